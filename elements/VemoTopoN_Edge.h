@@ -1,0 +1,46 @@
+// Edge part of the mesh topology: both sides of every edge, its smoothness and its kind.
+#pragma once
+
+#include "foundation/VemoExport.h"
+
+// One end of an edge, and the surface that runs along the edge starting at that end.
+class ORVALT_SDK_API VemoTopoN_EdgeSide {
+ public:
+  unsigned long VertexNo;
+  unsigned short ConnectNo;  // slot of the edge in that vertex's connection row
+  unsigned long SurfaceNo;   // gVemoNoElement for none: the edge is open on this side
+  unsigned short UnitNo;     // corner of this end's vertex in that surface, gVemoNoShort for none
+};
+
+// One edge, plain record.
+class ORVALT_SDK_API VemoTopoN_EdgeOne {
+ public:
+  VemoTopoN_EdgeSide Side[2];  // indexed by the end
+  bool IsSmooth;               // false for a crease
+  unsigned char EdgeType;      // 0 standard, 1 extended
+};
+
+// Owns the edge records. Copying is deep (copy constructor, Reset(other), copy assignment);
+// copying a part onto itself does nothing.
+class ORVALT_SDK_API VemoTopoN_Edge {
+ public:
+  VemoTopoN_Edge();
+  VemoTopoN_Edge(const VemoTopoN_Edge& other);
+  VemoTopoN_Edge& operator=(const VemoTopoN_Edge& other);
+  ~VemoTopoN_Edge();
+
+  VemoTopoN_EdgeOne& operator[](unsigned long e) { return m_Edge[e]; }
+  const VemoTopoN_EdgeOne& operator[](unsigned long e) const { return m_Edge[e]; }
+  unsigned long& NumEdge() { return m_NumEdge; }
+  unsigned long NumEdge() const { return m_NumEdge; }
+
+  void Reset();
+  // numEdge records, every field unset (none for 0); the old records are freed after.
+  void Reset(unsigned long numEdge);
+  // Deep copy; does nothing when other is this part.
+  void Reset(const VemoTopoN_Edge& other);
+
+ private:
+  VemoTopoN_EdgeOne* m_Edge;
+  unsigned long m_NumEdge;
+};

@@ -1,0 +1,65 @@
+// Vertex part of the mesh topology: every vertex's ring of edge connections, its crease
+// connections and its two positions.
+#pragma once
+
+#include "foundation/VemoExport.h"
+#include "foundation/VemoJagAry.h"
+#include "foundation/VemoVec3.h"
+
+// One connection of a vertex: an edge around it and the surface that leaves the vertex along
+// that edge.
+class ORVALT_SDK_API VemoTopoN_Connect {
+ public:
+  unsigned long EdgeNo;
+  unsigned char EdgeEnd;    // 0 when the vertex is end 0 of the edge, 1 when end 1
+  unsigned long SurfaceNo;  // gVemoNoElement for none
+  unsigned short UnitNo;    // the vertex's corner in that surface, gVemoNoShort for none
+};
+
+// One vertex. Plain record: the row pointers point into the owning part's arrays and are not
+// owned, so copying the record copies the pointers.
+class ORVALT_SDK_API VemoTopoN_VertexOne {
+ public:
+  VemoTopoN_Connect* Connect;
+  unsigned short NumConnect;
+  unsigned short* CreaseEdConnect;  // slots of the crease connections, or null
+  unsigned short NumCreaseEdConnect;
+  VemoVec3 Pos;
+  VemoVec3 CagePos;
+};
+
+// Owns the connection rows, the vertex records and the crease rows. Copying is deep
+// (copy constructor, Reset(other), copy assignment): the copy's records point into the
+// copy's own rows. Copying a part onto itself does nothing.
+class ORVALT_SDK_API VemoTopoN_Vertex {
+ public:
+  VemoTopoN_Vertex();
+  VemoTopoN_Vertex(const VemoTopoN_Vertex& other);
+  VemoTopoN_Vertex& operator=(const VemoTopoN_Vertex& other);
+  ~VemoTopoN_Vertex();
+
+  VemoTopoN_VertexOne& operator[](unsigned long v) { return m_Vertex[v]; }
+  const VemoTopoN_VertexOne& operator[](unsigned long v) const { return m_Vertex[v]; }
+  unsigned long& NumVertex() { return m_NumVertex; }
+  unsigned long NumVertex() const { return m_NumVertex; }
+  unsigned long NumAryCreaseEd() const { return m_NumAryCreaseEd; }
+  const VemoJagAry<VemoTopoN_Connect>& AryConnect() const { return m_AryConnect; }
+  const VemoJagAry<unsigned short>& AryCreaseEd() const { return m_AryCreaseEd; }
+
+  void Reset();
+  // Sizes the part: numVertex records, vertex v with numConnect[v] connections; the vertices
+  // whose hasCrease flag is set take the numCrease rows in vertex order, the n-th of them with
+  // creaseCounts[n] slots. The caller sets exactly numCrease flags and writes every field
+  // other than the row pointers and counts. No list is read for a count of 0.
+  void Reset(unsigned long numVertex, const unsigned short* numConnect, const bool* hasCrease,
+             unsigned long numCrease, const unsigned short* creaseCounts);
+  // Deep copy; does nothing when other is this part.
+  void Reset(const VemoTopoN_Vertex& other);
+
+ private:
+  VemoJagAry<VemoTopoN_Connect> m_AryConnect;
+  VemoTopoN_VertexOne* m_Vertex;
+  unsigned long m_NumVertex;
+  VemoJagAry<unsigned short> m_AryCreaseEd;
+  unsigned long m_NumAryCreaseEd;
+};

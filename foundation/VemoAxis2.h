@@ -1,0 +1,38 @@
+// VemoAxis2: an axis pair, a main axis (along a curve) and a sub axis (across it).
+#pragma once
+
+#include "foundation/VemoExport.h"
+#include "foundation/VemoIndex.h"
+#include "foundation/VemoVec3.h"
+
+class ORVALT_SDK_API VemoAxis2 {
+ public:
+  VemoAxis2() = default;  // components unset
+  // Both vectors stored unchanged.
+  VemoAxis2(const VemoVec3& main, const VemoVec3& sub) : m_a{main, sub} {}
+  VemoAxis2(const VemoAxis2&) = default;
+  VemoAxis2& operator=(const VemoAxis2&) = default;
+
+  VemoVec3& MainAxis() { return m_a[VemoIndex::Main]; }
+  VemoVec3& SubAxis() { return m_a[VemoIndex::Sub]; }
+  const VemoVec3& MainAxis() const { return m_a[VemoIndex::Main]; }
+  const VemoVec3& SubAxis() const { return m_a[VemoIndex::Sub]; }
+  VemoVec3& operator[](unsigned char i) { return m_a[i]; }
+  const VemoVec3& operator[](unsigned char i) const { return m_a[i]; }
+
+  // Unit main axis and the unit part of the sub axis perpendicular to it; the zero pair and
+  // status 1 when either is shorter than 1e-6.
+  VemoAxis2 RegularAxis(unsigned char& status) const;
+  VemoAxis2 RegularAxis() const;
+
+  // Internal: a regular axis pair from one main direction, the sub axis started from the world
+  // axis after the dominant component (Y for x, Z for y, X for z).
+  ORVALT_SDK_LOCAL static VemoAxis2 FromMainAxis(VemoVec3 v, unsigned char& status);
+  // Internal: the frame main, sub, main x sub of the regular pair; nothing is written and
+  // status is 1 when the pair is degenerate.
+  ORVALT_SDK_LOCAL static void Frame3(const VemoAxis2& axis, unsigned char& status, VemoVec3& main,
+                                      VemoVec3& sub, VemoVec3& third);
+
+ private:
+  VemoVec3 m_a[VemoIndex::NumAxis2];
+};

@@ -1,0 +1,214 @@
+// VemoJagAry3: a two-level jagged array, rows of sub-rows of leaves, all leaves in one block;
+// with its row and sub-row views and the sub-row count list used while copying.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
+#include "foundation/VemoExport.h"
+#include "foundation/VemoJagAry.h"
+
+template <class T>
+class VemoJagAry3;
+template <class T>
+class VemoJagAry3_Base;
+
+// A list of sub-row counts, one per row. Copy construction is deep; copy assignment is
+// deleted, the list being a short-lived helper.
+class ORVALT_SDK_API VemoJagAry3_NumIdxInfo {
+ public:
+  // n counts, unset; none for 0.
+  explicit VemoJagAry3_NumIdxInfo(unsigned long n) : m_dt(NewDt(n)), m_num(n) {}
+  VemoJagAry3_NumIdxInfo(const VemoJagAry3_NumIdxInfo& other)
+      : m_dt(NewDt(other.m_num)), m_num(other.m_num) {
+    std::copy(other.m_dt, other.m_dt + m_num, m_dt);
+  }
+  VemoJagAry3_NumIdxInfo& operator=(const VemoJagAry3_NumIdxInfo&) = delete;
+  ~VemoJagAry3_NumIdxInfo() { delete[] m_dt; }
+
+  unsigned short& operator[](unsigned long i) { return m_dt[i]; }
+  unsigned short operator[](unsigned long i) const { return m_dt[i]; }
+  unsigned short* Get() { return m_dt; }
+  const unsigned short* Get() const { return m_dt; }
+  unsigned long Num() const { return m_num; }
+
+ private:
+  static unsigned short* NewDt(unsigned long n) {
+    return n == 0 ? nullptr : new unsigned short[n];
+  }
+
+  unsigned short* m_dt;
+  unsigned long m_num;
+};
+
+// View of one row: the array and the row number. A view of a const array is a
+// VemoJagAry3_Mid<const T>. Valid until the array is reset, copied into or destroyed.
+template <class T>
+class VemoJagAry3_Mid {
+ public:
+  using Array = std::conditional_t<std::is_const_v<T>, const VemoJagAry3<std::remove_const_t<T>>,
+                                   VemoJagAry3<T>>;
+
+  VemoJagAry3_Mid(Array& ary, unsigned long row) : m_ary(&ary), m_row(row) {}
+
+  // Number of sub-rows of the row.
+  unsigned short NumV() const { return m_ary->m_mid[m_row].NumV(); }
+  VemoJagAry3_Base<T> operator[](unsigned short j) const { return VemoJagAry3_Base<T>(*this, j); }
+
+ private:
+  template <class>
+  friend class VemoJagAry3_Base;
+
+  Array* m_ary;
+  unsigned long m_row;
+};
+
+// View of one sub-row. It copies the array pointer and row number out of the row view, so it
+// stays valid after the row view is gone: `auto s = a[i][j]; s[k]` is fine. Valid until the
+// array is reset, copied into or destroyed.
+template <class T>
+class VemoJagAry3_Base {
+ public:
+  VemoJagAry3_Base(const VemoJagAry3_Mid<T>& mid, unsigned short j)
+      : m_ary(mid.m_ary), m_row(mid.m_row), m_sub(j) {}
+
+  // Number of leaves of the sub-row.
+  unsigned short NumW() const { return Entry().Count; }
+  T* Get() const { return m_ary->m_dt + Entry().Offset; }
+  T& operator[](unsigned short k) const { return m_ary->m_dt[Entry().Offset + k]; }
+
+ private:
+  using Index = typename VemoJagAry3<std::remove_const_t<T>>::Index;
+
+  // The sub-row's middle entry: at the row's offset in the middle level plus the sub-row.
+  const Index& Entry() const { return m_ary->m_mid[m_row][m_sub]; }
+
+  typename VemoJagAry3_Mid<T>::Array* m_ary;
+  unsigned long m_row;
+  unsigned short m_sub;
+};
+
+// Owns its middle level and leaf block. Leaves are plain records, left unset when sized.
+// Copying is deep (copy constructor, Reset(other), copy assignment); copying an array onto
+// itself does nothing.
+template <class T>
+class VemoJagAry3 {
+ public:
+  // Where a sub-row starts in the leaf block and how many leaves it holds.
+  struct Index {
+    unsigned long Offset;
+    unsigned short Count;
+  };
+
+  VemoJagAry3() : m_numRow(0), m_dt(nullptr) {}
+
+  VemoJagAry3(const VemoJagAry3<T>& other) : VemoJagAry3() { Reset(other); }
+
+  VemoJagAry3<T>& operator=(const VemoJagAry3<T>& other) {
+    Reset(other);
+    return *this;
+  }
+
+  // Frees the leaf block; the middle level frees itself after.
+  ~VemoJagAry3() { delete[] m_dt; }
+
+  void Reset() {
+    m_numRow = 0;
+    m_mid.Reset();
+    delete[] m_dt;
+    m_dt = nullptr;
+  }
+
+  // Sizes the array: row i gets subCounts[i] sub-rows, and leafCounts lists the leaf counts
+  // of all sub-rows of all rows in row order. Neither list is read when rows is 0. The new
+  // arrays are all made before the old ones are freed.
+  void Reset(unsigned long rows, const unsigned short* subCounts,
+             const unsigned short* leafCounts) {
+    std::unique_ptr<T[]> dt(NewDt(rows, subCounts, leafCounts));
+    VemoJagAry<Index> mid(rows, subCounts);
+    unsigned long offset = 0;
+    unsigned long k = 0;
+    for (unsigned long i = 0; i < rows; ++i) {
+      VemoJagAry_Base<Index> row = mid[i];
+      for (unsigned short j = 0; j < row.NumV(); ++j, ++k) {
+        row[j].Offset = offset;
+        row[j].Count = leafCounts[k];
+        offset += leafCounts[k];
+      }
+    }
+    m_mid.Swap(mid);
+    delete[] m_dt;
+    m_dt = dt.release();
+    m_numRow = rows;
+  }
+
+  // Deep copy; does nothing when other is this array.
+  void Reset(const VemoJagAry3<T>& other) {
+    if (&other == this) return;
+    std::unique_ptr<T[]> dt(NewDt(other));
+    VemoJagAry<Index> mid;
+    {
+      VemoJagAry3_NumIdxInfo num = NumIdx(other);
+      mid.Reset(other.m_numRow, num.Get());
+    }
+    for (unsigned long i = 0; i < other.m_numRow; ++i) {
+      VemoJagAry_Base<const Index> src = other.m_mid[i];
+      std::copy(src.Get(), src.Get() + src.NumV(), mid[i].Get());
+    }
+    std::copy(other.m_dt, other.m_dt + NumDt(other), dt.get());
+    m_mid.Swap(mid);
+    delete[] m_dt;
+    m_dt = dt.release();
+    m_numRow = other.m_numRow;
+  }
+
+  VemoJagAry3_Mid<T> operator[](unsigned long row) { return VemoJagAry3_Mid<T>(*this, row); }
+  VemoJagAry3_Mid<const T> operator[](unsigned long row) const {
+    return VemoJagAry3_Mid<const T>(*this, row);
+  }
+
+  unsigned long NumRow() const { return m_numRow; }
+
+ private:
+  template <class>
+  friend class VemoJagAry3_Mid;
+  template <class>
+  friend class VemoJagAry3_Base;
+
+  // Leaves of the first (sum of subCounts) entries of leafCounts; a zero-length block when
+  // they add up to 0, none for 0 rows.
+  static T* NewDt(unsigned long rows, const unsigned short* subCounts,
+                  const unsigned short* leafCounts) {
+    if (rows == 0) return nullptr;
+    unsigned long numSub = 0;
+    for (unsigned long i = 0; i < rows; ++i) numSub += subCounts[i];
+    unsigned long total = 0;
+    for (unsigned long k = 0; k < numSub; ++k) total += leafCounts[k];
+    return new T[total];
+  }
+
+  static T* NewDt(const VemoJagAry3<T>& other) {
+    return other.m_numRow == 0 ? nullptr : new T[NumDt(other)];
+  }
+
+  static unsigned long NumDt(const VemoJagAry3<T>& other) {
+    unsigned long total = 0;
+    for (unsigned long i = 0; i < other.m_numRow; ++i) {
+      VemoJagAry_Base<const Index> row = other.m_mid[i];
+      for (unsigned short j = 0; j < row.NumV(); ++j) total += row[j].Count;
+    }
+    return total;
+  }
+
+  // The number of sub-rows of every row of other.
+  static VemoJagAry3_NumIdxInfo NumIdx(const VemoJagAry3<T>& other) {
+    VemoJagAry3_NumIdxInfo num(other.m_numRow);
+    for (unsigned long i = 0; i < other.m_numRow; ++i) num[i] = other.m_mid[i].NumV();
+    return num;
+  }
+
+  unsigned long m_numRow;
+  VemoJagAry<Index> m_mid;
+  T* m_dt;
+};

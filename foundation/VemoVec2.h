@@ -1,0 +1,73 @@
+// VemoVec2: a planar point or vector of two doubles, reached as x/y or u/v.
+#pragma once
+
+#include <cmath>
+
+#include "foundation/VemoExport.h"
+#include "foundation/VemoIndex.h"
+
+class ORVALT_SDK_API VemoVec2 {
+ public:
+  VemoVec2() = default;  // components unset
+  constexpr VemoVec2(double x, double y) : m_v{x, y} {}
+  VemoVec2(const VemoVec2&) = default;
+  VemoVec2& operator=(const VemoVec2&) = default;
+
+  double& X() { return m_v[VemoIndex::X]; }
+  double& Y() { return m_v[VemoIndex::Y]; }
+  double& U() { return m_v[VemoIndex::U]; }
+  double& V() { return m_v[VemoIndex::V]; }
+  const double& X() const { return m_v[VemoIndex::X]; }
+  const double& Y() const { return m_v[VemoIndex::Y]; }
+  const double& U() const { return m_v[VemoIndex::U]; }
+  const double& V() const { return m_v[VemoIndex::V]; }
+  double& operator[](unsigned char i) { return m_v[i]; }
+  const double& operator[](unsigned char i) const { return m_v[i]; }
+
+  VemoVec2& operator+=(const VemoVec2& b) {
+    m_v[0] += b.m_v[0];
+    m_v[1] += b.m_v[1];
+    return *this;
+  }
+  VemoVec2& operator-=(const VemoVec2& b) {
+    m_v[0] -= b.m_v[0];
+    m_v[1] -= b.m_v[1];
+    return *this;
+  }
+  VemoVec2& operator*=(double s) {
+    m_v[0] *= s;
+    m_v[1] *= s;
+    return *this;
+  }
+  VemoVec2& operator/=(double s) {
+    m_v[0] /= s;
+    m_v[1] /= s;
+    return *this;
+  }
+  VemoVec2 operator+(const VemoVec2& b) const { return VemoVec2(m_v[0] + b.m_v[0], m_v[1] + b.m_v[1]); }
+  VemoVec2 operator-(const VemoVec2& b) const { return VemoVec2(m_v[0] - b.m_v[0], m_v[1] - b.m_v[1]); }
+  VemoVec2 operator/(double s) const { return VemoVec2(m_v[0] / s, m_v[1] / s); }
+  VemoVec2 operator-() const { return VemoVec2(-m_v[0], -m_v[1]); }
+
+  double LengthSquared() const { return m_v[0] * m_v[0] + m_v[1] * m_v[1]; }
+  double Length() const { return std::sqrt(LengthSquared()); }
+  VemoVec2 Abs() const { return VemoVec2(std::fabs(m_v[0]), std::fabs(m_v[1])); }
+
+  // Unit vector in this direction; status 1 and the zero vector when the length is below 1e-6.
+  VemoVec2 Normalize(unsigned char& status) const {
+    const double len = Length();
+    if (len < VemoIndex::NearZero) {
+      status = 1;
+      return VemoVec2(0.0, 0.0);
+    }
+    status = 0;
+    return VemoVec2(m_v[0] / len, m_v[1] / len);
+  }
+  VemoVec2 Normalize() const {
+    unsigned char status;
+    return Normalize(status);
+  }
+
+ private:
+  double m_v[VemoIndex::NumVec2];
+};

@@ -1,0 +1,102 @@
+// VemoVec3: a spatial point or vector of three doubles. It has no dot or cross product
+// members: callers form them component by component.
+#pragma once
+
+#include <cmath>
+
+#include "foundation/VemoExport.h"
+#include "foundation/VemoIndex.h"
+
+class VemoMat3x4;
+
+class ORVALT_SDK_API VemoVec3 {
+ public:
+  VemoVec3() = default;  // components unset
+  constexpr VemoVec3(double x, double y, double z) : m_v{x, y, z} {}
+  VemoVec3(const VemoVec3&) = default;
+  VemoVec3& operator=(const VemoVec3&) = default;
+
+  double& X() { return m_v[VemoIndex::X]; }
+  double& Y() { return m_v[VemoIndex::Y]; }
+  double& Z() { return m_v[VemoIndex::Z]; }
+  const double& X() const { return m_v[VemoIndex::X]; }
+  const double& Y() const { return m_v[VemoIndex::Y]; }
+  const double& Z() const { return m_v[VemoIndex::Z]; }
+  double& operator[](unsigned char i) { return m_v[i]; }
+  const double& operator[](unsigned char i) const { return m_v[i]; }
+
+  VemoVec3& operator+=(const VemoVec3& b) {
+    m_v[0] += b.m_v[0];
+    m_v[1] += b.m_v[1];
+    m_v[2] += b.m_v[2];
+    return *this;
+  }
+  VemoVec3& operator-=(const VemoVec3& b) {
+    m_v[0] -= b.m_v[0];
+    m_v[1] -= b.m_v[1];
+    m_v[2] -= b.m_v[2];
+    return *this;
+  }
+  VemoVec3& operator*=(double s) {
+    m_v[0] *= s;
+    m_v[1] *= s;
+    m_v[2] *= s;
+    return *this;
+  }
+  VemoVec3& operator/=(double s) {
+    m_v[0] /= s;
+    m_v[1] /= s;
+    m_v[2] /= s;
+    return *this;
+  }
+  VemoVec3 operator+(const VemoVec3& b) const {
+    return VemoVec3(m_v[0] + b.m_v[0], m_v[1] + b.m_v[1], m_v[2] + b.m_v[2]);
+  }
+  VemoVec3 operator-(const VemoVec3& b) const {
+    return VemoVec3(m_v[0] - b.m_v[0], m_v[1] - b.m_v[1], m_v[2] - b.m_v[2]);
+  }
+  VemoVec3 operator/(double s) const { return VemoVec3(m_v[0] / s, m_v[1] / s, m_v[2] / s); }
+  VemoVec3 operator-() const { return VemoVec3(-m_v[0], -m_v[1], -m_v[2]); }
+
+  double LengthSquared() const { return m_v[0] * m_v[0] + m_v[1] * m_v[1] + m_v[2] * m_v[2]; }
+  double Length() const { return std::sqrt(LengthSquared()); }
+  VemoVec3 Abs() const { return VemoVec3(std::fabs(m_v[0]), std::fabs(m_v[1]), std::fabs(m_v[2])); }
+
+  // Unit vector in this direction; status 1 and the zero vector when the length is below 1e-6.
+  VemoVec3 Normalize(unsigned char& status) const {
+    const double len = Length();
+    if (len < VemoIndex::NearZero) {
+      status = 1;
+      return VemoVec3(0.0, 0.0, 0.0);
+    }
+    status = 0;
+    return VemoVec3(m_v[0] / len, m_v[1] / len, m_v[2] / len);
+  }
+  VemoVec3 Normalize() const {
+    unsigned char status;
+    return Normalize(status);
+  }
+
+  // The point moved by the affine matrix m (linear part and translation).
+  inline VemoVec3 Point(const VemoMat3x4& m) const;
+  // The direction moved by the linear part of m only.
+  inline VemoVec3 Vector(const VemoMat3x4& m) const;
+
+ private:
+  double m_v[VemoIndex::NumVec3];
+};
+
+// Implementations of Point and Vector follow the matrix class.
+#include "foundation/VemoMat3x4.h"
+
+inline VemoVec3 VemoVec3::Point(const VemoMat3x4& m) const {
+  return VemoVec3(m[0][0] * m_v[0] + m[0][1] * m_v[1] + m[0][2] * m_v[2] + m[0][3],
+                  m[1][0] * m_v[0] + m[1][1] * m_v[1] + m[1][2] * m_v[2] + m[1][3],
+                  m[2][0] * m_v[0] + m[2][1] * m_v[1] + m[2][2] * m_v[2] + m[2][3]);
+}
+
+inline VemoVec3 VemoVec3::Vector(const VemoMat3x4& m) const {
+  return VemoVec3(m[0][0] * m_v[0] + m[0][1] * m_v[1] + m[0][2] * m_v[2],
+                  m[1][0] * m_v[0] + m[1][1] * m_v[1] + m[1][2] * m_v[2],
+                  m[2][0] * m_v[0] + m[2][1] * m_v[1] + m[2][2] * m_v[2]);
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/VemoAxis2.h"
+#include "foundation/VemoMat3x4.h"
+#include "foundation/VemoMath.h"
+#include "foundation/VemoVec3.h"
+
+struct VemoMat3x4TestAccess {
+  static VemoMat3x4 Unit() { return VemoMat3x4::Unit(); }
+  static VemoMat3x4 RotX(double s, double c) {
+    VemoMat3x4 m;
+    m.RotateXSub(s, c);
+    return m;
+  }
+  static VemoMat3x4 RotY(double s, double c) {
+    VemoMat3x4 m;
+    m.RotateYSub(s, c);
+    return m;
+  }
+  static VemoMat3x4 RotZ(double s, double c) {
+    VemoMat3x4 m;
+    m.RotateZSub(s, c);
+    return m;
+  }
+};
+
+namespace {
+
+void ExpectRows(const VemoMat3x4& m, const double (&rows)[3][4], double tol = 1e-15) {
+  for (unsigned char r = 0; r < 3; ++r) {
+    for (unsigned char c = 0; c < 4; ++c) {
+      EXPECT_NEAR(m[r][c], rows[r][c], tol) << "element " << int(r) << "," << int(c);
+    }
+  }
+}
+
+void ExpectVec(const VemoVec3& v, double x, double y, double z, double tol = 1e-14) {
+  EXPECT_NEAR(v.X(), x, tol);
+  EXPECT_NEAR(v.Y(), y, tol);
+  EXPECT_NEAR(v.Z(), z, tol);
+}
+
+}  // namespace
+
+TEST(VemoMat3x4, TwelveNumbersAreTakenColumnByColumn) {
+  const VemoMat3x4 m(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+  ExpectRows(m, {{1, 4, 7, 10}, {2, 5, 8, 11}, {3, 6, 9, 12}});
+  const VemoMat3x4 t(1, 0, 0, 0, 1, 0, 0, 0, 1, 5, 6, 7);
+  ExpectVec(VemoVec3(0, 0, 0).Point(t), 5, 6, 7);
+  ExpectVec(VemoVec3(1, 1, 1).Vector(t), 1, 1, 1);
+}
+
+TEST(VemoMat3x4, RowArrayIsTakenRowByRow) {
+  const double rows[3][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+  const VemoMat3x4 m(rows);
+  ExpectRows(m, rows);
+  VemoMat3x4 copy;
+  copy = m;
+  copy[1][2] = -1.0;
+  EXPECT_EQ(m[1][2], 7.0);
+}
+
+TEST(VemoMat3x4, UnitAndWorldAxisRotations) {
+  ExpectRows(VemoMat3x4TestAccess::Unit(), {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}});
+  const double s = std::sin(0.3), c = std::cos(0.3);
+  ExpectRows(VemoMat3x4TestAccess::RotX(s, c), {{1, 0, 0, 0}, {0, c, -s, 0}, {0, s, c, 0}});
+  ExpectRows(VemoMat3x4TestAccess::RotY(s, c), {{c, 0, s, 0}, {0, 1, 0, 0}, {-s, 0, c, 0}});
+  ExpectRows(VemoMat3x4TestAccess::RotZ(s, c), {{c, -s, 0, 0}, {s, c, 0, 0}, {0, 0, 1, 0}});
+}
+
+TEST(VemoMat3x4, RotateAndInvRotate) {
+  unsigned char status = 99;
+  const VemoAxis2 axis(VemoVec3(0, 0, 2), VemoVec3(1, 0, 1));
+  ExpectRows(VemoMat3x4::Rotate(axis, status), {{0, 0, 1, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}});
+  EXPECT_EQ(status, 0);
+  ExpectRows(VemoMat3x4::InvRotate(axis, status), {{0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}});
+  EXPECT_EQ(status, 0);
+
+  const VemoAxis2 degenerate(VemoVec3(0, 0, 0), VemoVec3(1, 0, 0));
+  ExpectRows(VemoMat3x4::Rotate(degenerate, status), {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}});
+  EXPECT_EQ(status, 1);
+  ExpectRows(VemoMat3x4::InvRotate(degenerate, status), {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}});
+  EXPECT_EQ(status, 1);
+}
+
+TEST(VemoMat3x4, RotateTakesWorldToLocalAndInvRotateBack) {
+  const VemoAxis2 axis(VemoVec3(1, 2, -0.5), VemoVec3(0.3, -1, 2));
+  unsigned char status;
+  const VemoMat3x4 r = VemoMat3x4::Rotate(axis, status);
+  const VemoMat3x4 inv = VemoMat3x4::InvRotate(axis, status);
+  const VemoAxis2 reg = axis.RegularAxis();
+  ExpectVec(reg.MainAxis().Vector(r), 1, 0, 0);
+  ExpectVec(reg.SubAxis().Vector(r), 0, 1, 0);
+  const VemoVec3 p(0.7, -2.5, 3.25);
+  const VemoVec3 back = p.Vector(r).Vector(inv);
+  ExpectVec(back, p.X(), p.Y(), p.Z());
+}
+
+TEST(VemoMat3x4, MultiplyAppliesFirstThenSecond) {
+  const VemoMat3x4 t = VemoMat3x4::Multiply(VemoMat3x4::Translation(VemoVec3(1, 2, 3)),
+                                           VemoMat3x4::Translation(VemoVec3(-4, 5, 0.5)));
+  ExpectRows(t, {{1, 0, 0, -3}, {0, 1, 0, 7}, {0, 0, 1, 3.5}});
+
+  const VemoMat3x4 a(0, 1, 0, -1, 0, 0, 0, 0, 1, 1, 2, 3);  // quarter turn about z, then shift
+  const VemoMat3x4 b(2, 0, 0, 0, 3, 0, 0, 0, 4, -1, -1, -1);
+  const VemoMat3x4 ab = VemoMat3x4::Multiply(a, b);
+  const VemoVec3 p(0.5, -1.5, 2.0);
+  const VemoVec3 expected = p.Point(a).Point(b);
+  ExpectVec(p.Point(ab), expected.X(), expected.Y(), expected.Z());
+}
+
+TEST(VemoMat3x4, FrameMatrixPlacesTheFrameAtItsOrigin) {
+  const VemoVec3 origin(1, 2, 3);
+  const VemoMat3x4 m =
+      VemoMat3x4::FrameMatrix(origin, VemoAxis2(VemoVec3(1, 0, 0), VemoVec3(0, 1, 0)));
+  ExpectVec(VemoVec3(1, 2, 3).Point(m), 0, 0, 0);
+  ExpectVec(VemoVec3(2, 2, 3).Point(m), 1, 0, 0);
+
+  const VemoMat3x4 d =
+      VemoMat3x4::FrameMatrix(origin, VemoAxis2(VemoVec3(1, 0, 0), VemoVec3(2, 0, 0)));
+  ExpectVec(VemoVec3(5, -1, 0).Point(d), 4, -3, -3);
+
+  // A rotated frame: the origin maps to zero and the main axis direction to the local x axis.
+  const VemoAxis2 axis(VemoVec3(0, 3, 0), VemoVec3(0, 0, -1));
+  const VemoMat3x4 f = VemoMat3x4::FrameMatrix(origin, axis);
+  ExpectVec((origin + VemoVec3(0, 2, 0)).Point(f), 2, 0, 0);
+  ExpectVec((origin + VemoVec3(0, 0, -1)).Point(f), 0, 1, 0);
+  ExpectVec((origin + VemoVec3(1, 0, 0)).Point(f), 0, 0, -1);  // main x sub = y x -z = -x
+}

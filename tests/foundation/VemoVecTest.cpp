@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "foundation/VemoAxis2.h"
+#include "foundation/VemoMat3x4.h"
+#include "foundation/VemoVec2.h"
+#include "foundation/VemoVec3.h"
+#include "foundation/VemoVecOp.h"
+
+namespace {
+
+void ExpectVec(const VemoVec3& v, double x, double y, double z, double tol = 1e-15) {
+  EXPECT_NEAR(v.X(), x, tol);
+  EXPECT_NEAR(v.Y(), y, tol);
+  EXPECT_NEAR(v.Z(), z, tol);
+}
+
+}  // namespace
+
+TEST(VemoVec, ArithmeticAndComponentAccess) {
+  VemoVec3 a(1, 2, 3);
+  const VemoVec3 b(4, -5, 6);
+  ExpectVec(a + b, 5, -3, 9);
+  ExpectVec(a - b, -3, 7, -3);
+  ExpectVec(-a, -1, -2, -3);
+  ExpectVec(b / 2.0, 2, -2.5, 3);
+  a *= 2.0;
+  ExpectVec(a, 2, 4, 6);
+  a /= 4.0;
+  ExpectVec(a, 0.5, 1, 1.5);
+  a += b;
+  a -= VemoVec3(1, 1, 1);
+  ExpectVec(a, 3.5, -5, 6.5);
+  EXPECT_EQ(&a[2], &a.Z());
+  EXPECT_DOUBLE_EQ(VemoVec3(2, 3, 6).Length(), 7.0);
+  EXPECT_DOUBLE_EQ(VemoVec3(2, 3, 6).LengthSquared(), 49.0);
+  ExpectVec(VemoVec3(-1, 2, -3).Abs(), 1, 2, 3);
+
+  VemoVec2 p(3, -4);
+  EXPECT_EQ(&p.U(), &p.X());
+  EXPECT_EQ(&p.V(), &p[1]);
+  EXPECT_DOUBLE_EQ(p.Length(), 5.0);
+  EXPECT_DOUBLE_EQ((p + VemoVec2(1, 1)).Y(), -3.0);
+  EXPECT_DOUBLE_EQ((-p).Abs().Y(), 4.0);
+}
+
+struct NormalizeCase {
+  VemoVec3 in;
+  unsigned char status;
+  VemoVec3 out;
+};
+
+TEST(VemoVec, NormalizeThresholdIsStrict) {
+  const NormalizeCase cases[] = {
+      {VemoVec3(1e-7, 0, 0), 1, VemoVec3(0, 0, 0)},
+      {VemoVec3(1e-6, 0, 0), 0, VemoVec3(1, 0, 0)},
+      {VemoVec3(0, 0, 0), 1, VemoVec3(0, 0, 0)},
+      {VemoVec3(0, -3, 4), 0, VemoVec3(0, -0.6, 0.8)},
+  };
+  for (const auto& c : cases) {
+    unsigned char status = 99;
+    const VemoVec3 r = c.in.Normalize(status);
+    EXPECT_EQ(status, c.status);
+    ExpectVec(r, c.out.X(), c.out.Y(), c.out.Z());
+  }
+  unsigned char status = 99;
+  const VemoVec2 r2 = VemoVec2(0, 5e-7).Normalize(status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(r2.Y(), 0.0);
+  EXPECT_EQ(VemoVec2(0, 1e-6).Normalize(status).Y(), 1.0);
+  EXPECT_EQ(status, 0);
+}
+
+TEST(VemoVec, NaNIsNotDegenerate) {
+  unsigned char status = 99;
+  const VemoVec3 r = VemoVec3(std::numeric_limits<double>::quiet_NaN(), 1, 0).Normalize(status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(std::isnan(r.X()));
+}
+
+TEST(VemoVec, PointAndVectorThroughMatrix) {
+  // Columns: images of X, Y, Z and of the origin.
+  const VemoMat3x4 m(0, 1, 0, -1, 0, 0, 0, 0, 2, 10, 20, 30);
+  ExpectVec(VemoVec3(1, 2, 3).Point(m), 10 - 2, 20 + 1, 30 + 6);
+  ExpectVec(VemoVec3(1, 2, 3).Vector(m), -2, 1, 6);
+}
+
+TEST(VemoAxis2, RegularAxis) {
+  unsigned char status = 99;
+  const VemoAxis2 r = VemoAxis2(VemoVec3(0, 0, 2), VemoVec3(1, 0, 1)).RegularAxis(status);
+  EXPECT_EQ(status, 0);
+  ExpectVec(r.MainAxis(), 0, 0, 1);
+  ExpectVec(r.SubAxis(), 1, 0, 0);
+
+  const VemoAxis2 parallel = VemoAxis2(VemoVec3(1, 1, 0), VemoVec3(2, 2, 0)).RegularAxis(status);
+  EXPECT_EQ(status, 1);
+  ExpectVec(parallel.MainAxis(), 0, 0, 0);
+  ExpectVec(parallel.SubAxis(), 0, 0, 0);
+
+  VemoAxis2(VemoVec3(0, 0, 0), VemoVec3(1, 0, 0)).RegularAxis(status);
+  EXPECT_EQ(status, 1);
+}
+
+TEST(VemoAxis2, RegularAxisIsOrthonormalForRandomPairs) {
+  unsigned seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<double>((seed >> 8) & 0xFFFF) / 32768.0 - 1.0;
+  };
+  for (int k = 0; k < 200; ++k) {
+    const VemoAxis2 a(VemoVec3(next(), next(), next()), VemoVec3(next(), next(), next()));
+    unsigned char status;
+    const VemoAxis2 r = a.RegularAxis(status);
+    if (status != 0) continue;
+    EXPECT_NEAR(r.MainAxis().Length(), 1.0, 1e-14);
+    EXPECT_NEAR(r.SubAxis().Length(), 1.0, 1e-14);
+    EXPECT_NEAR(VemoVecOp::Dot(r.MainAxis(), r.SubAxis()), 0.0, 1e-14);
+    // The sub axis stays on the side of the stored one, in the plane of main and sub.
+    EXPECT_GT(VemoVecOp::Dot(r.SubAxis(), a.SubAxis()), 0.0);
+    EXPECT_NEAR(VemoVecOp::Dot(VemoVecOp::Cross(a.MainAxis(), a.SubAxis()), r.SubAxis()), 0.0, 1e-12);
+  }
+}
+
+struct FromMainCase {
+  VemoVec3 v;
+  unsigned char status;
+  VemoVec3 main;
+  VemoVec3 sub;
+};
+
+TEST(VemoAxis2, FromMainAxisTieBreaks) {
+  const double h = 1.0 / std::sqrt(2.0);
+  const FromMainCase cases[] = {
+      {VemoVec3(1, 1, 0), 0, VemoVec3(h, h, 0), VemoVec3(-h, h, 0)},
+      {VemoVec3(0, 1, 1), 0, VemoVec3(0, h, h), VemoVec3(0, -h, h)},
+      {VemoVec3(0, 0, 3), 0, VemoVec3(0, 0, 1), VemoVec3(1, 0, 0)},
+      {VemoVec3(-2, 0, 0), 0, VemoVec3(-1, 0, 0), VemoVec3(0, 1, 0)},
+      {VemoVec3(0, 0, 0), 1, VemoVec3(0, 0, 0), VemoVec3(0, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    unsigned char status = 99;
+    const VemoAxis2 r = VemoAxis2::FromMainAxis(c.v, status);
+    EXPECT_EQ(status, c.status);
+    ExpectVec(r.MainAxis(), c.main.X(), c.main.Y(), c.main.Z());
+    ExpectVec(r.SubAxis(), c.sub.X(), c.sub.Y(), c.sub.Z());
+  }
+}
