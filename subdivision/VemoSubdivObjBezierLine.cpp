@@ -1,0 +1,159 @@
+#include "subdivision/VemoSubdivObjBezierLine.h"
+
+#include "foundation/VemoIndex.h"
+#include "foundation/VemoVecOp.h"
+
+namespace {
+
+bool LongEnough(const VemoVec3& v) { return v.Length() > VemoIndex::NearZero; }
+
+}  // namespace
+
+VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points) {
+  for (unsigned char k = 0; k < 5; ++k) {
+    Pnt[k] = points[k];
+  }
+  ExecMain();
+  return Curve;
+}
+
+void VemoSubdivObjBezierLine::ExecMain() {
+  VemoVec3 origin;
+  VemoAxis2 axis;
+  MakeTranformInfo(origin, axis);
+  Tranform(origin, axis);
+  ExecCore();
+  InvTranform(origin, axis);
+}
+
+void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis) {
+  origin = Pnt[0];
+  unsigned char status;
+  const VemoVec3 m = (Pnt[4] - Pnt[0]).Normalize(status);
+  bool refStatus;
+  const VemoVec3 r = MakeTranformInfoSub(m, refStatus);
+  if (refStatus) {
+    axis = VemoAxis2::FromMainAxis(m, status);
+    return;
+  }
+  axis = VemoAxis2(m, VemoVecOp::Cross(r, m).Normalize());
+}
+
+VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, bool& status) {
+  status = false;
+  const VemoVec3 c = ((Pnt[2] + Pnt[1]) + Pnt[3]) / 3.0;
+  const VemoVec3 r0 = VemoVecOp::Cross(m, c - Pnt[0]);
+  if (LongEnough(r0)) {
+    return r0;
+  }
+  const VemoVec3 s1 = VemoVecOp::Cross(m, Pnt[1] - Pnt[0]);
+  const VemoVec3 s2 = VemoVecOp::Cross(m, Pnt[3] - Pnt[4]);
+  const bool long1 = LongEnough(s1);
+  const bool long2 = LongEnough(s2);
+  if (long1 && long2) {
+    VemoVec3 h = s2.Normalize() + s1.Normalize();
+    h *= 0.5;
+    const VemoVec3 w = VemoVecOp::Cross(m, h);
+    return LongEnough(w) ? w : s1;
+  }
+  if (long1) {
+    return s1;
+  }
+  if (long2) {
+    return s2;
+  }
+  const VemoVec3 s3 = VemoVecOp::Cross(m, Pnt[2] - Pnt[0]);
+  if (LongEnough(s3)) {
+    return s3;
+  }
+  status = true;
+  return VemoVec3(0.0, 0.0, 0.0);
+}
+
+VemoMat3x4 VemoSubdivObjBezierLine::SetMatrix(const VemoVec3& origin, const VemoAxis2& axis) {
+  return VemoMat3x4::FrameMatrix(origin, axis);
+}
+
+VemoMat3x4 VemoSubdivObjBezierLine::SetInvMatrix(const VemoVec3& origin, const VemoAxis2& axis) {
+  unsigned char status;
+  return VemoMat3x4::Multiply(VemoMat3x4::InvRotate(axis, status), VemoMat3x4::Translation(origin));
+}
+
+void VemoSubdivObjBezierLine::Tranform(const VemoVec3& origin, const VemoAxis2& axis) {
+  const VemoMat3x4 m = SetMatrix(origin, axis);
+  for (unsigned char k = 0; k < 5; ++k) {
+    LocalPnt[k] = Pnt[k].Point(m);
+  }
+}
+
+void VemoSubdivObjBezierLine::InvTranform(const VemoVec3& origin, const VemoAxis2& axis) {
+  const VemoMat3x4 m = SetInvMatrix(origin, axis);
+  for (unsigned char k = 0; k < 4; ++k) {
+    Curve[k] = LocalCurve[k].Point(m);
+  }
+}
+
+void VemoSubdivObjBezierLine::ExecCore() {
+  const VemoVec3* q = LocalPnt;
+  double len[4];
+  double total = 0.0;
+  for (unsigned char k = 0; k < 4; ++k) {
+    len[k] = (q[k + 1] - q[k]).Length();
+    total += len[k];
+  }
+  double t[3];
+  t[0] = len[0] / total;
+  t[1] = t[0] + len[1] / total;
+  t[2] = t[1] + len[2] / total;
+
+  // Coincident points leave a parameter at an end or two averaged parameters equal, where the
+  // fit would divide by zero: such a set yields the straight segment through its end points.
+  bool degenerate = !(total > 0.0) || t[0] + t[1] == t[1] + t[2];
+  VemoVec3 r[3];
+  for (unsigned char k = 0; k < 3 && !degenerate; ++k) {
+    const double tk = t[k];
+    const double sk = 1.0 - tk;
+    const double den = sk * (3.0 * tk);
+    if (den == 0.0) {
+      degenerate = true;
+      break;
+    }
+    for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
+      r[k][c] = (q[k + 1][c] - (tk * tk * tk * q[4][c] + sk * sk * sk * q[0][c])) / den;
+    }
+  }
+
+  LocalCurve[0] = q[0];
+  LocalCurve[3] = q[4];
+  if (degenerate) {
+    const VemoVec3 d = q[4] - q[0];
+    LocalCurve[1] = q[0] + d / 3.0;
+    LocalCurve[2] = q[0] + (d / 3.0 + d / 3.0);
+    return;
+  }
+  VemoVec3 slope;
+  VemoVec3 intercept;
+  Calc(t, r, slope, intercept);
+  LocalCurve[1] = intercept;
+  LocalCurve[2] = intercept + slope;
+}
+
+void VemoSubdivObjBezierLine::Calc(double* const t, VemoVec3* const y, VemoVec3& slope,
+                                   VemoVec3& intercept) {
+  for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
+    double yc[3] = {y[0][c], y[1][c], y[2][c]};
+    Calc(t, yc, slope[c], intercept[c]);
+  }
+}
+
+void VemoSubdivObjBezierLine::Calc(double* const t, double* const y, double& slope,
+                                   double& intercept) {
+  const double a = 0.5 * (y[1] + y[0]);
+  const double b = 0.5 * (y[2] + y[1]);
+  const double ta = 0.5 * (t[0] + t[1]);
+  const double tb = 0.5 * (t[2] + t[1]);
+  const double e = a - b;
+  const double d = ta - tb;
+  slope = e / d;
+  intercept = b + e * (-(tb / d));
+}

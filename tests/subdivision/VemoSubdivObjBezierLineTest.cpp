@@ -1,0 +1,155 @@
+#include "subdivision/VemoSubdivObjBezierLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/VemoVecOp.h"
+
+namespace {
+
+void ExpectNear(const VemoVec3& a, const VemoVec3& b, double tol) {
+  EXPECT_NEAR(a.X(), b.X(), tol);
+  EXPECT_NEAR(a.Y(), b.Y(), tol);
+  EXPECT_NEAR(a.Z(), b.Z(), tol);
+}
+
+VemoBezier3Line3 Fit(const VemoVec3 (&p)[5]) {
+  VemoSubdivObjBezierLine fit;
+  return fit.Exec(p);
+}
+
+// Independent reference of the fit in world coordinates: chord parameters, the line samples
+// (q - t^3 q4 - (1-t)^3 q0) / (3t(1-t)) and the line through the two averaged samples.
+VemoBezier3Line3 ReferenceFit(const VemoVec3 (&q)[5]) {
+  double len[4], total = 0;
+  for (int k = 0; k < 4; ++k) total += (len[k] = (q[k + 1] - q[k]).Length());
+  const double t[3] = {len[0] / total, (len[0] + len[1]) / total, (len[0] + len[1] + len[2]) / total};
+  VemoBezier3Line3 b;
+  b[0] = q[0];
+  b[3] = q[4];
+  for (unsigned char c = 0; c < 3; ++c) {
+    double r[3];
+    for (int k = 0; k < 3; ++k) {
+      const double s = 1 - t[k];
+      r[k] = (q[k + 1][c] - t[k] * t[k] * t[k] * q[4][c] - s * s * s * q[0][c]) / (3 * t[k] * s);
+    }
+    const double ta = (t[0] + t[1]) / 2, tb = (t[1] + t[2]) / 2;
+    const double a = (r[0] + r[1]) / 2, bb = (r[1] + r[2]) / 2;
+    const double slope = (a - bb) / (ta - tb);
+    b[1][c] = a - slope * ta;
+    b[2][c] = b[1][c] + slope;
+  }
+  return b;
+}
+
+struct Motion {
+  VemoAxis2 axis;
+  VemoVec3 shift;
+  double scale;
+};
+
+VemoVec3 Move(const VemoVec3& p, const Motion& m) {
+  const VemoAxis2 r = m.axis.RegularAxis();
+  const VemoVec3 n = VemoVecOp::Cross(r.MainAxis(), r.SubAxis());
+  VemoVec3 out = VemoVecOp::Scale(r.MainAxis(), p.X()) + VemoVecOp::Scale(r.SubAxis(), p.Y()) +
+                 VemoVecOp::Scale(n, p.Z());
+  out *= m.scale;
+  return out + m.shift;
+}
+
+const VemoVec3 kArch[5] = {VemoVec3(0, 0, 0), VemoVec3(0.7, 1.1, 0.2), VemoVec3(2, 1.6, -0.1),
+                           VemoVec3(3.4, 0.9, 0.3), VemoVec3(4, 0, 0.5)};
+
+}  // namespace
+
+TEST(VemoSubdivObjBezierLine, CollinearEvenPointsGiveThirds) {
+  const VemoVec3 p[5] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 0, 0), VemoVec3(3, 0, 0),
+                         VemoVec3(4, 0, 0)};
+  const VemoBezier3Line3 b = Fit(p);
+  ExpectNear(b[0], VemoVec3(0, 0, 0), 1e-15);
+  ExpectNear(b[1], VemoVec3(4.0 / 3, 0, 0), 1e-14);
+  ExpectNear(b[2], VemoVec3(8.0 / 3, 0, 0), 1e-14);
+  ExpectNear(b[3], VemoVec3(4, 0, 0), 1e-15);
+}
+
+TEST(VemoSubdivObjBezierLine, AgreesWithTheReferenceAndKeepsTheEnds) {
+  const VemoBezier3Line3 b = Fit(kArch);
+  const VemoBezier3Line3 r = ReferenceFit(kArch);
+  for (unsigned char k = 0; k < 4; ++k) ExpectNear(b[k], r[k], 1e-12);
+  ExpectNear(b[0], kArch[0], 1e-14);
+  ExpectNear(b[3], kArch[4], 1e-14);
+}
+
+TEST(VemoSubdivObjBezierLine, SampledCubicKeepsEndsAndSymmetry) {
+  VemoVec3 c[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 1, 0), VemoVec3(3, 1, 0), VemoVec3(4, 0, 0)};
+  const VemoBezier3Line3 cubic(c);
+  VemoVec3 p[5];
+  for (int k = 0; k < 5; ++k) p[k] = cubic.Pos(k / 4.0);
+  const VemoBezier3Line3 b = Fit(p);
+  ExpectNear(b[0], p[0], 1e-15);
+  ExpectNear(b[3], p[4], 1e-14);
+  // The samples are symmetric about x = 2, so the inner controls are too.
+  EXPECT_NEAR(b[1].X() + b[2].X(), 4.0, 1e-13);
+  EXPECT_NEAR(b[1].Y(), b[2].Y(), 1e-13);
+  EXPECT_GT(b[1].Y(), 0.0);
+}
+
+TEST(VemoSubdivObjBezierLine, ReproducesAUniformlyParametrisedLine) {
+  // Points sampled where the parameters equal their chord fractions come back as the cubic.
+  VemoVec3 c[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 0, 0), VemoVec3(3, 0, 0)};
+  const VemoBezier3Line3 cubic(c);
+  VemoVec3 p[5];
+  for (int k = 0; k < 5; ++k) p[k] = cubic.Pos(k / 4.0);
+  const VemoBezier3Line3 b = Fit(p);
+  for (unsigned char k = 0; k < 4; ++k) ExpectNear(b[k], c[k], 1e-13);
+}
+
+TEST(VemoSubdivObjBezierLine, ReversalGivesTheReversedCurve) {
+  const VemoVec3 rev[5] = {kArch[4], kArch[3], kArch[2], kArch[1], kArch[0]};
+  const VemoBezier3Line3 b = Fit(kArch);
+  const VemoBezier3Line3 r = Fit(rev).Trans();
+  for (unsigned char k = 0; k < 4; ++k) ExpectNear(b[k], r[k], 1e-12);
+}
+
+TEST(VemoSubdivObjBezierLine, RigidMotionsAndUniformScalingCommute) {
+  const Motion motions[] = {
+      {VemoAxis2(VemoVec3(0, 1, 0), VemoVec3(-1, 0, 0)), VemoVec3(5, -2, 7), 1.0},
+      {VemoAxis2(VemoVec3(1, 1, 1), VemoVec3(0, 1, -1)), VemoVec3(0, 0, 0), 3.5},
+      {VemoAxis2(VemoVec3(0.2, -0.9, 0.4), VemoVec3(1, 0.3, 0)), VemoVec3(-100, 40, 3), 0.01},
+  };
+  const VemoBezier3Line3 base = Fit(kArch);
+  for (const Motion& m : motions) {
+    VemoVec3 moved[5];
+    for (int k = 0; k < 5; ++k) moved[k] = Move(kArch[k], m);
+    const VemoBezier3Line3 b = Fit(moved);
+    const double tol = 1e-12 * (m.scale * 10 + m.shift.Length());
+    for (unsigned char k = 0; k < 4; ++k) ExpectNear(b[k], Move(base[k], m), tol);
+  }
+}
+
+TEST(VemoSubdivObjBezierLine, SShapeWithCentroidOnTheChordTakesAFallbackFrame) {
+  const VemoVec3 s[5] = {VemoVec3(0, 0, 0), VemoVec3(1, 0.8, 0), VemoVec3(2, 0, 0),
+                         VemoVec3(3, -0.8, 0), VemoVec3(4, 0, 0)};
+  const VemoBezier3Line3 b = Fit(s);
+  const VemoBezier3Line3 r = ReferenceFit(s);
+  for (unsigned char k = 0; k < 4; ++k) ExpectNear(b[k], r[k], 1e-12);
+  EXPECT_NEAR(b[1].Y(), -b[2].Y(), 1e-12);  // point symmetry about the middle
+}
+
+TEST(VemoSubdivObjBezierLine, CoincidentPointsGiveTheStraightSegment) {
+  const VemoVec3 cases[][5] = {
+      {VemoVec3(1, 2, 3), VemoVec3(1, 2, 3), VemoVec3(1, 2, 3), VemoVec3(1, 2, 3), VemoVec3(1, 2, 3)},
+      {VemoVec3(0, 0, 0), VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 0, 0), VemoVec3(3, 0, 0)},
+      {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 1, 0), VemoVec3(3, 0, 0), VemoVec3(3, 0, 0)},
+  };
+  for (const auto& p : cases) {
+    const VemoBezier3Line3 b = Fit(p);
+    const VemoVec3 d = p[4] - p[0];
+    for (unsigned char c = 0; c < 3; ++c) {
+      EXPECT_TRUE(std::isfinite(b[1][c]) && std::isfinite(b[2][c]));
+      EXPECT_NEAR(b[1][c], p[0][c] + d[c] / 3, 1e-14);
+      EXPECT_NEAR(b[2][c], p[0][c] + 2 * d[c] / 3, 1e-14);
+    }
+  }
+}
