@@ -1,11 +1,17 @@
 #include "subdivision/VemoSubdivObjBezierLine.h"
 
+#include <cmath>
+
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVecOp.h"
 
 namespace {
 
 bool LongEnough(const VemoVec3& v) { return v.Length() > VemoIndex::NearZero; }
+
+bool IsFinite(const VemoVec3& v) {
+  return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
+}
 
 }  // namespace
 
@@ -125,17 +131,19 @@ void VemoSubdivObjBezierLine::ExecCore() {
 
   LocalCurve[0] = q[0];
   LocalCurve[3] = q[4];
-  if (degenerate) {
-    const VemoVec3 d = q[4] - q[0];
-    LocalCurve[1] = q[0] + d / 3.0;
-    LocalCurve[2] = q[0] + (d / 3.0 + d / 3.0);
-    return;
+  if (!degenerate) {
+    VemoVec3 slope;
+    VemoVec3 intercept;
+    Calc(t, r, slope, intercept);
+    LocalCurve[1] = intercept;
+    LocalCurve[2] = intercept + slope;
+    if (IsFinite(LocalCurve[1]) && IsFinite(LocalCurve[2])) {
+      return;
+    }
   }
-  VemoVec3 slope;
-  VemoVec3 intercept;
-  Calc(t, r, slope, intercept);
-  LocalCurve[1] = intercept;
-  LocalCurve[2] = intercept + slope;
+  const VemoVec3 third = (q[4] - q[0]) / 3.0;
+  LocalCurve[1] = q[0] + third;
+  LocalCurve[2] = q[0] + (third + third);
 }
 
 void VemoSubdivObjBezierLine::Calc(double* const t, VemoVec3* const y, VemoVec3& slope,
