@@ -1,0 +1,15 @@
+// View of a patch source's vertices; each call goes through the handle's current object.
+#include "elements/VemoElmObjSrcParam_Access.h"
+
+VemoElmObjSrcParam_Vertex_Access::VemoElmObjSrcParam_Vertex_Access(
+    VemoElmObjSrcParam_Object_IF& handle)
+    : m_handle(handle) {}
+
+unsigned long VemoElmObjSrcParam_Vertex_Access::NumVertex() const {
+  const VemoElmObjSrcParam_Object& obj = m_handle.Object();
+  return obj.Topo.Vertex.NumVertex();
+}
+
+const VemoVec3& VemoElmObjSrcParam_Vertex_Access::GetCagePos(unsigned long v) const {
+  return m_handle.Object().Topo.Vertex[v].CagePos;
+}

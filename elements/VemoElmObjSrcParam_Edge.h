@@ -1,0 +1,70 @@
+// Edge part of the patch source: per edge the outer control points of its cubic (or of its two
+// half cubics) and the projection-plane frames of its pieces.
+#pragma once
+
+#include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoTopoN_Edge.h"
+#include "foundation/VemoAxis2.h"
+#include "foundation/VemoExport.h"
+#include "foundation/VemoJagAry.h"
+#include "foundation/VemoVec3.h"
+
+// The frame of one edge piece side: main axis along the piece, sub axis across it.
+class ORVALT_SDK_API VemoElmObjSrcParam_EdgeAxisInfo {
+ public:
+  VemoAxis2 Axis;
+  bool EnableAxis;
+};
+
+// One edge. Plain record: the row pointers point into the owning part's rows.
+class ORVALT_SDK_API VemoElmObjSrcParam_EdgeOne {
+ public:
+  VemoVec3* Outer;                        // VemoElmObjInfo_EdgeOuter order
+  VemoElmObjSrcParam_EdgeAxisInfo* Axis;  // VemoElmObjInfo_EdgeAxis order
+};
+
+// Owns the outer rows, the frame rows and the records; keeps (does not own) the topology edge
+// part it was sized from. Copying is deep (copy constructor, Reset(other), copy assignment):
+// the copy's records point into the copy's own rows, and it keeps the source's topology
+// pointer. Copying a part onto itself does nothing.
+class ORVALT_SDK_API VemoElmObjSrcParam_Edge {
+ public:
+  using NumOuterInfo = VemoElmObjCountInfo;
+  using NumAxisInfo = VemoElmObjCountInfo;
+
+  VemoElmObjSrcParam_Edge();
+  VemoElmObjSrcParam_Edge(const VemoElmObjSrcParam_Edge& other);
+  VemoElmObjSrcParam_Edge& operator=(const VemoElmObjSrcParam_Edge& other);
+  ~VemoElmObjSrcParam_Edge();
+
+  VemoElmObjSrcParam_EdgeOne& operator[](unsigned long e) { return m_Edge[e]; }
+  const VemoElmObjSrcParam_EdgeOne& operator[](unsigned long e) const { return m_Edge[e]; }
+  unsigned long& NumEdge() { return m_NumEdge; }
+  unsigned long NumEdge() const { return m_NumEdge; }
+  // Row e of AryOuter / AryAxis belongs to edge e.
+  const VemoJagAry<VemoVec3>& AryOuter() const { return m_AryOuter; }
+  const VemoJagAry<VemoElmObjSrcParam_EdgeAxisInfo>& AryAxis() const { return m_AryAxis; }
+  const VemoTopoN_Edge* Topo() const { return m_Topo; }
+
+  void Reset();
+  // One outer row and one frame row per topology edge, sized by the count rules below;
+  // contents unset. The topology part is kept as the part's topology.
+  void Reset(const VemoTopoN_Edge* topo);
+  // Deep copy; does nothing when other is this part.
+  void Reset(const VemoElmObjSrcParam_Edge& other);
+  // Deep copy that refers to the given topology part instead of the source's.
+  void Reset(const VemoElmObjSrcParam_Edge& other, const VemoTopoN_Edge* topo);
+
+  // Row-length rules (see VemoElmObjInfo_SlotCount).
+  static unsigned short NumOuter(unsigned char edgeType);
+  static unsigned short NumAxis(const VemoTopoN_Edge* topo, unsigned long e);
+  static void NumOuterAry(const VemoTopoN_Edge* topo, NumOuterInfo& info);
+  static void NumAxisAry(const VemoTopoN_Edge* topo, NumAxisInfo& info);
+
+ private:
+  const VemoTopoN_Edge* m_Topo;
+  VemoJagAry<VemoVec3> m_AryOuter;
+  VemoJagAry<VemoElmObjSrcParam_EdgeAxisInfo> m_AryAxis;
+  VemoElmObjSrcParam_EdgeOne* m_Edge;
+  unsigned long m_NumEdge;
+};
