@@ -58,8 +58,7 @@ void VemoTopoN_Surface::Reset(unsigned long numSurface, const unsigned short* nu
   m_NumSurface = numSurface;
 }
 
-// The rows are copied whole; the sub-type rows go, in surface order, to the surfaces that have
-// sub-types in the source.
+// The rows are copied whole; every surface keeps the sub-type row of its source surface.
 void VemoTopoN_Surface::Reset(const VemoTopoN_Surface& other) {
   if (&other == this) return;
   VemoJagAry<VemoTopoN_SurfaceUnit> unit(other.m_AryUnit);
@@ -67,7 +66,6 @@ void VemoTopoN_Surface::Reset(const VemoTopoN_Surface& other) {
   std::unique_ptr<VemoTopoN_SurfaceOne[]> surface(
       other.m_NumSurface == 0 ? nullptr : new VemoTopoN_SurfaceOne[other.m_NumSurface]);
 
-  unsigned long row = 0;
   for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
     const VemoTopoN_SurfaceOne& src = other.m_Surface[s];
     VemoTopoN_SurfaceOne& one = surface[s];
@@ -76,10 +74,10 @@ void VemoTopoN_Surface::Reset(const VemoTopoN_Surface& other) {
     one.SurfaceType = src.SurfaceType;
     one.SubType = nullptr;
     one.NumSubType = 0;
-    if (src.NumSubType != 0) {
-      one.SubType = subType[row].Get();
+    if (src.SubType != nullptr) {
+      // The copy keeps exactly the row its source points at (a row may be empty).
+      one.SubType = subType[0].Get() + (src.SubType - other.m_ArySubType[0].Get());
       one.NumSubType = src.NumSubType;
-      ++row;
     }
   }
 

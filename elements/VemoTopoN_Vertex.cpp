@@ -57,8 +57,7 @@ void VemoTopoN_Vertex::Reset(unsigned long numVertex, const unsigned short* numC
   m_NumAryCreaseEd = numCrease;
 }
 
-// The rows are copied whole; the crease rows go, in vertex order, to the vertices that have
-// crease connections in the source.
+// The rows are copied whole; every vertex keeps the crease row of its source vertex.
 void VemoTopoN_Vertex::Reset(const VemoTopoN_Vertex& other) {
   if (&other == this) return;
   VemoJagAry<VemoTopoN_Connect> connect(other.m_AryConnect);
@@ -66,7 +65,6 @@ void VemoTopoN_Vertex::Reset(const VemoTopoN_Vertex& other) {
       other.m_NumVertex == 0 ? nullptr : new VemoTopoN_VertexOne[other.m_NumVertex]);
   VemoJagAry<unsigned short> crease(other.m_AryCreaseEd);
 
-  unsigned long row = 0;
   for (unsigned long v = 0; v < other.m_NumVertex; ++v) {
     const VemoTopoN_VertexOne& src = other.m_Vertex[v];
     VemoTopoN_VertexOne& one = vertex[v];
@@ -74,10 +72,10 @@ void VemoTopoN_Vertex::Reset(const VemoTopoN_Vertex& other) {
     one.NumConnect = src.NumConnect;
     one.CreaseEdConnect = nullptr;
     one.NumCreaseEdConnect = 0;
-    if (src.NumCreaseEdConnect != 0) {
-      one.CreaseEdConnect = crease[row].Get();
+    if (src.CreaseEdConnect != nullptr) {
+      // The copy keeps exactly the row its source points at (a row may be empty).
+      one.CreaseEdConnect = crease[0].Get() + (src.CreaseEdConnect - other.m_AryCreaseEd[0].Get());
       one.NumCreaseEdConnect = src.NumCreaseEdConnect;
-      ++row;
     }
     one.Pos = src.Pos;
     one.CagePos = src.CagePos;

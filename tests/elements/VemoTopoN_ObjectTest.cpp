@@ -509,3 +509,31 @@ TEST_F(TopoNCopyInto, PartsCopyOnTheirOwn) {
 }
 
 }  // namespace
+
+// A flagged element may own an empty row; a copy must still give every later element its own
+// row, not the row of the one before it.
+TEST(TopoNCopyRows, EmptyCreaseAndSubTypeRowsKeepTheirPlace) {
+  VemoTopoN_Object topo;
+  const unsigned short connects[3] = {2, 2, 2};
+  const bool hasCrease[3] = {true, false, true};
+  const unsigned short creaseCounts[2] = {0, 2};
+  const unsigned short corners[3] = {4, 4, 4};
+  const bool hasSub[3] = {true, true, false};
+  const unsigned short subCounts[2] = {0, 2};
+  topo.Reset(3, connects, hasCrease, 2, creaseCounts, 0, 3, corners, hasSub, 2, subCounts);
+  topo.Vertex[2].CreaseEdConnect[0] = 7;
+  topo.Vertex[2].CreaseEdConnect[1] = 9;
+  topo.Surface[1].SubType[0] = 1;
+  topo.Surface[1].SubType[1] = 2;
+
+  const VemoTopoN_Object copy(topo);
+  EXPECT_EQ(copy.Vertex[0].NumCreaseEdConnect, 0);
+  ASSERT_EQ(copy.Vertex[2].NumCreaseEdConnect, 2);
+  EXPECT_EQ(copy.Vertex[2].CreaseEdConnect[0], 7);
+  EXPECT_EQ(copy.Vertex[2].CreaseEdConnect[1], 9);
+  EXPECT_EQ(copy.Vertex[1].CreaseEdConnect, nullptr);
+  ASSERT_EQ(copy.Surface[1].NumSubType, 2);
+  EXPECT_EQ(copy.Surface[1].SubType[0], 1);
+  EXPECT_EQ(copy.Surface[1].SubType[1], 2);
+  EXPECT_EQ(copy.Surface[2].SubType, nullptr);
+}
