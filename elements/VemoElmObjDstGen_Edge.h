@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjEdgeRows.h"
 #include "elements/VemoTopoN_Edge.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoBezier.h"
@@ -25,10 +26,10 @@ class ORVALT_SDK_API VemoElmObjDstGen_EdgeOne {
   VemoElmObjDstGen_EdgeAxis* Axis;  // VemoElmObjInfo_EdgeAxis order
 };
 
-// Owns the outer rows, the frame rows and the records; keeps (does not own) the topology edge
-// part it was sized from. Copying is deep (copy constructor, Reset(other), copy assignment):
-// the copy's records point into the copy's own rows, and it keeps the source's topology
-// pointer. Copying a part onto itself does nothing.
+// Owns (in a VemoElmObjEdgeRows) the outer rows, the frame rows and the records; keeps (does
+// not own) the topology edge part it was sized from. Copying is deep (copy constructor,
+// Reset(other), copy assignment): the copy's records point into the copy's own rows, and it
+// keeps the source's topology pointer. Copying a part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjDstGen_Edge {
  public:
   using NumOuterInfo = VemoElmObjCountInfo;
@@ -39,14 +40,14 @@ class ORVALT_SDK_API VemoElmObjDstGen_Edge {
   VemoElmObjDstGen_Edge& operator=(const VemoElmObjDstGen_Edge& other);
   ~VemoElmObjDstGen_Edge();
 
-  VemoElmObjDstGen_EdgeOne& operator[](unsigned long e) { return m_Edge[e]; }
-  const VemoElmObjDstGen_EdgeOne& operator[](unsigned long e) const { return m_Edge[e]; }
-  unsigned long& NumEdge() { return m_NumEdge; }
-  unsigned long NumEdge() const { return m_NumEdge; }
+  VemoElmObjDstGen_EdgeOne& operator[](unsigned long e) { return m_Rows[e]; }
+  const VemoElmObjDstGen_EdgeOne& operator[](unsigned long e) const { return m_Rows[e]; }
+  unsigned long& NumEdge() { return m_Rows.NumEdge(); }
+  unsigned long NumEdge() const { return m_Rows.NumEdge(); }
   // Row e of AryOuter / AryAxis belongs to edge e.
-  const VemoJagAry<VemoVec3>& AryOuter() const { return m_AryOuter; }
-  const VemoJagAry<VemoElmObjDstGen_EdgeAxis>& AryAxis() const { return m_AryAxis; }
-  const VemoTopoN_Edge* Topo() const { return m_Topo; }
+  const VemoJagAry<VemoVec3>& AryOuter() const { return m_Rows.AryOuter(); }
+  const VemoJagAry<VemoElmObjDstGen_EdgeAxis>& AryAxis() const { return m_Rows.AryAxis(); }
+  const VemoTopoN_Edge* Topo() const { return m_Rows.Topo(); }
 
   void Reset();
   // One outer row and one frame row per topology edge, sized by the count rules below;
@@ -64,9 +65,6 @@ class ORVALT_SDK_API VemoElmObjDstGen_Edge {
   static void NumAxisAry(const VemoTopoN_Edge* topo, NumAxisInfo& info);
 
  private:
-  const VemoTopoN_Edge* m_Topo;
-  VemoJagAry<VemoVec3> m_AryOuter;
-  VemoJagAry<VemoElmObjDstGen_EdgeAxis> m_AryAxis;
-  VemoElmObjDstGen_EdgeOne* m_Edge;
-  unsigned long m_NumEdge;
+  using Rows = VemoElmObjEdgeRows<VemoElmObjDstGen_EdgeAxis, VemoElmObjDstGen_EdgeOne>;
+  Rows m_Rows;
 };

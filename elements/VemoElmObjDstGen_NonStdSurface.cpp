@@ -1,18 +1,29 @@
-// Non-standard surface part of the made-parameters object.
+// Non-standard surface part of the made-parameters object; its rows, sizing, copies and count
+// rules are VemoElmObjNonStdSurfaceRows'.
 #include "elements/VemoElmObjDstGen_NonStdSurface.h"
-
-#include <memory>
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
 
-VemoElmObjDstGen_NonStdSurface::VemoElmObjDstGen_NonStdSurface()
-    : m_NonStdSurface(nullptr), m_NumNonStdSurface(0) {}
+namespace {
+
+// The kind and corner count of every surface, read from a topology's surface records.
+class TopoKinds {
+ public:
+  explicit TopoKinds(const VemoTopoN_Surface* topo) : m_topo(topo) {}
+  unsigned char Type(unsigned long s) const { return (*m_topo)[s].SurfaceType; }
+  unsigned short Corners(unsigned long s) const { return (*m_topo)[s].NumSurfaceVertex; }
+
+ private:
+  const VemoTopoN_Surface* m_topo;
+};
+
+}  // namespace
+
+VemoElmObjDstGen_NonStdSurface::VemoElmObjDstGen_NonStdSurface() = default;
 
 VemoElmObjDstGen_NonStdSurface::VemoElmObjDstGen_NonStdSurface(
     const VemoElmObjDstGen_NonStdSurface& other)
-    : VemoElmObjDstGen_NonStdSurface() {
-  Reset(other);
-}
+    : m_Rows(other.m_Rows) {}
 
 VemoElmObjDstGen_NonStdSurface& VemoElmObjDstGen_NonStdSurface::operator=(
     const VemoElmObjDstGen_NonStdSurface& other) {
@@ -20,62 +31,20 @@ VemoElmObjDstGen_NonStdSurface& VemoElmObjDstGen_NonStdSurface::operator=(
   return *this;
 }
 
-VemoElmObjDstGen_NonStdSurface::~VemoElmObjDstGen_NonStdSurface() { delete[] m_NonStdSurface; }
+VemoElmObjDstGen_NonStdSurface::~VemoElmObjDstGen_NonStdSurface() = default;
 
-void VemoElmObjDstGen_NonStdSurface::Reset() {
-  m_AryAxis.Reset();
-  m_AryPos.Reset();
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = nullptr;
-  m_NumNonStdSurface = 0;
-}
+void VemoElmObjDstGen_NonStdSurface::Reset() { m_Rows.Reset(); }
 
-// Points every record at its two rows and takes the rows' lengths as its counts.
-static void PointRecords(VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis>& axis,
-                         VemoJagAry<VemoVec3>& pos, VemoElmObjDstGen_NonStdSurfaceOne* one,
-                         unsigned long num) {
-  for (unsigned long r = 0; r < num; ++r) {
-    one[r].Axis = axis[r].Get();
-    one[r].NumAxis = axis[r].NumV();
-    one[r].Pos = pos[r].Get();
-    one[r].NumPos = pos[r].NumV();
-  }
-}
-
-// The new rows and records are made first and put in place last.
 void VemoElmObjDstGen_NonStdSurface::Reset(const VemoTopoN_Surface* topo) {
   NumAxisInfo numAxis;
   NumExtPosInfo numPos;
   NumAxisAry(topo, numAxis);
   NumExtPosAry(topo, numPos);
-  const unsigned long num = numAxis.Num();
-  VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis> axis(num, numAxis.Get());
-  VemoJagAry<VemoVec3> pos(num, numPos.Get());
-  std::unique_ptr<VemoElmObjDstGen_NonStdSurfaceOne[]> one(
-      num == 0 ? nullptr : new VemoElmObjDstGen_NonStdSurfaceOne[num]);
-  PointRecords(axis, pos, one.get(), num);
-
-  m_AryAxis.Swap(axis);
-  m_AryPos.Swap(pos);
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
-  m_NumNonStdSurface = num;
+  m_Rows.Reset(numAxis, numPos);
 }
 
 void VemoElmObjDstGen_NonStdSurface::Reset(const VemoElmObjDstGen_NonStdSurface& other) {
-  if (&other == this) return;
-  VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis> axis(other.m_AryAxis);
-  VemoJagAry<VemoVec3> pos(other.m_AryPos);
-  const unsigned long num = other.m_NumNonStdSurface;
-  std::unique_ptr<VemoElmObjDstGen_NonStdSurfaceOne[]> one(
-      num == 0 ? nullptr : new VemoElmObjDstGen_NonStdSurfaceOne[num]);
-  PointRecords(axis, pos, one.get(), num);
-
-  m_AryAxis.Swap(axis);
-  m_AryPos.Swap(pos);
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
-  m_NumNonStdSurface = num;
+  m_Rows.Reset(other.m_Rows);
 }
 
 unsigned short VemoElmObjDstGen_NonStdSurface::NumAxis(unsigned char surfaceType,
@@ -85,32 +54,14 @@ unsigned short VemoElmObjDstGen_NonStdSurface::NumAxis(unsigned char surfaceType
 
 void VemoElmObjDstGen_NonStdSurface::NumAxisAry(const VemoTopoN_Surface* topo,
                                                 NumAxisInfo& info) {
-  info.Reset(NumNonStdSurfaceLocal(topo));
-  unsigned long r = 0;
-  for (unsigned long s = 0; s < topo->NumSurface(); ++s) {
-    const VemoTopoN_SurfaceOne& one = (*topo)[s];
-    if (VemoElmObjInfo_SlotCount::IsNonStdSurface(one.SurfaceType)) {
-      info[r++] = NumAxis(one.SurfaceType, one.NumSurfaceVertex);
-    }
-  }
+  Rows::NumRowAry(topo->NumSurface(), TopoKinds(topo), &NumAxis, info);
 }
 
 void VemoElmObjDstGen_NonStdSurface::NumExtPosAry(const VemoTopoN_Surface* topo,
                                                   NumExtPosInfo& info) {
-  info.Reset(NumNonStdSurfaceLocal(topo));
-  unsigned long r = 0;
-  for (unsigned long s = 0; s < topo->NumSurface(); ++s) {
-    const VemoTopoN_SurfaceOne& one = (*topo)[s];
-    if (VemoElmObjInfo_SlotCount::IsNonStdSurface(one.SurfaceType)) {
-      info[r++] = VemoElmObjInfo_SlotCount::NumExtPos(one.SurfaceType, one.NumSurfaceVertex);
-    }
-  }
+  Rows::NumRowAry(topo->NumSurface(), TopoKinds(topo), &VemoElmObjInfo_SlotCount::NumExtPos, info);
 }
 
 unsigned long VemoElmObjDstGen_NonStdSurface::NumNonStdSurfaceLocal(const VemoTopoN_Surface* topo) {
-  unsigned long num = 0;
-  for (unsigned long s = 0; s < topo->NumSurface(); ++s) {
-    if (VemoElmObjInfo_SlotCount::IsNonStdSurface((*topo)[s].SurfaceType)) ++num;
-  }
-  return num;
+  return Rows::NumNonStd(topo->NumSurface(), TopoKinds(topo));
 }

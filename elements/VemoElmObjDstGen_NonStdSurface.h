@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjNonStdSurfaceRows.h"
 #include "elements/VemoTopoN_Surface.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoBezier.h"
@@ -27,9 +28,9 @@ class ORVALT_SDK_API VemoElmObjDstGen_NonStdSurfaceOne {
   unsigned short NumPos;
 };
 
-// Owns the frame rows, the position rows and the records. Copying is deep (copy constructor,
-// Reset(other), copy assignment): the copy's records point into the copy's own rows. Copying a
-// part onto itself does nothing.
+// Owns (in a VemoElmObjNonStdSurfaceRows) the frame rows, the position rows and the records.
+// Copying is deep (copy constructor, Reset(other), copy assignment): the copy's records point
+// into the copy's own rows. Copying a part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjDstGen_NonStdSurface {
  public:
   using NumAxisInfo = VemoElmObjCountInfo;
@@ -41,15 +42,15 @@ class ORVALT_SDK_API VemoElmObjDstGen_NonStdSurface {
   ~VemoElmObjDstGen_NonStdSurface();
 
   // r is the running number of the non-standard surface, not its surface number.
-  VemoElmObjDstGen_NonStdSurfaceOne& operator[](unsigned long r) { return m_NonStdSurface[r]; }
-  const VemoElmObjDstGen_NonStdSurfaceOne& operator[](unsigned long r) const {
-    return m_NonStdSurface[r];
-  }
-  unsigned long& NumNonStdSurface() { return m_NumNonStdSurface; }
-  unsigned long NumNonStdSurface() const { return m_NumNonStdSurface; }
+  VemoElmObjDstGen_NonStdSurfaceOne& operator[](unsigned long r) { return m_Rows[r]; }
+  const VemoElmObjDstGen_NonStdSurfaceOne& operator[](unsigned long r) const { return m_Rows[r]; }
+  unsigned long& NumNonStdSurface() { return m_Rows.NumNonStdSurface(); }
+  unsigned long NumNonStdSurface() const { return m_Rows.NumNonStdSurface(); }
   // Row r of AryAxis / AryPos belongs to non-standard surface r.
-  const VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis>& AryAxis() const { return m_AryAxis; }
-  const VemoJagAry<VemoVec3>& AryPos() const { return m_AryPos; }
+  const VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis>& AryAxis() const {
+    return m_Rows.AryAxis();
+  }
+  const VemoJagAry<VemoVec3>& AryPos() const { return m_Rows.AryPos(); }
 
   void Reset();
   // One frame row and one position row per non-standard surface of the topology part, sized by
@@ -66,8 +67,7 @@ class ORVALT_SDK_API VemoElmObjDstGen_NonStdSurface {
   static unsigned long NumNonStdSurfaceLocal(const VemoTopoN_Surface* topo);
 
  private:
-  VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis> m_AryAxis;
-  VemoJagAry<VemoVec3> m_AryPos;
-  VemoElmObjDstGen_NonStdSurfaceOne* m_NonStdSurface;
-  unsigned long m_NumNonStdSurface;
+  using Rows = VemoElmObjNonStdSurfaceRows<VemoElmObjDstGen_NonStdSurfaceAxis,
+                                           VemoElmObjDstGen_NonStdSurfaceOne>;
+  Rows m_Rows;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjEdgeRows.h"
 #include "elements/VemoTopoN_Edge.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoExport.h"
@@ -23,10 +24,10 @@ class ORVALT_SDK_API VemoElmObjSrcParam_EdgeOne {
   VemoElmObjSrcParam_EdgeAxisInfo* Axis;  // VemoElmObjInfo_EdgeAxis order
 };
 
-// Owns the outer rows, the frame rows and the records; keeps (does not own) the topology edge
-// part it was sized from. Copying is deep (copy constructor, Reset(other), copy assignment):
-// the copy's records point into the copy's own rows, and it keeps the source's topology
-// pointer. Copying a part onto itself does nothing.
+// Owns (in a VemoElmObjEdgeRows) the outer rows, the frame rows and the records; keeps (does
+// not own) the topology edge part it was sized from. Copying is deep (copy constructor,
+// Reset(other), copy assignment): the copy's records point into the copy's own rows, and it
+// keeps the source's topology pointer. Copying a part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjSrcParam_Edge {
  public:
   using NumOuterInfo = VemoElmObjCountInfo;
@@ -37,14 +38,14 @@ class ORVALT_SDK_API VemoElmObjSrcParam_Edge {
   VemoElmObjSrcParam_Edge& operator=(const VemoElmObjSrcParam_Edge& other);
   ~VemoElmObjSrcParam_Edge();
 
-  VemoElmObjSrcParam_EdgeOne& operator[](unsigned long e) { return m_Edge[e]; }
-  const VemoElmObjSrcParam_EdgeOne& operator[](unsigned long e) const { return m_Edge[e]; }
-  unsigned long& NumEdge() { return m_NumEdge; }
-  unsigned long NumEdge() const { return m_NumEdge; }
+  VemoElmObjSrcParam_EdgeOne& operator[](unsigned long e) { return m_Rows[e]; }
+  const VemoElmObjSrcParam_EdgeOne& operator[](unsigned long e) const { return m_Rows[e]; }
+  unsigned long& NumEdge() { return m_Rows.NumEdge(); }
+  unsigned long NumEdge() const { return m_Rows.NumEdge(); }
   // Row e of AryOuter / AryAxis belongs to edge e.
-  const VemoJagAry<VemoVec3>& AryOuter() const { return m_AryOuter; }
-  const VemoJagAry<VemoElmObjSrcParam_EdgeAxisInfo>& AryAxis() const { return m_AryAxis; }
-  const VemoTopoN_Edge* Topo() const { return m_Topo; }
+  const VemoJagAry<VemoVec3>& AryOuter() const { return m_Rows.AryOuter(); }
+  const VemoJagAry<VemoElmObjSrcParam_EdgeAxisInfo>& AryAxis() const { return m_Rows.AryAxis(); }
+  const VemoTopoN_Edge* Topo() const { return m_Rows.Topo(); }
 
   void Reset();
   // One outer row and one frame row per topology edge, sized by the count rules below;
@@ -62,9 +63,6 @@ class ORVALT_SDK_API VemoElmObjSrcParam_Edge {
   static void NumAxisAry(const VemoTopoN_Edge* topo, NumAxisInfo& info);
 
  private:
-  const VemoTopoN_Edge* m_Topo;
-  VemoJagAry<VemoVec3> m_AryOuter;
-  VemoJagAry<VemoElmObjSrcParam_EdgeAxisInfo> m_AryAxis;
-  VemoElmObjSrcParam_EdgeOne* m_Edge;
-  unsigned long m_NumEdge;
+  using Rows = VemoElmObjEdgeRows<VemoElmObjSrcParam_EdgeAxisInfo, VemoElmObjSrcParam_EdgeOne>;
+  Rows m_Rows;
 };

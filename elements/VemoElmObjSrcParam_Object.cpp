@@ -99,8 +99,6 @@ static unsigned char BySide(unsigned short side, unsigned char bottom, unsigned 
   }
 }
 
-constexpr unsigned char kNone = gVemoNoByte;  // a side the kind does not split
-
 unsigned char VemoElmObjSrcParam_Object::StandardInnerNoStart_Vec_Standard(unsigned short side) {
   return BySide(side, Inner::Std_BottomStart_Vec(), Inner::Std_RightStart_Vec(),
                 Inner::Std_TopStart_Vec(), Inner::Std_LeftStart_Vec());
@@ -136,96 +134,113 @@ unsigned char VemoElmObjSrcParam_Object::StandardInnerNoEnd_Vec_PairNPolyUV(unsi
                 Inner::PairUV_V_TopEnd_Vec(), Inner::PairUV_U_LeftEnd_Vec());
 }
 
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_PairNPolyU(
-    unsigned short side) {
-  return BySide(side, Inner::PairU_BottomStart_Vec(), kNone, Inner::PairU_TopStart_Vec(), kNone);
+namespace {
+
+// The five slots of a split side lie one after another from its Start slot, in the order of
+// these stations (VemoElmObjInfo_SurfaceInner); an n-gon's side i is its rim group i.
+enum Station : unsigned char { kStart, kStartMid, kCenter, kEndMid, kEnd };
+
+constexpr unsigned char kNone = gVemoNoByte;  // a side the kind does not split
+
+// The Start slot of every split side of a pair kind, per side 0 to 3.
+constexpr unsigned char kSplitPairU[4] = {Inner::PairU_BottomStart_Vec(), kNone,
+                                          Inner::PairU_TopStart_Vec(), kNone};
+constexpr unsigned char kSplitPairV[4] = {kNone, Inner::PairV_RightStart_Vec(), kNone,
+                                          Inner::PairV_LeftStart_Vec()};
+constexpr unsigned char kSplitPairUV[4] = {
+    Inner::PairUV_U_BottomStart_Vec(), Inner::PairUV_V_RightStart_Vec(),
+    Inner::PairUV_U_TopStart_Vec(), Inner::PairUV_V_LeftStart_Vec()};
+
+// The slot of station st on a side of a pair kind; gVemoNoByte for a side the kind does not
+// split or a side outside 0 to 3.
+unsigned char Split(const unsigned char (&start)[4], unsigned short side, Station st) {
+  if (side >= 4 || start[side] == kNone) return gVemoNoByte;
+  return static_cast<unsigned char>(start[side] + st);
 }
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_PairNPolyV(
-    unsigned short side) {
-  return BySide(side, kNone, Inner::PairV_RightStart_Vec(), kNone, Inner::PairV_LeftStart_Vec());
+
+// The slot of station st on side i of an n-gon.
+unsigned char SplitNPolygon(unsigned short i, Station st) {
+  return static_cast<unsigned char>(Inner::NPoly_RimLeft_Vec(i, 0) + st);
+}
+
+}  // namespace
+
+unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_PairNPolyU(unsigned short side) {
+  return Split(kSplitPairU, side, kStart);
+}
+unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_PairNPolyV(unsigned short side) {
+  return Split(kSplitPairV, side, kStart);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_PairNPolyUV(
     unsigned short side) {
-  return BySide(side, Inner::PairUV_U_BottomStart_Vec(), Inner::PairUV_V_RightStart_Vec(),
-                Inner::PairUV_U_TopStart_Vec(), Inner::PairUV_V_LeftStart_Vec());
+  return Split(kSplitPairUV, side, kStart);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_NPolygon(unsigned long,
-                                                                           unsigned short i) {
-  return Inner::NPoly_RimLeft_Vec(i, 0);
+                                                                            unsigned short i) {
+  return SplitNPolygon(i, kStart);
 }
 
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStartMid_Vec_PairNPolyU(
     unsigned short side) {
-  return BySide(side, Inner::PairU_BottomStartMid_Vec(), kNone, Inner::PairU_TopStartMid_Vec(),
-                kNone);
+  return Split(kSplitPairU, side, kStartMid);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStartMid_Vec_PairNPolyV(
     unsigned short side) {
-  return BySide(side, kNone, Inner::PairV_RightStartMid_Vec(), kNone,
-                Inner::PairV_LeftStartMid_Vec());
+  return Split(kSplitPairV, side, kStartMid);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStartMid_Vec_PairNPolyUV(
     unsigned short side) {
-  return BySide(side, Inner::PairUV_U_BottomStartMid_Vec(), Inner::PairUV_V_RightStartMid_Vec(),
-                Inner::PairUV_U_TopStartMid_Vec(), Inner::PairUV_V_LeftStartMid_Vec());
+  return Split(kSplitPairUV, side, kStartMid);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStartMid_Vec_NPolygon(unsigned long,
-                                                                              unsigned short i) {
-  return Inner::NPoly_RimLeftMid_Vec(i, 0);
+                                                                               unsigned short i) {
+  return SplitNPolygon(i, kStartMid);
 }
 
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoCenter_Pos_PairNPolyU(
     unsigned short side) {
-  return BySide(side, Inner::PairU_BottomCenter_Pos(), kNone, Inner::PairU_TopCenter_Pos(),
-                kNone);
+  return Split(kSplitPairU, side, kCenter);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoCenter_Pos_PairNPolyV(
     unsigned short side) {
-  return BySide(side, kNone, Inner::PairV_RightCenter_Pos(), kNone,
-                Inner::PairV_LeftCenter_Pos());
+  return Split(kSplitPairV, side, kCenter);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoCenter_Pos_PairNPolyUV(
     unsigned short side) {
-  return BySide(side, Inner::PairUV_U_BottomCenter_Pos(), Inner::PairUV_V_RightCenter_Pos(),
-                Inner::PairUV_U_TopCenter_Pos(), Inner::PairUV_V_LeftCenter_Pos());
+  return Split(kSplitPairUV, side, kCenter);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoCenter_Pos_NPolygon(unsigned long,
-                                                                            unsigned short i) {
-  return Inner::NPoly_RimCenter_Pos(i, 0);
+                                                                             unsigned short i) {
+  return SplitNPolygon(i, kCenter);
 }
 
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEndMid_Vec_PairNPolyU(
     unsigned short side) {
-  return BySide(side, Inner::PairU_BottomEndMid_Vec(), kNone, Inner::PairU_TopEndMid_Vec(),
-                kNone);
+  return Split(kSplitPairU, side, kEndMid);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEndMid_Vec_PairNPolyV(
     unsigned short side) {
-  return BySide(side, kNone, Inner::PairV_RightEndMid_Vec(), kNone,
-                Inner::PairV_LeftEndMid_Vec());
+  return Split(kSplitPairV, side, kEndMid);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEndMid_Vec_PairNPolyUV(
     unsigned short side) {
-  return BySide(side, Inner::PairUV_U_BottomEndMid_Vec(), Inner::PairUV_V_RightEndMid_Vec(),
-                Inner::PairUV_U_TopEndMid_Vec(), Inner::PairUV_V_LeftEndMid_Vec());
+  return Split(kSplitPairUV, side, kEndMid);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEndMid_Vec_NPolygon(unsigned long,
-                                                                            unsigned short i) {
-  return Inner::NPoly_RimRightMid_Vec(i, 0);
+                                                                             unsigned short i) {
+  return SplitNPolygon(i, kEndMid);
 }
 
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_PairNPolyU(unsigned short side) {
-  return BySide(side, Inner::PairU_BottomEnd_Vec(), kNone, Inner::PairU_TopEnd_Vec(), kNone);
+  return Split(kSplitPairU, side, kEnd);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_PairNPolyV(unsigned short side) {
-  return BySide(side, kNone, Inner::PairV_RightEnd_Vec(), kNone, Inner::PairV_LeftEnd_Vec());
+  return Split(kSplitPairV, side, kEnd);
 }
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_PairNPolyUV(
-    unsigned short side) {
-  return BySide(side, Inner::PairUV_U_BottomEnd_Vec(), Inner::PairUV_V_RightEnd_Vec(),
-                Inner::PairUV_U_TopEnd_Vec(), Inner::PairUV_V_LeftEnd_Vec());
+unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_PairNPolyUV(unsigned short side) {
+  return Split(kSplitPairUV, side, kEnd);
 }
 unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_NPolygon(unsigned long,
-                                                                         unsigned short i) {
-  return Inner::NPoly_RimRight_Vec(i, 0);
+                                                                          unsigned short i) {
+  return SplitNPolygon(i, kEnd);
 }

@@ -1,44 +1,37 @@
-// Non-standard surface part of the tessellation source.
+// Non-standard surface part of the tessellation source; its rows, sizing, copies and count rules
+// are VemoElmObjNonStdSurfaceRows', as for the made-parameters object's part.
 #include "elements/VemoElmObjSrcTess_NonStdSurface.h"
-
-#include <memory>
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjSrcTess_RowAim.h"
 
 namespace {
 
-VemoElmObjSrcTess_NonStdSurfaceOne* NewRecords(unsigned long n) {
-  return n == 0 ? nullptr : new VemoElmObjSrcTess_NonStdSurfaceOne[n]();
-}
+// The kind and corner count of every surface, read from a list of each.
+class ListKinds {
+ public:
+  ListKinds(const unsigned char* surfaceType, const unsigned short* numSurfaceVertex)
+      : m_type(surfaceType), m_corners(numSurfaceVertex) {}
+  unsigned char Type(unsigned long s) const { return m_type[s]; }
+  unsigned short Corners(unsigned long s) const { return m_corners[s]; }
 
-// Points every record at its two rows and takes the rows' lengths as its counts.
-void AimRecords(VemoJagAry<VemoElmObjSrcTess_NonStdSurfaceAxis>& axis, VemoJagAry<VemoVec3>& pos,
-                VemoElmObjSrcTess_NonStdSurfaceOne* one, unsigned long num) {
-  for (unsigned long r = 0; r < num; ++r) {
-    one[r].Axis = axis[r].Get();
-    one[r].NumAxis = axis[r].NumV();
-    one[r].Pos = pos[r].Get();
-    one[r].NumPos = pos[r].NumV();
-  }
-}
+ private:
+  const unsigned char* m_type;
+  const unsigned short* m_corners;
+};
 
 }  // namespace
 
-VemoElmObjSrcTess_NonStdSurface::VemoElmObjSrcTess_NonStdSurface()
-    : m_NonStdSurface(nullptr), m_NumNonStdSurface(0) {}
+VemoElmObjSrcTess_NonStdSurface::VemoElmObjSrcTess_NonStdSurface() = default;
 
 VemoElmObjSrcTess_NonStdSurface::VemoElmObjSrcTess_NonStdSurface(
-    const VemoElmObjDstGen_NonStdSurface& gen)
-    : VemoElmObjSrcTess_NonStdSurface() {
+    const VemoElmObjDstGen_NonStdSurface& gen) {
   Reset(gen);
 }
 
 VemoElmObjSrcTess_NonStdSurface::VemoElmObjSrcTess_NonStdSurface(
     const VemoElmObjSrcTess_NonStdSurface& other)
-    : VemoElmObjSrcTess_NonStdSurface() {
-  Reset(other);
-}
+    : m_Rows(other.m_Rows) {}
 
 VemoElmObjSrcTess_NonStdSurface& VemoElmObjSrcTess_NonStdSurface::operator=(
     const VemoElmObjSrcTess_NonStdSurface& other) {
@@ -46,17 +39,10 @@ VemoElmObjSrcTess_NonStdSurface& VemoElmObjSrcTess_NonStdSurface::operator=(
   return *this;
 }
 
-VemoElmObjSrcTess_NonStdSurface::~VemoElmObjSrcTess_NonStdSurface() { delete[] m_NonStdSurface; }
+VemoElmObjSrcTess_NonStdSurface::~VemoElmObjSrcTess_NonStdSurface() = default;
 
-void VemoElmObjSrcTess_NonStdSurface::Reset() {
-  m_AryAxis.Reset();
-  m_AryPos.Reset();
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = nullptr;
-  m_NumNonStdSurface = 0;
-}
+void VemoElmObjSrcTess_NonStdSurface::Reset() { m_Rows.Reset(); }
 
-// The new rows and records are made first and put in place last.
 void VemoElmObjSrcTess_NonStdSurface::Reset(unsigned long numSurface,
                                             const unsigned char* surfaceType,
                                             const unsigned short* numSurfaceVertex) {
@@ -64,17 +50,7 @@ void VemoElmObjSrcTess_NonStdSurface::Reset(unsigned long numSurface,
   NumExtPosInfo numPos;
   NumAxisAry(numSurface, surfaceType, numSurfaceVertex, numAxis);
   NumExtPosAry(numSurface, surfaceType, numSurfaceVertex, numPos);
-  const unsigned long num = numAxis.Num();
-  VemoJagAry<VemoElmObjSrcTess_NonStdSurfaceAxis> axis(num, numAxis.Get());
-  VemoJagAry<VemoVec3> pos(num, numPos.Get());
-  std::unique_ptr<VemoElmObjSrcTess_NonStdSurfaceOne[]> one(NewRecords(num));
-  AimRecords(axis, pos, one.get(), num);
-
-  m_AryAxis.Swap(axis);
-  m_AryPos.Swap(pos);
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
-  m_NumNonStdSurface = num;
+  m_Rows.Reset(numAxis, numPos);
 }
 
 // Frame rows sized as the made rows and every frame copied without change; positions copied
@@ -86,10 +62,6 @@ void VemoElmObjSrcTess_NonStdSurface::Reset(const VemoElmObjDstGen_NonStdSurface
     NumAxisInfo counts = VemoElmObjSrcTess_RowAim::RowCounts(srcAxis);
     axis.Reset(counts.Num(), counts.Get());
   }
-  VemoJagAry<VemoVec3> pos(gen.AryPos());
-  const unsigned long num = gen.NumNonStdSurface();
-  std::unique_ptr<VemoElmObjSrcTess_NonStdSurfaceOne[]> one(NewRecords(num));
-
   for (unsigned long r = 0; r < axis.NumRow(); ++r) {
     VemoJagAry_Base<const VemoElmObjDstGen_NonStdSurfaceAxis> from = srcAxis[r];
     VemoJagAry_Base<VemoElmObjSrcTess_NonStdSurfaceAxis> to = axis[r];
@@ -98,28 +70,12 @@ void VemoElmObjSrcTess_NonStdSurface::Reset(const VemoElmObjDstGen_NonStdSurface
       to[k].Qz = from[k].Qz;
     }
   }
-  AimRecords(axis, pos, one.get(), num);
-
-  m_AryAxis.Swap(axis);
-  m_AryPos.Swap(pos);
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
-  m_NumNonStdSurface = num;
+  VemoJagAry<VemoVec3> pos(gen.AryPos());
+  m_Rows.Take(axis, pos, gen.NumNonStdSurface());
 }
 
 void VemoElmObjSrcTess_NonStdSurface::Reset(const VemoElmObjSrcTess_NonStdSurface& other) {
-  if (&other == this) return;
-  VemoJagAry<VemoElmObjSrcTess_NonStdSurfaceAxis> axis(other.m_AryAxis);
-  VemoJagAry<VemoVec3> pos(other.m_AryPos);
-  const unsigned long num = other.m_NumNonStdSurface;
-  std::unique_ptr<VemoElmObjSrcTess_NonStdSurfaceOne[]> one(NewRecords(num));
-  AimRecords(axis, pos, one.get(), num);
-
-  m_AryAxis.Swap(axis);
-  m_AryPos.Swap(pos);
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
-  m_NumNonStdSurface = num;
+  m_Rows.Reset(other.m_Rows);
 }
 
 unsigned short VemoElmObjSrcTess_NonStdSurface::NumAxis(unsigned char surfaceType,
@@ -131,33 +87,18 @@ void VemoElmObjSrcTess_NonStdSurface::NumAxisAry(unsigned long numSurface,
                                                  const unsigned char* surfaceType,
                                                  const unsigned short* numSurfaceVertex,
                                                  NumAxisInfo& info) {
-  info.Reset(NumNonStdSurfaceLocal(numSurface, surfaceType));
-  unsigned long r = 0;
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    if (VemoElmObjInfo_SlotCount::IsNonStdSurface(surfaceType[s])) {
-      info[r++] = NumAxis(surfaceType[s], numSurfaceVertex[s]);
-    }
-  }
+  Rows::NumRowAry(numSurface, ListKinds(surfaceType, numSurfaceVertex), &NumAxis, info);
 }
 
 void VemoElmObjSrcTess_NonStdSurface::NumExtPosAry(unsigned long numSurface,
                                                    const unsigned char* surfaceType,
                                                    const unsigned short* numSurfaceVertex,
                                                    NumExtPosInfo& info) {
-  info.Reset(NumNonStdSurfaceLocal(numSurface, surfaceType));
-  unsigned long r = 0;
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    if (VemoElmObjInfo_SlotCount::IsNonStdSurface(surfaceType[s])) {
-      info[r++] = VemoElmObjInfo_SlotCount::NumExtPos(surfaceType[s], numSurfaceVertex[s]);
-    }
-  }
+  Rows::NumRowAry(numSurface, ListKinds(surfaceType, numSurfaceVertex),
+                  &VemoElmObjInfo_SlotCount::NumExtPos, info);
 }
 
 unsigned long VemoElmObjSrcTess_NonStdSurface::NumNonStdSurfaceLocal(
     unsigned long numSurface, const unsigned char* surfaceType) {
-  unsigned long num = 0;
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    if (VemoElmObjInfo_SlotCount::IsNonStdSurface(surfaceType[s])) ++num;
-  }
-  return num;
+  return Rows::NumNonStd(numSurface, ListKinds(surfaceType, nullptr));
 }

@@ -5,6 +5,7 @@
 
 #include "elements/VemoElmObjCountInfo.h"
 #include "elements/VemoElmObjDstGen_NonStdSurface.h"
+#include "elements/VemoElmObjNonStdSurfaceRows.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoExport.h"
@@ -27,9 +28,9 @@ class ORVALT_SDK_API VemoElmObjSrcTess_NonStdSurfaceOne {
   unsigned short NumPos;
 };
 
-// Owns the frame rows, the position rows and the records. Copying is deep (copy constructor,
-// Reset(other), copy assignment): the copy's records point into the copy's own rows. Copying a
-// part onto itself does nothing.
+// Owns (in a VemoElmObjNonStdSurfaceRows) the frame rows, the position rows and the records.
+// Copying is deep (copy constructor, Reset(other), copy assignment): the copy's records point
+// into the copy's own rows. Copying a part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjSrcTess_NonStdSurface {
  public:
   using NumAxisInfo = VemoElmObjCountInfo;
@@ -42,15 +43,15 @@ class ORVALT_SDK_API VemoElmObjSrcTess_NonStdSurface {
   ~VemoElmObjSrcTess_NonStdSurface();
 
   // r is the running number of the non-standard surface, not its surface number.
-  VemoElmObjSrcTess_NonStdSurfaceOne& operator[](unsigned long r) { return m_NonStdSurface[r]; }
-  const VemoElmObjSrcTess_NonStdSurfaceOne& operator[](unsigned long r) const {
-    return m_NonStdSurface[r];
-  }
-  unsigned long& NumNonStdSurface() { return m_NumNonStdSurface; }
-  unsigned long NumNonStdSurface() const { return m_NumNonStdSurface; }
+  VemoElmObjSrcTess_NonStdSurfaceOne& operator[](unsigned long r) { return m_Rows[r]; }
+  const VemoElmObjSrcTess_NonStdSurfaceOne& operator[](unsigned long r) const { return m_Rows[r]; }
+  unsigned long& NumNonStdSurface() { return m_Rows.NumNonStdSurface(); }
+  unsigned long NumNonStdSurface() const { return m_Rows.NumNonStdSurface(); }
   // Row r of AryAxis / AryPos belongs to non-standard surface r.
-  const VemoJagAry<VemoElmObjSrcTess_NonStdSurfaceAxis>& AryAxis() const { return m_AryAxis; }
-  const VemoJagAry<VemoVec3>& AryPos() const { return m_AryPos; }
+  const VemoJagAry<VemoElmObjSrcTess_NonStdSurfaceAxis>& AryAxis() const {
+    return m_Rows.AryAxis();
+  }
+  const VemoJagAry<VemoVec3>& AryPos() const { return m_Rows.AryPos(); }
 
   void Reset();
   // One frame row and one position row per surface whose kind is not Standard, sized from the
@@ -75,8 +76,7 @@ class ORVALT_SDK_API VemoElmObjSrcTess_NonStdSurface {
                                              const unsigned char* surfaceType);
 
  private:
-  VemoJagAry<VemoElmObjSrcTess_NonStdSurfaceAxis> m_AryAxis;
-  VemoJagAry<VemoVec3> m_AryPos;
-  VemoElmObjSrcTess_NonStdSurfaceOne* m_NonStdSurface;
-  unsigned long m_NumNonStdSurface;
+  using Rows = VemoElmObjNonStdSurfaceRows<VemoElmObjSrcTess_NonStdSurfaceAxis,
+                                           VemoElmObjSrcTess_NonStdSurfaceOne>;
+  Rows m_Rows;
 };

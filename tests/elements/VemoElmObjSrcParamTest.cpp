@@ -507,6 +507,41 @@ TEST(VemoElmObjSrcParamInnerNo, SidesAKindDoesNotSplitHaveNoSlot) {
   EXPECT_EQ(P::StandardInnerNoStart_Vec_Standard(4), gVemoNoByte);
 }
 
+// Every station of every pair kind: a side the kind splits has a slot, any other side (a whole
+// side, or one past 3) has none.
+TEST(VemoElmObjSrcParamInnerNo, EveryStationHasSlotsExactlyOnTheSplitSides) {
+  struct {
+    const char* kind;
+    bool split[4];
+    SideFn station[5];
+  } kinds[] = {
+      {"U",
+       {true, false, true, false},
+       {P::ExtensionInnerNoStart_Vec_PairNPolyU, P::ExtensionInnerNoStartMid_Vec_PairNPolyU,
+        P::ExtensionInnerNoCenter_Pos_PairNPolyU, P::ExtensionInnerNoEndMid_Vec_PairNPolyU,
+        P::ExtensionInnerNoEnd_Vec_PairNPolyU}},
+      {"V",
+       {false, true, false, true},
+       {P::ExtensionInnerNoStart_Vec_PairNPolyV, P::ExtensionInnerNoStartMid_Vec_PairNPolyV,
+        P::ExtensionInnerNoCenter_Pos_PairNPolyV, P::ExtensionInnerNoEndMid_Vec_PairNPolyV,
+        P::ExtensionInnerNoEnd_Vec_PairNPolyV}},
+      {"UV",
+       {true, true, true, true},
+       {P::ExtensionInnerNoStart_Vec_PairNPolyUV, P::ExtensionInnerNoStartMid_Vec_PairNPolyUV,
+        P::ExtensionInnerNoCenter_Pos_PairNPolyUV, P::ExtensionInnerNoEndMid_Vec_PairNPolyUV,
+        P::ExtensionInnerNoEnd_Vec_PairNPolyUV}},
+  };
+  for (const auto& k : kinds) {
+    for (unsigned short st = 0; st < 5; ++st) {
+      for (unsigned short side = 0; side < 6; ++side) {
+        const bool split = side < 4 && k.split[side];
+        EXPECT_EQ(k.station[st](side) != gVemoNoByte, split)
+            << k.kind << " station " << st << " side " << side;
+      }
+    }
+  }
+}
+
 TEST(VemoElmObjSrcParamInnerNo, NPolygonSideIsItsRimGroupWhateverTheSurface) {
   using NFn = unsigned char (*)(unsigned long, unsigned short);
   struct {
