@@ -1,0 +1,304 @@
+// The whole pipeline (Input, Gen_MkPrm_Tess, Output_DstShare) and each of its stages on a
+// 64 x 32 quad torus and on a creased cube of 1,014 quads (13 x 13 per side, the 12 cube edges
+// sharp), at levels 2, 8 and 32. Warm runs keep the handles between iterations, so every
+// operation overwrites the objects of the previous one; cold runs make new handles for every
+// iteration (warm runs first make two untimed rounds). The rate counter "vertices" is output
+// vertices per second; "peak_B_per_face" is the largest heap in use above the starting point
+// during one cold pipeline run, per cage face.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "elements/VemoElmObjDstIdxFaceShare_Access.h"
+#include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
+#include "elements/VemoElmObjDstTess_Object_IF.h"
+#include "elements/VemoElmObjSrcGen_Access.h"
+#include "elements/VemoElmObjSrcGen_Object_IF.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
+#include "elements/VemoElmObjSrcTess_Object_IF.h"
+#include "sdk/VemoExec.h"
+#include "sdk/VemoSDK_Enable.h"
+
+// Heap accounting for the peak-memory counter: every global new and delete of the program goes
+// through malloc, and the usable size of each block is added and taken away, so the sum is the
+// heap in use by operator new at any moment. Single-threaded, like the library. (Only one file of
+// the benchmark program may replace these operators.)
+namespace {
+size_t gHeapInUse = 0;
+size_t gHeapPeak = 0;
+
+void* CountedNew(size_t n) {
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (p == nullptr) throw std::bad_alloc();
+  gHeapInUse += malloc_usable_size(p);
+  if (gHeapInUse > gHeapPeak) gHeapPeak = gHeapInUse;
+  return p;
+}
+
+void CountedDelete(void* p) noexcept {
+  if (p == nullptr) return;
+  gHeapInUse -= malloc_usable_size(p);
+  std::free(p);
+}
+}  // namespace
+
+void* operator new(size_t n) { return CountedNew(n); }
+void* operator new[](size_t n) { return CountedNew(n); }
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return CountedNew(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return CountedNew(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* p) noexcept { CountedDelete(p); }
+void operator delete[](void* p) noexcept { CountedDelete(p); }
+void operator delete(void* p, size_t) noexcept { CountedDelete(p); }
+void operator delete[](void* p, size_t) noexcept { CountedDelete(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { CountedDelete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedDelete(p); }
+
+namespace {
+
+struct Cage {
+  std::vector<VemoVec3> pos;
+  std::vector<std::array<unsigned long, 4>> face;
+  std::vector<std::array<unsigned long, 2>> crease;
+};
+
+Cage Torus(unsigned long m, unsigned long n) {
+  Cage c;
+  const double pi = std::acos(-1.0);
+  for (unsigned long i = 0; i < m; ++i) {
+    for (unsigned long j = 0; j < n; ++j) {
+      const double a = 2 * pi * i / m, b = 2 * pi * j / n;
+      c.pos.push_back(VemoVec3((3 + std::cos(b)) * std::cos(a), (3 + std::cos(b)) * std::sin(a),
+                               std::sin(b)));
+    }
+  }
+  for (unsigned long i = 0; i < m; ++i) {
+    for (unsigned long j = 0; j < n; ++j) {
+      const unsigned long i1 = (i + 1) % m, j1 = (j + 1) % n;
+      c.face.push_back({i * n + j, i1 * n + j, i1 * n + j1, i * n + j1});
+    }
+  }
+  return c;
+}
+
+// The surface of the cube [-1, 1]^3 cut into k x k quads per side, its 12 edges creased.
+Cage CreasedCube(unsigned long k) {
+  Cage c;
+  std::vector<std::array<long, 3>> grid;  // integer coordinates 0..k, for welding
+  auto vertexAt = [&](long x, long y, long z) {
+    for (unsigned long v = 0; v < grid.size(); ++v) {
+      if (grid[v][0] == x && grid[v][1] == y && grid[v][2] == z) return v;
+    }
+    grid.push_back({x, y, z});
+    c.pos.push_back(VemoVec3(2.0 * x / k - 1, 2.0 * y / k - 1, 2.0 * z / k - 1));
+    return static_cast<unsigned long>(grid.size() - 1);
+  };
+  const long K = static_cast<long>(k);
+  // Each side: a fixed axis at 0 or k, two running axes, ordered so the quads face outwards.
+  for (int axis = 0; axis < 3; ++axis) {
+    for (long side : {0L, K}) {
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      for (long i = 0; i < K; ++i) {
+        for (long j = 0; j < K; ++j) {
+          std::array<unsigned long, 4> q;
+          const long du[4] = {0, 1, 1, 0}, dv[4] = {0, 0, 1, 1};
+          for (int t = 0; t < 4; ++t) {
+            long p[3];
+            p[axis] = side;
+            p[a] = i + du[t];
+            p[b] = j + dv[t];
+            q[t] = vertexAt(p[0], p[1], p[2]);
+          }
+          if (side == 0) std::swap(q[1], q[3]);
+          c.face.push_back(q);
+        }
+      }
+    }
+  }
+  // Crease pairs along the cube edges: neighbouring grid vertices with two coordinates at 0 or k.
+  auto onRim = [&](long x) { return x == 0 || x == K; };
+  for (unsigned long v = 0; v < grid.size(); ++v) {
+    for (int axis = 0; axis < 3; ++axis) {
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      if (!onRim(grid[v][a]) || !onRim(grid[v][b]) || grid[v][axis] == K) continue;
+      std::array<long, 3> w = grid[v];
+      ++w[axis];
+      c.crease.push_back({v, vertexAt(w[0], w[1], w[2])});
+    }
+  }
+  return c;
+}
+
+const Cage& TheCage(int which) {
+  static const Cage torus = Torus(64, 32);
+  static const Cage cube = CreasedCube(13);
+  return which == 0 ? torus : cube;
+}
+
+void Fill(const Cage& c, VemoElmObjSrcIdxFaceSet_Object_IF& mesh) {
+  std::vector<unsigned short> four(c.face.size(), 4);
+  const unsigned long numCrease = c.crease.size();
+  VemoElmObjSrcIdxFaceSet_Object_Access(mesh).Reset(c.pos.size(), c.face.size(), four.data(), 0,
+                                                    &numCrease);
+  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(mesh);
+  for (unsigned long v = 0; v < c.pos.size(); ++v) vertex.Set(v) = c.pos[v];
+  VemoElmObjSrcIdxFaceSet_Surface_Access surface(mesh);
+  for (unsigned long s = 0; s < c.face.size(); ++s) {
+    for (unsigned short k = 0; k < 4; ++k) surface.Set(s, k) = c.face[s][k];
+  }
+  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access pairs(mesh);
+  for (unsigned long e = 0; e < c.crease.size(); ++e) {
+    pairs.Set(e, 0) = c.crease[e][0];
+    pairs.Set(e, 1) = c.crease[e][1];
+  }
+}
+
+// The handles of one pipeline run.
+struct Run {
+  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
+  VemoElmObjSrcGen_Object_IF gen;
+  VemoElmObjSrcTess_Object_IF src;
+  VemoElmObjDstTess_Object_IF tess;
+  VemoElmObjDstIdxFaceShare_Object_IF out;
+  std::vector<unsigned char> levels;
+
+  void Levels(unsigned char level) {
+    levels.assign(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
+  }
+  unsigned long NumOut() { return VemoElmObjDstIdxFaceShare_Vertex_Access(out).NumVertex(); }
+};
+
+void Report(benchmark::State& state, unsigned long numOut, unsigned long numFace) {
+  state.counters["vertices"] = benchmark::Counter(
+      static_cast<double>(numOut) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+  state.counters["out_vertices"] = static_cast<double>(numOut);
+  state.counters["faces"] = static_cast<double>(numFace);
+}
+
+// One cold run from the filled mesh, for the peak heap in use above the start.
+double PeakBytesPerFace(const Cage& c, unsigned char level) {
+  VemoExec exec;
+  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
+  Fill(c, mesh);
+  const size_t base = gHeapInUse;
+  gHeapPeak = base;
+  {
+    Run r;
+    exec.Input(mesh, r.gen);
+    r.Levels(level);
+    exec.Gen_MkPrm_Tess(r.gen, r.levels.data(), true, r.tess);
+    exec.Output_DstShare(r.tess, false, r.out);
+  }
+  return static_cast<double>(gHeapPeak - base) / static_cast<double>(c.face.size());
+}
+
+// Args: cage (0 torus, 1 creased cube), level, warm (1) or cold (0).
+void BM_Pipeline(benchmark::State& state) {
+  const Cage& c = TheCage(static_cast<int>(state.range(0)));
+  const unsigned char level = static_cast<unsigned char>(state.range(1));
+  const bool warm = state.range(2) != 0;
+  const VemoSDK_Enable enable;
+  VemoExec exec;
+  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
+  Fill(c, mesh);
+  state.counters["peak_B_per_face"] = PeakBytesPerFace(c, level);
+  Run kept;
+  unsigned long numOut = 0;
+  for (int round = 0; warm && round < 2; ++round) {
+    exec.Input(mesh, kept.gen);
+    kept.Levels(level);
+    exec.Gen_MkPrm_Tess(kept.gen, kept.levels.data(), true, kept.tess);
+    exec.Output_DstShare(kept.tess, false, kept.out);
+  }
+  for (auto _ : state) {
+    if (warm) {
+      exec.Input(mesh, kept.gen);
+      kept.Levels(level);
+      exec.Gen_MkPrm_Tess(kept.gen, kept.levels.data(), true, kept.tess);
+      exec.Output_DstShare(kept.tess, false, kept.out);
+      numOut = kept.NumOut();
+    } else {
+      Run r;
+      exec.Input(mesh, r.gen);
+      r.Levels(level);
+      exec.Gen_MkPrm_Tess(r.gen, r.levels.data(), true, r.tess);
+      exec.Output_DstShare(r.tess, false, r.out);
+      numOut = r.NumOut();
+    }
+  }
+  Report(state, numOut, c.face.size());
+}
+
+// One stage at a time, warm, on inputs made once before the loop. Args: stage, cage, level.
+// Stages: 0 Input, 1 Gen_MkPrm, 2 Tessellate, 3 Output_DstShare.
+void BM_Stage(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
+  const Cage& c = TheCage(static_cast<int>(state.range(1)));
+  const unsigned char level = static_cast<unsigned char>(state.range(2));
+  const VemoSDK_Enable enable;
+  VemoExec exec;
+  Run r;
+  Fill(c, r.mesh);
+  // Two untimed rounds: every sizing makes its new arrays before it frees the old ones, so the
+  // heap reaches its working size on the second round.
+  for (int round = 0; round < 2; ++round) {
+    exec.Input(r.mesh, r.gen);
+    r.Levels(level);
+    exec.Gen_MkPrm(r.gen, r.src);
+    exec.Tessellate(r.src, r.levels.data(), true, r.tess);
+    exec.Output_DstShare(r.tess, false, r.out);
+  }
+  const unsigned long numOut = r.NumOut();
+  for (auto _ : state) {
+    switch (stage) {
+      case 0: exec.Input(r.mesh, r.gen); break;
+      case 1: exec.Gen_MkPrm(r.gen, r.src); break;
+      case 2: exec.Tessellate(r.src, r.levels.data(), true, r.tess); break;
+      default: exec.Output_DstShare(r.tess, false, r.out); break;
+    }
+  }
+  Report(state, numOut, c.face.size());
+  static const char* const kName[] = {"Input", "Gen_MkPrm", "Tessellate", "Output_DstShare"};
+  state.SetLabel(kName[stage]);
+}
+
+void PipelineArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"cage", "level", "warm"});
+  for (int cage : {0, 1}) {
+    for (int level : {2, 8, 32}) {
+      for (int warm : {1, 0}) b->Args({cage, level, warm});
+    }
+  }
+}
+
+void StageArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"stage", "cage", "level"});
+  for (int stage = 0; stage < 4; ++stage) {
+    for (int cage : {0, 1}) {
+      for (int level : {2, 8, 32}) b->Args({stage, cage, level});
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Pipeline)->Apply(PipelineArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage)->Apply(StageArgs)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,24 @@
+// VemoFirstObjConvCreaseEd: the first conversion, from the client's indexed face set with
+// crease pairs to the generation source: validation, the four cleaning stages and the topology.
+#pragma once
+
+#include "elements/VemoElmObjSrcGen_Object.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Object.h"
+#include "foundation/VemoExport.h"
+
+// Holds nothing; copying is harmless.
+class ORVALT_SDK_API VemoFirstObjConvCreaseEd {
+ public:
+  // Reads src and resets dst, writing it whole. A mesh that fails the input check (a face with
+  // fewer than 3 or more than 25 corners, a corner naming no vertex, a vertex with more than
+  // 65,534 corners) gives an empty dst. Otherwise, in order: unused vertices are dropped and
+  // repeated corners of a face get copies, then fold vertices, non-manifold edges and
+  // non-manifold vertices are split, copies numbered after the vertices in this order, and
+  // the topology is built. A stage that changes nothing leaves the face set as it was, so the
+  // next stage reads it directly. Every temporary is freed when the stage after it has read
+  // it, and on every exit.
+  void Exec(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjSrcGen_Object& dst);
+
+ private:
+  class TmpFaceSet;
+};

@@ -1,0 +1,40 @@
+// VemoFirstObjConvCreaseEd0: the first cleaning stage of the first conversion: drops the vertices that no face
+// uses, renumbers the rest in their order, and gives every face distinct corners.
+#pragma once
+
+#include <boost/scoped_array.hpp>
+
+#include "elements/VemoElmObjSrcIdxFaceSet_Object.h"
+#include "foundation/VemoExport.h"
+
+// Holds the two face sets of one run (not owned); copying is refused.
+class ORVALT_SDK_API VemoFirstObjConvCreaseEd0 {
+ public:
+  VemoFirstObjConvCreaseEd0();
+  VemoFirstObjConvCreaseEd0(const VemoFirstObjConvCreaseEd0&) = delete;
+  VemoFirstObjConvCreaseEd0& operator=(const VemoFirstObjConvCreaseEd0&) = delete;
+
+  // Writes the cleaned copy of src into dst and returns true; returns false and leaves dst
+  // untouched when src is already clean (every vertex used, no face with a repeated vertex,
+  // every crease-pair end in range). A crease-pair end that no face uses, or that is out of
+  // range, becomes gVemoNoElement. A corner that repeats a vertex of an earlier corner of its
+  // face gets a copy of that vertex, numbered after the used vertices in face order.
+  bool Exec(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjSrcIdxFaceSet_Object& dst);
+
+ private:
+  // The new number of every vertex, gVemoNoElement for an unused one; returns the used count.
+  unsigned long MakeMap(boost::scoped_array<unsigned long>& map) const;
+  unsigned long NumRepeatUnit() const;
+  bool IsInRangeCreaseEd() const;
+  void ResetDst(unsigned long capacity) const;
+  void ResetDst_Vertex(const boost::scoped_array<unsigned long>& map, unsigned long numUsed) const;
+  void ResetDst_Surface(const boost::scoped_array<unsigned long>& map) const;
+  void ResetDst_CreaseEd(const boost::scoped_array<unsigned long>& map) const;
+  void SplitRepeatUnit() const;
+
+  // Corner j of the face repeats the vertex of an earlier corner.
+  static bool IsRepeatUnit(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one, unsigned short j);
+
+  const VemoElmObjSrcIdxFaceSet_Object* m_Src;
+  VemoElmObjSrcIdxFaceSet_Object* m_Dst;
+};

@@ -1,0 +1,43 @@
+// Validation of the input mesh.
+#include "conversion/VemoFirstObjConvCreaseEdCheck.h"
+
+#include <boost/scoped_array.hpp>
+
+#include "foundation/VemoConst.h"
+
+bool VemoFirstObjConvCreaseEdCheck::Exec(const VemoElmObjSrcIdxFaceSet_Object& src) {
+  return IsValidSurface(src) && IsValidNumUnit(src);
+}
+
+// Every vertex and, after the splits, every vertex copy takes a number below the marker: the
+// copies never outnumber the corners.
+bool VemoFirstObjConvCreaseEdCheck::IsValidSurface(const VemoElmObjSrcIdxFaceSet_Object& src) {
+  const unsigned long numVertex = src.Vertex.NumVertex();
+  if (numVertex >= gVemoNoElement) return false;
+  unsigned long numUnit = 0;
+  for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
+    const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = src.Surface[s];
+    if (one.NumSurfaceVertex < 3 || one.NumSurfaceVertex > gMaxSurfaceVertex) return false;
+    for (unsigned short j = 0; j < one.NumSurfaceVertex; ++j) {
+      if (one.VertexNo[j] >= numVertex) return false;
+    }
+    numUnit += one.NumSurfaceVertex;
+    if (numUnit >= gVemoNoElement) return false;
+  }
+  return true;
+}
+
+// Runs after IsValidSurface, so every corner names a vertex in range.
+bool VemoFirstObjConvCreaseEdCheck::IsValidNumUnit(const VemoElmObjSrcIdxFaceSet_Object& src) {
+  const unsigned long numVertex = src.Vertex.NumVertex();
+  boost::scoped_array<unsigned short> count(new unsigned short[numVertex]());
+  for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
+    const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = src.Surface[s];
+    for (unsigned short j = 0; j < one.NumSurfaceVertex; ++j) {
+      unsigned short& c = count[one.VertexNo[j]];
+      if (c == gMaxVertexUnit) return false;
+      ++c;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,63 @@
+// Hash table of vertex pairs.
+#include "conversion/VemoFirstObjConvPairMap.h"
+
+#include "foundation/VemoConst.h"
+
+VemoFirstObjConvPairMap::VemoFirstObjConvPairMap() : m_Mask(0), m_Shift(0), m_NumUsed(0) {
+  Reset(0);
+}
+
+void VemoFirstObjConvPairMap::Reset(unsigned long numPair) {
+  unsigned long size = 2;
+  unsigned int bits = 1;
+  while (size < 2 * numPair) {
+    size *= 2;
+    ++bits;
+  }
+  m_Slot.reset();
+  m_Slot.reset(new TmpSlot[size]);
+  for (unsigned long i = 0; i < size; ++i) m_Slot[i].Key = gEmptyKey;
+  m_Mask = size - 1;
+  m_Shift = 64 - bits;
+  m_NumUsed = 0;
+}
+
+void VemoFirstObjConvPairMap::Reset() {
+  m_Slot.reset();
+  m_Mask = 0;
+  m_Shift = 0;
+  m_NumUsed = 0;
+}
+
+unsigned long VemoFirstObjConvPairMap::Key(unsigned long a, unsigned long b) {
+  return a < b ? (a << 32) | b : (b << 32) | a;
+}
+
+// Fibonacci hashing: the high bits of the product spread consecutive vertex numbers.
+unsigned long VemoFirstObjConvPairMap::Home(unsigned long key) const {
+  return (key * 0x9E3779B97F4A7C15UL) >> m_Shift;
+}
+
+unsigned long& VemoFirstObjConvPairMap::Value(unsigned long a, unsigned long b) {
+  const unsigned long key = Key(a, b);
+  unsigned long i = Home(key);
+  while (m_Slot[i].Key != gEmptyKey) {
+    if (m_Slot[i].Key == key) return m_Slot[i].Value;
+    i = (i + 1) & m_Mask;
+  }
+  m_Slot[i].Key = key;
+  m_Slot[i].Value = gVemoNoElement;
+  ++m_NumUsed;
+  return m_Slot[i].Value;
+}
+
+unsigned long VemoFirstObjConvPairMap::Find(unsigned long a, unsigned long b) const {
+  if (m_Slot.get() == nullptr) return gVemoNoElement;
+  const unsigned long key = Key(a, b);
+  unsigned long i = Home(key);
+  while (m_Slot[i].Key != gEmptyKey) {
+    if (m_Slot[i].Key == key) return m_Slot[i].Value;
+    i = (i + 1) & m_Mask;
+  }
+  return gVemoNoElement;
+}

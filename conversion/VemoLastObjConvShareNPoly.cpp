@@ -1,0 +1,198 @@
+// Last conversion: the faces of n-gons (surfaces with other than four sides).
+//
+// Sub-quad k of an n-gon has the corners O (the origin), M_(k-1) (middle of side k-1), vertex k
+// and M_k; its grid P_k has d by d points, u running from O towards M_(k-1) and v from O towards
+// M_k. I_k[j] are the points of inner edge k from the origin outwards. At an odd level the
+// middle of a side falls between two points, so the grids do not touch each other or the
+// origin: fans close the centre and strips the gaps between neighbouring grids. At an even
+// level the inner edges and side middles M_k = E_k[L/2 - 1] separate the grids.
+#include "conversion/VemoLastObjConvShare.h"
+
+// Fans around the origin of every odd-level n-gon, one triangle per side, from face 0.
+void VemoLastObjConvShare::ExecTriSurface() {
+  unsigned long face = 0;
+  const VemoElmObjDstTess_Surface& surface = m_Src->Surface;
+  for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
+    const Surface x(*m_Src, s);
+    if (!x.IsOddNPoly()) continue;
+    const unsigned long o = x.O();
+    for (unsigned short k = 0; k < x.NumSide(); ++k) {
+      const unsigned short k1 = x.Next(k);
+      const unsigned long a = x.Grid(k).NumU != 0 ? x.P(k, 0, 0) : x.C(k);
+      const unsigned long b = x.Grid(k1).NumU != 0 ? x.P(k1, 0, 0) : x.C(k1);
+      Tri(o, a, b, face++);
+    }
+  }
+}
+
+// Strips between grid k and grid k+1 of every odd-level n-gon of level 3 or more, each ending
+// in the cell at the middle of side k.
+void VemoLastObjConvShare::ExecRectSurface_InnerEdge(unsigned long& face) {
+  const VemoElmObjDstTess_Surface& surface = m_Src->Surface;
+  for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
+    const Surface x(*m_Src, s);
+    if (!x.IsOddNPoly() || x.Grid(0).NumU == 0) continue;
+    for (unsigned short k = 0; k < x.NumSide(); ++k) {
+      const unsigned short k1 = x.Next(k);
+      const unsigned short d = x.Grid(k).NumU;
+      const unsigned short half = x.Level(k) / 2;
+      for (unsigned short j = 0; j + 1 < d; ++j) {
+        Cell(x.P(k1, j, 0), x.P(k, 0, j), x.P(k, 0, j + 1), x.P(k1, j + 1, 0), face);
+      }
+      Cell(x.P(k1, d - 1, 0), x.P(k, 0, d - 1), x.E(k, half - 1), x.E(k, half), face);
+    }
+  }
+}
+
+// The pieces by level: none at level 1, the grids with their outer ring at odd levels, one
+// cell per corner at level 2, and the grids ringed by inner edges and sides from level 4.
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly(const Surface& x, unsigned long& face) {
+  const unsigned char level = x.Level(0);
+  if (level <= 1) return;
+  if (x.IsOddNPoly()) {
+    ExecRectSurface_InnerTess_NPolyOdd(x, face);
+  } else if (level == 2) {
+    ExecRectSurface_InnerTess_NPolyTwo(x, face);
+  } else {
+    ExecRectSurface_InnerTess_NPolyEven(x, face);
+  }
+}
+
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPolyOdd(const Surface& x,
+                                                              unsigned long& face) {
+  ExecRectSurface_InnerTess_NPoly_In(x, face);
+  ExecRectSurface_InnerTess_NPoly_U1(x, face);
+  ExecRectSurface_InnerTess_NPoly_V1(x, face);
+  ExecRectSurface_InnerTess_NPoly_11(x, face);
+}
+
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPolyEven(const Surface& x,
+                                                               unsigned long& face) {
+  ExecRectSurface_InnerTess_NPoly_In(x, face);
+  ExecRectSurface_InnerTess_NPoly_U0(x, face);
+  ExecRectSurface_InnerTess_NPoly_V0(x, face);
+  ExecRectSurface_InnerTess_NPoly_U1(x, face);
+  ExecRectSurface_InnerTess_NPoly_V1(x, face);
+  ExecRectSurface_InnerTess_NPoly_00(x, face);
+  ExecRectSurface_InnerTess_NPoly_01(x, face);
+  ExecRectSurface_InnerTess_NPoly_10(x, face);
+  ExecRectSurface_InnerTess_NPoly_11(x, face);
+}
+
+// Level 2: each side has its middle point only, one cell per corner.
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPolyTwo(const Surface& x,
+                                                              unsigned long& face) {
+  const unsigned long o = x.O();
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const unsigned short kp = x.Prev(k);
+    Cell(o, x.E(kp, 0), x.C(k), x.E(k, 0), face);
+    SetNext(x.E(kp, 0), x.V(k));
+    SetNext(x.E(k, 0), x.V(k));
+  }
+}
+
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_In(const Surface& x,
+                                                              unsigned long& face) {
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const VemoElmObjDstTess_SurfaceInnerTess& grid = x.Grid(k);
+    const unsigned long d = grid.NumU;
+    const VemoElmObjDstTess_SurfacePosNormal* const p = grid.Pos;
+    for (unsigned long u = 0; u + 1 < d; ++u) {
+      for (unsigned long v = 0; v + 1 < d; ++v) {
+        const unsigned long i = u + d * v;
+        Cell(p[i].NormalNo, p[i + 1].NormalNo, p[i + 1 + d].NormalNo, p[i + d].NormalNo, face);
+      }
+    }
+  }
+}
+
+// Along inner edge k-1 (the v = 0 row of grid k).
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_U0(const Surface& x,
+                                                              unsigned long& face) {
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const unsigned short kp = x.Prev(k);
+    const unsigned short d = x.Grid(k).NumU;
+    for (unsigned short i = 0; i + 1 < d; ++i) {
+      Cell(x.I(kp, i), x.I(kp, i + 1), x.P(k, i + 1, 0), x.P(k, i, 0), face);
+    }
+  }
+}
+
+// Along inner edge k (the u = 0 column of grid k).
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_V0(const Surface& x,
+                                                              unsigned long& face) {
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const unsigned short d = x.Grid(k).NumU;
+    for (unsigned short j = 0; j + 1 < d; ++j) {
+      Cell(x.I(k, j), x.P(k, 0, j), x.P(k, 0, j + 1), x.I(k, j + 1), face);
+    }
+  }
+}
+
+// Along the first half of side k (the v = d-1 row of grid k).
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_U1(const Surface& x,
+                                                              unsigned long& face) {
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const unsigned short d = x.Grid(k).NumU;
+    for (unsigned short i = 0; i + 1 < d; ++i) {
+      Cell(x.P(k, i, d - 1), x.P(k, i + 1, d - 1), x.E(k, d - 2 - i), x.E(k, d - 1 - i), face);
+    }
+  }
+}
+
+// Along the second half of side k-1 (the u = d-1 column of grid k).
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_V1(const Surface& x,
+                                                              unsigned long& face) {
+  const unsigned short half = x.Level(0) / 2;
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const unsigned short kp = x.Prev(k);
+    const unsigned short d = x.Grid(k).NumU;
+    for (unsigned short j = 0; j + 1 < d; ++j) {
+      Cell(x.P(k, d - 1, j), x.E(kp, half + j), x.E(kp, half + j + 1), x.P(k, d - 1, j + 1),
+           face);
+    }
+  }
+}
+
+// At the origin.
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_00(const Surface& x,
+                                                              unsigned long& face) {
+  const unsigned long o = x.O();
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    Cell(o, x.I(x.Prev(k), 0), x.P(k, 0, 0), x.I(k, 0), face);
+  }
+}
+
+// At the middle of side k-1.
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_01(const Surface& x,
+                                                              unsigned long& face) {
+  const unsigned short half = x.Level(0) / 2;
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const unsigned short kp = x.Prev(k);
+    const unsigned short d = x.Grid(k).NumU;
+    Cell(x.I(kp, d - 1), x.E(kp, half - 1), x.E(kp, half), x.P(k, d - 1, 0), face);
+  }
+}
+
+// At the middle of side k.
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_10(const Surface& x,
+                                                              unsigned long& face) {
+  const unsigned short half = x.Level(0) / 2;
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const unsigned short d = x.Grid(k).NumU;
+    Cell(x.I(k, d - 1), x.P(k, 0, d - 1), x.E(k, half - 2), x.E(k, half - 1), face);
+  }
+}
+
+// At corner k.
+void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_11(const Surface& x,
+                                                              unsigned long& face) {
+  const unsigned short last = x.Level(0) - 2;
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    const unsigned short kp = x.Prev(k);
+    const unsigned short d = x.Grid(k).NumU;
+    Cell(x.P(k, d - 1, d - 1), x.E(kp, last), x.C(k), x.E(k, 0), face);
+    SetNext(x.E(kp, last), x.V(k));
+    SetNext(x.E(k, 0), x.V(k));
+  }
+}

@@ -1,0 +1,112 @@
+// Core computation of the parameter maker: one side at a time in the side's own frame.
+#include "patch/VemoParamCoreMakeParam.h"
+
+#include <cmath>
+
+#include "foundation/VemoTessUtil.h"
+
+namespace {
+
+// Stations of the cross vectors are i/3: the Bernstein row of level 3.
+constexpr unsigned char kLevel = 3;
+
+}  // namespace
+
+VemoParamCoreMakeParam::VemoParamCoreMakeParam() : Info1(nullptr) {}
+
+void VemoParamCoreMakeParam::Exec(const VemoParamCoreInfo0& in, VemoParamCoreInfo1& out) {
+  Info1 = &out;
+  for (unsigned char a = 0; a < VemoParamCoreInfo0::NumSide; ++a) {
+    Tranform(in, a);
+    ExecMain(in, a);
+  }
+}
+
+VemoBezier3 VemoParamCoreMakeParam::Interpolate(double s0, double s1, double s2, double s3) {
+  VemoBezier3 b;
+  b[0] = s0;
+  b[1] = (18.0 * s1 - 5.0 * s0 - 9.0 * s2 + 2.0 * s3) / 6.0;
+  b[2] = (2.0 * s0 - 9.0 * s1 + 18.0 * s2 - 5.0 * s3) / 6.0;
+  b[3] = s3;
+  return b;
+}
+
+void VemoParamCoreMakeParam::Tranform(const VemoParamCoreInfo0& in, unsigned char a) {
+  const VemoMat3x4 m = SetMatrix(in.Pos[a], in.Side[a].Axis);
+  Pnt[0] = in.Pos[a].Point(m);
+  Pnt[1] = in.Side[a].Outer[0].Point(m);
+  Pnt[2] = in.Side[a].Outer[1].Point(m);
+  Pnt[3] = in.Pos[(a + 1) % VemoParamCoreInfo0::NumSide].Point(m);
+  for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
+    Pnt[4 + i] = in.CrossVec[a][i].Vector(m);
+  }
+}
+
+void VemoParamCoreMakeParam::ExecMain(const VemoParamCoreInfo0& in, unsigned char a) {
+  MakeR0(a);
+  MakeR1(a);
+  MakeS0(a);
+  MakeS1(in, a);
+  MakeQz(a);
+}
+
+void VemoParamCoreMakeParam::MakeR0(unsigned char a) {
+  VemoBezier2& r0 = Info1->Side[a].SurfaceOne.R0;
+  for (unsigned char i = 0; i < 3; ++i) r0[i] = 3.0 * (Pnt[i + 1].X() - Pnt[i].X());
+}
+
+void VemoParamCoreMakeParam::MakeR1(unsigned char a) {
+  Info1->Side[a].SurfaceOne.R1 = Interpolate(Pnt[4].X(), Pnt[5].X(), Pnt[6].X(), Pnt[7].X());
+}
+
+void VemoParamCoreMakeParam::MakeS0(unsigned char a) {
+  Info1->Side[a].SurfaceOne.S0 = Interpolate(Pnt[4].Y(), Pnt[5].Y(), Pnt[6].Y(), Pnt[7].Y());
+}
+
+void VemoParamCoreMakeParam::MakeS1(const VemoParamCoreInfo0& in, unsigned char a) {
+  VemoBezier2& s1 = Info1->Side[a].SurfaceOne.S1;
+  for (unsigned char i = 0; i < 3; ++i) {
+    s1[i] = in.Side[a].IsSmooth ? 3.0 * (Pnt[i].Y() - Pnt[i + 1].Y()) : 0.0;
+  }
+}
+
+void VemoParamCoreMakeParam::MakeQz(unsigned char a) { MakeQz1(a, MakeQz0(a)); }
+
+// With D = (e, -h, c) the side's tangent (its y part dropped on a non-smooth side, where h = 0)
+// and Q = (0, 1, q) the cross direction, a cross vector (x, y, z) is (x/e) D + (y + x h/e) Q,
+// so q = e / (h x + y e) * (z - c x / e). A divisor that is zero, or negligible against the
+// magnitudes it is formed from (coincident points, a frame across the side, a cross vector
+// along the tangent), leaves no direction to take: the sample is 0, never a NaN.
+VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
+  const VemoTessUtil_LineD2& line = gVemoTessUtil->LineD2;
+  const VemoParamCoreInfo1_SurfaceOne& f = Info1->Side[a].SurfaceOne;
+  VemoBezier2 dz;
+  VemoBezier2 legSize;  // the length (1-norm) of every leg of the side's control polygon
+  for (unsigned char k = 0; k < 3; ++k) {
+    dz[k] = 3.0 * (Pnt[k + 1].Z() - Pnt[k].Z());
+    legSize[k] =
+        std::fabs(f.R0[k]) + std::fabs(3.0 * (Pnt[k + 1].Y() - Pnt[k].Y())) + std::fabs(dz[k]);
+  }
+  VemoBezier3 q;
+  for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
+    const double e = line.Pos(f.R0, i, kLevel);
+    const double h = line.Pos(f.S1, i, kLevel);
+    const double c = line.Pos(dz, i, kLevel);
+    const VemoVec3& v = Pnt[4 + i];
+    // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the
+    // tangent's plane part and of the whole cross vector, which also bounds q.
+    const double d = h * v.X() + v.Y() * e;
+    const bool isFlatE = std::fabs(e) <= NegligibleRatio * line.Pos(legSize, i, kLevel);
+    const bool isFlatD = std::fabs(d) <= NegligibleRatio * std::sqrt(e * e + h * h) * v.Length();
+    q[i] = (isFlatE || isFlatD) ? 0.0 : e / d * (v.Z() - c * (v.X() / e));
+  }
+  return q;
+}
+
+void VemoParamCoreMakeParam::MakeQz1(unsigned char a, const VemoBezier3& values) {
+  Info1->Side[a].Qz = Interpolate(values[0], values[1], values[2], values[3]);
+}
+
+VemoMat3x4 VemoParamCoreMakeParam::SetMatrix(const VemoVec3& origin, const VemoAxis2& axis) {
+  return VemoMat3x4::FrameMatrix(origin, axis);
+}

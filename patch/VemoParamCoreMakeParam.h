@@ -1,0 +1,51 @@
+// VemoParamCoreMakeParam: the core computation of the parameter maker. For each side of one
+// four-sided piece it places the side in the side's own frame and makes, from the side's cubic
+// and its four cross vectors, the cross-boundary functions R0, R1, S0, S1 and the Qz cubic.
+#pragma once
+
+#include "foundation/VemoAxis2.h"
+#include "foundation/VemoBezier.h"
+#include "foundation/VemoExport.h"
+#include "foundation/VemoMat3x4.h"
+#include "foundation/VemoVec3.h"
+#include "patch/VemoParamCoreInfo0.h"
+#include "patch/VemoParamCoreInfo1.h"
+
+// Working points and a pointer to the record being filled (not owned): copying copies the
+// eight points and the pointer, which is all there is. Needs the Bernstein tables
+// (gVemoTessUtil) while Exec runs; allocates nothing.
+class ORVALT_SDK_API VemoParamCoreMakeParam {
+ public:
+  VemoParamCoreMakeParam();
+  VemoParamCoreMakeParam(const VemoParamCoreMakeParam&) = default;
+  VemoParamCoreMakeParam& operator=(const VemoParamCoreMakeParam&) = default;
+  ~VemoParamCoreMakeParam() = default;
+
+  // Fills every side of out from in, sides 0 to 3 in order.
+  void Exec(const VemoParamCoreInfo0& in, VemoParamCoreInfo1& out);
+
+  // The cubic Bezier that takes the values s0, s1, s2, s3 at t = 0, 1/3, 2/3, 1.
+  static VemoBezier3 Interpolate(double s0, double s1, double s2, double s3);
+
+  // Divisors of the Qz samples smaller than this, relative to the magnitudes they are formed
+  // from, count as zero: the sample is then 0.
+  static constexpr double NegligibleRatio = 1e-12;
+
+ private:
+  // Pnt[0..3]: the side's control points, Pnt[4..7]: its cross vectors, in the side's frame.
+  void Tranform(const VemoParamCoreInfo0& in, unsigned char a);
+  void ExecMain(const VemoParamCoreInfo0& in, unsigned char a);
+  void MakeR0(unsigned char a);
+  void MakeR1(unsigned char a);
+  void MakeS0(unsigned char a);
+  void MakeS1(const VemoParamCoreInfo0& in, unsigned char a);
+  void MakeQz(unsigned char a);
+  // The four samples q_0..q_3 as control values (not yet interpolating).
+  VemoBezier3 MakeQz0(unsigned char a) const;
+  void MakeQz1(unsigned char a, const VemoBezier3& values);
+  // World-to-local matrix of the frame placed at origin.
+  static VemoMat3x4 SetMatrix(const VemoVec3& origin, const VemoAxis2& axis);
+
+  VemoVec3 Pnt[8];
+  VemoParamCoreInfo1* Info1;
+};

@@ -1,0 +1,215 @@
+// Checks of patch input: each check reads only fields that the checks before it have found in
+// range, so a corrupt exchange object is refused without a read outside its rows.
+#include "patch/VemoParamObjFromIOCheck.h"
+
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjInfo_SlotCount.h"
+#include "foundation/VemoConst.h"
+#include "patch/VemoPatchObjProjPlane_SplitSide.h"
+
+using SlotCount = VemoElmObjInfo_SlotCount;
+using Kind = VemoElmObjInfo_SurfaceKind;
+
+bool VemoParamObjFromIOCheck::Exec(const VemoElmObjSrcPrmIO_Object& io) {
+  m_io = &io;
+  const bool ok = CheckCounts() && CheckEdgeRows() && CheckSurfaceRows() && CheckRings() &&
+                  CheckUnits() && CheckEdgeSides() && CheckFans() && CheckSubTypes();
+  m_ringStart.clear();
+  m_ring.clear();
+  m_side.clear();
+  m_io = nullptr;
+  return ok;
+}
+
+bool VemoParamObjFromIOCheck::CheckCounts() const {
+  const unsigned long numEdge = m_io->Edge.NumEdge();
+  const unsigned long numSurface = m_io->Surface.NumSurface();
+  return m_io->Edge.AryOuter().NumRow() == numEdge && m_io->Edge.AryAxis().NumRow() == numEdge &&
+         m_io->Surface.AryUnit().NumRow() == numSurface &&
+         m_io->Surface.AryInner().NumRow() == numSurface &&
+         m_io->NonStdSurface.AryAxis().NumRow() == m_io->NonStdSurface.NumNonStdSurface();
+}
+
+bool VemoParamObjFromIOCheck::CheckEdgeRows() const {
+  const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
+  const unsigned long numVertex = m_io->Vertex.NumVertex();
+  for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
+    const VemoElmObjSrcPrmIO_EdgeOne& one = edges[e];
+    if (one.EdgeType != VemoElmObjInfo_EdgeKind::Std &&
+        one.EdgeType != VemoElmObjInfo_EdgeKind::Ext) {
+      return false;
+    }
+    if (edges.AryOuter()[e].NumV() != SlotCount::NumOuter(one.EdgeType)) return false;
+    if (edges.AryAxis()[e].NumV() !=
+        SlotCount::NumEdgeAxis(one.EdgeType, one.IsSmooth || one.IsOpenEdge)) {
+      return false;
+    }
+    for (unsigned char j = 0; j < 2; ++j) {
+      if (one.End[j].VertexNo >= numVertex || one.End[j].ConnectNo == gVemoNoShort) return false;
+    }
+  }
+  return true;
+}
+
+bool VemoParamObjFromIOCheck::CheckSurfaceRows() const {
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  const VemoElmObjSrcPrmIO_NonStdSurface& nonStd = m_io->NonStdSurface;
+  unsigned long r = 0;
+  for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
+    const VemoElmObjSrcPrmIO_SurfaceOne& one = surfaces[s];
+    const unsigned short n = one.NumSurfaceVertex;
+    switch (one.SurfaceType) {
+      case Kind::Standard:
+      case Kind::PairNPolyU:
+      case Kind::PairNPolyV:
+      case Kind::PairNPolyUV:
+        if (n != 4) return false;
+        break;
+      case Kind::NPolygon:
+        if (n < 3 || n == 4 || n > SlotCount::MaxNPolySides) return false;
+        break;
+      default:
+        return false;
+    }
+    if (surfaces.AryUnit()[s].NumV() != n) return false;
+    if (surfaces.AryInner()[s].NumV() != SlotCount::NumInner(one.SurfaceType, n)) return false;
+    if (!SlotCount::IsNonStdSurface(one.SurfaceType)) continue;
+    if (r >= nonStd.NumNonStdSurface()) return false;
+    const unsigned short numAxis = SlotCount::NumNonStdAxis(one.SurfaceType, n);
+    if (nonStd.AryAxis()[r].NumV() != numAxis || nonStd[r].NumAxis != numAxis) return false;
+    ++r;
+  }
+  return r == nonStd.NumNonStdSurface();
+}
+
+bool VemoParamObjFromIOCheck::CheckRings() {
+  const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
+  const unsigned long numVertex = m_io->Vertex.NumVertex();
+  // Per vertex the number of edge ends at it and its largest connection slot plus one.
+  std::vector<unsigned long> numEnd(numVertex, 0);
+  std::vector<unsigned long> ringLength(numVertex, 0);
+  for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
+    for (unsigned char j = 0; j < 2; ++j) {
+      const VemoElmObjSrcPrmIO_EdgeEnd& end = edges[e].End[j];
+      ++numEnd[end.VertexNo];
+      if (end.ConnectNo + 1UL > ringLength[end.VertexNo])
+        ringLength[end.VertexNo] = end.ConnectNo + 1UL;
+    }
+  }
+  m_ringStart.assign(numVertex + 1, 0);
+  for (unsigned long v = 0; v < numVertex; ++v) {
+    if (numEnd[v] != ringLength[v]) return false;  // a repeated slot, or a gap
+    m_ringStart[v + 1] = m_ringStart[v] + ringLength[v];
+  }
+  m_ring.assign(m_ringStart[numVertex], Slot{gVemoNoElement, 0});
+  for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
+    for (unsigned char j = 0; j < 2; ++j) {
+      const VemoElmObjSrcPrmIO_EdgeEnd& end = edges[e].End[j];
+      Slot& slot = m_ring[m_ringStart[end.VertexNo] + end.ConnectNo];
+      if (slot.EdgeNo != gVemoNoElement) return false;
+      slot.EdgeNo = e;
+      slot.EdgeEnd = j;
+    }
+  }
+  return true;
+}
+
+bool VemoParamObjFromIOCheck::CheckUnits() {
+  const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  m_side.assign(2 * edges.NumEdge(), Corner{gVemoNoElement, gVemoNoShort});
+  for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
+    const unsigned short n = surfaces[s].NumSurfaceVertex;
+    const auto units = surfaces.AryUnit()[s];
+    for (unsigned short k = 0; k < n; ++k) {
+      const unsigned long e = units[k].EdgeNo;
+      if (e >= edges.NumEdge()) return false;
+      Corner& taken = m_side[2 * e + (units[k].IsRevEdge ? 1 : 0)];
+      if (taken.SurfaceNo != gVemoNoElement) return false;
+      taken = Corner{s, k};
+    }
+    // Corner k runs from the start of its edge (in the surface's direction) to its end, where
+    // corner k + 1 starts.
+    for (unsigned short k = 0; k < n; ++k) {
+      const auto& here = units[k];
+      const auto& next = units[(k + 1) % n];
+      const unsigned long arrive = edges[here.EdgeNo].End[here.IsRevEdge ? 0 : 1].VertexNo;
+      const unsigned long leave = edges[next.EdgeNo].End[next.IsRevEdge ? 1 : 0].VertexNo;
+      if (arrive != leave) return false;
+    }
+  }
+  return true;
+}
+
+bool VemoParamObjFromIOCheck::CheckEdgeSides() const {
+  const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
+    const VemoElmObjSrcPrmIO_EdgeOne& one = edges[e];
+    bool used[2];
+    bool splits = false;
+    for (unsigned char j = 0; j < 2; ++j) {
+      const Corner& c = m_side[2 * e + j];
+      used[j] = c.SurfaceNo != gVemoNoElement;
+      if (used[j]) {
+        splits = splits || VemoPatchObjProjPlane_SplitSide::IsSplit(
+                               surfaces[c.SurfaceNo].SurfaceType, c.UnitNo);
+      }
+    }
+    if (!used[0] && !used[1]) return false;
+    const bool open = !used[0] || !used[1];
+    if (one.IsOpenEdge != open) return false;
+    if (open && one.IsSmooth) return false;
+    const unsigned char kind = splits ? VemoElmObjInfo_EdgeKind::Ext : VemoElmObjInfo_EdgeKind::Std;
+    if (one.EdgeType != kind) return false;
+  }
+  return true;
+}
+
+bool VemoParamObjFromIOCheck::CheckFans() const {
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  const unsigned long numVertex = m_io->Vertex.NumVertex();
+  for (unsigned long v = 0; v < numVertex; ++v) {
+    const unsigned long first = m_ringStart[v];
+    const unsigned long n = m_ringStart[v + 1] - first;
+    for (unsigned long k = 0; k < n; ++k) {
+      const Slot& slot = m_ring[first + k];
+      const Corner& leaving = m_side[2 * slot.EdgeNo + slot.EdgeEnd];
+      if (leaving.SurfaceNo == gVemoNoElement) {
+        if (k != n - 1) return false;  // a gap before the end of the ring
+        continue;
+      }
+      // The surface arrives at v along the edge of its previous corner, at the end that corner's
+      // direction reaches.
+      const unsigned short m = surfaces[leaving.SurfaceNo].NumSurfaceVertex;
+      const auto& prev = surfaces.AryUnit()[leaving.SurfaceNo][(leaving.UnitNo + m - 1) % m];
+      const Slot& next = m_ring[first + (k + 1) % n];
+      if (prev.EdgeNo != next.EdgeNo || (prev.IsRevEdge ? 0 : 1) != next.EdgeEnd) return false;
+    }
+  }
+  return true;
+}
+
+const VemoParamObjFromIOCheck::Corner& VemoParamObjFromIOCheck::Across(unsigned long s,
+                                                                       unsigned short k) const {
+  const auto& unit = m_io->Surface.AryUnit()[s][k];
+  return m_side[2 * unit.EdgeNo + (unit.IsRevEdge ? 0 : 1)];
+}
+
+bool VemoParamObjFromIOCheck::FacesNPolygon(unsigned long s, unsigned short k) const {
+  const Corner& across = Across(s, k);
+  return across.SurfaceNo == gVemoNoElement ||
+         m_io->Surface[across.SurfaceNo].SurfaceType == Kind::NPolygon;
+}
+
+bool VemoParamObjFromIOCheck::CheckSubTypes() const {
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
+    const unsigned char kind = surfaces[s].SurfaceType;
+    const bool splitU = kind == Kind::PairNPolyU || kind == Kind::PairNPolyUV;
+    const bool splitV = kind == Kind::PairNPolyV || kind == Kind::PairNPolyUV;
+    if (splitU && !FacesNPolygon(s, 0) && !FacesNPolygon(s, 2)) return false;
+    if (splitV && !FacesNPolygon(s, 3) && !FacesNPolygon(s, 1)) return false;
+  }
+  return true;
+}

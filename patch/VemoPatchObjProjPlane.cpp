@@ -1,0 +1,185 @@
+// Projection plane: the driver, the copies of the network into the patch source and the
+// readers of the network that the frame steps share.
+#include "patch/VemoPatchObjProjPlane.h"
+
+#include <algorithm>
+
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "foundation/VemoConst.h"
+#include "foundation/VemoVecOp.h"
+#include "patch/VemoPatchObjProjPlane_SplitSide.h"
+
+using Outer = VemoElmObjInfo_EdgeOuter;
+
+void VemoPatchObjProjPlane::Exec(const VemoSubdiv2GenObjInfo_Object& info,
+                                 VemoElmObjSrcParam_Object& src) {
+  // A network that subdivision left empty (no topology) gives an empty patch source.
+  if (info.Topo == nullptr) {
+    src.Reset();
+    return;
+  }
+  const VemoTopoN_Object& topo = *info.Topo;
+  src.Geom.Reset();
+  src.Topo.Vertex.Reset(topo.Vertex);
+  src.Topo.Edge.Reset(topo.Edge);
+  src.Topo.Surface.Reset(topo.Surface);
+  src.Geom.Reset(src.Topo);
+  m_info = &info;
+  m_src = &src;
+
+  CopyEdge();
+  CopySurface();
+  InitEdge();
+  EdgeSubAxis();
+  EdgeMainAxis();
+  NonStdAxis();
+}
+
+void VemoPatchObjProjPlane::CopyEdge() {
+  const VemoSubdiv2GenObjInfo_Edge& from = m_info->Geom.Edge;
+  VemoElmObjSrcParam_Edge& to = m_src->Geom.Edge;
+  for (unsigned long e = 0; e < to.NumEdge(); ++e) {
+    const unsigned short n = std::min(from.AryOuter()[e].NumV(), to.AryOuter()[e].NumV());
+    std::copy(from[e].Outer, from[e].Outer + n, to[e].Outer);
+  }
+}
+
+void VemoPatchObjProjPlane::CopySurface() {
+  const VemoSubdiv2GenObjInfo_Surface& from = m_info->Geom.Surface;
+  VemoElmObjSrcParam_Surface& to = m_src->Geom.Surface;
+  for (unsigned long s = 0; s < to.NumSurface(); ++s) {
+    const unsigned short n = std::min(from.AryInner()[s].NumV(), to.AryInner()[s].NumV());
+    std::copy(from[s].Inner, from[s].Inner + n, to[s].Inner);
+  }
+}
+
+// Every frame starts enabled and zero; the sub-axis and main-axis steps overwrite both axes.
+void VemoPatchObjProjPlane::InitEdge() {
+  const VemoElmObjSrcParam_Edge& geom = m_src->Geom.Edge;
+  const VemoVec3 zero(0.0, 0.0, 0.0);
+  for (unsigned long e = 0; e < geom.NumEdge(); ++e) {
+    const unsigned char kind = TopoEdge(e).EdgeType;
+    if (kind != VemoElmObjInfo_EdgeKind::Std && kind != VemoElmObjInfo_EdgeKind::Ext) continue;
+    for (unsigned short k = 0; k < geom.AryAxis()[e].NumV(); ++k) {
+      geom[e].Axis[k].Axis = VemoAxis2(zero, zero);
+      geom[e].Axis[k].EnableAxis = true;
+    }
+  }
+}
+
+// Frames of the internal curves of n-gons and pair surfaces. Their main axes (NonStdMainAxis) are
+// chosen against the sub axes across the curves, which this stage does not make yet; until it
+// does, every internal-curve frame is the zero pair, which later stages read as "no frame".
+void VemoPatchObjProjPlane::NonStdAxis() {
+  const VemoElmObjSrcParam_NonStdSurface& geom = m_src->Geom.NonStdSurface;
+  const VemoVec3 zero(0.0, 0.0, 0.0);
+  for (unsigned long r = 0; r < geom.NumNonStdSurface(); ++r) {
+    std::fill(geom[r].Axis, geom[r].Axis + geom.AryAxis()[r].NumV(), VemoAxis2(zero, zero));
+  }
+}
+
+const VemoVec3& VemoPatchObjProjPlane::Pos(unsigned long v) const {
+  return m_info->Topo->Vertex[v].Pos;
+}
+
+const VemoTopoN_EdgeOne& VemoPatchObjProjPlane::TopoEdge(unsigned long e) const {
+  return m_info->Topo->Edge[e];
+}
+
+const VemoTopoN_SurfaceOne& VemoPatchObjProjPlane::TopoSurface(unsigned long s) const {
+  return m_info->Topo->Surface[s];
+}
+
+VemoVec3 VemoPatchObjProjPlane::Outer(unsigned long e, unsigned char k) const {
+  const VemoSubdiv2GenObjInfo_Edge& geom = m_info->Geom.Edge;
+  if (k >= geom.AryOuter()[e].NumV()) return VemoVec3(0.0, 0.0, 0.0);
+  return geom[e].Outer[k];
+}
+
+VemoVec3 VemoPatchObjProjPlane::Inner(unsigned long s, unsigned char k) const {
+  const VemoSubdiv2GenObjInfo_Surface& geom = m_info->Geom.Surface;
+  if (k == gVemoNoByte || k >= geom.AryInner()[s].NumV()) return VemoVec3(0.0, 0.0, 0.0);
+  return geom[s].Inner[k];
+}
+
+VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char end) const {
+  const unsigned short n = m_info->Geom.Edge.AryOuter()[e].NumV();
+  if (n < 2) return VemoVec3(0.0, 0.0, 0.0);
+  // The outer point next to end 0 is the first of the row, the one next to end 1 the last.
+  const unsigned char k = end == 0 ? Outer::Std_Start_Pos() : static_cast<unsigned char>(n - 1);
+  return Outer(e, k) - Pos(TopoEdge(e).Side[end].VertexNo);
+}
+
+// The edge of side k - 1 runs into corner k: the corner is its end 1 unless the surface runs
+// along it reversed.
+VemoVec3 VemoPatchObjProjPlane::LegIn(unsigned long s, unsigned short k) const {
+  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const unsigned short n = one.NumSurfaceVertex;
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
+  return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 0 : 1);
+}
+
+// The edge of side k leaves corner k: the corner is its end 0 unless the surface runs along it
+// reversed.
+VemoVec3 VemoPatchObjProjPlane::LegOut(unsigned long s, unsigned short k) const {
+  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
+  return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 1 : 0);
+}
+
+bool VemoPatchObjProjPlane::SplitsEdge(unsigned long e, unsigned char side) const {
+  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  if (es.SurfaceNo == gVemoNoElement) return false;
+  return VemoPatchObjProjPlane_SplitSide::IsSplit(TopoSurface(es.SurfaceNo).SurfaceType, es.UnitNo);
+}
+
+VemoVec3 VemoPatchObjProjPlane::ChordAll(unsigned long e) const {
+  const VemoTopoN_EdgeOne& one = TopoEdge(e);
+  return Pos(one.Side[1].VertexNo) - Pos(one.Side[0].VertexNo);
+}
+
+VemoVec3 VemoPatchObjProjPlane::ChordStart(unsigned long e) const {
+  return Outer(e, Outer::Ext_Center_Pos()) - Pos(TopoEdge(e).Side[0].VertexNo);
+}
+
+VemoVec3 VemoPatchObjProjPlane::ChordEnd(unsigned long e) const {
+  return Pos(TopoEdge(e).Side[1].VertexNo) - Outer(e, Outer::Ext_Center_Pos());
+}
+
+VemoBezier3Line3 VemoPatchObjProjPlane::CurveStd(unsigned long e) const {
+  const VemoTopoN_EdgeOne& one = TopoEdge(e);
+  const VemoVec3 p[4] = {Pos(one.Side[0].VertexNo), Outer(e, Outer::Std_Start_Pos()),
+                         Outer(e, Outer::Std_End_Pos()), Pos(one.Side[1].VertexNo)};
+  return VemoBezier3Line3(p);
+}
+
+VemoBezier3Line3 VemoPatchObjProjPlane::CurveStart(unsigned long e) const {
+  const VemoVec3 p[4] = {Pos(TopoEdge(e).Side[0].VertexNo), Outer(e, Outer::Ext_Start_Pos()),
+                         Outer(e, Outer::Ext_StartMid_Pos()), Outer(e, Outer::Ext_Center_Pos())};
+  return VemoBezier3Line3(p);
+}
+
+VemoBezier3Line3 VemoPatchObjProjPlane::CurveEnd(unsigned long e) const {
+  const VemoVec3 p[4] = {Outer(e, Outer::Ext_Center_Pos()), Outer(e, Outer::Ext_EndMid_Pos()),
+                         Outer(e, Outer::Ext_End_Pos()), Pos(TopoEdge(e).Side[1].VertexNo)};
+  return VemoBezier3Line3(p);
+}
+
+// The two halves joined into one cubic: the end legs of the halves, doubled.
+VemoBezier3Line3 VemoPatchObjProjPlane::CurveAll(unsigned long e) const {
+  const VemoTopoN_EdgeOne& one = TopoEdge(e);
+  const VemoVec3 p0 = Pos(one.Side[0].VertexNo);
+  const VemoVec3 p1 = Pos(one.Side[1].VertexNo);
+  const VemoVec3 p[4] = {p0, p0 + VemoVecOp::Scale(Outer(e, Outer::Ext_Start_Pos()) - p0, 2.0),
+                         p1 + VemoVecOp::Scale(Outer(e, Outer::Ext_End_Pos()) - p1, 2.0), p1};
+  return VemoBezier3Line3(p);
+}
+
+VemoElmObjSrcParam_EdgeAxisInfo* VemoPatchObjProjPlane::Frames(unsigned long e) const {
+  return m_src->Geom.Edge[e].Axis;
+}
+
+VemoVec3 VemoPatchObjProjPlane::AcrossChord(const VemoVec3& d, const VemoVec3& s) {
+  return VemoVecOp::Cross(VemoVecOp::Cross(d, s), d).Normalize();
+}

@@ -1,0 +1,164 @@
+// VemoPatchObjProjPlane: the last step of Generate. Copies the patch network into the patch
+// source and gives every edge piece its projection-plane frame: a main axis standing for the
+// whole curve and a unit sub axis across it in the tangent plane, pointing into side 0.
+#pragma once
+
+#include "elements/VemoElmObjSrcParam_Object.h"
+#include "foundation/VemoAxis2.h"
+#include "foundation/VemoBezier.h"
+#include "foundation/VemoExport.h"
+#include "foundation/VemoMat3x4.h"
+#include "foundation/VemoVec2.h"
+#include "foundation/VemoVec3.h"
+#include "subdivision/VemoSubdiv2GenObjInfo.h"
+
+// Holds the network it reads and the patch source it writes, owning neither, so copying copies
+// the two pointers. Nothing is kept after Exec; the only allocations are the patch source's own
+// topology and rows.
+//
+// Pieces of an edge: the whole edge; an extended edge also its start half (end 0 to its centre)
+// and its end half. A smooth or open edge has one frame per piece, a crease edge with surfaces
+// on both sides a Left (side 0) and a Right (side 1) frame per piece.
+class ORVALT_SDK_API VemoPatchObjProjPlane {
+ public:
+  VemoPatchObjProjPlane() : m_info(nullptr), m_src(nullptr) {}
+  VemoPatchObjProjPlane(const VemoPatchObjProjPlane&) = default;
+  VemoPatchObjProjPlane& operator=(const VemoPatchObjProjPlane&) = default;
+
+  // Resets src and writes it whole from the network; a network without a topology leaves it
+  // empty.
+  void Exec(const VemoSubdiv2GenObjInfo_Object& info, VemoElmObjSrcParam_Object& src);
+
+ private:
+  friend struct VemoPatchObjProjPlaneTestAccess;
+
+  // Steps of Exec, in order.
+  void CopyEdge();
+  void CopySurface();
+  void InitEdge();
+  void EdgeSubAxis();
+  void EdgeMainAxis();
+  void NonStdAxis();
+
+  // First sub axes of the edge frames, by edge state; each writes only sub axes (and, for the
+  // halves of an extended crease edge, the enable flags of a side that does not split it).
+  void EdgeSubAxis_StdSmooth(unsigned long e);
+  void EdgeSubAxis_StdOpenEdge(unsigned long e);
+  void EdgeSubAxis_StdCrease(unsigned long e);
+  void EdgeSubAxis_ExtSmooth(unsigned long e);
+  void EdgeSubAxis_ExtOpenEdge(unsigned long e);
+  void EdgeSubAxis_ExtCrease(unsigned long e);
+  // Sub axis of one piece; splits holds the split flags of both sides.
+  VemoVec3 EdgeSubAxis_ExtSmooth_Start(unsigned long e, bool* const splits) const;
+  VemoVec3 EdgeSubAxis_ExtSmooth_End(unsigned long e, bool* const splits) const;
+  VemoVec3 EdgeSubAxis_ExtSmooth_All(unsigned long e) const;
+  VemoVec3 EdgeSubAxis_ExtOpenEdge_Start(unsigned long e, unsigned char side) const;
+  VemoVec3 EdgeSubAxis_ExtOpenEdge_End(unsigned long e, unsigned char side) const;
+  // Zero when the side does not split the edge.
+  VemoVec3 EdgeSubAxis_ExtCrease_Start(unsigned long e, bool split, unsigned char side) const;
+  VemoVec3 EdgeSubAxis_ExtCrease_End(unsigned long e, bool split, unsigned char side) const;
+  // The whole piece of an extended crease edge, and of an extended open edge.
+  VemoVec3 EdgeSubAxis_ExtCrease_All(unsigned long e, unsigned char side) const;
+
+  // Sums of four unit vectors leaving a piece into the surface of one side (zero when the side
+  // has none); unit4 receives the four vectors.
+  void AveSubAxis0_Std(unsigned long e, unsigned char side, VemoVec3& sum,
+                       VemoVec3* const unit4) const;
+  void AveSubAxis0_ExtStart(unsigned long e, unsigned char side, VemoVec3& sum,
+                            VemoVec3* const unit4) const;
+  void AveSubAxis0_ExtEnd(unsigned long e, unsigned char side, VemoVec3& sum,
+                          VemoVec3* const unit4) const;
+  void AveSubAxis0_ExtAll(unsigned long e, unsigned char side, VemoVec3& sum,
+                          VemoVec3* const unit4) const;
+
+  // Inner slots of the cross vectors that the averages read; gVemoNoByte where a kind or
+  // corner has none.
+  void AveSubAxis0_StdMain(unsigned long s, unsigned short corner, unsigned char& start,
+                           unsigned char& end) const;
+  static void AveSubAxis0_Std_Standard(unsigned short corner, unsigned char& start,
+                                       unsigned char& end);
+  static void AveSubAxis0_Std_PairNPolyU(unsigned short corner, unsigned char& start,
+                                         unsigned char& end);
+  static void AveSubAxis0_Std_PairNPolyV(unsigned short corner, unsigned char& start,
+                                         unsigned char& end);
+  // The split slots of side `corner` nearest the edge's end 0 and the centre slot.
+  void AveSubAxis0_ExtStart_InnerNo(unsigned long s, unsigned short corner, unsigned char& nearNo,
+                                    unsigned char& midNo, unsigned char& centerNo) const;
+  // The centre slot and the split slots nearest the edge's end 1.
+  void AveSubAxis0_ExtEnd_InnerNo(unsigned long s, unsigned short corner, unsigned char& centerNo,
+                                  unsigned char& midNo, unsigned char& nearNo) const;
+  void AveSubAxis0_ExtAll_InnerNo(unsigned long s, unsigned short corner, unsigned char& start,
+                                  unsigned char& end) const;
+  // The centre slot of split side `corner` (gVemoNoByte when it is not split).
+  unsigned char CenterInnerNo(unsigned long s, unsigned short corner) const;
+
+  // Main axes of the edge frames, by edge state and piece.
+  void EdgeMainAxis_StdNonCrease(unsigned long e);
+  void EdgeMainAxis_StdCrease(unsigned long e);
+  void EdgeMainAxis_ExtNonCreaseStart(unsigned long e);
+  void EdgeMainAxis_ExtNonCreaseEnd(unsigned long e);
+  void EdgeMainAxis_ExtNonCreaseAll(unsigned long e);
+  void EdgeMainAxis_ExtCreaseStart(unsigned long e);
+  void EdgeMainAxis_ExtCreaseEnd(unsigned long e);
+  void EdgeMainAxis_ExtCreaseAll(unsigned long e);
+
+  // Main axes of the internal-curve frames of the non-standard surfaces (row r = running number
+  // of the non-standard surface), from the sub axes already in their frames.
+  void NonStdMainAxis();
+  void NonStdMainAxis_NPolygon(unsigned long s, unsigned long r);
+  void NonStdMainAxis_PairNPolyU(unsigned long s, unsigned long r);
+  void NonStdMainAxis_PairNPolyV(unsigned long s, unsigned long r);
+  void NonStdMainAxis_PairNPolyUV_V(unsigned long s, unsigned long r);
+
+  // Frame of one curve: the main axis from the curve and the frame's sub axis, then the sub
+  // axis made perpendicular to it.
+  static void FrameProc(const VemoBezier3Line3& curve, VemoAxis2& axis);
+  static void MainAxisProc(const VemoBezier3Line3& curve, VemoVec3& sub, VemoVec3& main);
+  // sub = unit((main x sub) x main).
+  static void CorrectSubAxis(const VemoVec3& main, VemoVec3& sub);
+  // The control points in the frame placed at the curve's first point.
+  static VemoBezier3Line3 Tranform(const VemoBezier3Line3& curve, const VemoAxis2& axis);
+  // A local direction back to world coordinates.
+  static VemoVec3 InvTranform(const VemoVec3& v, const VemoAxis2& axis);
+  static VemoMat3x4 SetInvMatrix_Vec(const VemoAxis2& axis);
+  static VemoMat3x4 SetMatrix_Pos(const VemoVec3& origin, const VemoAxis2& axis);
+  // The main direction of a planar cubic laid along its chord: the mean end tangent, or for an
+  // S-shaped curve (wavy) a pair chosen among the end tangents and the inflection tangent.
+  static VemoVec2 MainAxisCore(const VemoBezier3Line2& q);
+  static bool IsWaby(const VemoBezier3Line2& q);
+  static VemoVec2 MainAxis_NonWavy(const VemoBezier3Line2& q);
+  static VemoVec2 MainAxis_Wavy(const VemoBezier3Line2& q);
+
+  // Reading the network.
+  const VemoVec3& Pos(unsigned long v) const;
+  const VemoTopoN_EdgeOne& TopoEdge(unsigned long e) const;
+  const VemoTopoN_SurfaceOne& TopoSurface(unsigned long s) const;
+  // Outer point k of edge e; the zero vector past its row.
+  VemoVec3 Outer(unsigned long e, unsigned char k) const;
+  // Inner slot k of surface s; the zero vector for gVemoNoByte or past its row.
+  VemoVec3 Inner(unsigned long s, unsigned char k) const;
+  // The leg at corner k of surface s of the edge of side k - 1 (arriving at the corner) and of
+  // side k (leaving it): that edge's outer point next to the corner minus the corner's position.
+  VemoVec3 LegIn(unsigned long s, unsigned short k) const;
+  VemoVec3 LegOut(unsigned long s, unsigned short k) const;
+  VemoVec3 LegAtEnd(unsigned long e, unsigned char end) const;
+  // Whether side `side` of edge e has a surface that splits the edge.
+  bool SplitsEdge(unsigned long e, unsigned char side) const;
+  // Chords of the pieces.
+  VemoVec3 ChordAll(unsigned long e) const;
+  VemoVec3 ChordStart(unsigned long e) const;
+  VemoVec3 ChordEnd(unsigned long e) const;
+  // Cubics of the pieces.
+  VemoBezier3Line3 CurveStd(unsigned long e) const;
+  VemoBezier3Line3 CurveStart(unsigned long e) const;
+  VemoBezier3Line3 CurveEnd(unsigned long e) const;
+  VemoBezier3Line3 CurveAll(unsigned long e) const;
+  // The frame row of edge e in the patch source.
+  VemoElmObjSrcParam_EdgeAxisInfo* Frames(unsigned long e) const;
+
+  // unit((d x s) x d): the part of s across the chord d, normalised (zero below 1e-6).
+  static VemoVec3 AcrossChord(const VemoVec3& d, const VemoVec3& s);
+
+  const VemoSubdiv2GenObjInfo_Object* m_info;
+  VemoElmObjSrcParam_Object* m_src;
+};

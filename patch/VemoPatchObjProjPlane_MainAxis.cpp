@@ -1,0 +1,267 @@
+// Projection plane: the main axes. A curve is laid into the frame of its chord and first sub
+// axis; its main direction is the mean of its end tangents, or for an S-shaped (wavy) curve a
+// pair chosen among the end tangents and the tangent at the inflection. The sub axis is then
+// made perpendicular to it.
+#include <algorithm>
+#include <cmath>
+
+#include "elements/VemoElmObjInfo_EdgeAxis.h"
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjInfo_NonStdSurfaceAxis.h"
+#include "elements/VemoElmObjInfo_SurfaceInner.h"
+#include "foundation/VemoConst.h"
+#include "foundation/VemoIndex.h"
+#include "foundation/VemoVecOp.h"
+#include "patch/VemoPatchObjProjPlane.h"
+
+using Axis = VemoElmObjInfo_EdgeAxis;
+using Kind = VemoElmObjInfo_SurfaceKind;
+using Inner = VemoElmObjInfo_SurfaceInner;
+using NonStdAxisNo = VemoElmObjInfo_NonStdSurfaceAxis;
+
+// The centre point of a split edge: every side that carries an internal curve is split.
+constexpr unsigned char Center = VemoElmObjInfo_EdgeOuter::Ext_Center_Pos();
+
+namespace {
+
+double Cross2(const VemoVec2& a, const VemoVec2& b) { return a.X() * b.Y() - a.Y() * b.X(); }
+
+}  // namespace
+
+void VemoPatchObjProjPlane::EdgeMainAxis() {
+  const unsigned long numEdge = m_src->Topo.Edge.NumEdge();
+  for (unsigned long e = 0; e < numEdge; ++e) {
+    const VemoTopoN_EdgeOne& one = TopoEdge(e);
+    const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
+                           one.Side[1].SurfaceNo == gVemoNoElement;
+    if (one.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
+      if (nonCrease) {
+        EdgeMainAxis_StdNonCrease(e);
+      } else {
+        EdgeMainAxis_StdCrease(e);
+      }
+    } else if (one.EdgeType == VemoElmObjInfo_EdgeKind::Ext) {
+      if (nonCrease) {
+        EdgeMainAxis_ExtNonCreaseStart(e);
+        EdgeMainAxis_ExtNonCreaseEnd(e);
+        EdgeMainAxis_ExtNonCreaseAll(e);
+      } else {
+        EdgeMainAxis_ExtCreaseStart(e);
+        EdgeMainAxis_ExtCreaseEnd(e);
+        EdgeMainAxis_ExtCreaseAll(e);
+      }
+    }
+  }
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e) {
+  FrameProc(CurveStd(e), Frames(e)[Axis::Std_NonCrease()].Axis);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e) {
+  const VemoBezier3Line3 curve = CurveStd(e);
+  FrameProc(curve, Frames(e)[Axis::Std_Crease_Left()].Axis);
+  FrameProc(curve, Frames(e)[Axis::Std_Crease_Right()].Axis);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e) {
+  FrameProc(CurveStart(e), Frames(e)[Axis::Ext_Start_NonCrease()].Axis);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e) {
+  FrameProc(CurveEnd(e), Frames(e)[Axis::Ext_End_NonCrease()].Axis);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e) {
+  FrameProc(CurveAll(e), Frames(e)[Axis::Ext_All_NonCrease()].Axis);
+}
+
+namespace {
+
+// A disabled half frame (its side does not split the edge) stays the zero pair.
+void HalfFrame(const VemoBezier3Line3& curve, VemoElmObjSrcParam_EdgeAxisInfo& frame,
+               void (*proc)(const VemoBezier3Line3&, VemoAxis2&)) {
+  if (frame.EnableAxis) {
+    proc(curve, frame.Axis);
+  } else {
+    frame.Axis.MainAxis() = VemoVec3(0.0, 0.0, 0.0);
+  }
+}
+
+}  // namespace
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e) {
+  const VemoBezier3Line3 curve = CurveStart(e);
+  HalfFrame(curve, Frames(e)[Axis::Ext_Start_Crease_Left()], &FrameProc);
+  HalfFrame(curve, Frames(e)[Axis::Ext_Start_Crease_Right()], &FrameProc);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseEnd(unsigned long e) {
+  const VemoBezier3Line3 curve = CurveEnd(e);
+  HalfFrame(curve, Frames(e)[Axis::Ext_End_Crease_Left()], &FrameProc);
+  HalfFrame(curve, Frames(e)[Axis::Ext_End_Crease_Right()], &FrameProc);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e) {
+  const VemoBezier3Line3 curve = CurveAll(e);
+  FrameProc(curve, Frames(e)[Axis::Ext_All_Crease_Left()].Axis);
+  FrameProc(curve, Frames(e)[Axis::Ext_All_Crease_Right()].Axis);
+}
+
+void VemoPatchObjProjPlane::NonStdMainAxis() {
+  const VemoTopoN_Surface& surfaces = m_src->Topo.Surface;
+  unsigned long r = 0;
+  for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
+    switch (surfaces[s].SurfaceType) {
+      case Kind::Standard:
+        continue;
+      case Kind::NPolygon:
+        NonStdMainAxis_NPolygon(s, r);
+        break;
+      case Kind::PairNPolyU:
+        NonStdMainAxis_PairNPolyU(s, r);
+        break;
+      case Kind::PairNPolyV:
+        NonStdMainAxis_PairNPolyV(s, r);
+        break;
+      case Kind::PairNPolyUV:
+        NonStdMainAxis_PairNPolyU(s, r);
+        NonStdMainAxis_PairNPolyUV_V(s, r);
+        break;
+      default:
+        break;
+    }
+    ++r;
+  }
+}
+
+// Radial i runs from the centre of side i to the origin.
+void VemoPatchObjProjPlane::NonStdMainAxis_NPolygon(unsigned long s, unsigned long r) {
+  const unsigned short n = TopoSurface(s).NumSurfaceVertex;
+  VemoAxis2* const frames = m_src->Geom.NonStdSurface[r].Axis;
+  for (unsigned short i = 0; i < n; ++i) {
+    const VemoVec3 p[4] = {
+        Outer(TopoSurface(s).Unit[i].EdgeNo, Center), Inner(s, Inner::NPoly_RimCenter_Pos(i, n)),
+        Inner(s, Inner::NPoly_RadMidIn_Pos(i, n)), Inner(s, Inner::NPoly_Origin_Pos(n))};
+    FrameProc(VemoBezier3Line3(p), frames[NonStdAxisNo::AxisNo_NPoly(i)]);
+  }
+}
+
+// The middle curve from the centre of side 0 to the centre of side 2 (also the U curve of a pair
+// split both ways).
+void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyU(unsigned long s, unsigned long r) {
+  const VemoVec3 p[4] = {
+      Outer(TopoSurface(s).Unit[0].EdgeNo, Center), Inner(s, Inner::PairU_BottomCenter_Pos()),
+      Inner(s, Inner::PairU_TopCenter_Pos()), Outer(TopoSurface(s).Unit[2].EdgeNo, Center)};
+  FrameProc(VemoBezier3Line3(p),
+            m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyU()]);
+}
+
+void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyV(unsigned long s, unsigned long r) {
+  const VemoVec3 p[4] = {
+      Outer(TopoSurface(s).Unit[1].EdgeNo, Center), Inner(s, Inner::PairV_RightCenter_Pos()),
+      Inner(s, Inner::PairV_LeftCenter_Pos()), Outer(TopoSurface(s).Unit[3].EdgeNo, Center)};
+  FrameProc(VemoBezier3Line3(p),
+            m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyV()]);
+}
+
+void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyUV_V(unsigned long s, unsigned long r) {
+  const VemoVec3 p[4] = {
+      Outer(TopoSurface(s).Unit[1].EdgeNo, Center), Inner(s, Inner::PairUV_V_RightCenter_Pos()),
+      Inner(s, Inner::PairUV_V_LeftCenter_Pos()), Outer(TopoSurface(s).Unit[3].EdgeNo, Center)};
+  FrameProc(VemoBezier3Line3(p),
+            m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyUV_V()]);
+}
+
+void VemoPatchObjProjPlane::FrameProc(const VemoBezier3Line3& curve, VemoAxis2& axis) {
+  MainAxisProc(curve, axis.SubAxis(), axis.MainAxis());
+  CorrectSubAxis(axis.MainAxis(), axis.SubAxis());
+}
+
+void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3& sub,
+                                         VemoVec3& main) {
+  // x along the chord, y across it towards the sub axis.
+  const VemoAxis2 work((curve[3] - curve[0]).Normalize(), sub);
+  const VemoBezier3Line3 local = Tranform(curve, work);
+  VemoBezier3Line2 q;
+  for (unsigned char k = 0; k < 4; ++k) q[k] = VemoVec2(local[k].X(), local[k].Y());
+  const VemoVec2 d = MainAxisCore(q);
+  main = InvTranform(VemoVec3(d.X(), d.Y(), 0.0), work);
+}
+
+void VemoPatchObjProjPlane::CorrectSubAxis(const VemoVec3& main, VemoVec3& sub) {
+  sub = VemoVecOp::Cross(VemoVecOp::Cross(main, sub), main).Normalize();
+}
+
+VemoBezier3Line3 VemoPatchObjProjPlane::Tranform(const VemoBezier3Line3& curve,
+                                                 const VemoAxis2& axis) {
+  const VemoMat3x4 m = SetMatrix_Pos(curve[0], axis);
+  VemoBezier3Line3 local;
+  for (unsigned char k = 0; k < 4; ++k) local[k] = curve[k].Point(m);
+  return local;
+}
+
+VemoVec3 VemoPatchObjProjPlane::InvTranform(const VemoVec3& v, const VemoAxis2& axis) {
+  return v.Vector(SetInvMatrix_Vec(axis));
+}
+
+VemoMat3x4 VemoPatchObjProjPlane::SetInvMatrix_Vec(const VemoAxis2& axis) {
+  unsigned char status;
+  return VemoMat3x4::InvRotate(axis, status);
+}
+
+VemoMat3x4 VemoPatchObjProjPlane::SetMatrix_Pos(const VemoVec3& origin, const VemoAxis2& axis) {
+  return VemoMat3x4::FrameMatrix(origin, axis);
+}
+
+VemoVec2 VemoPatchObjProjPlane::MainAxisCore(const VemoBezier3Line2& q) {
+  return IsWaby(q) ? MainAxis_Wavy(q) : MainAxis_NonWavy(q);
+}
+
+// The turn at Q1 and the turn at Q2 have opposite signs (zero counts as positive).
+bool VemoPatchObjProjPlane::IsWaby(const VemoBezier3Line2& q) {
+  const double z1 = Cross2(q[0] - q[1], q[2] - q[1]);
+  const double z2 = Cross2(q[1] - q[2], q[3] - q[2]);
+  return (z1 >= 0.0 && z2 < 0.0) || (z1 < 0.0 && z2 >= 0.0);
+}
+
+VemoVec2 VemoPatchObjProjPlane::MainAxis_NonWavy(const VemoBezier3Line2& q) {
+  return ((q[1] - q[0]).Normalize() + (q[3] - q[2]).Normalize()).Normalize();
+}
+
+VemoVec2 VemoPatchObjProjPlane::MainAxis_Wavy(const VemoBezier3Line2& q) {
+  // Control values of y'' as a line, from the first differences of y.
+  double d[3];
+  for (unsigned char k = 0; k < 3; ++k) d[k] = 3.0 * (q[k + 1].Y() - q[k].Y());
+  const double s0 = 2.0 * (d[1] - d[0]);
+  const double s1 = 2.0 * (d[2] - d[1]);
+  if (std::fabs(s0 - s1) <= VemoIndex::NearZero) return VemoVec2(1.0, 0.0);
+  const double t = std::clamp(s0 / (s0 - s1), 0.0, 1.0);
+
+  const VemoVec2 a = (q[1] - q[0]).Normalize();
+  const VemoVec2 m = q.Diff(t).Normalize();
+  const VemoVec2 b = (q[3] - q[2]).Normalize();
+  VemoVec2 first, second;
+  if (std::fabs(m.Y()) > std::fabs(a.Y())) {
+    first = m;
+    second = b;
+  } else if (std::fabs(m.Y()) <= std::fabs(b.Y())) {
+    first = a;
+    second = b;
+  } else {
+    first = a;
+    second = m;
+  }
+  // Two tangents leaning to the same side: the one nearer the chord is mirrored across it.
+  const bool sameSign =
+      (first.Y() >= 0.0 && second.Y() > 0.0) || (first.Y() <= 0.0 && second.Y() < 0.0);
+  if (sameSign) {
+    if (std::fabs(first.Y()) <= std::fabs(second.Y())) {
+      first.Y() = -first.Y();
+    } else {
+      second.Y() = -second.Y();
+    }
+  }
+  return (first + second).Normalize();
+}

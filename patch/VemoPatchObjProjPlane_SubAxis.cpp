@@ -1,0 +1,423 @@
+// Projection plane: the first sub axes of the edge frames. Each is the part across the piece's
+// chord of a direction into the surface of side 0 (away from the surface of side 1), taken from
+// the averages of four unit vectors leaving the piece into each surface.
+#include "elements/VemoElmObjInfo_EdgeAxis.h"
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "foundation/VemoConst.h"
+#include "patch/VemoPatchObjProjPlane.h"
+#include "patch/VemoPatchObjProjPlane_SplitSide.h"
+
+using Axis = VemoElmObjInfo_EdgeAxis;
+using Kind = VemoElmObjInfo_SurfaceKind;
+using Net = VemoSubdiv2GenObjInfo_Object;
+
+namespace {
+
+const VemoVec3 kZero(0.0, 0.0, 0.0);
+
+// Side 0 keeps its direction; side 1 looks from the other surface, so it is turned round.
+VemoVec3 Signed(const VemoVec3& v, unsigned char side) { return side == 0 ? v : -v; }
+
+// The four vectors, each normalised, and their sum.
+void SumOfUnits(const VemoVec3 (&v)[4], VemoVec3& sum, VemoVec3* const unit4) {
+  sum = kZero;
+  for (int i = 0; i < 4; ++i) {
+    unit4[i] = v[i].Normalize();
+    sum += unit4[i];
+  }
+}
+
+void NoSurface(VemoVec3& sum, VemoVec3* const unit4) {
+  sum = kZero;
+  for (int i = 0; i < 4; ++i) unit4[i] = kZero;
+}
+
+}  // namespace
+
+void VemoPatchObjProjPlane::EdgeSubAxis() {
+  const unsigned long numEdge = m_src->Topo.Edge.NumEdge();
+  for (unsigned long e = 0; e < numEdge; ++e) {
+    const VemoTopoN_EdgeOne& one = TopoEdge(e);
+    const bool open =
+        one.Side[0].SurfaceNo == gVemoNoElement || one.Side[1].SurfaceNo == gVemoNoElement;
+    if (one.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
+      if (one.IsSmooth) {
+        EdgeSubAxis_StdSmooth(e);
+      } else if (open) {
+        EdgeSubAxis_StdOpenEdge(e);
+      } else {
+        EdgeSubAxis_StdCrease(e);
+      }
+    } else if (one.EdgeType == VemoElmObjInfo_EdgeKind::Ext) {
+      if (one.IsSmooth) {
+        EdgeSubAxis_ExtSmooth(e);
+      } else if (open) {
+        EdgeSubAxis_ExtOpenEdge(e);
+      } else {
+        EdgeSubAxis_ExtCrease(e);
+      }
+    }
+  }
+}
+
+void VemoPatchObjProjPlane::EdgeSubAxis_StdSmooth(unsigned long e) {
+  VemoVec3 a0, a1, unit4[4];
+  AveSubAxis0_Std(e, 0, a0, unit4);
+  AveSubAxis0_Std(e, 1, a1, unit4);
+  Frames(e)[Axis::Std_NonCrease()].Axis.SubAxis() =
+      AcrossChord(ChordAll(e), a0.Normalize() - a1.Normalize());
+}
+
+// Only one side has a surface: the frame is laid as if that surface were on side 0.
+void VemoPatchObjProjPlane::EdgeSubAxis_StdOpenEdge(unsigned long e) {
+  const unsigned char side = TopoEdge(e).Side[0].SurfaceNo != gVemoNoElement ? 0 : 1;
+  VemoVec3 a, unit4[4];
+  AveSubAxis0_Std(e, side, a, unit4);
+  Frames(e)[Axis::Std_NonCrease()].Axis.SubAxis() =
+      AcrossChord(ChordAll(e), Signed(a.Normalize(), side));
+}
+
+void VemoPatchObjProjPlane::EdgeSubAxis_StdCrease(unsigned long e) {
+  VemoVec3 a0, a1, unit4[4];
+  AveSubAxis0_Std(e, 0, a0, unit4);
+  AveSubAxis0_Std(e, 1, a1, unit4);
+  const VemoVec3 d = ChordAll(e);
+  Frames(e)[Axis::Std_Crease_Left()].Axis.SubAxis() = AcrossChord(d, a0.Normalize());
+  Frames(e)[Axis::Std_Crease_Right()].Axis.SubAxis() = AcrossChord(d, -a1.Normalize());
+}
+
+void VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth(unsigned long e) {
+  bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
+  VemoElmObjSrcParam_EdgeAxisInfo* const frames = Frames(e);
+  frames[Axis::Ext_Start_NonCrease()].Axis.SubAxis() = EdgeSubAxis_ExtSmooth_Start(e, splits);
+  frames[Axis::Ext_End_NonCrease()].Axis.SubAxis() = EdgeSubAxis_ExtSmooth_End(e, splits);
+  frames[Axis::Ext_All_NonCrease()].Axis.SubAxis() = EdgeSubAxis_ExtSmooth_All(e);
+}
+
+// A side that does not split the edge has no half slots and adds nothing to the halves.
+VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth_Start(unsigned long e,
+                                                            bool* const splits) const {
+  VemoVec3 s = kZero, a, unit4[4];
+  if (splits[0]) {
+    AveSubAxis0_ExtStart(e, 0, a, unit4);
+    s += a.Normalize();
+  }
+  if (splits[1]) {
+    AveSubAxis0_ExtStart(e, 1, a, unit4);
+    s -= a.Normalize();
+  }
+  return AcrossChord(ChordStart(e), s);
+}
+
+VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth_End(unsigned long e,
+                                                          bool* const splits) const {
+  VemoVec3 s = kZero, a, unit4[4];
+  if (splits[0]) {
+    AveSubAxis0_ExtEnd(e, 0, a, unit4);
+    s += a.Normalize();
+  }
+  if (splits[1]) {
+    AveSubAxis0_ExtEnd(e, 1, a, unit4);
+    s -= a.Normalize();
+  }
+  return AcrossChord(ChordEnd(e), s);
+}
+
+VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth_All(unsigned long e) const {
+  VemoVec3 a0, a1, unit4[4];
+  AveSubAxis0_ExtAll(e, 0, a0, unit4);
+  AveSubAxis0_ExtAll(e, 1, a1, unit4);
+  return AcrossChord(ChordAll(e), a0.Normalize() - a1.Normalize());
+}
+
+void VemoPatchObjProjPlane::EdgeSubAxis_ExtOpenEdge(unsigned long e) {
+  const unsigned char side = TopoEdge(e).Side[0].SurfaceNo != gVemoNoElement ? 0 : 1;
+  VemoElmObjSrcParam_EdgeAxisInfo* const frames = Frames(e);
+  frames[Axis::Ext_Start_NonCrease()].Axis.SubAxis() = EdgeSubAxis_ExtOpenEdge_Start(e, side);
+  frames[Axis::Ext_End_NonCrease()].Axis.SubAxis() = EdgeSubAxis_ExtOpenEdge_End(e, side);
+  frames[Axis::Ext_All_NonCrease()].Axis.SubAxis() = EdgeSubAxis_ExtCrease_All(e, side);
+}
+
+VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtOpenEdge_Start(unsigned long e,
+                                                              unsigned char side) const {
+  VemoVec3 a, unit4[4];
+  AveSubAxis0_ExtStart(e, side, a, unit4);
+  return AcrossChord(ChordStart(e), Signed(a.Normalize(), side));
+}
+
+VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtOpenEdge_End(unsigned long e,
+                                                            unsigned char side) const {
+  VemoVec3 a, unit4[4];
+  AveSubAxis0_ExtEnd(e, side, a, unit4);
+  return AcrossChord(ChordEnd(e), Signed(a.Normalize(), side));
+}
+
+// The halves belong to the sides that split the edge: a side that does not gets a zero,
+// disabled frame on both halves.
+void VemoPatchObjProjPlane::EdgeSubAxis_ExtCrease(unsigned long e) {
+  const bool split0 = SplitsEdge(e, 0);
+  const bool split1 = SplitsEdge(e, 1);
+  VemoElmObjSrcParam_EdgeAxisInfo* const frames = Frames(e);
+  frames[Axis::Ext_Start_Crease_Left()].Axis.SubAxis() = EdgeSubAxis_ExtCrease_Start(e, split0, 0);
+  frames[Axis::Ext_Start_Crease_Right()].Axis.SubAxis() = EdgeSubAxis_ExtCrease_Start(e, split1, 1);
+  frames[Axis::Ext_End_Crease_Left()].Axis.SubAxis() = EdgeSubAxis_ExtCrease_End(e, split0, 0);
+  frames[Axis::Ext_End_Crease_Right()].Axis.SubAxis() = EdgeSubAxis_ExtCrease_End(e, split1, 1);
+  frames[Axis::Ext_Start_Crease_Left()].EnableAxis = split0;
+  frames[Axis::Ext_End_Crease_Left()].EnableAxis = split0;
+  frames[Axis::Ext_Start_Crease_Right()].EnableAxis = split1;
+  frames[Axis::Ext_End_Crease_Right()].EnableAxis = split1;
+  frames[Axis::Ext_All_Crease_Left()].Axis.SubAxis() = EdgeSubAxis_ExtCrease_All(e, 0);
+  frames[Axis::Ext_All_Crease_Right()].Axis.SubAxis() = EdgeSubAxis_ExtCrease_All(e, 1);
+}
+
+VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtCrease_Start(unsigned long e, bool split,
+                                                            unsigned char side) const {
+  return split ? EdgeSubAxis_ExtOpenEdge_Start(e, side) : kZero;
+}
+
+VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtCrease_End(unsigned long e, bool split,
+                                                          unsigned char side) const {
+  return split ? EdgeSubAxis_ExtOpenEdge_End(e, side) : kZero;
+}
+
+VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtCrease_All(unsigned long e,
+                                                          unsigned char side) const {
+  VemoVec3 a, unit4[4];
+  AveSubAxis0_ExtAll(e, side, a, unit4);
+  return AcrossChord(ChordAll(e), Signed(a.Normalize(), side));
+}
+
+// Whole standard edge: the leg of the side before it at its first corner, the two cross vectors
+// of the side, the leg of the side after it at its second corner.
+void VemoPatchObjProjPlane::AveSubAxis0_Std(unsigned long e, unsigned char side, VemoVec3& sum,
+                                            VemoVec3* const unit4) const {
+  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
+  const unsigned long f = es.SurfaceNo;
+  const unsigned short c = es.UnitNo;
+  unsigned char start, end;
+  AveSubAxis0_StdMain(f, c, start, end);
+  const VemoVec3 v[4] = {LegIn(f, c), Inner(f, start), Inner(f, end), LegOut(f, c + 1)};
+  SumOfUnits(v, sum, unit4);
+}
+
+// Start half: the leg at end 0 of the neighbouring side that meets the edge there, the two split
+// slots nearest end 0, and the cross vector at the centre.
+void VemoPatchObjProjPlane::AveSubAxis0_ExtStart(unsigned long e, unsigned char side, VemoVec3& sum,
+                                                 VemoVec3* const unit4) const {
+  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
+  const unsigned long f = es.SurfaceNo;
+  const unsigned short c = es.UnitNo;
+  const bool rev = TopoSurface(f).Unit[c].IsRevEdge;
+  unsigned char nearNo, midNo, centerNo;
+  AveSubAxis0_ExtStart_InnerNo(f, c, nearNo, midNo, centerNo);
+  const VemoVec3 center = Outer(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
+  const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : Inner(f, centerNo) - center;
+  const VemoVec3 v[4] = {rev ? LegOut(f, c + 1) : LegIn(f, c), Inner(f, nearNo), Inner(f, midNo),
+                         centerVec};
+  SumOfUnits(v, sum, unit4);
+}
+
+// End half: the cross vector at the centre, the two split slots nearest end 1, and the leg at
+// end 1 of the neighbouring side that meets the edge there.
+void VemoPatchObjProjPlane::AveSubAxis0_ExtEnd(unsigned long e, unsigned char side, VemoVec3& sum,
+                                               VemoVec3* const unit4) const {
+  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
+  const unsigned long f = es.SurfaceNo;
+  const unsigned short c = es.UnitNo;
+  const bool rev = TopoSurface(f).Unit[c].IsRevEdge;
+  unsigned char centerNo, midNo, nearNo;
+  AveSubAxis0_ExtEnd_InnerNo(f, c, centerNo, midNo, nearNo);
+  const VemoVec3 center = Outer(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
+  const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : Inner(f, centerNo) - center;
+  const VemoVec3 v[4] = {centerVec, Inner(f, midNo), Inner(f, nearNo),
+                         rev ? LegIn(f, c) : LegOut(f, c + 1)};
+  SumOfUnits(v, sum, unit4);
+}
+
+// Whole extended edge: as for a standard edge, with the slots of the side used whole.
+void VemoPatchObjProjPlane::AveSubAxis0_ExtAll(unsigned long e, unsigned char side, VemoVec3& sum,
+                                               VemoVec3* const unit4) const {
+  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
+  const unsigned long f = es.SurfaceNo;
+  const unsigned short c = es.UnitNo;
+  unsigned char start, end;
+  AveSubAxis0_ExtAll_InnerNo(f, c, start, end);
+  const VemoVec3 v[4] = {LegIn(f, c), Inner(f, start), Inner(f, end), LegOut(f, c + 1)};
+  SumOfUnits(v, sum, unit4);
+}
+
+void VemoPatchObjProjPlane::AveSubAxis0_StdMain(unsigned long s, unsigned short corner,
+                                                unsigned char& start, unsigned char& end) const {
+  switch (TopoSurface(s).SurfaceType) {
+    case Kind::Standard:
+      return AveSubAxis0_Std_Standard(corner, start, end);
+    case Kind::PairNPolyU:
+      return AveSubAxis0_Std_PairNPolyU(corner, start, end);
+    case Kind::PairNPolyV:
+      return AveSubAxis0_Std_PairNPolyV(corner, start, end);
+    default:
+      start = end = gVemoNoByte;
+      return;  // every side of these splits its edge
+  }
+}
+
+void VemoPatchObjProjPlane::AveSubAxis0_Std_Standard(unsigned short corner, unsigned char& start,
+                                                     unsigned char& end) {
+  if (corner > 3) {
+    start = end = gVemoNoByte;
+    return;
+  }
+  start = Net::StandardInnerNoStart_Vec_Standard(corner);
+  end = Net::StandardInnerNoEnd_Vec_Standard(corner);
+}
+
+// Only the sides that do not split the edge: 1 and 3.
+void VemoPatchObjProjPlane::AveSubAxis0_Std_PairNPolyU(unsigned short corner, unsigned char& start,
+                                                       unsigned char& end) {
+  if (corner != 1 && corner != 3) {
+    start = end = gVemoNoByte;
+    return;
+  }
+  start = Net::StandardInnerNoStart_Vec_PairNPolyU(corner);
+  end = Net::StandardInnerNoEnd_Vec_PairNPolyU(corner);
+}
+
+// Only the sides that do not split the edge: 0 and 2.
+void VemoPatchObjProjPlane::AveSubAxis0_Std_PairNPolyV(unsigned short corner, unsigned char& start,
+                                                       unsigned char& end) {
+  if (corner != 0 && corner != 2) {
+    start = end = gVemoNoByte;
+    return;
+  }
+  start = Net::StandardInnerNoStart_Vec_PairNPolyV(corner);
+  end = Net::StandardInnerNoEnd_Vec_PairNPolyV(corner);
+}
+
+unsigned char VemoPatchObjProjPlane::CenterInnerNo(unsigned long s, unsigned short corner) const {
+  if (!VemoPatchObjProjPlane_SplitSide::IsSplit(TopoSurface(s).SurfaceType, corner)) {
+    return gVemoNoByte;
+  }
+  switch (TopoSurface(s).SurfaceType) {
+    case Kind::NPolygon:
+      return Net::ExtensionInnerNoCenter_Pos_NPolygon(s, corner);
+    case Kind::PairNPolyU:
+      return Net::ExtensionInnerNoCenter_Pos_PairNPolyU(corner);
+    case Kind::PairNPolyV:
+      return Net::ExtensionInnerNoCenter_Pos_PairNPolyV(corner);
+    case Kind::PairNPolyUV:
+      return Net::ExtensionInnerNoCenter_Pos_PairNPolyUV(corner);
+    default:
+      return gVemoNoByte;
+  }
+}
+
+namespace {
+
+// The Start/StartMid and End/EndMid slots of a split side, in the surface's own direction.
+void SplitSlots(unsigned char kind, unsigned long s, unsigned short corner, unsigned char& start,
+                unsigned char& startMid, unsigned char& endMid, unsigned char& end) {
+  switch (kind) {
+    case Kind::NPolygon:
+      start = Net::ExtensionInnerNoStart_Vec_NPolygon(s, corner);
+      startMid = Net::ExtensionInnerNoStartMid_Vec_NPolygon(s, corner);
+      endMid = Net::ExtensionInnerNoEndMid_Vec_NPolygon(s, corner);
+      end = Net::ExtensionInnerNoEnd_Vec_NPolygon(s, corner);
+      return;
+    case Kind::PairNPolyU:
+      start = Net::ExtensionInnerNoStart_Vec_PairNPolyU(corner);
+      startMid = Net::ExtensionInnerNoStartMid_Vec_PairNPolyU(corner);
+      endMid = Net::ExtensionInnerNoEndMid_Vec_PairNPolyU(corner);
+      end = Net::ExtensionInnerNoEnd_Vec_PairNPolyU(corner);
+      return;
+    case Kind::PairNPolyV:
+      start = Net::ExtensionInnerNoStart_Vec_PairNPolyV(corner);
+      startMid = Net::ExtensionInnerNoStartMid_Vec_PairNPolyV(corner);
+      endMid = Net::ExtensionInnerNoEndMid_Vec_PairNPolyV(corner);
+      end = Net::ExtensionInnerNoEnd_Vec_PairNPolyV(corner);
+      return;
+    case Kind::PairNPolyUV:
+      start = Net::ExtensionInnerNoStart_Vec_PairNPolyUV(corner);
+      startMid = Net::ExtensionInnerNoStartMid_Vec_PairNPolyUV(corner);
+      endMid = Net::ExtensionInnerNoEndMid_Vec_PairNPolyUV(corner);
+      end = Net::ExtensionInnerNoEnd_Vec_PairNPolyUV(corner);
+      return;
+    default:
+      start = startMid = endMid = end = gVemoNoByte;
+      return;
+  }
+}
+
+}  // namespace
+
+// A surface that runs along the edge reversed meets the edge's end 0 with its End stations.
+void VemoPatchObjProjPlane::AveSubAxis0_ExtStart_InnerNo(unsigned long s, unsigned short corner,
+                                                         unsigned char& nearNo,
+                                                         unsigned char& midNo,
+                                                         unsigned char& centerNo) const {
+  centerNo = CenterInnerNo(s, corner);
+  if (centerNo == gVemoNoByte) {
+    nearNo = midNo = gVemoNoByte;
+    return;
+  }
+  unsigned char start, startMid, endMid, end;
+  SplitSlots(TopoSurface(s).SurfaceType, s, corner, start, startMid, endMid, end);
+  const bool rev = TopoSurface(s).Unit[corner].IsRevEdge;
+  nearNo = rev ? end : start;
+  midNo = rev ? endMid : startMid;
+}
+
+void VemoPatchObjProjPlane::AveSubAxis0_ExtEnd_InnerNo(unsigned long s, unsigned short corner,
+                                                       unsigned char& centerNo,
+                                                       unsigned char& midNo,
+                                                       unsigned char& nearNo) const {
+  centerNo = CenterInnerNo(s, corner);
+  if (centerNo == gVemoNoByte) {
+    nearNo = midNo = gVemoNoByte;
+    return;
+  }
+  unsigned char start, startMid, endMid, end;
+  SplitSlots(TopoSurface(s).SurfaceType, s, corner, start, startMid, endMid, end);
+  const bool rev = TopoSurface(s).Unit[corner].IsRevEdge;
+  nearNo = rev ? start : end;
+  midNo = rev ? startMid : endMid;
+}
+
+// The side used whole: a standard quad's two cross vectors, an n-gon side's StartMid and EndMid,
+// a pair side's Overlay slots or the slots of the side itself.
+void VemoPatchObjProjPlane::AveSubAxis0_ExtAll_InnerNo(unsigned long s, unsigned short corner,
+                                                       unsigned char& start,
+                                                       unsigned char& end) const {
+  start = end = gVemoNoByte;
+  const unsigned char kind = TopoSurface(s).SurfaceType;
+  if (kind == Kind::NPolygon) {
+    start = Net::ExtensionInnerNoStartMid_Vec_NPolygon(s, corner);
+    end = Net::ExtensionInnerNoEndMid_Vec_NPolygon(s, corner);
+    return;
+  }
+  if (corner > 3) return;
+  switch (kind) {
+    case Kind::Standard:
+      start = Net::StandardInnerNoStart_Vec_Standard(corner);
+      end = Net::StandardInnerNoEnd_Vec_Standard(corner);
+      return;
+    case Kind::PairNPolyU:
+      start = Net::StandardInnerNoStart_Vec_PairNPolyU(corner);
+      end = Net::StandardInnerNoEnd_Vec_PairNPolyU(corner);
+      return;
+    case Kind::PairNPolyV:
+      start = Net::StandardInnerNoStart_Vec_PairNPolyV(corner);
+      end = Net::StandardInnerNoEnd_Vec_PairNPolyV(corner);
+      return;
+    case Kind::PairNPolyUV:
+      start = Net::StandardInnerNoStart_Vec_PairNPolyUV(corner);
+      end = Net::StandardInnerNoEnd_Vec_PairNPolyUV(corner);
+      return;
+    default:
+      return;
+  }
+}

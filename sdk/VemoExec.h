@@ -1,0 +1,84 @@
+// VemoExec: the pipeline driver, the client's one entry to processing; each operation takes
+// client handles and runs the stages on the element objects behind them.
+#pragma once
+
+#include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
+#include "elements/VemoElmObjDstTess_Object_IF.h"
+#include "elements/VemoElmObjSrcGen_Object_IF.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
+#include "elements/VemoElmObjSrcParam_Object_IF.h"
+#include "elements/VemoElmObjSrcPrmIO_Object_IF.h"
+#include "elements/VemoElmObjSrcTess_Object_IF.h"
+#include "foundation/VemoExport.h"
+
+class VemoExec_Impl;
+
+// Owns one implementation object. A copy gets an implementation object of its own, and
+// assignment keeps each driver's own (the implementation holds no state, so nothing is
+// copied): no two drivers ever share or free one implementation object.
+class ORVALT_SDK_API VemoExec {
+ public:
+  VemoExec();
+  VemoExec(const VemoExec& other);
+  VemoExec& operator=(const VemoExec& other);
+  ~VemoExec();
+
+  // The input mesh behind src into the generation source behind dst: unused vertices dropped,
+  // fold vertices, non-manifold edges and non-manifold vertices split, and the topology with
+  // crease flags built. dst is reset and written whole; invalid input (a face with fewer than
+  // 3 or more than 25 corners, a corner naming no vertex, a vertex with more than 65,534
+  // corners) leaves it empty. src is only read.
+  void Input(const VemoElmObjSrcIdxFaceSet_Object_IF& src, VemoElmObjSrcGen_Object_IF& dst);
+
+  // The tessellated result behind src into the shared-vertex triangle mesh behind dst, which is
+  // reset and written whole: one vertex per normal of src (a crease point or a vertex with
+  // several smooth fans gives several vertices at one place), every face a triangle. With
+  // isNextVertex dst also gets the IsNextVertex table. src is only read; it needs no
+  // VemoSDK_Enable.
+  void Output_DstShare(const VemoElmObjDstTess_Object_IF& src, bool isNextVertex,
+                       VemoElmObjDstIdxFaceShare_Object_IF& dst);
+
+  // The generation source behind src into the patch source behind dst: subdivision into a patch
+  // network, then the projection-plane frames of its edges. dst is reset and written whole; it
+  // is left empty while no VemoSDK_Enable lives (the Bernstein tables are missing). src is only
+  // read.
+  void Generate(const VemoElmObjSrcGen_Object_IF& src, VemoElmObjSrcParam_Object_IF& dst);
+
+  // The patch source behind src into the tessellation source behind dst: the patch parameters
+  // (cross-boundary functions and Q frames of every patch side), every TessLevel 255 and
+  // TessFlag 1. dst is reset and written whole; it is left empty while no VemoSDK_Enable lives.
+  // src is only read.
+  void MakeParam(const VemoElmObjSrcParam_Object_IF& src, VemoElmObjSrcTess_Object_IF& dst);
+  // Generate then MakeParam, from the generation source behind src into the tessellation source
+  // behind dst, with the patch source as a temporary; the same result as the two calls.
+  void Gen_MkPrm(const VemoElmObjSrcGen_Object_IF& src, VemoElmObjSrcTess_Object_IF& dst);
+
+  // The patch source behind src into the exchange object behind dst, which is reset and written
+  // whole. src is only read.
+  void OutputPatch(const VemoElmObjSrcParam_Object_IF& src, VemoElmObjSrcPrmIO_Object_IF& dst);
+  // The exchange object behind src back into the patch source behind dst, which is reset and
+  // written whole, or left empty when src does not describe a consistent patch network (a number
+  // out of range, a row whose length disagrees with its kind or flags, a broken vertex ring, an
+  // open flag that disagrees with the corners, a smooth open edge, an edge kind that disagrees
+  // with its sides, a pair surface without an n-gon across a split side). src is only read.
+  void InputPatch(const VemoElmObjSrcPrmIO_Object_IF& src, VemoElmObjSrcParam_Object_IF& dst);
+
+  // The tessellation source behind src at the given levels (one per edge of src) into the
+  // tessellated result behind dst, which is reset and written whole. src keeps the levels as
+  // given and the flag; the stages clamp every level into 1..64 and give every set of edges that
+  // must share a level (opposite sides of a four-sided patch, all sides of an n-gon) the largest
+  // level in it. dst is left empty, and src untouched, while no VemoSDK_Enable lives or when
+  // levels is null for a source with edges.
+  void Tessellate(VemoElmObjSrcTess_Object_IF& src, unsigned char* const levels, bool flag,
+                  VemoElmObjDstTess_Object_IF& dst);
+  // Gen_MkPrm into a temporary tessellation source, then Tessellate on it: the generation source
+  // behind src at the given levels (one per edge of src, which the later objects keep in the
+  // same order) into the tessellated result behind dst, reset and written whole. dst is left
+  // empty while no VemoSDK_Enable lives or when levels is null for a source with edges. src is
+  // only read.
+  void Gen_MkPrm_Tess(const VemoElmObjSrcGen_Object_IF& src, unsigned char* const levels,
+                      bool flag, VemoElmObjDstTess_Object_IF& dst);
+
+ private:
+  VemoExec_Impl* m_Impl;
+};

@@ -1,0 +1,179 @@
+// Limit positions and the gathering of limit points.
+#include "subdivision/VemoSubdivObjConvLimit.h"
+
+#include "foundation/VemoConst.h"
+#include "foundation/VemoVecOp.h"
+
+namespace {
+
+const VemoVec3& OtherEnd(const VemoTopoN_Object& topo, const VemoTopoN_Connect& c) {
+  return topo.Vertex[topo.Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo].Pos;
+}
+
+const VemoVec3& Corner(const VemoTopoN_Object& topo, unsigned long q, unsigned short k) {
+  return topo.Vertex[topo.Surface[q].Unit[k].VertexNo].Pos;
+}
+
+// Grid slot of the points of the quad at corner a of a unit's parent quad (its corner 3, then
+// its corner 0): element 3j + i lies at u = (i + 1)/4, v = (j + 1)/4.
+constexpr unsigned char kGridSlot[8] = {3, 0, 1, 2, 5, 8, 7, 6};
+constexpr unsigned char kGridCentre = 4;
+
+}  // namespace
+
+void VemoSubdivObjConvLimit::Exec(VemoSubdivObjInfo0_ObjectTwo& levels,
+                                  VemoSubdivObjInfo0_ObjectTwo& tmpLevels) const {
+  ExecMain(levels.Obj[0], levels.Obj[1]);
+  ExecMain(tmpLevels.Obj[0], tmpLevels.Obj[1]);
+}
+
+// By the coarse vertex's crease count: two take the crease limit, none or one the smooth limit,
+// three or more keep the position.
+void VemoSubdivObjConvLimit::ExecMain(VemoSubdivObjInfo0_Object& coarse,
+                                      const VemoSubdivObjInfo0_Object& fine) const {
+  const VemoTopoN_Object& ct = coarse.Topo;
+  const unsigned long base = ct.Surface.NumSurface() + ct.Edge.NumEdge();
+  for (unsigned long v = 0; v < ct.Vertex.NumVertex(); ++v) {
+    const unsigned short numCrease = ct.Vertex[v].NumCreaseEdConnect;
+    if (numCrease == 2) {
+      ExecCrease(v, base + v, coarse, fine);
+    } else if (numCrease < 2) {
+      ExecSmooth(v, base + v, coarse, fine);
+    }
+  }
+}
+
+// (e1 + (e0 + 4 v')) / 6 along the two crease connections of the vertex point.
+void VemoSubdivObjConvLimit::ExecCrease(unsigned long v, unsigned long point,
+                                        VemoSubdivObjInfo0_Object& coarse,
+                                        const VemoSubdivObjInfo0_Object& fine) {
+  const VemoTopoN_VertexOne& p = fine.Topo.Vertex[point];
+  const VemoVec3& e0 = OtherEnd(fine.Topo, p.Connect[p.CreaseEdConnect[0]]);
+  const VemoVec3& e1 = OtherEnd(fine.Topo, p.Connect[p.CreaseEdConnect[1]]);
+  coarse.Topo.Vertex[v].Pos = (e1 + (e0 + VemoVecOp::Scale(p.Pos, 4.0))) / 6.0;
+}
+
+// (F + (4 E + n^2 v')) / (n (n + 5)), E the ring's edge neighbours and F the diagonal points
+// (corner 0 of every quad around the vertex point). The weights are formed in double: n may
+// reach 65,535.
+void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
+                                        VemoSubdivObjInfo0_Object& coarse,
+                                        const VemoSubdivObjInfo0_Object& fine) {
+  const VemoTopoN_VertexOne& p = fine.Topo.Vertex[point];
+  const double n = static_cast<double>(p.NumConnect);
+  VemoVec3 sumEdge(0.0, 0.0, 0.0);
+  VemoVec3 sumFace(0.0, 0.0, 0.0);
+  for (unsigned short k = 0; k < p.NumConnect; ++k) {
+    const VemoTopoN_Connect& c = p.Connect[k];
+    sumEdge += OtherEnd(fine.Topo, c);
+    if (c.SurfaceNo != gVemoNoElement) sumFace += Corner(fine.Topo, c.SurfaceNo, 0);
+  }
+  coarse.Topo.Vertex[v].Pos =
+      (sumFace + (VemoVecOp::Scale(sumEdge, 4.0) + VemoVecOp::Scale(p.Pos, n * n))) /
+      (n * (n + 5.0));
+}
+
+void VemoSubdivObjConvLimit::PostProc(const VemoElmObjSrcGen_Object& src,
+                                      const VemoSubdivObjInfo0_Object& cage,
+                                      const VemoSubdivObjInfo0_Object& level2,
+                                      const VemoSubdivObjInfo0_Object& tmp, VemoTopoN_Object& topo,
+                                      VemoSubdivObjInfo1_Object& limit) const {
+  topo.Reset(cage.Topo);
+  limit.Reset(&topo);
+  PostProcMain(src, cage, level2, tmp, limit);
+}
+
+void VemoSubdivObjConvLimit::PostProcMain(const VemoElmObjSrcGen_Object& src,
+                                          const VemoSubdivObjInfo0_Object& cage,
+                                          const VemoSubdivObjInfo0_Object& level2,
+                                          const VemoSubdivObjInfo0_Object& tmp,
+                                          VemoSubdivObjInfo1_Object& limit) const {
+  CopyVertexPos0(src, limit);
+  CopyVertexPos1(level2, limit);
+  CopyEdgePos(level2, limit);
+  CopySurfacePosInner(cage, level2, tmp, limit);
+  CopySurfacePosRadialOrigin(cage, tmp, limit);
+}
+
+void VemoSubdivObjConvLimit::CopyVertexPos0(const VemoElmObjSrcGen_Object& src,
+                                            VemoSubdivObjInfo1_Object& limit) const {
+  for (unsigned long v = 0; v < src.Vertex.NumVertex(); ++v) {
+    limit.Topo->Vertex[v].CagePos = src.Vertex[v].Pos;
+  }
+}
+
+// The limit of every level-2 vertex point of a cage vertex.
+void VemoSubdivObjConvLimit::CopyVertexPos1(const VemoSubdivObjInfo0_Object& level2,
+                                            VemoSubdivObjInfo1_Object& limit) const {
+  for (unsigned long v = 0; v < level2.Topo.Vertex.NumVertex(); ++v) {
+    const unsigned long org = level2.Geom.Vertex[v].OrgVertexNo;
+    if (org != gVemoNoElement) limit.Topo->Vertex[org].Pos = level2.Topo.Vertex[v].Pos;
+  }
+}
+
+// Level-2 piece s of a cage edge starts at s/4 of it, so pieces 1 to 3 give the points at 1/4,
+// 1/2 and 3/4 by the limit of their end-0 vertex.
+void VemoSubdivObjConvLimit::CopyEdgePos(const VemoSubdivObjInfo0_Object& level2,
+                                         VemoSubdivObjInfo1_Object& limit) const {
+  for (unsigned long e = 0; e < level2.Topo.Edge.NumEdge(); ++e) {
+    const VemoSubdivObjInfo0_EdgeOne& org = level2.Geom.Edge[e];
+    if (org.OrgEdgeNo == gVemoNoElement || org.OrgEdgeSubNo == 0 || org.OrgEdgeSubNo > 3) continue;
+    limit.Geom.Edge[org.OrgEdgeNo].Pos[org.OrgEdgeSubNo - 1] =
+        level2.Topo.Vertex[level2.Topo.Edge[e].Side[0].VertexNo].Pos;
+  }
+}
+
+void VemoSubdivObjConvLimit::CopyGrid(const VemoTopoN_Object& level, unsigned long q,
+                                      unsigned short a, VemoSubdivObjInfo1_SurfaceUnit& unit) {
+  unit.Pos[kGridSlot[2 * a]] = Corner(level, q, 3);
+  unit.Pos[kGridSlot[2 * a + 1]] = Corner(level, q, 0);
+  if (a == 0) unit.Pos[kGridCentre] = Corner(level, q, 2);
+}
+
+// A standard cage face takes its grid from the level-2 quads at corner 0 of their level-1
+// parents; a non-standard face takes the grid of each unit from the temporary mesh, one level
+// finer.
+void VemoSubdivObjConvLimit::CopySurfacePosInner(const VemoSubdivObjInfo0_Object& cage,
+                                                 const VemoSubdivObjInfo0_Object& level2,
+                                                 const VemoSubdivObjInfo0_Object& tmp,
+                                                 VemoSubdivObjInfo1_Object& limit) const {
+  VemoSubdivObjInfo1_Surface& surface = limit.Geom.Surface;
+  for (unsigned long q = 0; q < level2.Topo.Surface.NumSurface(); ++q) {
+    const VemoSubdivObjInfo0_SurfaceOne& org = level2.Geom.Surface[q];
+    if (cage.Geom.Surface[org.OrgSurfaceNo].SubdivType != 0 || org.PathNo[1] != 0) continue;
+    if (org.PathNo[0] > 3) continue;
+    CopyGrid(level2.Topo, q, org.PathNo[0], surface[org.OrgSurfaceNo].Unit[0]);
+  }
+  for (unsigned long q = 0; q < tmp.Topo.Surface.NumSurface(); ++q) {
+    const VemoSubdivObjInfo0_SurfaceOne& org = tmp.Geom.Surface[q];
+    if (org.PathNo[2] != 0 || org.PathNo[1] > 3) continue;
+    if (org.PathNo[0] >= cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex) continue;
+    CopyGrid(tmp.Topo, q, org.PathNo[1], surface[org.OrgSurfaceNo].Unit[org.PathNo[0]]);
+  }
+}
+
+// Along the side of level-1 quad b from the face centre to the midpoint of side b - 1 (the
+// radial line of unit b - 1): the quad at corner 1 of corner 1 gives the point at 1/4 from the
+// rim, corner 3 of corner 0 the point at 1/2, corner 2 of corner 0 the point at 3/4, whose
+// corner 2 is the face centre.
+void VemoSubdivObjConvLimit::CopySurfacePosRadialOrigin(const VemoSubdivObjInfo0_Object& cage,
+                                                        const VemoSubdivObjInfo0_Object& tmp,
+                                                        VemoSubdivObjInfo1_Object& limit) const {
+  VemoSubdivObjInfo1_Surface& surface = limit.Geom.Surface;
+  for (unsigned long q = 0; q < tmp.Topo.Surface.NumSurface(); ++q) {
+    const VemoSubdivObjInfo0_SurfaceOne& org = tmp.Geom.Surface[q];
+    const unsigned long n = cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex;
+    const unsigned short b = org.PathNo[0], c = org.PathNo[1], d = org.PathNo[2];
+    if (b >= n) continue;
+    VemoSubdivObjInfo1_SurfaceOne& row = surface[org.OrgSurfaceNo];
+    VemoSubdivObjInfo1_SurfaceRadial& radial = *row.Unit[(b + n - 1) % n].Radial;
+    if (c == 0 && d == 2) {
+      radial.Pos[2] = Corner(tmp.Topo, q, 3);
+      if (b == 0) *row.Origin = Corner(tmp.Topo, q, 2);
+    } else if (c == 0 && d == 3) {
+      radial.Pos[1] = Corner(tmp.Topo, q, 2);
+    } else if (c == 1 && d == 1) {
+      radial.Pos[0] = Corner(tmp.Topo, q, 3);
+    }
+  }
+}

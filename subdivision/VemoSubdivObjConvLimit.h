@@ -1,0 +1,55 @@
+// VemoSubdivObjConvLimit: replaces the positions of a subdivided level by their Catmull-Clark
+// limit positions (computed from the next finer level), then gathers the limit points the patch
+// half of the subdivision stage needs: the limit of every cage vertex, three points per cage
+// edge, a 3 x 3 grid per quad or sub-quad, three radial points per sub-quad of a non-standard
+// face and its centre.
+#pragma once
+
+#include "elements/VemoElmObjSrcGen_Object.h"
+#include "elements/VemoTopoN_Object.h"
+#include "foundation/VemoExport.h"
+#include "subdivision/VemoSubdivObjInfo0.h"
+#include "subdivision/VemoSubdivObjInfo1.h"
+
+// No data members; copying copies nothing.
+class ORVALT_SDK_API VemoSubdivObjConvLimit {
+ public:
+  // ExecMain on both levels of `levels`, then on both of `tmpLevels`.
+  void Exec(VemoSubdivObjInfo0_ObjectTwo& levels, VemoSubdivObjInfo0_ObjectTwo& tmpLevels) const;
+  // Every vertex of `coarse` gets its limit position, from its vertex point and the ring around
+  // it in `fine` (the level made from `coarse` by one step), which is only read.
+  void ExecMain(VemoSubdivObjInfo0_Object& coarse, const VemoSubdivObjInfo0_Object& fine) const;
+  // `topo` becomes a copy of the cage topology with CagePos = the source's positions and Pos =
+  // the limit positions, and `limit` points at it and holds the limit points. Level 2 and the
+  // temporary mesh must already hold limit positions.
+  void PostProc(const VemoElmObjSrcGen_Object& src, const VemoSubdivObjInfo0_Object& cage,
+                const VemoSubdivObjInfo0_Object& level2, const VemoSubdivObjInfo0_Object& tmp,
+                VemoTopoN_Object& topo, VemoSubdivObjInfo1_Object& limit) const;
+  // The copy steps alone, into a record already pointing at and sized from the topology.
+  void PostProcMain(const VemoElmObjSrcGen_Object& src, const VemoSubdivObjInfo0_Object& cage,
+                    const VemoSubdivObjInfo0_Object& level2, const VemoSubdivObjInfo0_Object& tmp,
+                    VemoSubdivObjInfo1_Object& limit) const;
+
+ private:
+  static void ExecCrease(unsigned long v, unsigned long point, VemoSubdivObjInfo0_Object& coarse,
+                         const VemoSubdivObjInfo0_Object& fine);
+  static void ExecSmooth(unsigned long v, unsigned long point, VemoSubdivObjInfo0_Object& coarse,
+                         const VemoSubdivObjInfo0_Object& fine);
+
+  void CopyVertexPos0(const VemoElmObjSrcGen_Object& src, VemoSubdivObjInfo1_Object& limit) const;
+  void CopyVertexPos1(const VemoSubdivObjInfo0_Object& level2,
+                      VemoSubdivObjInfo1_Object& limit) const;
+  void CopyEdgePos(const VemoSubdivObjInfo0_Object& level2, VemoSubdivObjInfo1_Object& limit) const;
+  void CopySurfacePosInner(const VemoSubdivObjInfo0_Object& cage,
+                           const VemoSubdivObjInfo0_Object& level2,
+                           const VemoSubdivObjInfo0_Object& tmp,
+                           VemoSubdivObjInfo1_Object& limit) const;
+  void CopySurfacePosRadialOrigin(const VemoSubdivObjInfo0_Object& cage,
+                                  const VemoSubdivObjInfo0_Object& tmp,
+                                  VemoSubdivObjInfo1_Object& limit) const;
+
+  // The three grid points that quad q of `level` gives to unit `unit` of its cage face, a being
+  // the corner of the quad's parent in the unit.
+  static void CopyGrid(const VemoTopoN_Object& level, unsigned long q, unsigned short a,
+                       VemoSubdivObjInfo1_SurfaceUnit& unit);
+};

@@ -1,0 +1,235 @@
+// Limit-point records: sizing from a topology and deep copies.
+#include "subdivision/VemoSubdivObjInfo1.h"
+
+#include <memory>
+
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjInfo_SlotCount.h"
+#include "foundation/VemoConst.h"
+
+namespace {
+
+// The pointer at the same offset in the copy's block as p in the source's block.
+template <class T>
+T* Rebase(T* p, const T* srcBase, T* dstBase) {
+  return p == nullptr ? nullptr : dstBase + (p - srcBase);
+}
+
+template <class T>
+const T* BlockOf(const VemoJagAry<T>& ary) {
+  return ary.NumRow() == 0 ? nullptr : ary[0].Get();
+}
+
+template <class T>
+T* BlockOf(VemoJagAry<T>& ary) {
+  return ary.NumRow() == 0 ? nullptr : ary[0].Get();
+}
+
+}  // namespace
+
+VemoSubdivObjInfo1_Surface::VemoSubdivObjInfo1_Surface()
+    : m_Topo(nullptr), m_NumNonStdSurface(0), m_Surface(nullptr), m_NumSurface(0) {}
+
+VemoSubdivObjInfo1_Surface::VemoSubdivObjInfo1_Surface(const VemoSubdivObjInfo1_Surface& other)
+    : VemoSubdivObjInfo1_Surface() {
+  Reset(other);
+}
+
+VemoSubdivObjInfo1_Surface& VemoSubdivObjInfo1_Surface::operator=(
+    const VemoSubdivObjInfo1_Surface& other) {
+  Reset(other);
+  return *this;
+}
+
+VemoSubdivObjInfo1_Surface::~VemoSubdivObjInfo1_Surface() { delete[] m_Surface; }
+
+void VemoSubdivObjInfo1_Surface::Reset() {
+  delete[] m_Surface;
+  m_Surface = nullptr;
+  m_NumSurface = 0;
+  m_AryUnit.Reset();
+  m_AryRadial.Reset();
+  m_AryOrigin.Reset();
+  m_NumNonStdSurface = 0;
+  m_Topo = nullptr;
+}
+
+unsigned short VemoSubdivObjInfo1_Surface::NumInner(unsigned char surfaceType, unsigned short n) {
+  switch (surfaceType) {
+    case VemoElmObjInfo_SurfaceKind::Standard:
+      return 1;
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
+      return n;
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+      return 4;
+    default:
+      return gVemoNoShort;
+  }
+}
+
+unsigned short VemoSubdivObjInfo1_Surface::NumRadial(unsigned char surfaceType, unsigned short n) {
+  return surfaceType == VemoElmObjInfo_SurfaceKind::Standard ? gVemoNoShort
+                                                             : NumInner(surfaceType, n);
+}
+
+unsigned short VemoSubdivObjInfo1_Surface::NumOrigin(unsigned char surfaceType) {
+  switch (surfaceType) {
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+      return 1;
+    default:
+      return gVemoNoShort;
+  }
+}
+
+unsigned long VemoSubdivObjInfo1_Surface::NumNonStdSurface(const VemoTopoN_Surface* topo) {
+  unsigned long num = 0;
+  for (unsigned long s = 0; s < topo->NumSurface(); ++s) {
+    if (VemoElmObjInfo_SlotCount::IsNonStdSurface((*topo)[s].SurfaceType)) ++num;
+  }
+  return num;
+}
+
+void VemoSubdivObjInfo1_Surface::NumInnerAry(const VemoTopoN_Surface* topo, NumSumInfo& counts) {
+  counts.Reset(topo->NumSurface());
+  for (unsigned long s = 0; s < topo->NumSurface(); ++s) {
+    counts[s] = NumInner((*topo)[s].SurfaceType, (*topo)[s].NumSurfaceVertex);
+  }
+}
+
+void VemoSubdivObjInfo1_Surface::NumRadialAry(const VemoTopoN_Surface* topo, NumSumInfo& counts) {
+  counts.Reset(NumNonStdSurface(topo));
+  unsigned long r = 0;
+  for (unsigned long s = 0; s < topo->NumSurface(); ++s) {
+    const VemoTopoN_SurfaceOne& one = (*topo)[s];
+    if (VemoElmObjInfo_SlotCount::IsNonStdSurface(one.SurfaceType)) {
+      counts[r++] = NumRadial(one.SurfaceType, one.NumSurfaceVertex);
+    }
+  }
+}
+
+void VemoSubdivObjInfo1_Surface::NumOriginAry(const VemoTopoN_Surface* topo, NumSumInfo& counts) {
+  counts.Reset(NumNonStdSurface(topo));
+  unsigned long r = 0;
+  for (unsigned long s = 0; s < topo->NumSurface(); ++s) {
+    const VemoTopoN_SurfaceOne& one = (*topo)[s];
+    if (VemoElmObjInfo_SlotCount::IsNonStdSurface(one.SurfaceType)) {
+      counts[r++] = NumOrigin(one.SurfaceType);
+    }
+  }
+}
+
+// Rows in surface order; the non-standard surfaces take the radial and origin rows by their
+// running number, and unit j of such a surface points at radial j of its row.
+void VemoSubdivObjInfo1_Surface::Reset(VemoTopoN_Surface* topo) {
+  NumSumInfo unitCounts, radialCounts, originCounts;
+  NumInnerAry(topo, unitCounts);
+  NumRadialAry(topo, radialCounts);
+  NumOriginAry(topo, originCounts);
+  const unsigned long numSurface = topo->NumSurface();
+  const unsigned long numNonStd = radialCounts.Num();
+
+  VemoJagAry<VemoSubdivObjInfo1_SurfaceUnit> unit(numSurface, unitCounts.Get());
+  VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> radial(numNonStd, radialCounts.Get());
+  VemoJagAry<VemoVec3> origin(numNonStd, originCounts.Get());
+  std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows(
+      numSurface == 0 ? nullptr : new VemoSubdivObjInfo1_SurfaceOne[numSurface]);
+
+  unsigned long r = 0;
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    const VemoTopoN_SurfaceOne& one = (*topo)[s];
+    const unsigned short numUnit = unit[s].NumV();
+    VemoSubdivObjInfo1_SurfaceOne& row = rows[s];
+    row.Unit = numUnit == 0 ? nullptr : unit[s].Get();
+    row.Origin = nullptr;
+    const bool nonStd = VemoElmObjInfo_SlotCount::IsNonStdSurface(one.SurfaceType);
+    for (unsigned short j = 0; j < numUnit; ++j) {
+      row.Unit[j].Radial = nonStd && j < radial[r].NumV() ? &radial[r][j] : nullptr;
+    }
+    if (nonStd) {
+      row.Origin = origin[r].NumV() == 0 ? nullptr : origin[r].Get();
+      ++r;
+    }
+  }
+
+  m_AryUnit.Swap(unit);
+  m_AryRadial.Swap(radial);
+  m_AryOrigin.Swap(origin);
+  delete[] m_Surface;
+  m_Surface = rows.release();
+  m_NumSurface = numSurface;
+  m_NumNonStdSurface = numNonStd;
+  m_Topo = topo;
+}
+
+// The arrays are copied whole; every pointer is moved to the same offset in the copy's arrays.
+void VemoSubdivObjInfo1_Surface::Reset(const VemoSubdivObjInfo1_Surface& other) {
+  if (&other == this) return;
+  VemoJagAry<VemoSubdivObjInfo1_SurfaceUnit> unit(other.m_AryUnit);
+  VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> radial(other.m_AryRadial);
+  VemoJagAry<VemoVec3> origin(other.m_AryOrigin);
+  std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows(
+      other.m_NumSurface == 0 ? nullptr : new VemoSubdivObjInfo1_SurfaceOne[other.m_NumSurface]);
+
+  const VemoSubdivObjInfo1_SurfaceUnit* srcUnit = BlockOf(other.m_AryUnit);
+  const VemoSubdivObjInfo1_SurfaceRadial* srcRadial = BlockOf(other.m_AryRadial);
+  const VemoVec3* srcOrigin = BlockOf(other.m_AryOrigin);
+  VemoSubdivObjInfo1_SurfaceUnit* dstUnit = BlockOf(unit);
+  VemoSubdivObjInfo1_SurfaceRadial* dstRadial = BlockOf(radial);
+  VemoVec3* dstOrigin = BlockOf(origin);
+
+  for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
+    rows[s].Unit = Rebase(other.m_Surface[s].Unit, srcUnit, dstUnit);
+    rows[s].Origin = Rebase(other.m_Surface[s].Origin, srcOrigin, dstOrigin);
+  }
+  for (unsigned long s = 0; s < unit.NumRow(); ++s) {
+    for (unsigned short j = 0; j < unit[s].NumV(); ++j) {
+      unit[s][j].Radial = Rebase(unit[s][j].Radial, srcRadial, dstRadial);
+    }
+  }
+
+  m_AryUnit.Swap(unit);
+  m_AryRadial.Swap(radial);
+  m_AryOrigin.Swap(origin);
+  delete[] m_Surface;
+  m_Surface = rows.release();
+  m_NumSurface = other.m_NumSurface;
+  m_NumNonStdSurface = other.m_NumNonStdSurface;
+  m_Topo = other.m_Topo;
+}
+
+void VemoSubdivObjInfo1_Geom::Reset() {
+  Edge.Reset();
+  Surface.Reset();
+}
+
+void VemoSubdivObjInfo1_Geom::Reset(VemoTopoN_Object* topo) {
+  Edge.Reset(topo->Edge.NumEdge());
+  Surface.Reset(&topo->Surface);
+}
+
+void VemoSubdivObjInfo1_Geom::Reset(const VemoSubdivObjInfo1_Geom& other) {
+  if (&other == this) return;
+  Edge.Reset(other.Edge);
+  Surface.Reset(other.Surface);
+}
+
+void VemoSubdivObjInfo1_Object::Reset() {
+  Topo = nullptr;
+  Geom.Reset();
+}
+
+void VemoSubdivObjInfo1_Object::Reset(VemoTopoN_Object* topo) {
+  Geom.Reset(topo);
+  Topo = topo;
+}
+
+void VemoSubdivObjInfo1_Object::Reset(const VemoSubdivObjInfo1_Object& other) {
+  if (&other == this) return;
+  Geom.Reset(other.Geom);
+  Topo = other.Topo;
+}

@@ -1,0 +1,153 @@
+// The subdivision driver: subdivision half, patch half and the copies between networks.
+#include "subdivision/VemoSubdivObjMain.h"
+
+#include <algorithm>
+
+#include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "foundation/VemoBezier.h"
+#include "foundation/VemoTessUtil.h"
+#include "foundation/VemoVecOp.h"
+#include "subdivision/VemoSubdivObjConvLimit.h"
+#include "subdivision/VemoSubdivObjConvTopo.h"
+#include "subdivision/VemoSubdivObjFirst.h"
+#include "subdivision/VemoSubdivObjInfo0.h"
+#include "subdivision/VemoSubdivObjMakeEdge.h"
+#include "subdivision/VemoSubdivObjMakeInner.h"
+
+using Outer = VemoElmObjInfo_EdgeOuter;
+
+void VemoSubdivObjMain::Exec(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
+                             VemoTopoN_Object& b, VemoSubdiv2GenObjInfo_Object& net) const {
+  net.Reset();
+  b.Reset();
+  a.Reset();
+  // Branch point of the non-standard patches: n-gons and the pair patches beside them need the
+  // n-gon and pair stages, which this driver does not run yet. Such a mesh gets no network, so
+  // no later stage can read slots that nothing wrote.
+  if (HasNonQuadFace(src)) return;
+  VemoSubdivObjInfo1_Object info;
+  MakeSubdiv(src, a, info);
+  MakePatch(a, b, info, net);
+}
+
+bool VemoSubdivObjMain::HasNonQuadFace(const VemoElmObjSrcGen_Object& src) {
+  for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
+    if (src.Surface[s].NumSurfaceVertex != 4) return true;
+  }
+  return false;
+}
+
+// The levels live only here: they are released before the patch half starts.
+void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
+                                   VemoSubdivObjInfo1_Object& info) const {
+  VemoSubdivObjInfo0_Object cage;
+  VemoSubdivObjInfo0_ObjectTwo levels;
+  VemoSubdivObjInfo0_ObjectTwo tmpLevels;
+  VemoSubdivObjFirst().Exec(src, cage, levels, tmpLevels);
+  const VemoSubdivObjConvLimit limit;
+  limit.ExecMain(levels.Obj[0], levels.Obj[1]);
+  limit.ExecMain(tmpLevels.Obj[0], tmpLevels.Obj[1]);
+  limit.PostProc(src, cage, levels.Obj[0], tmpLevels.Obj[0], a, info);
+}
+
+void VemoSubdivObjMain::MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b,
+                                  VemoSubdivObjInfo1_Object& info,
+                                  VemoSubdiv2GenObjInfo_Object& net) const {
+  VemoSubdiv2GenObjInfo_Object work;
+  work.Reset(&a);
+  VemoTopoN_Object rebuilt;
+  VemoSubdivObjMakeEdge().Exec(info, rebuilt, work);
+
+  const unsigned long numEdge = a.Edge.NumEdge();
+  VemoElmObjCountInfo numPnt4(numEdge);
+  VemoElmObjCountInfo numPnt3(numEdge);
+  TmpMakePatchParam(work, numPnt4.Get(), numPnt3.Get());
+  TmpMakePatch samples(numEdge, numPnt4.Get(), numPnt3.Get());
+  GenTmpMakePatch(samples, work);
+
+  // The radial curves of n-gons and the middle curves of pairs are made here by their own
+  // stages once those exist; a network of quads has neither.
+  VemoSubdivObjMakeInner().Exec(info, samples, work);
+  Correct(work, b, net);
+}
+
+void VemoSubdivObjMain::TmpMakePatchParam(const VemoSubdiv2GenObjInfo_Object& net,
+                                          unsigned short* const numPnt4,
+                                          unsigned short* const numPnt3) const {
+  const VemoTopoN_Edge& edges = net.Topo->Edge;
+  for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
+    const bool isStd = edges[e].EdgeType == VemoElmObjInfo_EdgeKind::Std;
+    numPnt4[e] = isStd ? 3 : 7;
+    numPnt3[e] = isStd ? 2 : 5;
+  }
+}
+
+// The whole cubic of an extended edge comes back from its halves by doubling the legs of the
+// de Casteljau split at 1/2.
+void VemoSubdivObjMain::GenTmpMakePatch(TmpMakePatch& samples,
+                                        const VemoSubdiv2GenObjInfo_Object& net) const {
+  const VemoTessUtil_LineD3& table = gVemoTessUtil->LineD3;
+  const VemoTopoN_Object& topo = *net.Topo;
+  VemoBezier3Line3 curve;
+  for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
+    const VemoTopoN_EdgeOne& edge = topo.Edge[e];
+    const VemoVec3* outer = net.Geom.Edge[e].Outer;
+    const VemoVec3& v0 = topo.Vertex[edge.Side[0].VertexNo].Pos;
+    const VemoVec3& v1 = topo.Vertex[edge.Side[1].VertexNo].Pos;
+    curve[0] = v0;
+    curve[3] = v1;
+    if (edge.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
+      curve[1] = outer[Outer::Std_Start_Pos()];
+      curve[2] = outer[Outer::Std_End_Pos()];
+    } else {
+      curve[1] = v0 + VemoVecOp::Scale(outer[Outer::Ext_Start_Pos()] - v0, 2.0);
+      curve[2] = v1 + VemoVecOp::Scale(outer[Outer::Ext_End_Pos()] - v1, 2.0);
+    }
+    const auto row4 = samples.EdgePnt4[e];
+    const unsigned char n4 = static_cast<unsigned char>(row4.NumV() + 1);
+    for (unsigned short k = 1; k < n4; ++k) {
+      row4[k - 1] = table.Pos(curve, static_cast<unsigned char>(k), n4);
+    }
+    const auto row3 = samples.EdgePnt3[e];
+    const unsigned char n3 = static_cast<unsigned char>(row3.NumV() + 1);
+    for (unsigned short k = 1; k < n3; ++k) {
+      row3[k - 1] = table.Pos(curve, static_cast<unsigned char>(k), n3);
+    }
+  }
+}
+
+void VemoSubdivObjMain::Correct(const VemoSubdiv2GenObjInfo_Object& source, VemoTopoN_Object& b,
+                                VemoSubdiv2GenObjInfo_Object& target) const {
+  VemoSubdivObjConvTopo().Exec(*source.Topo, b);
+  target.Reset(&b);
+  CopyGeom(source, target);
+}
+
+void VemoSubdivObjMain::CopyGeom(const VemoSubdiv2GenObjInfo_Object& source,
+                                 VemoSubdiv2GenObjInfo_Object& target) const {
+  CopyGeom_Edge(source, target);
+  CopyGeom_Surface(source, target);
+}
+
+void VemoSubdivObjMain::CopyGeom_Edge(const VemoSubdiv2GenObjInfo_Object& source,
+                                      VemoSubdiv2GenObjInfo_Object& target) const {
+  const VemoTopoN_Edge& edges = source.Topo->Edge;
+  for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
+    const unsigned short n = VemoSubdiv2GenObjInfo_Edge::NumOuter(edges[e].EdgeType);
+    const VemoVec3* from = source.Geom.Edge[e].Outer;
+    std::copy(from, from + n, target.Geom.Edge[e].Outer);
+  }
+}
+
+void VemoSubdivObjMain::CopyGeom_Surface(const VemoSubdiv2GenObjInfo_Object& source,
+                                         VemoSubdiv2GenObjInfo_Object& target) const {
+  const VemoTopoN_Surface& surfaces = source.Topo->Surface;
+  for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
+    const unsigned short n = VemoSubdiv2GenObjInfo_Surface::NumInner(
+        surfaces[s].SurfaceType, surfaces[s].NumSurfaceVertex);
+    const VemoVec3* from = source.Geom.Surface[s].Inner;
+    std::copy(from, from + n, target.Geom.Surface[s].Inner);
+  }
+}

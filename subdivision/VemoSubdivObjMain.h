@@ -1,0 +1,55 @@
+// VemoSubdivObjMain: the subdivision driver. From the generation source it builds the patch
+// network in two halves: subdivision (cage, Catmull-Clark rounds, limit points) and patch
+// (edge control points, edge samples, inner control data, final topology).
+#pragma once
+
+#include "elements/VemoElmObjSrcGen_Object.h"
+#include "elements/VemoTopoN_Object.h"
+#include "foundation/VemoExport.h"
+#include "subdivision/VemoSubdiv2GenObjInfo.h"
+#include "subdivision/VemoSubdivObjInfo1.h"
+#include "subdivision/VemoSubdivObjTmpMakePatch.h"
+
+// No data members; copying copies nothing. Needs the Bernstein tables (gVemoTessUtil).
+class ORVALT_SDK_API VemoSubdivObjMain {
+ public:
+  using TmpMakePatch = VemoSubdivObjTmpMakePatch;
+
+  // a, b and net are reset first. On return net points at b and holds the outer control points
+  // of every edge and the inner slots of every surface; a holds the cage topology with the
+  // final positions and smooth flags (crease rows of the cage level); b is a rebuilt with crease
+  // rows that follow the final flags. The n-gon and pair patches are not made yet: for a source
+  // with a face of other than four corners, a, b and net stay empty.
+  void Exec(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a, VemoTopoN_Object& b,
+            VemoSubdiv2GenObjInfo_Object& net) const;
+
+ private:
+  friend struct VemoSubdivObjMainTestAccess;
+
+  // Whether the source has a face that is not a quad (an n-gon, and quads beside it, need the
+  // n-gon and pair stages).
+  static bool HasNonQuadFace(const VemoElmObjSrcGen_Object& src);
+
+  // a = the cage topology with limit positions; info = the limit points, pointing at a.
+  void MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
+                  VemoSubdivObjInfo1_Object& info) const;
+  void MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b, VemoSubdivObjInfo1_Object& info,
+                 VemoSubdiv2GenObjInfo_Object& net) const;
+
+  // Points per edge of the two sample rows: 3 and 2 for a standard edge, 7 and 5 otherwise.
+  void TmpMakePatchParam(const VemoSubdiv2GenObjInfo_Object& net, unsigned short* const numPnt4,
+                         unsigned short* const numPnt3) const;
+  // The samples of every edge's whole cubic at k/4 (k/8) and k/3 (k/6).
+  void GenTmpMakePatch(TmpMakePatch& samples, const VemoSubdiv2GenObjInfo_Object& net) const;
+
+  // b = the rebuild of source's topology; target points at b, is sized from it and takes the
+  // geometry of source.
+  void Correct(const VemoSubdiv2GenObjInfo_Object& source, VemoTopoN_Object& b,
+               VemoSubdiv2GenObjInfo_Object& target) const;
+  void CopyGeom(const VemoSubdiv2GenObjInfo_Object& source,
+                VemoSubdiv2GenObjInfo_Object& target) const;
+  void CopyGeom_Edge(const VemoSubdiv2GenObjInfo_Object& source,
+                     VemoSubdiv2GenObjInfo_Object& target) const;
+  void CopyGeom_Surface(const VemoSubdiv2GenObjInfo_Object& source,
+                        VemoSubdiv2GenObjInfo_Object& target) const;
+};

@@ -1,0 +1,358 @@
+// Edge control points: fit, fold tests, tangent planes, clamps and the split of extended edges.
+#include "subdivision/VemoSubdivObjMakeEdge.h"
+
+#include <cmath>
+
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "foundation/VemoConst.h"
+#include "foundation/VemoIndex.h"
+#include "foundation/VemoVecOp.h"
+#include "subdivision/VemoSubdivObjBezierLine.h"
+#include "subdivision/VemoSubdivObjConvTopo.h"
+
+namespace {
+
+using Outer = VemoElmObjInfo_EdgeOuter;
+
+// A clamped leg makes cosine exactly 0.25 with its chord: 0.25 c + sqrt(0.9375) n.
+constexpr double kClampCos = 0.25;
+const double kClampSin = std::sqrt(0.9375);
+// Legs further than this (as a cosine) from a vertex's tangent plane fold it.
+constexpr double kFoldCos = 0.3;
+// Two crease legs closer than this (unit vectors) count as one direction.
+constexpr double kSameDir = 0.001;
+constexpr double kNearZero = VemoIndex::NearZero;
+
+VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
+
+}  // namespace
+
+void VemoSubdivObjMakeEdge::Exec(VemoSubdivObjInfo1_Object& info, VemoTopoN_Object& topo,
+                                 VemoSubdiv2GenObjInfo_Object& gen) {
+  m_Info = &info;
+  m_Topo = &topo;
+  m_Gen = &gen;
+  ExecMain();
+  UnsmoothProc();
+  Correct();
+  PostProc();
+  ConvNonStandard();
+}
+
+VemoVec3& VemoSubdivObjMakeEdge::Ctl(const VemoTopoN_Connect& c) const {
+  return m_Gen->Geom.Edge[c.EdgeNo].Outer[c.EdgeEnd == 0 ? Outer::Std_Start_Pos()
+                                                         : Outer::Std_End_Pos()];
+}
+
+VemoVec3 VemoSubdivObjMakeEdge::Leg(const VemoTopoN_Object& pos, unsigned long v,
+                                    unsigned short k) const {
+  return Ctl(Ring().Vertex[v].Connect[k]) - pos.Vertex[v].Pos;
+}
+
+VemoVec3 VemoSubdivObjMakeEdge::UnitLeg(unsigned long v, unsigned short k) const {
+  return Unit(Leg(Net(), v, k));
+}
+
+unsigned short VemoSubdivObjMakeEdge::NumFan(unsigned long v) const {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  if (vx.NumConnect == 0) return 0;
+  return vx.Connect[vx.NumConnect - 1].SurfaceNo == gVemoNoElement
+             ? static_cast<unsigned short>(vx.NumConnect - 1)
+             : vx.NumConnect;
+}
+
+VemoVec3 VemoSubdivObjMakeEdge::InPlane(const VemoVec3& leg, const VemoVec3& normal) {
+  return VemoVecOp::Scale(Unit(VemoVecOp::Cross(VemoVecOp::Cross(normal, leg), normal)),
+                          leg.Length());
+}
+
+void VemoSubdivObjMakeEdge::ExecMain() {
+  const VemoTopoN_Object& a = Net();
+  VemoSubdivObjBezierLine fit;
+  VemoVec3 pnt[5];
+  for (unsigned long e = 0; e < a.Edge.NumEdge(); ++e) {
+    const VemoTopoN_EdgeOne& edge = a.Edge[e];
+    const VemoSubdivObjInfo1_EdgeOne& limit = m_Info->Geom.Edge[e];
+    pnt[0] = a.Vertex[edge.Side[0].VertexNo].Pos;
+    pnt[1] = limit.Pos[0];
+    pnt[2] = limit.Pos[1];
+    pnt[3] = limit.Pos[2];
+    pnt[4] = a.Vertex[edge.Side[1].VertexNo].Pos;
+    const VemoBezier3Line3 curve = fit.Exec(pnt);
+    VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
+    outer[Outer::Std_Start_Pos()] = curve[1];
+    outer[Outer::Std_End_Pos()] = curve[2];
+  }
+}
+
+void VemoSubdivObjMakeEdge::UnsmoothProc() {
+  UnsmoothMain();
+  PostUnsmoothProc();
+}
+
+// Every test runs on the legs as the first clamp left them; a failed test marks fold edges.
+void VemoSubdivObjMakeEdge::UnsmoothMain() {
+  for (unsigned long v = 0; v < Ring().Vertex.NumVertex(); ++v) {
+    PreUnsmoothProc(v);
+    const unsigned short k = Ring().Vertex[v].NumCreaseEdConnect;
+    bool pass = true;
+    if (k <= 1) {
+      pass = CheckCrease0(v, MakeNormal0(v));
+    } else if (k == 2) {
+      pass = CheckCrease2(v);
+    }
+    if (!pass) SetUnsmooth(v);
+  }
+}
+
+void VemoSubdivObjMakeEdge::PostUnsmoothProc() {
+  VemoSubdivObjConvTopo().Exec(*m_Info->Topo, *m_Topo);
+  m_Info->Topo = m_Topo;
+}
+
+void VemoSubdivObjMakeEdge::PreUnsmoothProc(unsigned long v) { ClampLegs(v, Net(), true); }
+
+void VemoSubdivObjMakeEdge::PostProcMain(unsigned long v) { ClampLegs(v, Ring(), false); }
+
+void VemoSubdivObjMakeEdge::PostProc() {
+  for (unsigned long v = 0; v < Ring().Vertex.NumVertex(); ++v) PostProcMain(v);
+}
+
+// A leg whose direction makes cosine below 0.25 with its chord is turned, in the plane of leg
+// and chord, to cosine 0.25, its length kept. A leg of length 0 has no direction and stays.
+void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& pos,
+                                      bool isMark) {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  const VemoVec3& p = pos.Vertex[v].Pos;
+  for (unsigned short k = 0; k < vx.NumConnect; ++k) {
+    const VemoTopoN_Connect& c = vx.Connect[k];
+    const VemoVec3& w = pos.Vertex[pos.Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo].Pos;
+    const VemoVec3 chord = Unit(w - p);
+    VemoVec3& ctl = Ctl(c);
+    const VemoVec3 leg = ctl - p;
+    const double l = leg.Length();
+    if (!(l > 0.0)) continue;
+    const VemoVec3 t = leg / l;
+    if (!(VemoVecOp::Dot(t, chord) < kClampCos)) continue;
+    const VemoVec3 n = Unit(VemoVecOp::Cross(VemoVecOp::Cross(chord, t), chord));
+    VemoVec3 dir = VemoVecOp::Scale(chord, kClampCos);
+    dir += VemoVecOp::Scale(n, kClampSin);
+    ctl = p + VemoVecOp::Scale(dir, l);
+    if (isMark) Net().Edge[c.EdgeNo].IsSmooth = false;
+  }
+}
+
+// The normalised sum of the unit normals of the fan's faces, from consecutive unit legs.
+VemoVec3 VemoSubdivObjMakeEdge::MakeNormal0(unsigned long v) const {
+  const unsigned short total = Ring().Vertex[v].NumConnect;
+  const unsigned short fan = NumFan(v);
+  VemoVec3 sum(0.0, 0.0, 0.0);
+  for (unsigned short j = 0; j < fan; ++j) {
+    const VemoVec3 t0 = UnitLeg(v, j);
+    const VemoVec3 t1 = UnitLeg(v, static_cast<unsigned short>((j + 1) % total));
+    sum += Unit(VemoVecOp::Cross(t0, t1));
+  }
+  return Unit(sum);
+}
+
+bool VemoSubdivObjMakeEdge::CheckCrease0(unsigned long v, const VemoVec3& normal) const {
+  for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
+    const double d = VemoVecOp::Dot(UnitLeg(v, k), normal);
+    if (!(-kFoldCos < d && d < kFoldCos)) return false;
+  }
+  return true;
+}
+
+// A crease passes when its legs are one direction, a straight line, or open wide enough that
+// the leg further from the bisector's plane stays within 0.3 of it.
+bool VemoSubdivObjMakeEdge::CheckCrease2(unsigned long v) const {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  const VemoVec3 r0 = Leg(Net(), v, vx.CreaseEdConnect[0]);
+  const VemoVec3 r1 = Leg(Net(), v, vx.CreaseEdConnect[1]);
+  const VemoVec3 u0 = Unit(r0);
+  const VemoVec3 u1 = Unit(r1);
+  if ((u1 - u0).Length() < kSameDir) return true;
+  const VemoVec3 sum = u0 + u1;
+  const double len = sum.Length();
+  if (len < kNearZero) return true;
+  const VemoVec3 m = sum / len;
+  const bool isLeg1 = std::fabs(VemoVecOp::Dot(r1, m)) > std::fabs(VemoVecOp::Dot(r0, m));
+  const double d = VemoVecOp::Dot(isLeg1 ? u1 : u0, m);
+  return -kFoldCos < d && d < kFoldCos;
+}
+
+// Marks the edge between two consecutive faces of the fan that turn against each other or
+// bend by more than asin(0.3).
+void VemoSubdivObjMakeEdge::SetUnsmooth(unsigned long v) {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  const unsigned short total = vx.NumConnect;
+  if (total == 0) return;
+  const bool isOpen = vx.Connect[total - 1].SurfaceNo == gVemoNoElement;
+  const int pairs = isOpen ? total - 2 : total;
+  for (int j = 0; j < pairs; ++j) {
+    const VemoVec3 l0 = Leg(Net(), v, static_cast<unsigned short>(j % total));
+    const VemoVec3 l1 = Leg(Net(), v, static_cast<unsigned short>((j + 1) % total));
+    const VemoVec3 l2 = Leg(Net(), v, static_cast<unsigned short>((j + 2) % total));
+    const VemoVec3 c0 = VemoVecOp::Cross(l0, l1);
+    const VemoVec3 c1 = VemoVecOp::Cross(l1, l2);
+    if (c0.Length() < kNearZero || c1.Length() < kNearZero) continue;
+    const VemoVec3 f0 = Unit(c0);
+    const VemoVec3 f1 = Unit(c1);
+    if (VemoVecOp::Dot(f0, f1) <= 0.0 || VemoVecOp::Cross(f0, f1).Length() >= kFoldCos) {
+      Net().Edge[vx.Connect[(j + 1) % total].EdgeNo].IsSmooth = false;
+    }
+  }
+}
+
+void VemoSubdivObjMakeEdge::Correct() {
+  for (unsigned long v = 0; v < Ring().Vertex.NumVertex(); ++v) {
+    const unsigned short k = Ring().Vertex[v].NumCreaseEdConnect;
+    if (k <= 1) {
+      const VemoVec3 normal = MakeNormal0(v);
+      const double min = GetMin0(v, normal);
+      const double max = GetMax0(v, normal);
+      MoveVertex(v, normal, min, max);
+      MoveCtl0(v, normal);
+    } else if (k == 2) {
+      VemoVec3 normal;
+      double min;
+      double max;
+      GetMinMax2(v, normal, min, max);
+      MoveVertex(v, normal, min, max);
+      if (max <= -kNearZero || max >= kNearZero) MoveCtl2(v, normal);
+      MoveCtl1(v);
+    } else {
+      MoveCtl1(v);
+    }
+  }
+}
+
+// The signed leg height of smallest size (the first on ties).
+double VemoSubdivObjMakeEdge::GetMin0(unsigned long v, const VemoVec3& normal) const {
+  double best = 0.0;
+  for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
+    const double d = VemoVecOp::Dot(Leg(Net(), v, k), normal);
+    if (k == 0 || std::fabs(d) < std::fabs(best)) best = d;
+  }
+  return best;
+}
+
+double VemoSubdivObjMakeEdge::GetMax0(unsigned long v, const VemoVec3& normal) const {
+  double best = 0.0;
+  for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
+    const double d = std::fabs(VemoVecOp::Dot(Leg(Net(), v, k), normal));
+    if (d > best) best = d;
+  }
+  return best;
+}
+
+// The normal is the normalised sum of the two crease legs; min and max are their signed
+// heights along it, max the larger in size.
+void VemoSubdivObjMakeEdge::GetMinMax2(unsigned long v, VemoVec3& normal, double& min,
+                                       double& max) const {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  const VemoVec3 r0 = Leg(Net(), v, vx.CreaseEdConnect[0]);
+  const VemoVec3 r1 = Leg(Net(), v, vx.CreaseEdConnect[1]);
+  const VemoVec3 u0 = Unit(r0);
+  const VemoVec3 u1 = Unit(r1);
+  normal = VemoVec3(0.0, 0.0, 0.0);
+  normal += u0;
+  normal += u1;
+  const double len = normal.Length();
+  if ((u1 - u0).Length() < kSameDir || len < kNearZero) {
+    min = 0.0;
+    max = 0.0;
+    return;
+  }
+  normal /= len;
+  const double d0 = VemoVecOp::Dot(r0, normal);
+  const double d1 = VemoVecOp::Dot(r1, normal);
+  if (std::fabs(d1) > std::fabs(d0)) {
+    min = d0;
+    max = d1;
+  } else {
+    min = d1;
+    max = d0;
+  }
+}
+
+void VemoSubdivObjMakeEdge::MoveVertex(unsigned long v, const VemoVec3& normal, double min,
+                                       double max) {
+  if (-kNearZero < max && max < kNearZero) return;
+  const double f = std::fabs(min) * (max / (std::fabs(min) + std::fabs(max)));
+  Net().Vertex[v].Pos += VemoVecOp::Scale(normal, f);
+}
+
+void VemoSubdivObjMakeEdge::MoveCtl0(unsigned long v, const VemoVec3& normal) {
+  const VemoVec3& p = Net().Vertex[v].Pos;
+  for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
+    VemoVec3& ctl = Ctl(Ring().Vertex[v].Connect[k]);
+    ctl = p + InPlane(ctl - p, normal);
+  }
+}
+
+void VemoSubdivObjMakeEdge::MoveCtl2(unsigned long v, const VemoVec3& normal) {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  const VemoVec3& p = Net().Vertex[v].Pos;
+  for (unsigned short i = 0; i < 2; ++i) {
+    VemoVec3& ctl = Ctl(vx.Connect[vx.CreaseEdConnect[i]]);
+    ctl = p + InPlane(ctl - p, normal);
+  }
+}
+
+// Each crease sector (from one crease connection to the next in ring order; the open gap of an
+// open fan is no sector) gets the normalised sum of its face normals, and the legs strictly
+// inside it are turned into that plane; the crease legs stay.
+void VemoSubdivObjMakeEdge::MoveCtl1(unsigned long v) {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  const unsigned short total = vx.NumConnect;
+  const unsigned short numCrease = vx.NumCreaseEdConnect;
+  if (total == 0 || numCrease == 0) return;
+  const bool isOpen = vx.Connect[total - 1].SurfaceNo == gVemoNoElement;
+  const unsigned short sectors = isOpen ? static_cast<unsigned short>(numCrease - 1) : numCrease;
+  const VemoVec3& p = Net().Vertex[v].Pos;
+  for (unsigned short i = 0; i < sectors; ++i) {
+    const unsigned short a = vx.CreaseEdConnect[i];
+    const unsigned short b = vx.CreaseEdConnect[(i + 1) % numCrease];
+    VemoVec3 sum(0.0, 0.0, 0.0);
+    unsigned short j = a;
+    do {
+      const unsigned short next = static_cast<unsigned short>((j + 1) % total);
+      const VemoVec3 c = VemoVecOp::Cross(UnitLeg(v, j), UnitLeg(v, next));
+      if (c.Length() > kNearZero) sum += Unit(c);
+      j = next;
+    } while (j != b);
+    const double len = sum.Length();
+    if (!(len > kNearZero)) continue;
+    const VemoVec3 normal = sum / len;
+    for (j = static_cast<unsigned short>((a + 1) % total); j != b;
+         j = static_cast<unsigned short>((j + 1) % total)) {
+      VemoVec3& ctl = Ctl(vx.Connect[j]);
+      ctl = p + InPlane(ctl - p, normal);
+    }
+  }
+}
+
+void VemoSubdivObjMakeEdge::ConvNonStandard() {
+  const VemoTopoN_Object& a = Net();
+  for (unsigned long e = 0; e < a.Edge.NumEdge(); ++e) {
+    const VemoTopoN_EdgeOne& edge = a.Edge[e];
+    if (edge.EdgeType != VemoElmObjInfo_EdgeKind::Ext) continue;
+    const VemoVec3& v0 = a.Vertex[edge.Side[0].VertexNo].Pos;
+    const VemoVec3& v1 = a.Vertex[edge.Side[1].VertexNo].Pos;
+    VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
+    const VemoVec3 o0 = outer[0];
+    const VemoVec3 o1 = outer[1];
+    const VemoVec3 m01 = VemoVecOp::Scale(v0 + o0, 0.5);
+    const VemoVec3 m23 = VemoVecOp::Scale(v1 + o1, 0.5);
+    const VemoVec3 m12 = VemoVecOp::Scale(o1 + o0, 0.5);
+    const VemoVec3 sa = VemoVecOp::Scale(m01 + m12, 0.5);
+    const VemoVec3 sb = VemoVecOp::Scale(m23 + m12, 0.5);
+    outer[Outer::Ext_Start_Pos()] = m01;
+    outer[Outer::Ext_StartMid_Pos()] = sa;
+    outer[Outer::Ext_Center_Pos()] = VemoVecOp::Scale(sb + sa, 0.5);
+    outer[Outer::Ext_EndMid_Pos()] = sb;
+    outer[Outer::Ext_End_Pos()] = m23;
+  }
+}

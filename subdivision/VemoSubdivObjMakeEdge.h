@@ -1,0 +1,84 @@
+// VemoSubdivObjMakeEdge: the outer control points of every edge of the patch network. It fits a
+// cubic to each edge through its limit points, makes edges sharp where an end tangent turns too
+// far from its chord or a vertex's legs cannot share one tangent plane, moves each vertex along
+// its normal and turns its legs into common tangent planes, and splits every extended edge.
+#pragma once
+
+#include "elements/VemoTopoN_Object.h"
+#include "foundation/VemoExport.h"
+#include "foundation/VemoVec3.h"
+#include "subdivision/VemoSubdiv2GenObjInfo.h"
+#include "subdivision/VemoSubdivObjInfo1.h"
+
+// Holds three references (none owned): the limit-point record, the topology the stage rebuilds
+// and the patch network. Copying copies the references.
+//
+// Two topologies take part: A, the network's topology (the cage with limit positions), whose
+// positions the stage moves and whose smooth flags it clears; and T, rebuilt from A once the
+// fold tests are done, whose crease rows follow the cleared flags. The limit-point record
+// points at A on entry and at T on return.
+class ORVALT_SDK_API VemoSubdivObjMakeEdge {
+ public:
+  VemoSubdivObjMakeEdge() : m_Info(nullptr), m_Topo(nullptr), m_Gen(nullptr) {}
+  VemoSubdivObjMakeEdge(const VemoSubdivObjMakeEdge&) = default;
+  VemoSubdivObjMakeEdge& operator=(const VemoSubdivObjMakeEdge&) = default;
+  ~VemoSubdivObjMakeEdge() = default;
+
+  // info points at A (the topology of gen) and holds three limit points per edge; topo is the
+  // topology to rebuild; gen is sized from A. Writes the outer points of gen.
+  void Exec(VemoSubdivObjInfo1_Object& info, VemoTopoN_Object& topo,
+            VemoSubdiv2GenObjInfo_Object& gen);
+
+ private:
+  friend struct VemoSubdivObjMakeEdgeTestAccess;
+
+  // The cubic of every edge through its two vertices and its three limit points.
+  void ExecMain();
+  // The fold tests, then the rebuild of T from A with the record repointed to T.
+  void UnsmoothProc();
+  void UnsmoothMain();
+  void PostUnsmoothProc();
+  // First end-tangent clamp at a vertex; clamped edges become creases.
+  void PreUnsmoothProc(unsigned long v);
+  VemoVec3 MakeNormal0(unsigned long v) const;
+  bool CheckCrease0(unsigned long v, const VemoVec3& normal) const;
+  bool CheckCrease2(unsigned long v) const;
+  void SetUnsmooth(unsigned long v);
+
+  // Vertex moves and tangent planes, per vertex of T.
+  void Correct();
+  double GetMin0(unsigned long v, const VemoVec3& normal) const;
+  double GetMax0(unsigned long v, const VemoVec3& normal) const;
+  void MoveVertex(unsigned long v, const VemoVec3& normal, double min, double max);
+  void GetMinMax2(unsigned long v, VemoVec3& normal, double& min, double& max) const;
+  void MoveCtl0(unsigned long v, const VemoVec3& normal);
+  void MoveCtl2(unsigned long v, const VemoVec3& normal);
+  void MoveCtl1(unsigned long v);
+
+  // Last end-tangent clamp, on T, without flag changes.
+  void PostProc();
+  void PostProcMain(unsigned long v);
+
+  // The de Casteljau split of every extended edge into its five outer points.
+  void ConvNonStandard();
+
+  // Rings and crease rows: the record's topology (A, then T). Positions: A, except for the
+  // last clamp, which reads T's.
+  const VemoTopoN_Object& Ring() const { return *m_Info->Topo; }
+  VemoTopoN_Object& Net() const { return *m_Gen->Topo; }
+  // The inner control point of the connection's edge next to the vertex.
+  VemoVec3& Ctl(const VemoTopoN_Connect& c) const;
+  // Leg of connection k of v: that control point minus the position of v in `pos`.
+  VemoVec3 Leg(const VemoTopoN_Object& pos, unsigned long v, unsigned short k) const;
+  VemoVec3 UnitLeg(unsigned long v, unsigned short k) const;
+  // Connections of v that border faces in order (one less when the fan is open).
+  unsigned short NumFan(unsigned long v) const;
+  void ClampLegs(unsigned long v, const VemoTopoN_Object& pos, bool isMark);
+  // The leg turned into the plane through the vertex perpendicular to the unit normal, its
+  // length kept.
+  static VemoVec3 InPlane(const VemoVec3& leg, const VemoVec3& normal);
+
+  VemoSubdivObjInfo1_Object* m_Info;
+  VemoTopoN_Object* m_Topo;
+  VemoSubdiv2GenObjInfo_Object* m_Gen;
+};

@@ -1,0 +1,280 @@
+// Cross-edge smoothness of the inner vectors: the check at the stations of every smooth edge and
+// the move of both sides' vectors into the mean tangent plane.
+#include <cmath>
+
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "foundation/VemoConst.h"
+#include "foundation/VemoTessUtil.h"
+#include "foundation/VemoVecOp.h"
+#include "subdivision/VemoSubdivObjMakeInner.h"
+
+namespace {
+
+using Outer = VemoElmObjInfo_EdgeOuter;
+using Kind = VemoElmObjInfo_SurfaceKind;
+using Net = VemoSubdiv2GenObjInfo_Object;
+
+// The check bounds how far each stored vector leaves the mean tangent plane, in model units.
+constexpr double kPlaneBound = 0.2;
+constexpr unsigned char kNumStd = 2;
+constexpr unsigned char kNumExt = 5;
+constexpr unsigned char kCenter = 2;
+
+VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
+
+}  // namespace
+
+// A failed check makes the edge a crease and leaves its vectors; a crease or open edge is never
+// read.
+void VemoSubdivObjMakeInner::CorrectEdge() {
+  VemoTopoN_Edge& edges = m_Gen->Topo->Edge;
+  for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
+    VemoTopoN_EdgeOne& edge = edges[e];
+    if (!edge.IsSmooth) continue;
+    if (edge.Side[0].SurfaceNo == gVemoNoElement || edge.Side[1].SurfaceNo == gVemoNoElement) {
+      continue;
+    }
+    const bool isExt = IsExtensionCheck(e);
+    const bool pass = isExt ? CheckEdgeExtension(e) : CheckEdgeStandard(e);
+    if (!pass) {
+      edge.IsSmooth = false;
+      continue;
+    }
+    if (isExt) {
+      CorrectEdgeExtension(e);
+    } else {
+      CorrectEdgeStandard(e);
+    }
+  }
+}
+
+// By the side-0 surface: an n-gon, or a pair side that takes the split treatment.
+bool VemoSubdivObjMakeInner::IsExtensionCheck(unsigned long e) const {
+  const VemoTopoN_EdgeSide& side = m_Gen->Topo->Edge[e].Side[0];
+  const unsigned long s = side.SurfaceNo;
+  const unsigned short c = side.UnitNo;
+  switch (m_Gen->Topo->Surface[s].SurfaceType) {
+    case Kind::NPolygon: return true;
+    case Kind::PairNPolyU: return m_Gen->IsExtendSmooth_PairNPolyU(s, c);
+    case Kind::PairNPolyV: return m_Gen->IsExtendSmooth_PairNPolyV(s, c);
+    case Kind::PairNPolyUV: return m_Gen->IsExtendSmooth_PairNPolyUV(s, c);
+    default: return false;
+  }
+}
+
+unsigned char VemoSubdivObjMakeInner::SlotStandard(unsigned long s, unsigned short c,
+                                                   unsigned char station) const {
+  const bool isEnd = station != 0;
+  switch (m_Gen->Topo->Surface[s].SurfaceType) {
+    case Kind::Standard:
+      return isEnd ? Net::StandardInnerNoEnd_Vec_Standard(c)
+                   : Net::StandardInnerNoStart_Vec_Standard(c);
+    case Kind::PairNPolyU:
+      return isEnd ? Net::StandardInnerNoEnd_Vec_PairNPolyU(c)
+                   : Net::StandardInnerNoStart_Vec_PairNPolyU(c);
+    case Kind::PairNPolyV:
+      return isEnd ? Net::StandardInnerNoEnd_Vec_PairNPolyV(c)
+                   : Net::StandardInnerNoStart_Vec_PairNPolyV(c);
+    case Kind::PairNPolyUV:
+      return isEnd ? Net::StandardInnerNoEnd_Vec_PairNPolyUV(c)
+                   : Net::StandardInnerNoStart_Vec_PairNPolyUV(c);
+    default: return gVemoNoByte;
+  }
+}
+
+unsigned char VemoSubdivObjMakeInner::SlotExtension(unsigned long s, unsigned short c,
+                                                    unsigned char station) const {
+  switch (m_Gen->Topo->Surface[s].SurfaceType) {
+    case Kind::NPolygon:
+      switch (station) {
+        case 0: return Net::ExtensionInnerNoStart_Vec_NPolygon(s, c);
+        case 1: return Net::ExtensionInnerNoStartMid_Vec_NPolygon(s, c);
+        case 2: return Net::ExtensionInnerNoCenter_Pos_NPolygon(s, c);
+        case 3: return Net::ExtensionInnerNoEndMid_Vec_NPolygon(s, c);
+        default: return Net::ExtensionInnerNoEnd_Vec_NPolygon(s, c);
+      }
+    case Kind::PairNPolyU:
+      switch (station) {
+        case 0: return Net::ExtensionInnerNoStart_Vec_PairNPolyU(c);
+        case 1: return Net::ExtensionInnerNoStartMid_Vec_PairNPolyU(c);
+        case 2: return Net::ExtensionInnerNoCenter_Pos_PairNPolyU(c);
+        case 3: return Net::ExtensionInnerNoEndMid_Vec_PairNPolyU(c);
+        default: return Net::ExtensionInnerNoEnd_Vec_PairNPolyU(c);
+      }
+    case Kind::PairNPolyV:
+      switch (station) {
+        case 0: return Net::ExtensionInnerNoStart_Vec_PairNPolyV(c);
+        case 1: return Net::ExtensionInnerNoStartMid_Vec_PairNPolyV(c);
+        case 2: return Net::ExtensionInnerNoCenter_Pos_PairNPolyV(c);
+        case 3: return Net::ExtensionInnerNoEndMid_Vec_PairNPolyV(c);
+        default: return Net::ExtensionInnerNoEnd_Vec_PairNPolyV(c);
+      }
+    case Kind::PairNPolyUV:
+      switch (station) {
+        case 0: return Net::ExtensionInnerNoStart_Vec_PairNPolyUV(c);
+        case 1: return Net::ExtensionInnerNoStartMid_Vec_PairNPolyUV(c);
+        case 2: return Net::ExtensionInnerNoCenter_Pos_PairNPolyUV(c);
+        case 3: return Net::ExtensionInnerNoEndMid_Vec_PairNPolyUV(c);
+        default: return Net::ExtensionInnerNoEnd_Vec_PairNPolyUV(c);
+      }
+    default: return gVemoNoByte;
+  }
+}
+
+// The control differences of the whole-edge cubic from the side-0 vertex to the side-1 vertex;
+// an extended edge's inner controls come back from its halves by doubling their end legs.
+VemoBezier2Line3 VemoSubdivObjMakeInner::GetDiffCurve(unsigned long e, bool isExt) const {
+  const VemoTopoN_Object& topo = *m_Gen->Topo;
+  const VemoTopoN_EdgeOne& edge = topo.Edge[e];
+  const VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
+  const VemoVec3& b0 = topo.Vertex[edge.Side[0].VertexNo].Pos;
+  const VemoVec3& b3 = topo.Vertex[edge.Side[1].VertexNo].Pos;
+  VemoVec3 b1 = outer[Outer::Std_Start_Pos()];
+  VemoVec3 b2 = outer[Outer::Std_End_Pos()];
+  if (isExt) {
+    b1 = b0 + VemoVecOp::Scale(outer[Outer::Ext_Start_Pos()] - b0, 2.0);
+    b2 = b3 + VemoVecOp::Scale(outer[Outer::Ext_End_Pos()] - b3, 2.0);
+  }
+  VemoBezier2Line3 diff;
+  diff[0] = b1 - b0;
+  diff[1] = b2 - b1;
+  diff[2] = b3 - b2;
+  return diff;
+}
+
+VemoVec3 VemoSubdivObjMakeInner::GetDiff_Standard(unsigned long e, unsigned char station) const {
+  const bool isExt = m_Gen->Topo->Edge[e].EdgeType != VemoElmObjInfo_EdgeKind::Std;
+  return gVemoTessUtil->LineD2.Pos(GetDiffCurve(e, isExt), static_cast<unsigned char>(station + 1),
+                                   kNumStd + 1);
+}
+
+VemoVec3 VemoSubdivObjMakeInner::GetDiff_Extension(unsigned long e, unsigned char station) const {
+  return gVemoTessUtil->LineD2.Pos(GetDiffCurve(e, true), static_cast<unsigned char>(station + 1),
+                                   kNumExt + 1);
+}
+
+VemoVec3 VemoSubdivObjMakeInner::GetVec_Extension(unsigned long e, unsigned long s,
+                                                  unsigned char slot,
+                                                  unsigned char station) const {
+  const VemoVec3& value = m_Gen->Geom.Surface[s].Inner[slot];
+  if (station != kCenter) return value;
+  return value - m_Gen->Geom.Edge[e].Outer[Outer::Ext_Center_Pos()];
+}
+
+void VemoSubdivObjMakeInner::SetVec_Extension(unsigned long e, unsigned long s,
+                                              unsigned char slot, unsigned char station,
+                                              const VemoVec3& vec) {
+  VemoVec3& value = m_Gen->Geom.Surface[s].Inner[slot];
+  value = station != kCenter ? vec : vec + m_Gen->Geom.Edge[e].Outer[Outer::Ext_Center_Pos()];
+}
+
+// Both stations are checked whatever the first one found. A side whose kind has no slot for
+// the station cannot be matched and fails.
+bool VemoSubdivObjMakeInner::CheckEdgeStandard(unsigned long e) const {
+  const VemoTopoN_EdgeOne& edge = m_Gen->Topo->Edge[e];
+  const unsigned long s0 = edge.Side[0].SurfaceNo;
+  const unsigned long s1 = edge.Side[1].SurfaceNo;
+  bool pass = true;
+  for (unsigned char i = 0; i < kNumStd; ++i) {
+    const unsigned char slotA = SlotStandard(s0, edge.Side[0].UnitNo, i);
+    const unsigned char slotB =
+        SlotStandard(s1, edge.Side[1].UnitNo, static_cast<unsigned char>(kNumStd - 1 - i));
+    if (slotA == gVemoNoByte || slotB == gVemoNoByte) {
+      pass = false;
+      continue;
+    }
+    const bool r = CheckCore(GetDiff_Standard(e, i), m_Gen->Geom.Surface[s0].Inner[slotA],
+                             m_Gen->Geom.Surface[s1].Inner[slotB]);
+    pass = pass & r;
+  }
+  return pass;
+}
+
+void VemoSubdivObjMakeInner::CorrectEdgeStandard(unsigned long e) {
+  const VemoTopoN_EdgeOne& edge = m_Gen->Topo->Edge[e];
+  const unsigned long s0 = edge.Side[0].SurfaceNo;
+  const unsigned long s1 = edge.Side[1].SurfaceNo;
+  for (unsigned char i = 0; i < kNumStd; ++i) {
+    const unsigned char slotA = SlotStandard(s0, edge.Side[0].UnitNo, i);
+    const unsigned char slotB =
+        SlotStandard(s1, edge.Side[1].UnitNo, static_cast<unsigned char>(kNumStd - 1 - i));
+    VemoVec3 vA = m_Gen->Geom.Surface[s0].Inner[slotA];
+    VemoVec3 vB = m_Gen->Geom.Surface[s1].Inner[slotB];
+    CorrectCore(GetDiff_Standard(e, i), vA, vB);
+    m_Gen->Geom.Surface[s0].Inner[slotA] = vA;
+    m_Gen->Geom.Surface[s1].Inner[slotB] = vB;
+  }
+}
+
+// All five stations are checked whatever the earlier ones found.
+bool VemoSubdivObjMakeInner::CheckEdgeExtension(unsigned long e) const {
+  const VemoTopoN_EdgeOne& edge = m_Gen->Topo->Edge[e];
+  const unsigned long s0 = edge.Side[0].SurfaceNo;
+  const unsigned long s1 = edge.Side[1].SurfaceNo;
+  bool pass = true;
+  for (unsigned char i = 0; i < kNumExt; ++i) {
+    const unsigned char j = static_cast<unsigned char>(kNumExt - 1 - i);
+    const unsigned char slotA = SlotExtension(s0, edge.Side[0].UnitNo, i);
+    const unsigned char slotB = SlotExtension(s1, edge.Side[1].UnitNo, j);
+    if (slotA == gVemoNoByte || slotB == gVemoNoByte) {
+      pass = false;
+      continue;
+    }
+    const bool r = CheckCore(GetDiff_Extension(e, i), GetVec_Extension(e, s0, slotA, i),
+                             GetVec_Extension(e, s1, slotB, j));
+    pass = pass & r;
+  }
+  return pass;
+}
+
+void VemoSubdivObjMakeInner::CorrectEdgeExtension(unsigned long e) {
+  const VemoTopoN_EdgeOne& edge = m_Gen->Topo->Edge[e];
+  const unsigned long s0 = edge.Side[0].SurfaceNo;
+  const unsigned long s1 = edge.Side[1].SurfaceNo;
+  for (unsigned char i = 0; i < kNumExt; ++i) {
+    const unsigned char j = static_cast<unsigned char>(kNumExt - 1 - i);
+    const unsigned char slotA = SlotExtension(s0, edge.Side[0].UnitNo, i);
+    const unsigned char slotB = SlotExtension(s1, edge.Side[1].UnitNo, j);
+    VemoVec3 vA = GetVec_Extension(e, s0, slotA, i);
+    VemoVec3 vB = GetVec_Extension(e, s1, slotB, j);
+    CorrectCore(GetDiff_Extension(e, i), vA, vB);
+    SetVec_Extension(e, s0, slotA, i, vA);
+    SetVec_Extension(e, s1, slotB, j, vB);
+  }
+}
+
+// vB points into the surface on the other side, so the two surface normals are nA and -nB.
+VemoVec3 VemoSubdivObjMakeInner::MeanNormal(const VemoVec3& d, const VemoVec3& vA,
+                                            const VemoVec3& vB) {
+  const VemoVec3 nA = Unit(VemoVecOp::Cross(d, vA));
+  const VemoVec3 nB = Unit(VemoVecOp::Cross(d, vB));
+  return Unit(nA - nB);
+}
+
+// Both vectors must stay within 0.2 units of the mean plane. Two surfaces that leave the edge
+// in one direction (folded onto each other: both normals exist but their mean does not) share
+// no tangent plane and fail; a side whose vector has no normal (zero, or along the edge) leaves
+// the plane to the other side.
+bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA,
+                                       const VemoVec3& vB) {
+  const VemoVec3 nA = Unit(VemoVecOp::Cross(d, vA));
+  const VemoVec3 nB = Unit(VemoVecOp::Cross(d, vB));
+  const VemoVec3 n = Unit(nA - nB);
+  const bool isFolded =
+      nA.LengthSquared() > 0.0 && nB.LengthSquared() > 0.0 && n.LengthSquared() == 0.0;
+  const double hA = VemoVecOp::Dot(vA, n);
+  const double hB = VemoVecOp::Dot(vB, n);
+  return !isFolded && -kPlaneBound < hA && hA < kPlaneBound && -kPlaneBound < hB &&
+         hB < kPlaneBound;
+}
+
+void VemoSubdivObjMakeInner::CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVec3& vB) {
+  const double lA = vA.Length();
+  const double lB = vB.Length();
+  const VemoVec3 n = MeanNormal(d, vA, vB);
+  const VemoVec3 pA = vA - VemoVecOp::Scale(n, VemoVecOp::Dot(vA, n));
+  const VemoVec3 pB = vB - VemoVecOp::Scale(n, VemoVecOp::Dot(vB, n));
+  vA = VemoVecOp::Scale(Unit(pA), lA);
+  vB = VemoVecOp::Scale(Unit(pB), lB);
+}

@@ -1,0 +1,37 @@
+// VemoSubdivObjStep: one Catmull-Clark step with sharp creases, from a level to a complete new
+// level (positions, topology and origins) in the fixed element order that later stages read by
+// index: face points, edge points, vertex points; inner edges, then the two halves of every old
+// edge; one quad per face corner, face by face.
+#pragma once
+
+#include "elements/VemoTopoN_Object.h"
+#include "foundation/VemoExport.h"
+#include "subdivision/VemoSubdivObjInfo0.h"
+
+// No data members; copying copies nothing.
+class ORVALT_SDK_API VemoSubdivObjStep {
+ public:
+  // Sizes `fine` from `coarse` and fills it; `step` (0, 1, 2 on the cage levels, 3 on the
+  // temporary mesh) is the PathNo entry the new quads set.
+  void Exec(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
+            unsigned char step) const;
+
+  // Edge sides from the connection rings: every connection k of vertex j writes the side of its
+  // edge at its end flag (vertex j, slot k, its face and corner).
+  static void MakeTopoEdge(VemoTopoN_Object& topo);
+  // Corner units from the rings: every connection with a face writes the unit at its corner
+  // (vertex j, slot k, its edge, IsRevEdge = its end flag).
+  static void MakeTopoSurface(VemoTopoN_Object& topo);
+
+ private:
+  void Size(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine) const;
+  void MakeSurface0(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
+                    unsigned char step) const;
+  void MakeEdge0(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine) const;
+  void MakeVertex0(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine) const;
+  void MakeRings(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine) const;
+
+  static void MakeEdgeRing(const VemoTopoN_Object& coarse, unsigned long e,
+                           const unsigned long* first, unsigned long numCorner,
+                           VemoTopoN_VertexOne& point);
+};

@@ -1,0 +1,20 @@
+// VemoTessCoreGenFace: the entry of the core face generators; it hands one surface's core input
+// to the generator of its kind.
+#pragma once
+
+#include "foundation/VemoExport.h"
+#include "tessellation/VemoTessCoreInfo0_SurfacePack.h"
+#include "tessellation/VemoTessCoreInfo1_SurfacePack.h"
+
+// No data.
+class ORVALT_SDK_API VemoTessCoreGenFace {
+ public:
+  // A standard surface is sampled at {levelU, 1, 1} x {levelV, 1, 1} into out.Rect. Any other
+  // kind writes nothing here.
+  void Exec(const VemoTessCoreInfo0_SurfacePack& in, VemoTessCoreInfo1_SurfacePack& out,
+            unsigned char levelU, unsigned char levelV);
+  void Exec(const VemoTessCoreInfo0_SurfacePack& in, VemoTessCoreInfo1_SurfacePack& out,
+            unsigned char level) {
+    Exec(in, out, level, level);
+  }
+};

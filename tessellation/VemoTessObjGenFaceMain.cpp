@@ -1,0 +1,217 @@
+// Core input and result copy of the face stage.
+#include "tessellation/VemoTessObjGenFaceMain.h"
+
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "foundation/VemoConst.h"
+#include "foundation/VemoVecOp.h"
+#include "tessellation/VemoTessCoreGenFace.h"
+#include "tessellation/VemoTessObjGenFaceShape.h"
+
+namespace {
+
+using EK = VemoElmObjInfo_EdgeKind;
+using SK = VemoElmObjInfo_SurfaceKind;
+using Outer = VemoElmObjInfo_EdgeOuter;
+using Shape = VemoTessObjGenFaceShape;
+
+const VemoVec3 kZero(0.0, 0.0, 0.0);
+
+}  // namespace
+
+VemoTessObjGenFaceMain::VemoTessObjGenFaceMain()
+    : m_Src(nullptr), m_Info0(nullptr), m_Info1(nullptr), m_In(nullptr), m_Out(nullptr),
+      m_Dst(nullptr) {}
+
+void VemoTessObjGenFaceMain::Exec(const VemoElmObjSrcTess_Object& src,
+                                  const VemoTessObjInfo0_Object& info0,
+                                  const VemoTessObjInfo1_Object& info1,
+                                  VemoTessCoreInfo0_SurfacePack& in,
+                                  VemoTessCoreInfo1_SurfacePack& out,
+                                  VemoElmObjDstTess_Object& dst) {
+  m_Src = &src;
+  m_Info0 = &info0;
+  m_Info1 = &info1;
+  m_In = &in;
+  m_Out = &out;
+  m_Dst = &dst;
+  ExecMain();
+  ExecSurface();
+}
+
+unsigned char VemoTessObjGenFaceMain::StandardLine(unsigned short numLine, bool isRev) {
+  switch (numLine) {
+    case 1: return 0;
+    case 2: return isRev ? 1 : 0;
+    case 3: return 2;
+    case 6: return isRev ? 5 : 4;
+    default: return gVemoNoByte;
+  }
+}
+
+void VemoTessObjGenFaceMain::ExecMain() {
+  for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
+    const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
+    if (Shape::Of(one) == Shape::Rect && one.SurfaceType == SK::Standard) ExecMain_Standard(s);
+    // N-gons (ExecMain_NPolygon) and pair surfaces (ExecMain_PairNPolyU, _PairNPolyV,
+    // _PairNPolyUV), each with its running number among the non-standard surfaces, are
+    // generated here once their generators exist.
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Standard quads
+
+void VemoTessObjGenFaceMain::ExecMain_Standard(unsigned long s) {
+  const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
+  const unsigned char levelU = Shape::Level0(one, *m_Info0);
+  const unsigned char levelV = Shape::Level1(one, *m_Info0);
+  ToCore_Standard(s);
+  VemoTessCoreGenFace().Exec(*m_In, *m_Out, levelU, levelV);
+  FromCore_Rect(s);
+}
+
+void VemoTessObjGenFaceMain::ToCore_Standard(unsigned long s) {
+  const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
+  VemoTessCoreInfo0_Surface& core = m_In->Src;
+  core.NumEdge = one.NumSurfaceVertex;
+  for (unsigned char k = 0; k < 4; ++k) core.VertexPos[k] = m_Src->Vertex[one.Unit[k].VertexNo].Pos;
+  for (unsigned char k = 0; k < 4; ++k) ToCore_StandardOuter(s, k);
+  for (unsigned char k = 0; k < 4; ++k) core.Param[k] = one.Param[k];
+  core.SurfaceType = one.SurfaceType;
+  core.NumSurfaceSubType = one.NumSubType;
+  for (unsigned char k = 0; k < one.NumSubType && k < 2; ++k) core.SurfaceSubType[k] = one.SubType[k];
+}
+
+void VemoTessObjGenFaceMain::ToCore_StandardOuter(unsigned long s, unsigned char k) {
+  const VemoElmObjSrcTess_SurfaceUnit& unit = m_Src->Surface[s].Unit[k];
+  const unsigned char line = StandardLine(m_Info0->Edge[unit.EdgeNo].NumLine, unit.IsRevEdge);
+  ToCore_StandardEdgeTess(s, k, line);
+  ToCore_StandardETypeData(s, k, line);
+}
+
+// Side points in the side's own direction: a reversed side reads the edge backwards, with the
+// tangents and cross vectors negated.
+void VemoTessObjGenFaceMain::ToCore_StandardEdgeTess(unsigned long s, unsigned char k,
+                                                     unsigned char line) {
+  const VemoElmObjSrcTess_SurfaceUnit& unit = m_Src->Surface[s].Unit[k];
+  const unsigned long e = unit.EdgeNo;
+  const bool rev = unit.IsRevEdge;
+  const VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[e];
+  const bool hasLine = line < ie.NumLine;
+  const VemoVec3& main = hasLine ? m_Src->Edge[e].Axis[line].QAxis.MainAxis() : kZero;
+  VemoTessCoreInfo0_SurfaceEdgeOne& side = m_In->Src.Edge[k];
+  const unsigned short h = static_cast<unsigned short>(ie.TessLevel - 1);
+  for (unsigned short j = 0; j < h; ++j) {
+    const unsigned short point = rev ? h - 1 - j : j;
+    const unsigned short entry = rev ? h - j : j + 1;
+    side.TessPnt[j].Pos = ie.Pos[point];
+    ToCore_EdgeTessPnt_SetTan(false, 0, main, e, entry, k, j, rev);
+    if (!hasLine) side.TessQ[0][j].Cross = kZero;
+    else if (rev) side.TessQ[0][j].Cross = -ie.Line[line][entry].Cross;
+    else side.TessQ[0][j].Cross = ie.Line[line][entry].Cross;
+  }
+  side.IsSmooth = m_Src->Edge[e].IsSmooth ? 1 : 0;
+}
+
+void VemoTessObjGenFaceMain::ToCore_EdgeTessPnt_SetTan(bool halve, unsigned char piece,
+                                                       const VemoVec3& main, unsigned long e,
+                                                       unsigned short tan, unsigned char k,
+                                                       unsigned short point, bool isRev) {
+  VemoVec3 t = m_Info0->Edge[e].Tan[tan];
+  if (isRev) t = -t;
+  if (halve) t *= 0.5;
+  if (!m_Src->Edge[e].IsSmooth) t -= VemoVecOp::Scale(main, VemoVecOp::Dot(t, main));
+  m_In->Src.Edge[k].TessPnt[point].Tan[piece] = t;
+}
+
+// The side's frame (reversed for a reversed side: main axis negated, cross function reversed
+// and negated) and the second derivative of its cubic in side order.
+void VemoTessObjGenFaceMain::ToCore_StandardETypeData(unsigned long s, unsigned char k,
+                                                      unsigned char line) {
+  const VemoElmObjSrcTess_SurfaceUnit& unit = m_Src->Surface[s].Unit[k];
+  const unsigned long e = unit.EdgeNo;
+  const bool rev = unit.IsRevEdge;
+  const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
+  VemoTessCoreInfo0_SurfaceETypeData& out = m_In->Src.Edge[k].ETypeData[0];
+  const bool hasLine = line < m_Info0->Edge[e].NumLine;
+  if (hasLine) {
+    const VemoElmObjSrcTess_EdgeAxis& axis = se.Axis[line];
+    out.QAxis = rev ? VemoAxis2(-axis.QAxis.MainAxis(), axis.QAxis.SubAxis()) : axis.QAxis;
+    for (unsigned char m = 0; m < 4; ++m) out.Qz[m] = rev ? -axis.Qz[3 - m] : axis.Qz[m];
+  } else {
+    out.QAxis = VemoAxis2(kZero, kZero);
+    for (unsigned char m = 0; m < 4; ++m) out.Qz[m] = 0.0;
+  }
+
+  VemoVec3 p[4];
+  p[0] = m_Src->Vertex[se.Side[rev ? 1 : 0].VertexNo].Pos;
+  p[3] = m_Src->Vertex[se.Side[rev ? 0 : 1].VertexNo].Pos;
+  if (se.EdgeType == EK::Std) {
+    p[1] = se.Outer[rev ? Outer::Std_End_Pos() : Outer::Std_Start_Pos()];
+    p[2] = se.Outer[rev ? Outer::Std_Start_Pos() : Outer::Std_End_Pos()];
+  } else if (se.EdgeType == EK::Ext) {
+    const VemoVec3& da = se.Outer[rev ? Outer::Ext_End_Pos() : Outer::Ext_Start_Pos()];
+    const VemoVec3& db = se.Outer[rev ? Outer::Ext_Start_Pos() : Outer::Ext_End_Pos()];
+    p[1] = p[0] + VemoVecOp::Scale(da - p[0], 2.0);
+    p[2] = p[3] + VemoVecOp::Scale(db - p[3], 2.0);
+  } else {
+    p[1] = p[0] + VemoVecOp::Scale(p[3] - p[0], 1.0 / 3.0);
+    p[2] = p[0] + VemoVecOp::Scale(p[3] - p[0], 2.0 / 3.0);
+  }
+  const VemoVec3& main = hasLine ? se.Axis[line].QAxis.MainAxis() : kZero;
+  VemoVec3 d[3];
+  for (unsigned char m = 0; m < 3; ++m) {
+    d[m] = VemoVecOp::Scale(p[m + 1] - p[m], 3.0);
+    if (!se.IsSmooth) d[m] += VemoVecOp::Scale(main, VemoVecOp::Dot(d[m], main));
+  }
+  for (unsigned char m = 0; m < 2; ++m) out.Diff2[m] = VemoVecOp::Scale(d[m + 1] - d[m], 2.0);
+}
+
+// Grid 0 of the result: point u + NU v is sample [u][v].
+void VemoTessObjGenFaceMain::FromCore_Rect(unsigned long s) {
+  const VemoTessCoreInfo1_SurfaceRect& rect = m_Out->Rect;
+  const unsigned char nu = static_cast<unsigned char>(rect.TessInfoU.Num - 1);
+  const unsigned char nv = static_cast<unsigned char>(rect.TessInfoV.Num - 1);
+  VemoElmObjDstTess_SurfaceInnerTess& grid = m_Dst->Surface[s].InnerTess[0];
+  grid.NumU = nu;
+  grid.NumV = nv;
+  VemoTessCoreInfo1_SurfacePosNormal** samples = rect.TessNormal();
+  for (unsigned short v = 0; v < nv; ++v) {
+    for (unsigned short u = 0; u < nu; ++u) {
+      VemoElmObjDstTess_SurfacePosNormal& point = grid.Pos[u + nu * v];
+      point.Pos = samples[u][v].Pos;
+      point.Normal = samples[u][v].Normal;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Corner units and counts
+
+void VemoTessObjGenFaceMain::ExecSurface() {
+  for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
+    const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
+    VemoElmObjDstTess_SurfaceOne& out = m_Dst->Surface[s];
+    for (unsigned short u = 0; u < one.NumSurfaceVertex; ++u) {
+      out.Unit[u].VertexNo = one.Unit[u].VertexNo;
+      out.Unit[u].ConnectNo = one.Unit[u].ConnectNo;
+      out.Unit[u].EdgeNo = one.Unit[u].EdgeNo;
+      out.Unit[u].IsRevEdge = one.Unit[u].IsRevEdge;
+      out.Unit[u].NormalIndex = 0;
+    }
+    out.NumSurfaceVertex = one.NumSurfaceVertex;
+    const unsigned char shape = Shape::Of(one);
+    const unsigned char level0 = shape == Shape::None ? 1 : Shape::Level0(one, *m_Info0);
+    const unsigned char level1 = shape == Shape::None ? 1 : Shape::Level1(one, *m_Info0);
+    out.NumInnerTess = Shape::NumInnerTess(shape, one.NumSurfaceVertex);
+    for (unsigned short t = 0; t < out.NumInnerTess; ++t) {
+      out.InnerTess[t].NumU = Shape::NumU(shape, level0, level1);
+      out.InnerTess[t].NumV = Shape::NumV(shape, level0, level1);
+    }
+    out.NumInnerEdge = Shape::NumInnerEdge(shape, level0, one.NumSurfaceVertex);
+    for (unsigned short t = 0; t < out.NumInnerEdge; ++t) {
+      out.InnerEdge[t].NumPos = Shape::NPolyGrid(level0);
+    }
+  }
+}

@@ -1,0 +1,168 @@
+// Non-standard part of the edge-stage record.
+#include "tessellation/VemoTessObjInfo0_NonStdSurface.h"
+
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjInfo_SlotCount.h"
+#include "foundation/VemoConst.h"
+
+namespace {
+
+using SK = VemoElmObjInfo_SurfaceKind;
+
+bool IsPair(unsigned char surfaceType) {
+  return surfaceType == SK::PairNPolyU || surfaceType == SK::PairNPolyV ||
+         surfaceType == SK::PairNPolyUV;
+}
+
+}  // namespace
+
+VemoTessObjInfo0_NonStdSurface::VemoTessObjInfo0_NonStdSurface() : m_NumNonStdSurface(0) {}
+
+VemoTessObjInfo0_NonStdSurface::VemoTessObjInfo0_NonStdSurface(
+    const VemoTessObjInfo0_NonStdSurface& other)
+    : VemoTessObjInfo0_NonStdSurface() {
+  Reset(other);
+}
+
+VemoTessObjInfo0_NonStdSurface& VemoTessObjInfo0_NonStdSurface::operator=(
+    const VemoTessObjInfo0_NonStdSurface& other) {
+  Reset(other);
+  return *this;
+}
+
+VemoTessObjInfo0_NonStdSurface::~VemoTessObjInfo0_NonStdSurface() = default;
+
+void VemoTessObjInfo0_NonStdSurface::Reset() {
+  m_NonStdSurface.reset();
+  m_AryPosRow.Reset();
+  m_AryPos.Reset();
+  m_AryTanCrossRow.Reset();
+  m_AryTanCross.Reset();
+  m_AryAxis.Reset();
+  m_NumNonStdSurface = 0;
+}
+
+void VemoTessObjInfo0_NonStdSurface::Aim() {
+  for (unsigned long r = 0; r < m_NumNonStdSurface; ++r) {
+    VemoTessObjInfo0_NonStdSurfaceOne& one = m_NonStdSurface[r];
+    VemoJagAry_Base<VemoVec3*> posRow = m_AryPosRow[r];
+    VemoJagAry3_Mid<VemoVec3> pos = m_AryPos[r];
+    for (unsigned short a = 0; a < posRow.NumV(); ++a) posRow[a] = pos[a].Get();
+    VemoJagAry_Base<VemoTessObjInfo0_NonStdSurfaceTanCross*> tcRow = m_AryTanCrossRow[r];
+    VemoJagAry3_Mid<VemoTessObjInfo0_NonStdSurfaceTanCross> tc = m_AryTanCross[r];
+    for (unsigned short a = 0; a < tcRow.NumV(); ++a) tcRow[a] = tc[a].Get();
+    one.AxisPos = posRow.Get();
+    one.AxisTanCross = tcRow.Get();
+    one.Axis = m_AryAxis[r].Get();
+  }
+}
+
+// The two-level arrays are sized last, points before tangent-cross entries; should the second
+// fail, the records are dropped, since the old ones would point into a freed block.
+void VemoTessObjInfo0_NonStdSurface::Reset(unsigned long n, const unsigned short* axes,
+                                           const unsigned short* points,
+                                           const unsigned short* axes2,
+                                           const unsigned short* tanCross,
+                                           const unsigned short* axes3) {
+  std::unique_ptr<VemoTessObjInfo0_NonStdSurfaceOne[]> one(
+      n == 0 ? nullptr : new VemoTessObjInfo0_NonStdSurfaceOne[n]());
+  VemoJagAry<VemoVec3*> posRow(n, axes);
+  VemoJagAry<VemoTessObjInfo0_NonStdSurfaceTanCross*> tcRow(n, axes2);
+  VemoJagAry<VemoTessObjInfo0_NonStdSurfaceAxis> axis(n, axes3);
+  m_AryPos.Reset(n, axes, points);
+  try {
+    m_AryTanCross.Reset(n, axes2, tanCross);
+  } catch (...) {
+    Reset();
+    throw;
+  }
+  m_NonStdSurface.swap(one);
+  m_AryPosRow.Swap(posRow);
+  m_AryTanCrossRow.Swap(tcRow);
+  m_AryAxis.Swap(axis);
+  m_NumNonStdSurface = n;
+  Aim();
+}
+
+void VemoTessObjInfo0_NonStdSurface::Reset(const VemoTessObjInfo0_NonStdSurface& other) {
+  if (&other == this) return;
+  const unsigned long n = other.m_NumNonStdSurface;
+  std::unique_ptr<VemoTessObjInfo0_NonStdSurfaceOne[]> one(
+      n == 0 ? nullptr : new VemoTessObjInfo0_NonStdSurfaceOne[n]());
+  VemoJagAry<VemoVec3*> posRow(other.m_AryPosRow);
+  VemoJagAry<VemoTessObjInfo0_NonStdSurfaceTanCross*> tcRow(other.m_AryTanCrossRow);
+  VemoJagAry<VemoTessObjInfo0_NonStdSurfaceAxis> axis(other.m_AryAxis);
+  m_AryPos.Reset(other.m_AryPos);
+  try {
+    m_AryTanCross.Reset(other.m_AryTanCross);
+  } catch (...) {
+    Reset();
+    throw;
+  }
+  m_NonStdSurface.swap(one);
+  m_AryPosRow.Swap(posRow);
+  m_AryTanCrossRow.Swap(tcRow);
+  m_AryAxis.Swap(axis);
+  m_NumNonStdSurface = n;
+  Aim();
+}
+
+unsigned short VemoTessObjInfo0_NonStdSurface::NumAxis(unsigned char surfaceType,
+                                                       unsigned short numSide) {
+  return VemoElmObjInfo_SlotCount::NumNonStdAxis(surfaceType, numSide);
+}
+
+unsigned char VemoTessObjInfo0_NonStdSurface::NumTess(unsigned char surfaceType,
+                                                      unsigned char level0, unsigned char level1,
+                                                      unsigned short line) {
+  switch (surfaceType) {
+    case SK::NPolygon: return static_cast<unsigned char>(level0 / 2);
+    case SK::PairNPolyU: return level1;
+    case SK::PairNPolyV: return level0;
+    case SK::PairNPolyUV: return line == 0 ? level1 : line == 1 ? level0 : gVemoNoByte;
+    default: return gVemoNoByte;
+  }
+}
+
+unsigned short VemoTessObjInfo0_NonStdSurface::NumPos(unsigned char level,
+                                                      unsigned char surfaceType) {
+  if (surfaceType == SK::NPolygon) return level <= 1 ? 1 : static_cast<unsigned short>((level + 1) / 2);
+  if (IsPair(surfaceType)) return level == 0 ? 0 : static_cast<unsigned short>(level - 1);
+  return 0;
+}
+
+unsigned short VemoTessObjInfo0_NonStdSurface::NumPosLine(unsigned char surfaceType,
+                                                          unsigned char level0,
+                                                          unsigned char level1,
+                                                          unsigned short line) {
+  if (surfaceType == SK::NPolygon) return NumPos(level0, surfaceType);
+  return NumPos(NumTess(surfaceType, level0, level1, line), surfaceType);
+}
+
+void VemoTessObjInfo0_NonStdSurface::NumAxisAry(unsigned long n, const unsigned char* surfaceType,
+                                                const unsigned short* numSide, NumAxisInfo& info) {
+  info.Reset(n);
+  for (unsigned long r = 0; r < n; ++r) info[r] = NumAxis(surfaceType[r], numSide[r]);
+}
+
+void VemoTessObjInfo0_NonStdSurface::NumPos0Ary(unsigned long n,
+                                                const unsigned char (*/*levels*/)[2],
+                                                const unsigned char* surfaceType,
+                                                const unsigned short* numSide, NumPos0Info& info) {
+  NumAxisAry(n, surfaceType, numSide, info);
+}
+
+void VemoTessObjInfo0_NonStdSurface::NumPos1Ary(unsigned long n, const unsigned char (*levels)[2],
+                                                const unsigned char* surfaceType,
+                                                const unsigned short* numSide, NumPos1Info& info) {
+  info.Reset(n);
+  for (unsigned long r = 0; r < n; ++r) {
+    const unsigned short lines = NumAxis(surfaceType[r], numSide[r]);
+    unsigned short total = 0;
+    for (unsigned short a = 0; a < lines && lines != gVemoNoShort; ++a) {
+      total = static_cast<unsigned short>(
+          total + NumPosLine(surfaceType[r], levels[r][0], levels[r][1], a));
+    }
+    info[r] = total;
+  }
+}

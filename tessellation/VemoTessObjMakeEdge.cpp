@@ -1,0 +1,363 @@
+// Edge stage of tessellation: edge lines and corner normals.
+#include "tessellation/VemoTessObjMakeEdge.h"
+
+#include <boost/scoped_array.hpp>
+
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "foundation/VemoConst.h"
+#include "foundation/VemoVecOp.h"
+#include "tessellation/VemoTessObjLevel.h"
+
+namespace {
+
+using EK = VemoElmObjInfo_EdgeKind;
+using SK = VemoElmObjInfo_SurfaceKind;
+using Outer = VemoElmObjInfo_EdgeOuter;
+
+const VemoVec3 kZero(0.0, 0.0, 0.0);
+
+// Role of a line of an extended edge: 0 start half, 1 end half, 2 whole edge.
+unsigned short ExtRole(unsigned short numLine, unsigned short line) {
+  return numLine == 6 ? line / 2 : line;
+}
+
+}  // namespace
+
+VemoTessObjMakeEdge::VemoTessObjMakeEdge() : m_Src(nullptr), m_Info0(nullptr), m_Tu(nullptr) {}
+
+void VemoTessObjMakeEdge::Exec(const VemoElmObjSrcTess_Object& src,
+                               VemoTessObjInfo0_Object& info0) {
+  m_Src = &src;
+  m_Info0 = &info0;
+  m_Tu = gVemoTessUtil;
+  const unsigned long numEdge = src.Edge.NumEdge();
+  boost::scoped_array<unsigned char> levels(numEdge == 0 ? nullptr : new unsigned char[numEdge]);
+  VemoTessObjLevel::Make(src, levels.get());
+
+  PreProc(levels.get());
+  ExecEdge_Main(levels.get());
+  // Split lines of n-gons and pair surfaces (ExecNonStdSurface_Main) belong here; they come
+  // with the n-gon and pair generators.
+  CorrectSurfaceVertex();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sizing
+
+void VemoTessObjMakeEdge::PreProc(const unsigned char* levels) {
+  VemoElmObjCountInfo pos, tan, lines, entries, sides, axes, points;
+  PreProc_Edge0(levels, pos, tan, lines);
+  PreProc_Edge1(levels, lines, entries);
+  PreProc_Surface(sides);
+  PreProc_NonStdSurface0(axes);
+  PreProc_NonStdSurface1(levels, points);
+  m_Info0->Reset(m_Src->Edge.NumEdge(), pos.Get(), tan.Get(), lines.Get(), entries.Get(),
+                 m_Src->Surface.NumSurface(), sides.Get(), axes.Num(), axes.Get(), points.Get(),
+                 axes.Get(), points.Get(), axes.Get());
+  ClearNonStdSurface();
+}
+
+void VemoTessObjMakeEdge::PreProc_Edge0(const unsigned char* levels, VemoElmObjCountInfo& pos,
+                                        VemoElmObjCountInfo& tan, VemoElmObjCountInfo& lines) {
+  const unsigned long n = m_Src->Edge.NumEdge();
+  VemoTessObjInfo0_Edge::NumPosAry(n, levels, pos);
+  VemoTessObjInfo0_Edge::NumTanAry(n, levels, tan);
+  lines.Reset(n);
+  for (unsigned long e = 0; e < n; ++e) {
+    const VemoElmObjSrcTess_EdgeOne& one = m_Src->Edge[e];
+    const unsigned long side[2] = {one.Side[0].SurfaceNo, one.Side[1].SurfaceNo};
+    lines[e] = VemoTessObjInfo0_Edge::NumAxis(one.EdgeType, one.IsSmooth, side);
+  }
+}
+
+void VemoTessObjMakeEdge::PreProc_Edge1(const unsigned char* levels,
+                                        const VemoElmObjCountInfo& lines,
+                                        VemoElmObjCountInfo& entries) {
+  unsigned long total = 0;
+  for (unsigned long e = 0; e < lines.Num(); ++e) total += lines[e];
+  entries.Reset(total);
+  unsigned long k = 0;
+  for (unsigned long e = 0; e < lines.Num(); ++e) {
+    const VemoElmObjSrcTess_EdgeOne& one = m_Src->Edge[e];
+    const unsigned long side[2] = {one.Side[0].SurfaceNo, one.Side[1].SurfaceNo};
+    for (unsigned short l = 0; l < lines[e]; ++l) {
+      entries[k++] =
+          VemoTessObjInfo0_Edge::NumNormal(levels[e], one.EdgeType, one.IsSmooth, side, l);
+    }
+  }
+}
+
+void VemoTessObjMakeEdge::PreProc_Surface(VemoElmObjCountInfo& sides) {
+  const unsigned long n = m_Src->Surface.NumSurface();
+  sides.Reset(n);
+  for (unsigned long s = 0; s < n; ++s) sides[s] = m_Src->Surface[s].NumSurfaceVertex;
+}
+
+void VemoTessObjMakeEdge::PreProc_NonStdSurface0(VemoElmObjCountInfo& axes) {
+  const unsigned long numSurface = m_Src->Surface.NumSurface();
+  unsigned long numNonStd = 0;
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    if (m_Src->Surface[s].SurfaceType != SK::Standard) ++numNonStd;
+  }
+  axes.Reset(numNonStd);
+  unsigned long r = 0;
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
+    if (one.SurfaceType == SK::Standard) continue;
+    const unsigned short lines =
+        VemoTessObjInfo0_NonStdSurface::NumAxis(one.SurfaceType, one.NumSurfaceVertex);
+    axes[r++] = lines == gVemoNoShort ? 0 : lines;
+  }
+}
+
+void VemoTessObjMakeEdge::PreProc_NonStdSurface1(const unsigned char* levels,
+                                                 VemoElmObjCountInfo& points) {
+  unsigned long total = 0;
+  const unsigned long numSurface = m_Src->Surface.NumSurface();
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
+    if (one.SurfaceType == SK::Standard) continue;
+    const unsigned short lines =
+        VemoTessObjInfo0_NonStdSurface::NumAxis(one.SurfaceType, one.NumSurfaceVertex);
+    if (lines != gVemoNoShort) total += lines;
+  }
+  points.Reset(total);
+  unsigned long k = 0;
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
+    if (one.SurfaceType == SK::Standard) continue;
+    const unsigned short lines =
+        VemoTessObjInfo0_NonStdSurface::NumAxis(one.SurfaceType, one.NumSurfaceVertex);
+    if (lines == gVemoNoShort) continue;
+    const unsigned char level0 = levels[one.Unit[0].EdgeNo];
+    const unsigned char level1 = one.NumSurfaceVertex > 1 ? levels[one.Unit[1].EdgeNo] : level0;
+    for (unsigned short a = 0; a < lines; ++a) {
+      points[k++] = VemoTessObjInfo0_NonStdSurface::NumPosLine(one.SurfaceType, level0, level1, a);
+    }
+  }
+}
+
+void VemoTessObjMakeEdge::ClearNonStdSurface() {
+  VemoTessObjInfo0_NonStdSurface& part = m_Info0->NonStdSurface;
+  for (unsigned long r = 0; r < part.NumNonStdSurface(); ++r) {
+    const unsigned short lines = part.AryAxis()[r].NumV();
+    for (unsigned short a = 0; a < lines; ++a) {
+      part[r].Axis[a].MidNormal[0] = part[r].Axis[a].MidNormal[1] = kZero;
+      const unsigned short count = part.AryPos()[r][a].NumW();
+      for (unsigned short j = 0; j < count; ++j) {
+        part[r].AxisPos[a][j] = kZero;
+        VemoTessObjInfo0_NonStdSurfaceTanCross& tc = part[r].AxisTanCross[a][j];
+        tc.Tan = tc.Cross = tc.CrossDiff = kZero;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edge lines
+
+void VemoTessObjMakeEdge::ExecEdge_Main(const unsigned char* levels) {
+  const VemoTessUtil& tu = *m_Tu;
+  for (unsigned long e = 0; e < m_Src->Edge.NumEdge(); ++e) {
+    const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
+    VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[e];
+    const unsigned char L = levels[e];
+    ie.NumLine = m_Info0->Edge.AryLine()[e].NumV();
+    ie.EdgeType = se.EdgeType;
+    ie.TessLevel = L;
+    ie.IsSmooth = se.IsSmooth ? 1 : 0;
+    ie.SurfaceNo[0] = se.Side[0].SurfaceNo;
+    ie.SurfaceNo[1] = se.Side[1].SurfaceNo;
+
+    const VemoBezier3Line3 c = Edge_BezPos(e);
+    const VemoBezier2Line3 t = Edge_BezTan(c);
+    for (unsigned short k = 0; k + 1 < L; ++k) {
+      ie.Pos[k] = tu.LineD3.Pos(c, static_cast<unsigned char>(k + 1), L);
+    }
+    for (unsigned short k = 0; k <= L; ++k) {
+      ie.Tan[k] = tu.LineD2.Pos(t, static_cast<unsigned char>(k), L);
+    }
+
+    Edge_EnableInfo enable[2] = {{false, false, false}, {false, false, false}};
+    if (se.EdgeType == EK::Ext) Edge_EnableCross_Ext(e, enable);
+    for (unsigned short l = 0; l < ie.NumLine; ++l) {
+      VemoBezier3 q;
+      if (Edge_BezCross(e, l, enable, q)) {
+        Edge_ExecCross(e, l, q);
+      } else {
+        const unsigned short count = m_Info0->Edge.AryNormal()[e][l].NumW();
+        for (unsigned short j = 0; j < count; ++j) ie.Line[l][j].Cross = ie.Line[l][j].Normal = kZero;
+      }
+    }
+  }
+}
+
+// A standard edge takes its two outer points; an extended edge's whole cubic runs through the
+// doubled legs of its two half cubics. An edge of any other kind is taken straight.
+VemoBezier3Line3 VemoTessObjMakeEdge::Edge_BezPos(unsigned long e) const {
+  const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
+  VemoBezier3Line3 c;
+  c[0] = m_Src->Vertex[se.Side[0].VertexNo].Pos;
+  c[3] = m_Src->Vertex[se.Side[1].VertexNo].Pos;
+  if (se.EdgeType == EK::Std) {
+    c[1] = se.Outer[Outer::Std_Start_Pos()];
+    c[2] = se.Outer[Outer::Std_End_Pos()];
+  } else if (se.EdgeType == EK::Ext) {
+    c[1] = c[0] + VemoVecOp::Scale(se.Outer[Outer::Ext_Start_Pos()] - c[0], 2.0);
+    c[2] = c[3] + VemoVecOp::Scale(se.Outer[Outer::Ext_End_Pos()] - c[3], 2.0);
+  } else {
+    c[1] = c[0] + VemoVecOp::Scale(c[3] - c[0], 1.0 / 3.0);
+    c[2] = c[0] + VemoVecOp::Scale(c[3] - c[0], 2.0 / 3.0);
+  }
+  return c;
+}
+
+// The control differences, not multiplied by 3.
+VemoBezier2Line3 VemoTessObjMakeEdge::Edge_BezTan(const VemoBezier3Line3& c) {
+  VemoBezier2Line3 t;
+  for (unsigned char k = 0; k < 3; ++k) t[k] = c[k + 1] - c[k];
+  return t;
+}
+
+void VemoTessObjMakeEdge::Edge_EnableCross_Ext(unsigned long e, Edge_EnableInfo* info) const {
+  const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
+  for (unsigned char s = 0; s < 2; ++s) {
+    Edge_EnableInfo& en = info[s];
+    en.EnableStart = en.EnableEnd = en.EnableAll = false;
+    if (se.Side[s].SurfaceNo == gVemoNoElement) continue;
+    const unsigned short u = se.Side[s].UnitNo;
+    switch (m_Src->Surface[se.Side[s].SurfaceNo].SurfaceType) {
+      case SK::Standard: en.EnableAll = true; break;
+      case SK::NPolygon: en.EnableStart = en.EnableEnd = true; break;
+      case SK::PairNPolyU:
+        en.EnableStart = en.EnableEnd = (u == 0 || u == 2);
+        en.EnableAll = true;
+        break;
+      case SK::PairNPolyV:
+        en.EnableStart = en.EnableEnd = (u == 1 || u == 3);
+        en.EnableAll = true;
+        break;
+      case SK::PairNPolyUV: en.EnableStart = en.EnableEnd = en.EnableAll = true; break;
+      default: break;
+    }
+  }
+}
+
+bool VemoTessObjMakeEdge::Edge_BezCross(unsigned long e, unsigned short line,
+                                        const Edge_EnableInfo* info, VemoBezier3& q) const {
+  const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
+  const unsigned short numLine = m_Info0->Edge[e].NumLine;
+  if (se.EdgeType != EK::Std && se.EdgeType != EK::Ext) return false;
+  q = se.Axis[line].Qz;
+  if (se.EdgeType == EK::Std) return true;
+  auto enabled = [line, numLine](const Edge_EnableInfo& en) {
+    switch (ExtRole(numLine, line)) {
+      case 0: return en.EnableStart;
+      case 1: return en.EnableEnd;
+      default: return en.EnableAll;
+    }
+  };
+  // A two-sided crease has a line per side; otherwise either side's need enables the line.
+  if (numLine == 6) return enabled(info[line % 2]);
+  return enabled(info[0]) || enabled(info[1]);
+}
+
+void VemoTessObjMakeEdge::GetCrossTess(unsigned char edgeType, unsigned short numLine,
+                                       unsigned short line, unsigned char level, unsigned short j,
+                                       unsigned char& n, unsigned char& i, unsigned char& t) {
+  n = level;
+  i = static_cast<unsigned char>(j);
+  t = static_cast<unsigned char>(j);
+  if (edgeType != EK::Ext) return;
+  switch (ExtRole(numLine, line)) {
+    case 0:  // start half: its own parameter runs twice as fast
+      i = static_cast<unsigned char>(2 * j);
+      break;
+    case 1:  // end half: starts at the edge middle (the sample after it for an odd level)
+      if (level % 2 == 0) {
+        i = static_cast<unsigned char>(2 * j);
+        t = static_cast<unsigned char>(j + level / 2);
+      } else {
+        i = static_cast<unsigned char>(2 * j + 1);
+        t = static_cast<unsigned char>(j + level / 2 + 1);
+      }
+      break;
+    default: break;
+  }
+}
+
+// Cross = main + q(i/n) sub of the line's frame; normal = tangent x cross, normalised.
+void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
+                                         const VemoBezier3& q) {
+  const VemoTessUtil& tu = *m_Tu;
+  const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
+  VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[e];
+  const VemoVec3& main = se.Axis[line].QAxis.MainAxis();
+  const VemoVec3& sub = se.Axis[line].QAxis.SubAxis();
+  VemoTessObjInfo0_EdgeNormal* row = ie.Line[line];
+  const unsigned short count = m_Info0->Edge.AryNormal()[e][line].NumW();
+  for (unsigned short j = 0; j < count; ++j) {
+    unsigned char n, i, t;
+    GetCrossTess(se.EdgeType, ie.NumLine, line, ie.TessLevel, j, n, i, t);
+    VemoVec3 cross = main + VemoVecOp::Scale(sub, tu.LineD3.Pos(q, i, n));
+    unsigned char status;
+    row[j].Normal = VemoVecOp::Cross(ie.Tan[t], cross).Normalize(status);
+    row[j].Cross = cross;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Corner normals
+
+void VemoTessObjMakeEdge::CorrectSurfaceVertex() {
+  for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
+    CorrectSurfaceVertexMain0(s);
+    // Mid normals of n-gon and pair split lines (CorrectSurfaceVertex_NPolygon and the pair
+    // steps) belong here; they come with the split lines.
+  }
+}
+
+// The corner where side k starts: the normalised sum of the normal at the end of the previous
+// side and the normal at the start of side k.
+void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
+  const unsigned short n = m_Src->Surface[s].NumSurfaceVertex;
+  VemoVec3* row = m_Info0->Surface[s].CornerNormal;
+  for (unsigned short k = 0; k < n; ++k) {
+    const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
+    const VemoVec3 sum = GetInfo0_CorrectSurfaceVertex(s, prev, true) +
+                         GetInfo0_CorrectSurfaceVertex(s, k, false);
+    unsigned char status;
+    row[k] = sum.Normalize(status);
+  }
+}
+
+// The edge normal at the start or end of side u of surface s. An n-gon reads its half lines,
+// whose entries run to half the level; every other surface reads the whole-edge line of its side.
+VemoVec3 VemoTessObjMakeEdge::GetInfo0_CorrectSurfaceVertex(unsigned long s, unsigned short u,
+                                                            bool atEnd) const {
+  const VemoElmObjSrcTess_SurfaceOne& x = m_Src->Surface[s];
+  const unsigned long e = x.Unit[u].EdgeNo;
+  const bool rev = x.Unit[u].IsRevEdge;
+  const VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[e];
+  const bool nPoly = x.SurfaceType == SK::NPolygon;
+  unsigned short line;
+  switch (ie.NumLine) {
+    case 1: line = 0; break;
+    case 2: line = rev ? 1 : 0; break;
+    case 3:
+      if (!nPoly) line = 2;
+      else line = (atEnd != rev) ? 1 : 0;
+      break;
+    case 6:
+      if (!nPoly) line = rev ? 5 : 4;
+      else if (!atEnd) line = rev ? 3 : 0;
+      else line = rev ? 1 : 2;
+      break;
+    default: return kZero;
+  }
+  const bool half = nPoly && ie.NumLine >= 3;
+  const unsigned short b = half ? ie.TessLevel / 2 : ie.TessLevel;
+  const unsigned short i = (atEnd != rev) ? b : 0;
+  return ie.Line[line][i].Normal;
+}

@@ -1,0 +1,266 @@
+// Tests of the whole first conversion: the input check (invalid meshes give an empty result,
+// run under the sanitizers), the invariants of the result on a table of meshes and on random
+// face soups, a clean result passed through again, two conversions into one object, and the
+// repaired cases (spine of three quads, repeated corners, duplicated crease pairs).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ConvTestMesh.h"
+#include "GenSourceCheck.h"
+#include "RefTopo.h"
+#include "conversion/VemoFirstObjConvCreaseEd.h"
+#include "elements/VemoElmObjSrcGen_Object_IF.h"
+#include "foundation/VemoConst.h"
+
+namespace {
+
+using convtest::MakeMesh;
+using convtest::TestMesh;
+
+void Convert(const TestMesh& m, VemoElmObjSrcGen_Object& gen) {
+  VemoElmObjSrcIdxFaceSet_Object_IF src;
+  convtest::Fill(m, src);
+  VemoFirstObjConvCreaseEd().Exec(src.Object(), gen);
+}
+
+bool IsEmpty(const VemoElmObjSrcGen_Object& gen) {
+  return gen.Vertex.NumVertex() == 0 && gen.Edge.NumEdge() == 0 && gen.Surface.NumSurface() == 0;
+}
+
+const TestMesh kQuad = MakeMesh(4, {{0, 1, 2, 3}}, {{0, 1}});
+
+// ---- the input check ----
+
+TEST(FirstConvInput, InvalidMeshGivesAnEmptyResult) {
+  std::vector<unsigned long> gon26;
+  for (unsigned long v = 0; v < 26; ++v) gon26.push_back(v);
+  std::vector<std::vector<unsigned long>> tooBusy;
+  for (unsigned long i = 0; i < 65535; ++i) tooBusy.push_back({0, 1 + i, 2 + i});
+  const struct {
+    const char* name;
+    TestMesh mesh;
+  } cases[] = {
+      {"26 corners", MakeMesh(26, {gon26})},
+      {"2 corners", MakeMesh(4, {{0, 1, 2, 3}, {0, 1}})},
+      {"1 corner", MakeMesh(4, {{0}, {0, 1, 2}})},
+      {"0 corners", MakeMesh(4, {{0, 1, 2}, {}})},
+      {"corner at vertex count", MakeMesh(4, {{0, 1, 2, 4}})},
+      {"corner at the marker", MakeMesh(4, {{0, 1, gVemoNoElement}})},
+      {"corner far beyond", MakeMesh(4, {{0, 1UL << 40, 2}})},
+      {"bad face after good ones", MakeMesh(5, {{0, 1, 2}, {1, 3, 2}, {2, 3, 9}})},
+      {"65,535 corners at a vertex", MakeMesh(65537, tooBusy)},
+  };
+  for (const auto& c : cases) {
+    VemoElmObjSrcGen_Object gen;
+    Convert(kQuad, gen);  // something to overwrite
+    ASSERT_FALSE(IsEmpty(gen));
+    Convert(c.mesh, gen);
+    EXPECT_TRUE(IsEmpty(gen)) << c.name;
+  }
+}
+
+TEST(FirstConvInput, NeverSizedMeshGivesAnEmptyResult) {
+  VemoElmObjSrcIdxFaceSet_Object empty;
+  VemoElmObjSrcGen_Object gen;
+  Convert(kQuad, gen);
+  VemoFirstObjConvCreaseEd().Exec(empty, gen);
+  EXPECT_TRUE(IsEmpty(gen));
+}
+
+TEST(FirstConvInput, TwentyFiveCornersAreAccepted) {
+  std::vector<unsigned long> gon;
+  for (unsigned long v = 0; v < 25; ++v) gon.push_back(v);
+  VemoElmObjSrcGen_Object gen;
+  Convert(MakeMesh(25, {gon}), gen);
+  EXPECT_EQ(gen.Vertex.NumVertex(), 25u);
+  EXPECT_EQ(gen.Edge.NumEdge(), 25u);
+  EXPECT_TRUE(convtest::CheckGenSource(gen));
+}
+
+// Pairs that name no vertex are dropped; the rest of the mesh converts as without them.
+TEST(FirstConvInput, CreasePairsOutOfRangeAreIgnored) {
+  const TestMesh plain = MakeMesh(4, {{0, 1, 2, 3}}, {{2, 3}});
+  TestMesh bad = plain;
+  bad.Crease = {{0, 4}, {2, 3}, {99, 0}, {1, gVemoNoElement}, {1UL << 40, 1}};
+  VemoElmObjSrcGen_Object want, got;
+  Convert(plain, want);
+  Convert(bad, got);
+  EXPECT_TRUE(convtest::SameTopo(want, got));
+  EXPECT_FALSE(got.Edge[3].IsSmooth);
+}
+
+// The pillow's copies take the numbers 4 to 7; a pair (5, 4) given for a mesh of four
+// vertices must not come to name the copies' edge.
+TEST(FirstConvInput, PairOutOfRangeNeverNamesALaterCopy) {
+  VemoElmObjSrcGen_Object gen;
+  Convert(MakeMesh(4, {{0, 1, 2, 3}, {3, 2, 1, 0}}, {{5, 4}}), gen);
+  ASSERT_EQ(gen.Vertex.NumVertex(), 8u);
+  for (unsigned long e = 0; e < gen.Edge.NumEdge(); ++e) EXPECT_TRUE(gen.Edge[e].IsSmooth);
+}
+
+// A mesh never given crease pairs, or sized with another smoothing kind, reads as having none.
+TEST(FirstConvInput, OtherSmoothingKindsReadAsNoCreasePairs) {
+  const TestMesh plain = MakeMesh(4, {{0, 1, 2, 3}});
+  VemoElmObjSrcGen_Object want;
+  Convert(plain, want);
+  for (char kind : {char(1), char(5), char(-1)}) {
+    TestMesh m = plain;
+    m.SmoothType = kind;
+    m.Crease = {{0, 1}};  // sizes the smoothing object; not written as pairs
+    VemoElmObjSrcGen_Object got;
+    Convert(m, got);
+    EXPECT_TRUE(convtest::SameTopo(want, got)) << "kind " << int(kind);
+  }
+  VemoElmObjSrcIdxFaceSet_Object_IF src;
+  unsigned short four = 4;
+  VemoElmObjSrcIdxFaceSet_Object& obj = src.Object();
+  obj.Reset(4, 1, &four, 0, nullptr);  // kind 0, null count: no pairs
+  for (unsigned long v = 0; v < 4; ++v) obj.Vertex[v] = plain.Pos[v];
+  for (unsigned short j = 0; j < 4; ++j) obj.Surface[0].VertexNo[j] = j;
+  VemoElmObjSrcGen_Object got;
+  VemoFirstObjConvCreaseEd().Exec(obj, got);
+  EXPECT_TRUE(convtest::SameTopo(want, got));
+}
+
+// ---- invariants ----
+
+// The checks every result must pass: invariants, faithfulness to the input, the plain
+// builder's numbering on the cleaned mesh, and no change when the clean mesh goes through
+// again.
+::testing::AssertionResult CheckConversion(const TestMesh& m) {
+  VemoElmObjSrcGen_Object gen;
+  Convert(m, gen);
+  ::testing::AssertionResult r = convtest::CheckGenSource(gen);
+  if (!r) return r << " (invariants)";
+  r = convtest::CheckAgainstInput(gen, m);
+  if (!r) return r << " (against input)";
+  const TestMesh clean = convtest::FromTopo(gen);
+  VemoTopoN_Object ref;
+  convtest::RefTopo(clean, ref);
+  r = convtest::SameTopo(gen, ref);
+  if (!r) return r << " (against the plain builder)";
+  VemoElmObjSrcGen_Object again;
+  Convert(clean, again);
+  r = convtest::SameTopo(gen, again);
+  if (!r) return r << " (clean mesh converted again)";
+  return ::testing::AssertionSuccess();
+}
+
+struct NamedMesh {
+  std::string name;
+  TestMesh mesh;
+};
+
+std::vector<NamedMesh> MeshTable() {
+  std::vector<NamedMesh> t;
+  t.push_back({"quad", MakeMesh(4, {{0, 1, 2, 3}}, {{3, 0}})});
+  t.push_back({"cube", MakeMesh(8, {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5},
+                                    {2, 3, 7, 6}, {3, 0, 4, 7}},
+                                {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {1, 0}})});
+  t.push_back({"unused vertices", MakeMesh(6, {{0, 2, 3, 5}}, {{0, 4}, {2, 3}})});
+  t.push_back({"pillow", MakeMesh(4, {{0, 1, 2, 3}, {3, 2, 1, 0}}, {{0, 1}, {2, 3}})});
+  t.push_back({"bow-tie", MakeMesh(7, {{0, 1, 2}, {0, 2, 3}, {0, 4, 5}, {0, 5, 6}},
+                                   {{0, 2}, {0, 5}, {2, 0}})});
+  t.push_back({"three on an edge", MakeMesh(5, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}}, {{0, 1}})});
+  t.push_back({"book of five", MakeMesh(7, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}, {1, 0, 5}, {0, 1, 6}},
+                                        {{1, 0}})});
+  t.push_back({"spine", MakeMesh(6, {{0, 1, 2, 3}, {0, 1, 2, 4}, {0, 1, 2, 5}}, {{1, 2}})});
+  t.push_back({"pole", MakeMesh(5, {{1, 2, 0, 0}, {2, 3, 0, 0}, {3, 4, 0, 0}, {4, 1, 0, 0}},
+                                {{0, 1}})});
+  t.push_back({"flipped face", MakeMesh(4, {{0, 1, 2}, {0, 3, 1}, {1, 3, 2}, {2, 0, 3}})});
+  t.push_back({"mobius", MakeMesh(8, {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 0, 7}})});
+  t.push_back({"cubes at a vertex",
+               MakeMesh(15, {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5},
+                             {2, 3, 7, 6}, {3, 0, 4, 7}, {6, 10, 9, 8}, {11, 12, 13, 14},
+                             {6, 8, 12, 11}, {8, 9, 13, 12}, {9, 10, 14, 13}, {10, 6, 11, 14}},
+                        {{6, 7}, {6, 8}})});
+  t.push_back({"n-gons", MakeMesh(7, {{0, 1, 2, 3, 4}, {0, 4, 5}, {4, 3, 6, 5}, {3, 2, 6}},
+                                  {{4, 0}, {5, 4}, {4, 0}})});
+  t.push_back({"fold on a stem", MakeMesh(11, {{0, 1, 2, 3}, {0, 3, 4, 1}, {0, 5, 6}, {1, 7, 8},
+                                               {3, 9, 10}},
+                                           {{0, 1}, {1, 2}})});
+  t.push_back({"two faces one way", MakeMesh(4, {{0, 1, 2}, {0, 1, 3}}, {{0, 1}})});
+  std::vector<std::vector<unsigned long>> torus;
+  for (unsigned long i = 0; i < 4; ++i) {
+    for (unsigned long j = 0; j < 4; ++j) {
+      auto at = [](unsigned long a, unsigned long b) { return (a % 4) * 4 + b % 4; };
+      torus.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+    }
+  }
+  t.push_back({"torus", MakeMesh(16, torus, {{0, 4}, {4, 8}, {8, 12}, {12, 0}})});
+  return t;
+}
+
+TEST(FirstConvInvariant, TableOfMeshes) {
+  for (const NamedMesh& m : MeshTable()) EXPECT_TRUE(CheckConversion(m.mesh)) << m.name;
+}
+
+TEST(FirstConvInvariant, RandomFaceSoups) {
+  for (unsigned int seed = 1; seed <= 3000; ++seed) {
+    ASSERT_TRUE(CheckConversion(convtest::RandomSoup(seed))) << "seed " << seed;
+  }
+  for (unsigned int seed = 1; seed <= 300; ++seed) {
+    ASSERT_TRUE(CheckConversion(convtest::RandomSoup(seed, 40, 60))) << "large seed " << seed;
+  }
+}
+
+// ---- repaired cases ----
+
+// Detaching the third quad from edge (0, 1) also takes it off edge (1, 2): every vertex
+// keeps a corner and the three quads come apart.
+TEST(FirstConvRepair, SpineOfThreeQuadsLeavesNoVertexWithoutCorner) {
+  VemoElmObjSrcGen_Object gen;
+  Convert(MakeMesh(6, {{0, 1, 2, 3}, {0, 1, 2, 4}, {0, 1, 2, 5}}), gen);
+  EXPECT_EQ(gen.Vertex.NumVertex(), 12u);
+  EXPECT_EQ(gen.Edge.NumEdge(), 12u);
+  EXPECT_TRUE(convtest::CheckGenSource(gen));
+}
+
+// A quad with a collapsed edge keeps its four corners; the later corner gets a copy.
+TEST(FirstConvRepair, QuadWithRepeatedCornerKeepsFourDistinctCorners) {
+  VemoElmObjSrcGen_Object gen;
+  const TestMesh m = MakeMesh(3, {{0, 1, 2, 2}}, {{2, 1}});
+  Convert(m, gen);
+  ASSERT_EQ(gen.Vertex.NumVertex(), 4u);
+  ASSERT_EQ(gen.Surface[0].NumSurfaceVertex, 4);
+  EXPECT_EQ(gen.Surface[0].Unit[3].VertexNo, 3u);
+  EXPECT_EQ(gen.Vertex[3].Pos.X(), m.Pos[2].X());
+  EXPECT_EQ(gen.Edge.NumEdge(), 4u);
+  EXPECT_TRUE(convtest::CheckGenSource(gen));
+  EXPECT_TRUE(convtest::CheckAgainstInput(gen, m));
+  EXPECT_FALSE(gen.Edge[2].IsSmooth);  // edge (1, 2): the pair keeps the first corner's vertex
+}
+
+// Two quads that fold at vertex 0 on both edges, with faces touching 0, 1 and 3: only the
+// vertex split isolates the fold, at the copy 11. The fold is split in turn, which splits its
+// neighbours 12 and 13 again, until the two quads have come apart.
+TEST(FirstConvRepair, FoldLeftByTheVertexSplitIsSplitToo) {
+  const TestMesh m = MakeMesh(11, {{0, 1, 2, 3}, {0, 3, 4, 1}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}});
+  VemoElmObjSrcGen_Object gen;
+  Convert(m, gen);
+  ASSERT_EQ(gen.Vertex.NumVertex(), 17u);
+  const std::vector<std::vector<unsigned long>> want = {
+      {11, 15, 2, 16}, {14, 13, 4, 12}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}};
+  EXPECT_EQ(convtest::FromTopo(gen).Face, want);
+  EXPECT_TRUE(CheckConversion(m));
+}
+
+// ---- one generation source, two conversions ----
+
+TEST(FirstConvInvariant, SecondConversionReplacesTheFirst) {
+  const std::vector<NamedMesh> table = MeshTable();
+  for (unsigned long i = 0; i + 1 < table.size(); ++i) {
+    const TestMesh& first = table[i].mesh;
+    const TestMesh& second = table[i + 1].mesh;
+    VemoElmObjSrcGen_Object reused, fresh;
+    Convert(first, reused);
+    Convert(second, reused);
+    Convert(second, fresh);
+    EXPECT_TRUE(convtest::SameTopo(reused, fresh)) << table[i].name << " then " << table[i + 1].name;
+    EXPECT_TRUE(convtest::CheckGenSource(reused));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,432 @@
+// Patch exchange: OutputPatch and InputPatch stages on hand-made patch networks (quads, an
+// n-gon ringed by pair surfaces, pairs split one and both ways, an unused vertex): the rebuilt
+// topology against an independent derivation, bit-identical round trips, and a table of corrupt
+// exchange objects, each of which must leave the patch source empty (run under the address and
+// undefined-behaviour checkers, a read or write outside a row would show).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "elements/VemoElmObjSrcParam_Object.h"
+#include "elements/VemoElmObjSrcPrmIO_Object.h"
+#include "patch/PatchTestMesh.h"
+#include "patch/VemoParamObjFromIO.h"
+#include "patch/VemoParamObjToIO.h"
+
+using namespace patchtest;
+
+namespace {
+
+bool SameBits(const VemoVec3& a, const VemoVec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const VemoAxis2& a, const VemoAxis2& b) {
+  return SameBits(a.MainAxis(), b.MainAxis()) && SameBits(a.SubAxis(), b.SubAxis());
+}
+
+// Every field of two exchange objects, with doubles compared bit for bit.
+void ExpectSameExchange(const VemoElmObjSrcPrmIO_Object& a, const VemoElmObjSrcPrmIO_Object& b) {
+  ASSERT_EQ(a.Vertex.NumVertex(), b.Vertex.NumVertex());
+  for (unsigned long v = 0; v < a.Vertex.NumVertex(); ++v) {
+    EXPECT_TRUE(SameBits(a.Vertex[v].Pos, b.Vertex[v].Pos)) << "vertex " << v;
+    EXPECT_TRUE(SameBits(a.Vertex[v].CagePos, b.Vertex[v].CagePos)) << "vertex " << v;
+  }
+  ASSERT_EQ(a.Edge.NumEdge(), b.Edge.NumEdge());
+  for (unsigned long e = 0; e < a.Edge.NumEdge(); ++e) {
+    const auto& x = a.Edge[e];
+    const auto& y = b.Edge[e];
+    for (int j = 0; j < 2; ++j) {
+      EXPECT_EQ(x.End[j].VertexNo, y.End[j].VertexNo);
+      EXPECT_EQ(x.End[j].ConnectNo, y.End[j].ConnectNo);
+    }
+    EXPECT_EQ(x.IsSmooth, y.IsSmooth);
+    EXPECT_EQ(x.EdgeType, y.EdgeType);
+    EXPECT_EQ(x.IsOpenEdge, y.IsOpenEdge);
+    ASSERT_EQ(a.Edge.AryOuter()[e].NumV(), b.Edge.AryOuter()[e].NumV());
+    for (unsigned short k = 0; k < a.Edge.AryOuter()[e].NumV(); ++k) {
+      EXPECT_TRUE(SameBits(x.Outer[k], y.Outer[k])) << "edge " << e << " outer " << k;
+    }
+    ASSERT_EQ(a.Edge.AryAxis()[e].NumV(), b.Edge.AryAxis()[e].NumV());
+    for (unsigned short k = 0; k < a.Edge.AryAxis()[e].NumV(); ++k) {
+      EXPECT_TRUE(SameBits(x.Axis[k].Axis, y.Axis[k].Axis)) << "edge " << e << " frame " << k;
+      EXPECT_EQ(x.Axis[k].EnableAxis, y.Axis[k].EnableAxis);
+    }
+  }
+  ASSERT_EQ(a.Surface.NumSurface(), b.Surface.NumSurface());
+  for (unsigned long s = 0; s < a.Surface.NumSurface(); ++s) {
+    const auto& x = a.Surface[s];
+    const auto& y = b.Surface[s];
+    ASSERT_EQ(x.NumSurfaceVertex, y.NumSurfaceVertex);
+    EXPECT_EQ(x.SurfaceType, y.SurfaceType);
+    for (unsigned short k = 0; k < x.NumSurfaceVertex; ++k) {
+      EXPECT_EQ(x.Unit[k].EdgeNo, y.Unit[k].EdgeNo);
+      EXPECT_EQ(x.Unit[k].IsRevEdge, y.Unit[k].IsRevEdge);
+    }
+    ASSERT_EQ(a.Surface.AryInner()[s].NumV(), b.Surface.AryInner()[s].NumV());
+    for (unsigned short k = 0; k < a.Surface.AryInner()[s].NumV(); ++k) {
+      EXPECT_TRUE(SameBits(x.Inner[k], y.Inner[k])) << "surface " << s << " inner " << k;
+    }
+  }
+  ASSERT_EQ(a.NonStdSurface.NumNonStdSurface(), b.NonStdSurface.NumNonStdSurface());
+  for (unsigned long r = 0; r < a.NonStdSurface.NumNonStdSurface(); ++r) {
+    ASSERT_EQ(a.NonStdSurface[r].NumAxis, b.NonStdSurface[r].NumAxis);
+    for (unsigned short k = 0; k < a.NonStdSurface[r].NumAxis; ++k) {
+      EXPECT_TRUE(SameBits(a.NonStdSurface[r].Axis[k], b.NonStdSurface[r].Axis[k]));
+    }
+  }
+}
+
+struct MeshCase {
+  const char* name;
+  Mesh (*make)();
+};
+const MeshCase kMeshes[] = {
+    {"Grid", [] { return Grid(3); }},
+    {"PentaFlower", PentaFlower},
+    {"UVPair", UVPair},
+    {"VSandwich", VSandwich},
+    {"Polygon25", [] { return Polygon(25); }},
+};
+
+class PatchExchangeRoundTrip : public ::testing::TestWithParam<MeshCase> {};
+
+TEST_P(PatchExchangeRoundTrip, InputRebuildsTheTopologyAndOutputGivesTheSameExchangeBack) {
+  const Mesh m = GetParam().make();
+  const Derived d = Derive(m);
+  VemoElmObjSrcPrmIO_Object io;
+  FillExchange(m, d, io);
+
+  VemoElmObjSrcParam_Object src;
+  VemoParamObjFromIO().Exec(io, src);
+  ExpectTopology(m, d, src.Topo);
+  for (unsigned long v = 0; v < m.Pos.size(); ++v) {
+    EXPECT_TRUE(SameBits(src.Topo.Vertex[v].CagePos, io.Vertex[v].CagePos));
+  }
+
+  VemoElmObjSrcPrmIO_Object back;
+  VemoParamObjToIO().Exec(src, back);
+  ExpectSameExchange(io, back);
+
+  // A second pass through both stages changes nothing either, and the first source is only
+  // read by the output stage.
+  VemoElmObjSrcParam_Object again;
+  VemoParamObjFromIO().Exec(back, again);
+  ExpectTopology(m, d, again.Topo);
+  VemoElmObjSrcPrmIO_Object twice;
+  VemoParamObjToIO().Exec(again, twice);
+  ExpectSameExchange(io, twice);
+  ExpectTopology(m, d, src.Topo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshes, PatchExchangeRoundTrip, ::testing::ValuesIn(kMeshes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VemoParamObjToIO, RowsFollowTheEdgeStateAndTheSurfaceKind) {
+  const Mesh m = PentaFlower();
+  const Derived d = Derive(m);
+  VemoElmObjSrcPrmIO_Object io;
+  FillExchange(m, d, io);
+  VemoElmObjSrcParam_Object src;
+  VemoParamObjFromIO().Exec(io, src);
+  VemoElmObjSrcPrmIO_Object out;
+  VemoParamObjToIO().Exec(src, out);
+
+  // A pentagon edge (smooth, extended): 5 outer points, 3 frames; the crease between the first
+  // pair and the quad beyond it (extended, both sides): 6 frames; a radial edge between two
+  // pairs (standard, smooth): 1; an outer boundary edge (extended, open): 3 and the open flag.
+  for (unsigned long e = 0; e < d.EdgeEnd.size(); ++e) {
+    const unsigned short outer = out.Edge.AryOuter()[e].NumV();
+    const unsigned short frames = out.Edge.AryAxis()[e].NumV();
+    EXPECT_EQ(out.Edge[e].IsOpenEdge, d.Open[e]);
+    if (d.EdgeType[e] == 0) {
+      EXPECT_EQ(outer, 2);
+      EXPECT_EQ(frames, d.Smooth[e] || d.Open[e] ? 1 : 2);
+    } else {
+      EXPECT_EQ(outer, 5);
+      EXPECT_EQ(frames, d.Smooth[e] || d.Open[e] ? 3 : 6);
+    }
+  }
+  EXPECT_EQ(out.Edge.AryAxis()[d.Unit[6][0].first].NumV(), 6);
+  EXPECT_EQ(out.Surface.AryInner()[0].NumV(), 51);
+  ASSERT_EQ(out.NonStdSurface.NumNonStdSurface(), 6u);  // the pentagon and its five pairs
+  EXPECT_EQ(out.NonStdSurface[0].NumAxis, 5);
+  EXPECT_EQ(out.NonStdSurface[1].NumAxis, 1);
+}
+
+TEST(VemoParamObjToIO, OutputTwiceIntoOneObjectGivesTheSecondAlone) {
+  VemoElmObjSrcParam_Object big, small;
+  {
+    const Mesh m = PentaFlower();
+    VemoElmObjSrcPrmIO_Object io;
+    FillExchange(m, Derive(m), io);
+    VemoParamObjFromIO().Exec(io, big);
+  }
+  const Mesh m = Grid(1);
+  const Derived d = Derive(m);
+  VemoElmObjSrcPrmIO_Object reference;
+  FillExchange(m, d, reference);
+  VemoParamObjFromIO().Exec(reference, small);
+
+  VemoElmObjSrcPrmIO_Object reused;
+  VemoParamObjToIO().Exec(big, reused);
+  VemoParamObjToIO().Exec(small, reused);
+  ExpectSameExchange(reference, reused);
+}
+
+// ---- Corrupt exchange objects -----------------------------------------------------------------
+
+// One fault each: `pre` edits the derivation before the exchange object is sized and filled
+// from it (for faults that need rows of another length), `post` edits the filled object.
+struct Corruption {
+  const char* name;
+  Mesh (*make)();
+  std::function<void(Derived&)> pre;
+  std::function<void(VemoElmObjSrcPrmIO_Object&, const Derived&)> post;
+};
+
+unsigned long FirstEdge(const Derived& d, const std::function<bool(unsigned long)>& want) {
+  for (unsigned long e = 0; e < d.EdgeEnd.size(); ++e) {
+    if (want(e)) return e;
+  }
+  ADD_FAILURE() << "no such edge";
+  return 0;
+}
+
+unsigned long InnerSmoothEdge(const Derived& d) {
+  return FirstEdge(d, [&](unsigned long e) { return d.Smooth[e] && d.EdgeType[e] == 1; });
+}
+unsigned long OpenEdge(const Derived& d) {
+  return FirstEdge(d, [&](unsigned long e) { return d.Open[e]; });
+}
+unsigned long InnerEdge(const Derived& d) {
+  return FirstEdge(d, [&](unsigned long e) { return !d.Open[e]; });
+}
+
+const Corruption kCorruptions[] = {
+    {"VertexNoOutOfRange", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Edge[3].End[1].VertexNo = io.Vertex.NumVertex();
+     }},
+    {"VertexNoMissingMarker", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Edge[0].End[0].VertexNo = gVemoNoElement;
+     }},
+    {"EdgeNoOutOfRange", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Surface[2].Unit[1].EdgeNo = io.Edge.NumEdge();
+     }},
+    {"ConnectNoMissingMarker", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Edge[4].End[0].ConnectNo = gVemoNoShort;
+     }},
+    {"ConnectNoRepeated", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       // Two ends at one vertex in the same slot.
+       const unsigned long v = 0;
+       io.Edge[d.Ring[v][1].first].End[d.Ring[v][1].second].ConnectNo = 0;
+     }},
+    {"ConnectNoLeavesAGap", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       const unsigned long v = 0;
+       const auto last = d.Ring[v].back();
+       io.Edge[last.first].End[last.second].ConnectNo =
+           static_cast<unsigned short>(d.Ring[v].size());
+     }},
+    {"ConnectNoFarOutOfRange", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Edge[2].End[1].ConnectNo = 0xFFFE; }},
+    {"RingOutOfRotationOrder", [] { return Grid(2); }, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       // The centre vertex of a 2 x 2 grid has a closed ring of four: swap slots 0 and 2.
+       const unsigned long v = 4;
+       const auto a = d.Ring[v][0], b = d.Ring[v][2];
+       std::swap(io.Edge[a.first].End[a.second].ConnectNo,
+                 io.Edge[b.first].End[b.second].ConnectNo);
+     }},
+    {"OpenGapNotLast", [] { return Grid(2); }, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       // A boundary vertex's ring turned by one slot: the closing connection comes first.
+       const unsigned long v = 1;
+       const unsigned short n = static_cast<unsigned short>(d.Ring[v].size());
+       for (unsigned short k = 0; k < n; ++k) {
+         io.Edge[d.Ring[v][k].first].End[d.Ring[v][k].second].ConnectNo = (k + 1) % n;
+       }
+     }},
+    {"TwoCornersOnOneEdgeSide", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       const unsigned long e = InnerEdge(d);
+       const Corner c = d.Side[1][e];
+       io.Surface[c.Face].Unit[c.Unit].IsRevEdge = false;
+     }},
+    {"CornersDoNotChain", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       // The corner on an open edge moved to the free side: no side is taken twice, but the
+       // surface no longer runs round.
+       const unsigned long e = OpenEdge(d);
+       const unsigned char used = d.Side[0][e].Face != gVemoNoElement ? 0 : 1;
+       const Corner c = d.Side[used][e];
+       io.Surface[c.Face].Unit[c.Unit].IsRevEdge = used == 0;
+     }},
+    {"OpenFlagOnAnInnerEdge", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       io.Edge[InnerSmoothEdge(d)].IsOpenEdge = true;
+     }},
+    {"SmoothEdgeWithAnOpenSide", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) { io.Edge[OpenEdge(d)].IsSmooth = true; }},
+    {"OpenFlagMissingOnAnOpenEdge", PentaFlower, [](Derived& d) { d.Open[OpenEdge(d)] = false; },
+     nullptr},
+    {"EdgeKindUnknown", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Edge[1].EdgeType = 7; }},
+    {"EdgeKindDisagreesWithRows", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       io.Edge[FirstEdge(d, [&](unsigned long e) { return d.EdgeType[e] == 0; })].EdgeType = 1;
+     }},
+    {"ExtendedEdgeThatNoSideSplits", PentaFlower,
+     [](Derived& d) {
+       d.EdgeType[FirstEdge(d, [&](unsigned long e) { return d.EdgeType[e] == 0; })] = 1;
+     },
+     nullptr},
+    {"PairSideOnAStandardEdge", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Surface[1].SurfaceType = 3;  // a pair in U read as one in V: same rows
+     }},
+    {"SurfaceKindUnknown", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Surface[6].SurfaceType = 5; }},
+    {"SurfaceKindDisagreesWithRows", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Surface[6].SurfaceType = 2; }},
+    {"CornerCountDisagreesWithRows", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Surface[0].NumSurfaceVertex = 6; }},
+    {"QuadKindOnAPentagon", PentaFlower, [](Derived& d) { d.Kind[0] = 0; }, nullptr},
+    {"NPolygonOfFourCorners", [] { return Grid(1); }, [](Derived& d) { d.Kind[0] = 1; }, nullptr},
+    {"NPolygonAbove25Sides", [] { return Polygon(26); }, nullptr, nullptr},
+    {"PairSubTypeUndefined", [] { return Strip(3); },
+     [](Derived& d) {
+       // The middle quad called a pair in V with quads across both split sides.
+       d.Kind[1] = 3;
+       d.EdgeType[d.Unit[1][1].first] = 1;
+       d.EdgeType[d.Unit[1][3].first] = 1;
+     },
+     nullptr},
+    {"EdgeCountAboveRows", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { ++io.Edge.NumEdge(); }},
+    {"SurfaceCountAboveRows", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { ++io.Surface.NumSurface(); }},
+    {"NonStdCountBelowRows", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { --io.NonStdSurface.NumNonStdSurface(); }},
+    {"NonStdRowLengthWrong", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.NonStdSurface[0].NumAxis = 9; }},
+};
+
+class PatchExchangeCorrupt : public ::testing::TestWithParam<Corruption> {};
+
+TEST_P(PatchExchangeCorrupt, LeavesThePatchSourceEmpty) {
+  const Corruption& c = GetParam();
+  const Mesh m = c.make();
+  Derived d = Derive(m);
+  if (c.pre) c.pre(d);
+  VemoElmObjSrcPrmIO_Object io;
+  FillExchange(m, d, io);
+  if (c.post) c.post(io, d);
+
+  // The patch source holds an earlier network, which must go.
+  VemoElmObjSrcParam_Object dst;
+  {
+    const Mesh other = Grid(2);
+    VemoElmObjSrcPrmIO_Object valid;
+    FillExchange(other, Derive(other), valid);
+    VemoParamObjFromIO().Exec(valid, dst);
+    ASSERT_EQ(dst.Topo.Vertex.NumVertex(), 9u);
+  }
+  VemoParamObjFromIO().Exec(io, dst);
+  EXPECT_EQ(dst.Topo.Vertex.NumVertex(), 0u);
+  EXPECT_EQ(dst.Topo.Edge.NumEdge(), 0u);
+  EXPECT_EQ(dst.Topo.Surface.NumSurface(), 0u);
+  EXPECT_EQ(dst.Geom.Edge.NumEdge(), 0u);
+  EXPECT_EQ(dst.Geom.NonStdSurface.NumNonStdSurface(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFaultEach, PatchExchangeCorrupt, ::testing::ValuesIn(kCorruptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bases of the corrupt cases are themselves accepted.
+TEST(PatchExchangeCorrupt, TheUncorruptedBasesAreAccepted) {
+  for (Mesh (*make)() : {PentaFlower, +[] { return Grid(2); }, +[] { return Strip(3); }}) {
+    const Mesh m = make();
+    VemoElmObjSrcPrmIO_Object io;
+    FillExchange(m, Derive(m), io);
+    VemoElmObjSrcParam_Object dst;
+    VemoParamObjFromIO().Exec(io, dst);
+    EXPECT_EQ(dst.Topo.Vertex.NumVertex(), m.Pos.size());
+  }
+}
+
+TEST(VemoParamObjFromIO, SubTypesFollowTheSurfacesAcrossTheSplitSides) {
+  struct Case {
+    Mesh m;
+    unsigned long face;
+    std::vector<unsigned char> want;
+  };
+  const Case cases[] = {
+      {PentaFlower(), 2, {2}},  // n-gon across side 0, side 2 open: both sides extended
+      {PentaFlower(), 1, {0}},  // n-gon across side 0, a quad across side 2: PairU_Left
+      {Strip(1), 0, {}},        // a standard quad has no sub-type row
+      {UVPair(), 0, {0, 1}},    // U byte first: n-gon at side 0; V byte: n-gon at side 1
+      {VSandwich(), 0, {2}},    // triangles across sides 1 and 3
+  };
+  for (const Case& c : cases) {
+    const Derived d = Derive(c.m);
+    VemoElmObjSrcPrmIO_Object io;
+    FillExchange(c.m, d, io);
+    VemoElmObjSrcParam_Object src;
+    VemoParamObjFromIO().Exec(io, src);
+    ASSERT_EQ(src.Topo.Surface.NumSurface(), c.m.Face.size());
+    const auto& one = src.Topo.Surface[c.face];
+    ASSERT_EQ(one.NumSubType, c.want.size());
+    for (unsigned char k = 0; k < one.NumSubType; ++k) EXPECT_EQ(one.SubType[k], c.want[k]);
+  }
+}
+
+TEST(VemoParamObjFromIO, CreaseRowsComeOutSortedAndAnUnusedVertexHasNoRing) {
+  // A closed fan of five triangles round vertex 0, plus an unused vertex. Its ring is turned by
+  // four slots (any turn of a closed ring is a valid ring) so that the crease edges, which come
+  // in edge order, end at vertex 0 in slots 4, 1, 3.
+  Mesh m;
+  const double pi = std::acos(-1.0);
+  m.Pos.push_back(VemoVec3(0, 0, 0));
+  for (int i = 0; i < 5; ++i) {
+    m.Pos.push_back(VemoVec3(std::cos(2 * pi * i / 5), std::sin(2 * pi * i / 5), 0));
+  }
+  m.Pos.push_back(VemoVec3(9, 9, 9));
+  for (unsigned long i = 0; i < 5; ++i) m.Face.push_back({0, 1 + i, 1 + (i + 1) % 5});
+  Derived d = Derive(m);
+  ASSERT_EQ(d.Ring[0].size(), 5u);
+  // The derivation numbers these edges in ring order; creases on slots 0, 2, 4.
+  for (unsigned short k = 1; k < 5; ++k) ASSERT_GT(d.Ring[0][k].first, d.Ring[0][k - 1].first);
+  for (unsigned short k : {0, 2, 4}) d.Smooth[d.Ring[0][k].first] = false;
+  auto ring = d.Ring[0];
+  auto surf = d.RingSurface[0];
+  for (unsigned short k = 0; k < 5; ++k) {
+    d.Ring[0][(k + 4) % 5] = ring[k];
+    d.RingSurface[0][(k + 4) % 5] = surf[k];
+  }
+  for (unsigned short k = 0; k < 5; ++k) d.ConnectNo[d.Ring[0][k].second][d.Ring[0][k].first] = k;
+  VemoElmObjSrcPrmIO_Object io;
+  FillExchange(m, d, io);
+  std::vector<unsigned short> inEdgeOrder;
+  for (unsigned long e = 0; e < d.EdgeEnd.size(); ++e) {
+    if (!d.Smooth[e] && d.EdgeEnd[e].first == 0) inEdgeOrder.push_back(io.Edge[e].End[0].ConnectNo);
+  }
+  ASSERT_EQ(inEdgeOrder, (std::vector<unsigned short>{4, 1, 3}));
+
+  VemoElmObjSrcParam_Object src;
+  VemoParamObjFromIO().Exec(io, src);
+  ASSERT_EQ(src.Topo.Vertex.NumVertex(), 7u);
+  ASSERT_EQ(src.Topo.Vertex[0].NumCreaseEdConnect, 3);
+  EXPECT_EQ(src.Topo.Vertex[0].CreaseEdConnect[0], 1);
+  EXPECT_EQ(src.Topo.Vertex[0].CreaseEdConnect[1], 3);
+  EXPECT_EQ(src.Topo.Vertex[0].CreaseEdConnect[2], 4);
+  EXPECT_EQ(src.Topo.Vertex[6].NumConnect, 0);
+  EXPECT_EQ(src.Topo.Vertex[6].CreaseEdConnect, nullptr);
+  ExpectTopology(m, d, src.Topo);
+}
+
+}  // namespace

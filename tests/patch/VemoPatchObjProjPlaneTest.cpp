@@ -1,0 +1,510 @@
+// Projection plane on hand-made patch networks (flat meshes of quads, an n-gon ringed by pairs,
+// pairs split one and both ways): every enabled frame unit and orthogonal, its sub axis into
+// the side-0 surface, disabled frames zero, straight edges along their chord; the main-axis
+// rule (wavy and not) against an independent reference; the internal-curve frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "elements/VemoElmObjInfo_EdgeAxis.h"
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjSrcParam_Object.h"
+#include "foundation/VemoVecOp.h"
+#include "patch/PatchTestMesh.h"
+#include "patch/VemoParamObjFromIO.h"
+#include "patch/VemoPatchObjProjPlane.h"
+
+using namespace patchtest;
+
+struct VemoPatchObjProjPlaneTestAccess {
+  static VemoVec2 MainAxisCore(const VemoBezier3Line2& q) {
+    return VemoPatchObjProjPlane::MainAxisCore(q);
+  }
+  static bool IsWaby(const VemoBezier3Line2& q) { return VemoPatchObjProjPlane::IsWaby(q); }
+  static void FrameProc(const VemoBezier3Line3& c, VemoAxis2& a) {
+    VemoPatchObjProjPlane::FrameProc(c, a);
+  }
+  static void CorrectSubAxis(const VemoVec3& main, VemoVec3& sub) {
+    VemoPatchObjProjPlane::CorrectSubAxis(main, sub);
+  }
+  // Runs the internal-curve main axes alone on a patch source whose frames are set by hand.
+  static void NonStdMainAxis(const VemoSubdiv2GenObjInfo_Object& net,
+                             VemoElmObjSrcParam_Object& src) {
+    VemoPatchObjProjPlane stage;
+    stage.m_info = &net;
+    stage.m_src = &src;
+    stage.NonStdMainAxis();
+  }
+};
+
+namespace {
+
+using Access = VemoPatchObjProjPlaneTestAccess;
+using EdgeAxis = VemoElmObjInfo_EdgeAxis;
+using VecOp = VemoVecOp;
+
+const VemoVec3 kZ(0, 0, 1);
+
+// ---- Hand-made networks -------------------------------------------------------------------
+
+// The side an inner slot belongs to (-1 for the slots inside a pair or an n-gon), and whether it
+// holds a position.
+int SideOfSlot(unsigned char kind, unsigned short n, unsigned short k) {
+  switch (kind) {
+    case 0:
+      return k / 2;
+    case 1:
+      return k < 5 * n ? k / 5 : -1;
+    case 2: {
+      static const int side[22] = {0, 0, 0, 0, 0, 1, 1, 2,  2,  2,  2,
+                                   2, 3, 3, 0, 0, 2, 2, -1, -1, -1, -1};
+      return side[k];
+    }
+    case 3: {
+      static const int side[22] = {0, 0, 1, 1, 1, 1, 1, 2,  2,  3,  3,
+                                   3, 3, 3, 1, 1, 3, 3, -1, -1, -1, -1};
+      return side[k];
+    }
+    default: {
+      static const int side[36] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2, 2, 3, 3, -1, -1, -1, -1,
+                                   0, 0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3, 3, -1, -1, -1, -1};
+      return side[k];
+    }
+  }
+}
+bool IsPosSlot(unsigned char kind, unsigned short n, unsigned short k) {
+  switch (kind) {
+    case 1:
+      return (k < 5 * n && k % 5 == 2) || (k >= 5 * n && k < 10 * n && k % 5 == 3) || k == 10 * n;
+    case 2:
+      return k == 2 || k == 9;
+    case 3:
+      return k == 4 || k == 11;
+    case 4:
+      return k == 2 || k == 9 || k == 22 || k == 29;
+    default:
+      return false;
+  }
+}
+
+struct Net {
+  Mesh m;
+  Derived d;
+  VemoTopoN_Object topo;
+  VemoSubdiv2GenObjInfo_Object net;
+
+  VemoVec3 P(unsigned long v) const { return m.Pos[v]; }
+  VemoVec3 Centroid(unsigned long f) const {
+    VemoVec3 g(0, 0, 0);
+    for (unsigned long v : m.Face[f]) g += m.Pos[v];
+    return g / double(m.Face[f].size());
+  }
+  VemoVec3 EdgePoint(unsigned long e, double t) const {
+    const VemoVec3 a = P(d.EdgeEnd[e].first), b = P(d.EdgeEnd[e].second);
+    return a + VecOp::Scale(b - a, t);
+  }
+};
+
+// Straight edges with evenly spaced outer points; inner vectors from each side's midpoint
+// towards the face centroid, centre positions a third of the way there.
+void BuildNet(const Mesh& m, Net& n) {
+  n.m = m;
+  n.d = Derive(m);
+  VemoElmObjSrcPrmIO_Object io;
+  FillExchange(m, n.d, io);
+  VemoElmObjSrcParam_Object src;
+  VemoParamObjFromIO().Exec(io, src);
+  ASSERT_EQ(src.Topo.Vertex.NumVertex(), m.Pos.size());
+  n.topo = src.Topo;
+  n.net.Reset(&n.topo);
+  for (unsigned long e = 0; e < n.d.EdgeEnd.size(); ++e) {
+    if (n.d.EdgeType[e] == 0) {
+      n.net.Geom.Edge[e].Outer[0] = n.EdgePoint(e, 1.0 / 3);
+      n.net.Geom.Edge[e].Outer[1] = n.EdgePoint(e, 2.0 / 3);
+    } else {
+      for (int k = 0; k < 5; ++k) n.net.Geom.Edge[e].Outer[k] = n.EdgePoint(e, (k + 1) / 6.0);
+    }
+  }
+  for (unsigned long f = 0; f < m.Face.size(); ++f) {
+    const unsigned short nc = static_cast<unsigned short>(m.Face[f].size());
+    const unsigned char kind = n.d.Kind[f];
+    const VemoVec3 g = n.Centroid(f);
+    const unsigned short slots = n.net.Geom.Surface.AryInner()[f].NumV();
+    for (unsigned short k = 0; k < slots; ++k) {
+      const int side = SideOfSlot(kind, nc, k);
+      const VemoVec3 from =
+          side < 0 ? n.P(m.Face[f][0]) : n.EdgePoint(n.d.Unit[f][side].first, 0.5);
+      const VemoVec3 leg = VecOp::Scale(g - from, 1.0 / 3);
+      n.net.Geom.Surface[f].Inner[k] = IsPosSlot(kind, nc, k) ? from + leg : leg;
+    }
+  }
+}
+
+void ExpectUnitFrame(const VemoAxis2& a, const std::string& where) {
+  EXPECT_NEAR(a.MainAxis().Length(), 1.0, 1e-12) << where;
+  EXPECT_NEAR(a.SubAxis().Length(), 1.0, 1e-12) << where;
+  EXPECT_LT(std::fabs(VecOp::Dot(a.MainAxis(), a.SubAxis())), 1e-12) << where;
+}
+
+bool IsZero(const VemoAxis2& a) {
+  return a.MainAxis().X() == 0 && a.MainAxis().Y() == 0 && a.MainAxis().Z() == 0 &&
+         a.SubAxis().X() == 0 && a.SubAxis().Y() == 0 && a.SubAxis().Z() == 0;
+}
+
+// ---- Frames of flat networks --------------------------------------------------------------
+
+struct FlatCase {
+  const char* name;
+  Mesh (*make)();
+};
+const FlatCase kFlat[] = {
+    {"CreasedGrid",
+     [] {
+       Mesh m = Grid(2);
+       m.Crease.insert(Key(1, 4));
+       m.Crease.insert(Key(4, 7));
+       return m;
+     }},
+    {"PentaFlower", PentaFlower},
+    {"UVPair", UVPair},
+    {"VSandwich", VSandwich},
+};
+
+class ProjPlaneFlat : public ::testing::TestWithParam<FlatCase> {};
+
+// A piece of an edge: its slot, its chord (from, to) and the side whose surface owns it (-1
+// for a smooth or open piece shared by the edge).
+struct Piece {
+  unsigned char slot;
+  double from, to;
+  int side;
+};
+
+TEST_P(ProjPlaneFlat, EnabledFramesAreUnitInThePlaneAlongTheChordAndPointIntoSide0) {
+  Net n;
+  BuildNet(GetParam().make(), n);
+  VemoElmObjSrcParam_Object src;
+  VemoPatchObjProjPlane().Exec(n.net, src);
+  ASSERT_EQ(src.Topo.Edge.NumEdge(), n.d.EdgeEnd.size());
+
+  for (unsigned long e = 0; e < n.d.EdgeEnd.size(); ++e) {
+    const bool nonCrease = n.d.Smooth[e] || n.d.Open[e];
+    std::vector<Piece> pieces;
+    if (n.d.EdgeType[e] == 0) {
+      if (nonCrease) {
+        pieces = {{EdgeAxis::Std_NonCrease(), 0, 1, -1}};
+      } else {
+        pieces = {{EdgeAxis::Std_Crease_Left(), 0, 1, 0}, {EdgeAxis::Std_Crease_Right(), 0, 1, 1}};
+      }
+    } else if (nonCrease) {
+      pieces = {{EdgeAxis::Ext_Start_NonCrease(), 0, .5, -1},
+                {EdgeAxis::Ext_End_NonCrease(), .5, 1, -1},
+                {EdgeAxis::Ext_All_NonCrease(), 0, 1, -1}};
+    } else {
+      pieces = {{EdgeAxis::Ext_Start_Crease_Left(), 0, .5, 0},
+                {EdgeAxis::Ext_Start_Crease_Right(), 0, .5, 1},
+                {EdgeAxis::Ext_End_Crease_Left(), .5, 1, 0},
+                {EdgeAxis::Ext_End_Crease_Right(), .5, 1, 1},
+                {EdgeAxis::Ext_All_Crease_Left(), 0, 1, 0},
+                {EdgeAxis::Ext_All_Crease_Right(), 0, 1, 1}};
+    }
+    ASSERT_EQ(src.Geom.Edge.AryAxis()[e].NumV(), pieces.size()) << "edge " << e;
+    for (const Piece& p : pieces) {
+      const std::string where = std::string(GetParam().name) + " edge " + std::to_string(e) +
+                                " frame " + std::to_string(p.slot);
+      const VemoElmObjSrcParam_EdgeAxisInfo& frame = src.Geom.Edge[e].Axis[p.slot];
+      // The halves of an extended crease edge belong to the sides that split it.
+      const bool half = n.d.EdgeType[e] == 1 && !nonCrease && p.to - p.from < 1;
+      const Corner owner = p.side >= 0 ? n.d.Side[p.side][e] : Corner{};
+      const bool enabled = !half || SplitsSide(n.d.Kind[owner.Face], owner.Unit);
+      EXPECT_EQ(frame.EnableAxis, enabled) << where;
+      if (!enabled) {
+        EXPECT_TRUE(IsZero(frame.Axis)) << where;
+        continue;
+      }
+      ExpectUnitFrame(frame.Axis, where);
+      EXPECT_NEAR(frame.Axis.MainAxis().Z(), 0.0, 1e-12) << where;
+      EXPECT_NEAR(frame.Axis.SubAxis().Z(), 0.0, 1e-12) << where;
+      const VemoVec3 chord = n.EdgePoint(e, p.to) - n.EdgePoint(e, p.from);
+      const VemoVec3 along = chord.Normalize();
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(frame.Axis.MainAxis()[c], along[c], 1e-12) << where;
+      // Into the side-0 surface, away from the side-1 surface.
+      const VemoVec3 mid = n.EdgePoint(e, (p.from + p.to) / 2);
+      for (int s = 0; s < 2; ++s) {
+        if (p.side >= 0 && p.side != s) continue;
+        const Corner c = n.d.Side[s][e];
+        if (c.Face == gVemoNoElement) continue;
+        const double into =
+            VecOp::Dot(frame.Axis.SubAxis(), (n.Centroid(c.Face) - mid).Normalize());
+        if (s == 0) {
+          EXPECT_GT(into, 0.1) << where;
+        } else {
+          EXPECT_LT(into, -0.1) << where;
+        }
+      }
+    }
+  }
+  // The internal-curve frames are not made yet: every one is the zero pair.
+  for (unsigned long r = 0; r < src.Geom.NonStdSurface.NumNonStdSurface(); ++r) {
+    for (unsigned short k = 0; k < src.Geom.NonStdSurface[r].NumAxis; ++k) {
+      EXPECT_TRUE(IsZero(src.Geom.NonStdSurface[r].Axis[k]));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshes, ProjPlaneFlat, ::testing::ValuesIn(kFlat),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VemoPatchObjProjPlane, CopiesTopologyOuterPointsAndInnerSlots) {
+  Net n;
+  BuildNet(PentaFlower(), n);
+  VemoElmObjSrcParam_Object src;
+  VemoPatchObjProjPlane().Exec(n.net, src);
+  ExpectTopology(n.m, n.d, src.Topo);
+  for (unsigned long e = 0; e < n.d.EdgeEnd.size(); ++e) {
+    for (unsigned short k = 0; k < src.Geom.Edge.AryOuter()[e].NumV(); ++k) {
+      EXPECT_EQ(src.Geom.Edge[e].Outer[k].X(), n.net.Geom.Edge[e].Outer[k].X());
+      EXPECT_EQ(src.Geom.Edge[e].Outer[k].Y(), n.net.Geom.Edge[e].Outer[k].Y());
+    }
+  }
+  for (unsigned long f = 0; f < n.m.Face.size(); ++f) {
+    ASSERT_EQ(src.Geom.Surface.AryInner()[f].NumV(), n.net.Geom.Surface.AryInner()[f].NumV());
+    for (unsigned short k = 0; k < src.Geom.Surface.AryInner()[f].NumV(); ++k) {
+      EXPECT_EQ(src.Geom.Surface[f].Inner[k].Y(), n.net.Geom.Surface[f].Inner[k].Y());
+    }
+  }
+}
+
+TEST(VemoPatchObjProjPlane, ExtendedCreaseBetweenAPairAndAQuadDisablesTheQuadsHalves) {
+  Net n;
+  BuildNet(PentaFlower(), n);
+  VemoElmObjSrcParam_Object src;
+  VemoPatchObjProjPlane().Exec(n.net, src);
+  // Edge 5-6: side 0 the pair (face 1, split side 2), side 1 the standard quad beyond it.
+  unsigned long e = 0;
+  while (n.d.EdgeEnd[e] != Key(5, 6)) ++e;
+  ASSERT_EQ(n.d.Side[0][e].Face, 1u);
+  ASSERT_EQ(n.d.Side[1][e].Face, 6u);
+  const auto* frames = src.Geom.Edge[e].Axis;
+  EXPECT_TRUE(frames[EdgeAxis::Ext_Start_Crease_Left()].EnableAxis);
+  EXPECT_TRUE(frames[EdgeAxis::Ext_End_Crease_Left()].EnableAxis);
+  EXPECT_FALSE(frames[EdgeAxis::Ext_Start_Crease_Right()].EnableAxis);
+  EXPECT_FALSE(frames[EdgeAxis::Ext_End_Crease_Right()].EnableAxis);
+  EXPECT_TRUE(IsZero(frames[EdgeAxis::Ext_Start_Crease_Right()].Axis));
+  EXPECT_TRUE(IsZero(frames[EdgeAxis::Ext_End_Crease_Right()].Axis));
+  ExpectUnitFrame(frames[EdgeAxis::Ext_All_Crease_Left()].Axis, "all left");
+  ExpectUnitFrame(frames[EdgeAxis::Ext_All_Crease_Right()].Axis, "all right");
+}
+
+TEST(VemoPatchObjProjPlane, OpenEdgeWithItsSurfaceOnSide1TakesThatSurfacesSubAxisNegated) {
+  // In a single quad (0, 1, 3, 2) the top edge 2-3 is run 3 -> 2, against its stored direction.
+  Net n;
+  BuildNet(Grid(1), n);
+  VemoElmObjSrcParam_Object src;
+  VemoPatchObjProjPlane().Exec(n.net, src);
+  unsigned long e = 0;
+  while (n.d.EdgeEnd[e] != Key(2, 3)) ++e;
+  ASSERT_EQ(n.d.Side[0][e].Face, gVemoNoElement);
+  const VemoAxis2& a = src.Geom.Edge[e].Axis[EdgeAxis::Std_NonCrease()].Axis;
+  // The quad lies below (-y): the frame is laid as if it were on side 0 of the edge 2 -> 3.
+  EXPECT_NEAR(a.MainAxis().X(), 1.0, 1e-12);
+  EXPECT_NEAR(a.SubAxis().Y(), 1.0, 1e-12);
+}
+
+TEST(VemoPatchObjProjPlane, NetworkWithoutTopologyGivesAnEmptySource) {
+  Net n;
+  BuildNet(Grid(1), n);
+  VemoElmObjSrcParam_Object src;
+  VemoPatchObjProjPlane().Exec(n.net, src);
+  ASSERT_EQ(src.Topo.Vertex.NumVertex(), 4u);
+  VemoSubdiv2GenObjInfo_Object empty;
+  VemoPatchObjProjPlane().Exec(empty, src);
+  EXPECT_EQ(src.Topo.Vertex.NumVertex(), 0u);
+  EXPECT_EQ(src.Geom.Edge.NumEdge(), 0u);
+}
+
+// ---- Main-axis rule -----------------------------------------------------------------------
+
+// The rule written out here on a planar cubic whose chord runs along +x: the mean end tangent,
+// or, when the turns at the two inner control points have opposite signs, two tangents chosen
+// among the end tangents and the inflection tangent, the one nearer the chord mirrored when they
+// lean to the same side.
+VemoVec2 Unit2(double x, double y) {
+  const double l = std::hypot(x, y);
+  return l < 1e-6 ? VemoVec2(0, 0) : VemoVec2(x / l, y / l);
+}
+VemoVec2 ReferenceMain(const VemoVec2 (&q)[4]) {
+  auto cross = [](VemoVec2 a, VemoVec2 b) { return a.X() * b.Y() - a.Y() * b.X(); };
+  const double z1 = cross(q[0] - q[1], q[2] - q[1]);
+  const double z2 = cross(q[1] - q[2], q[3] - q[2]);
+  const VemoVec2 a = Unit2(q[1].X() - q[0].X(), q[1].Y() - q[0].Y());
+  const VemoVec2 b = Unit2(q[3].X() - q[2].X(), q[3].Y() - q[2].Y());
+  if ((z1 >= 0) == (z2 >= 0)) return Unit2(a.X() + b.X(), a.Y() + b.Y());
+  // y'' of the cubic is linear: its values at t = 0 and 1.
+  const double yA = 6 * (q[0].Y() - 2 * q[1].Y() + q[2].Y());
+  const double yB = 6 * (q[1].Y() - 2 * q[2].Y() + q[3].Y());
+  if (std::fabs(yA - yB) <= 1e-6) return VemoVec2(1, 0);
+  const double t = std::min(1.0, std::max(0.0, yA / (yA - yB)));
+  auto d = [&](int c) {
+    const double s = 1 - t;
+    return 3 * (s * s * (q[1][c] - q[0][c]) + 2 * s * t * (q[2][c] - q[1][c]) +
+                t * t * (q[3][c] - q[2][c]));
+  };
+  const VemoVec2 m = Unit2(d(0), d(1));
+  VemoVec2 f = a, g = b;
+  if (std::fabs(m.Y()) > std::fabs(a.Y())) {
+    f = m;
+  } else if (std::fabs(m.Y()) > std::fabs(b.Y())) {
+    g = m;
+  }
+  if ((f.Y() >= 0 && g.Y() > 0) || (f.Y() <= 0 && g.Y() < 0)) {
+    (std::fabs(f.Y()) <= std::fabs(g.Y()) ? f : g).Y() *= -1;
+  }
+  return Unit2(f.X() + g.X(), f.Y() + g.Y());
+}
+
+struct CurveCase {
+  const char* name;
+  VemoVec2 q[4];
+  bool wavy;
+};
+const CurveCase kCurves[] = {
+    {"Straight", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, false},
+    {"CShape", {{0, 0}, {1, 1}, {2, 1.5}, {3, 0}}, false},
+    {"SShape", {{0, 0}, {1, 0.8}, {2, -0.3}, {3, 0}}, true},
+    {"SShapeMirrored", {{0, 0}, {1, -0.8}, {2, 0.3}, {3, 0}}, true},
+    // Both end tangents lean up: the smaller one is mirrored before the sum.
+    {"SShapeBothEndsUp", {{0, 0}, {1, 1}, {2, -0.5}, {3, 0.2}}, true},
+    {"CShapeSymmetric", {{0, 0}, {1, 1}, {2, 1}, {3, 0}}, false},
+    // Wavy by a hair, with y'' the same at both ends (no inflection to find): the chord.
+    {"WavyWithFlatSecondDerivative", {{0, 0}, {1, 0}, {2, 0}, {3, 1e-8}}, true},
+    {"SymmetricS", {{0, 0}, {1, 0.5}, {2, -0.5}, {3, 0}}, true},
+    // Unevenly spaced control points: wavy, but the zero of y'' lies at t = 5 and is clamped to
+    // the end of the curve.
+    {"InflectionOutside", {{0, 0}, {1, 1}, {1.2, 1.5}, {3, 1.6}}, true},
+};
+
+class MainAxisRule : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(MainAxisRule, MatchesTheReference) {
+  const CurveCase& c = GetParam();
+  VemoBezier3Line2 q(c.q);
+  EXPECT_EQ(Access::IsWaby(q), c.wavy);
+  const VemoVec2 got = Access::MainAxisCore(q);
+  const VemoVec2 want = ReferenceMain(c.q);
+  EXPECT_NEAR(got.X(), want.X(), 1e-12);
+  EXPECT_NEAR(got.Y(), want.Y(), 1e-12);
+  EXPECT_NEAR(std::hypot(got.X(), got.Y()), 1.0, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, MainAxisRule, ::testing::ValuesIn(kCurves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainAxisRule, TheWavyRuleDiffersFromTheMeanTangentOnAnSShape) {
+  const VemoVec2 q[4] = {{0, 0}, {1, 0.8}, {2, -0.3}, {3, 0}};
+  const VemoVec2 got = Access::MainAxisCore(VemoBezier3Line2(q));
+  const VemoVec2 mean =
+      Unit2(Unit2(1, 0.8).X() + Unit2(1, 0.3).X(), Unit2(1, 0.8).Y() + Unit2(1, 0.3).Y());
+  EXPECT_GT(std::fabs(got.Y() - mean.Y()), 0.1);
+}
+
+// An S-shaped bottom edge of one flat quad, laid in the world at an angle: the frame follows the
+// wavy rule in the plane of the chord and the first sub axis.
+TEST(VemoPatchObjProjPlane, SShapedEdgeTakesTheWavyRule) {
+  Mesh m = Grid(1);
+  const double c = std::cos(0.3), s = std::sin(0.3);
+  auto turn = [&](double x, double y) { return VemoVec3(c * x - s * y, s * x + c * y, 0); };
+  for (VemoVec3& p : m.Pos) p = turn(p.X() * 3, p.Y() * 3);
+  Net n;
+  BuildNet(m, n);
+  unsigned long e = 0;
+  while (n.d.EdgeEnd[e] != Key(0, 1)) ++e;
+  const VemoVec2 q[4] = {{0, 0}, {1, 0.8}, {2, -0.3}, {3, 0}};
+  n.net.Geom.Edge[e].Outer[0] = turn(q[1].X(), q[1].Y());
+  n.net.Geom.Edge[e].Outer[1] = turn(q[2].X(), q[2].Y());
+  VemoElmObjSrcParam_Object src;
+  VemoPatchObjProjPlane().Exec(n.net, src);
+  const VemoAxis2& a = src.Geom.Edge[e].Axis[EdgeAxis::Std_NonCrease()].Axis;
+  const VemoVec2 d = ReferenceMain(q);  // the frame's y is the world's turned y (into the quad)
+  const VemoVec3 want = turn(d.X(), d.Y());
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(a.MainAxis()[k], want[k], 1e-9);
+  ExpectUnitFrame(a, "S edge");
+  EXPECT_GT(VecOp::Dot(a.SubAxis(), turn(0, 1)), 0.5);
+}
+
+TEST(VemoPatchObjProjPlane, SubAxisCorrection) {
+  // Perpendicular to the old sub axis: unchanged; parallel: zero.
+  VemoVec3 sub(0, 1, 0);
+  Access::CorrectSubAxis(VemoVec3(1, 0, 0), sub);
+  EXPECT_EQ(sub.X(), 0.0);
+  EXPECT_EQ(sub.Y(), 1.0);
+  EXPECT_EQ(sub.Z(), 0.0);
+  sub = VemoVec3(0, 2, 0);
+  Access::CorrectSubAxis(VemoVec3(0, 1, 0), sub);
+  EXPECT_EQ(sub.Length(), 0.0);
+}
+
+TEST(VemoPatchObjProjPlane, DegenerateSubAxisLaysTheCurveInTheWorldXYPlane) {
+  // A zero sub axis: the frame is the unit rotation, so the main axis comes from the world x
+  // and y of the curve, and the sub axis stays zero.
+  const VemoVec3 p[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 1, 5), VemoVec3(2, 1, 5),
+                         VemoVec3(3, 0, 0)};
+  VemoAxis2 a(VemoVec3(0, 0, 0), VemoVec3(0, 0, 0));
+  Access::FrameProc(VemoBezier3Line3(p), a);
+  EXPECT_NEAR(a.MainAxis().X(), 1.0, 1e-12);
+  EXPECT_NEAR(a.MainAxis().Y(), 0.0, 1e-12);
+  EXPECT_EQ(a.MainAxis().Z(), 0.0);
+  EXPECT_EQ(a.SubAxis().Length(), 0.0);
+}
+
+TEST(VemoPatchObjProjPlane, InternalCurveMainAxesRunAlongStraightMiddleCurves) {
+  // The middle curves of the pairs of UVPair are straight lines between the centres of their
+  // split sides: with a sub axis set in the plane, each main axis is the unit chord.
+  Net n;
+  BuildNet(UVPair(), n);
+  for (unsigned long f = 0; f < n.m.Face.size(); ++f) {
+    if (n.d.Kind[f] == 0 || n.d.Kind[f] == 1) continue;
+    const unsigned short nc = 4;
+    for (unsigned short side = 0; side < nc; ++side) {
+      const unsigned long e = n.d.Unit[f][side].first;
+      if (n.d.EdgeType[e] != 1) continue;
+      // Centre slots on the straight middle curve: a third of the way from each centre.
+      const VemoVec3 c0 = n.EdgePoint(e, 0.5);
+      const VemoVec3 c2 = n.EdgePoint(n.d.Unit[f][(side + 2) % 4].first, 0.5);
+      const unsigned short slot =
+          n.d.Kind[f] == 4 ? std::vector<unsigned short>{2, 22, 9, 29}[side]
+                           : (n.d.Kind[f] == 2 ? (side == 0 ? 2 : 9) : (side == 1 ? 4 : 11));
+      n.net.Geom.Surface[f].Inner[slot] = c0 + VecOp::Scale(c2 - c0, 1.0 / 3);
+    }
+  }
+  VemoElmObjSrcParam_Object src;
+  VemoPatchObjProjPlane().Exec(n.net, src);
+  unsigned long r = 0;
+  for (unsigned long f = 0; f < n.m.Face.size(); ++f) {
+    if (n.d.Kind[f] == 0) continue;
+    for (unsigned short k = 0; k < src.Geom.NonStdSurface[r].NumAxis; ++k) {
+      src.Geom.NonStdSurface[r].Axis[k] = VemoAxis2(VemoVec3(0, 0, 0), VemoVec3(0.3, 0.7, 0));
+    }
+    ++r;
+  }
+  Access::NonStdMainAxis(n.net, src);
+  r = 0;
+  for (unsigned long f = 0; f < n.m.Face.size(); ++f) {
+    if (n.d.Kind[f] == 0) continue;
+    if (n.d.Kind[f] == 4) {
+      // U curve from the centre of side 0 to side 2, V curve from side 1 to side 3.
+      for (int k = 0; k < 2; ++k) {
+        const VemoVec3 from = n.EdgePoint(n.d.Unit[f][k == 0 ? 0 : 1].first, 0.5);
+        const VemoVec3 to = n.EdgePoint(n.d.Unit[f][k == 0 ? 2 : 3].first, 0.5);
+        const VemoVec3 want = (to - from).Normalize();
+        const VemoAxis2& a = src.Geom.NonStdSurface[r].Axis[k];
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(a.MainAxis()[c], want[c], 1e-12) << "curve " << k;
+        ExpectUnitFrame(a, "internal curve");
+      }
+    }
+    ++r;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,519 @@
+// Test fixtures of the subdivision tests: small meshes as indexed face sets, a builder of
+// generation sources from them, the topology invariants, and an independent Catmull-Clark
+// reference with sharp creases.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "elements/VemoElmObjSrcGen_Object.h"
+#include "elements/VemoElmObjSrcGen_Object_IF.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
+#include "foundation/VemoConst.h"
+#include "foundation/VemoVecOp.h"
+#include "sdk/VemoExec.h"
+
+namespace subdivtest {
+
+using Pair = std::pair<unsigned long, unsigned long>;
+
+inline Pair Key(unsigned long a, unsigned long b) { return a < b ? Pair(a, b) : Pair(b, a); }
+
+// An indexed face set with crease pairs.
+struct Mesh {
+  std::vector<VemoVec3> Pos;
+  std::vector<std::vector<unsigned long>> Face;
+  std::vector<Pair> Crease;
+};
+
+// ---- Meshes --------------------------------------------------------------------------------
+
+inline Mesh LoneQuad() {
+  Mesh m;
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0.25), VemoVec3(0, 1, 0)};
+  m.Face = {{0, 1, 2, 3}};
+  return m;
+}
+
+// A closed cube, outward faces, slightly perturbed so that no rule is hidden by symmetry.
+inline Mesh Cube() {
+  Mesh m;
+  m.Pos = {VemoVec3(0, 0, 0),    VemoVec3(1, 0, 0.1), VemoVec3(1.1, 1, 0), VemoVec3(0, 1, 0),
+           VemoVec3(0, 0.05, 1), VemoVec3(1, 0, 1),   VemoVec3(1, 1, 1.2), VemoVec3(-0.1, 1, 1)};
+  m.Face = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  return m;
+}
+
+// The cube with the four edges around its top face sharp.
+inline Mesh CreasedCube() {
+  Mesh m = Cube();
+  m.Crease = {{4, 5}, {5, 6}, {6, 7}, {7, 4}};
+  return m;
+}
+
+// The cube with a single sharp edge: both its ends are darts.
+inline Mesh Dart() {
+  Mesh m = Cube();
+  m.Crease = {{4, 5}};
+  return m;
+}
+
+// The cube with the three edges at vertex 6 sharp: vertex 6 is a corner.
+inline Mesh ThreeCreaseCorner() {
+  Mesh m = Cube();
+  m.Crease = {{2, 6}, {5, 6}, {6, 7}};
+  return m;
+}
+
+// An open grid of nx x ny quads in the plane (vertex (i, j) is j (nx + 1) + i), with heights.
+inline Mesh Grid(unsigned long nx, unsigned long ny, double bumps = 0.0) {
+  Mesh m;
+  for (unsigned long j = 0; j <= ny; ++j) {
+    for (unsigned long i = 0; i <= nx; ++i) {
+      const double x = static_cast<double>(i), y = static_cast<double>(j);
+      m.Pos.push_back(
+          VemoVec3(x, y, bumps * (std::sin(1.3 * x + 0.4) * std::cos(0.7 * y) + 0.1 * x * y)));
+    }
+  }
+  for (unsigned long j = 0; j < ny; ++j) {
+    for (unsigned long i = 0; i < nx; ++i) {
+      const unsigned long v = j * (nx + 1) + i;
+      m.Face.push_back({v, v + 1, v + nx + 2, v + nx + 1});
+    }
+  }
+  return m;
+}
+
+// A regular n-gon of radius 1 in the plane, corners counter-clockwise from the x axis.
+inline Mesh LoneNGon(unsigned long n, double z = 0.0) {
+  Mesh m;
+  std::vector<unsigned long> face;
+  for (unsigned long k = 0; k < n; ++k) {
+    const double a = 2.0 * M_PI * static_cast<double>(k) / static_cast<double>(n);
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), k % 2 == 0 ? z : -z));
+    face.push_back(k);
+  }
+  m.Face = {face};
+  return m;
+}
+
+// A pentagon (vertices 0..4) with a quad outside each of its sides (outer vertices 5..9). A
+// quad is written starting on the pentagon side (the pentagon across its side 0) unless `rotate`
+// lists it, in which case it starts one corner later (the pentagon across its side 3).
+inline Mesh Flower(const std::set<unsigned long>& rotate = {}) {
+  Mesh m;
+  for (unsigned long k = 0; k < 5; ++k) {
+    const double a = 2.0 * M_PI * static_cast<double>(k) / 5.0;
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0.1 * static_cast<double>(k % 2)));
+  }
+  for (unsigned long k = 0; k < 5; ++k) {
+    const double a = 2.0 * M_PI * static_cast<double>(k) / 5.0;
+    m.Pos.push_back(VemoVec3(2.2 * std::cos(a), 2.2 * std::sin(a), 0.3));
+  }
+  m.Face.push_back({0, 1, 2, 3, 4});
+  for (unsigned long k = 0; k < 5; ++k) {
+    const unsigned long next = (k + 1) % 5;
+    std::vector<unsigned long> quad = {next, k, 5 + k, 5 + next};
+    if (rotate.count(k)) std::rotate(quad.begin(), quad.begin() + 1, quad.end());
+    m.Face.push_back(quad);
+  }
+  return m;
+}
+
+// A unit quad (0, 1, 2, 3) with pentagons across sides `ngonSides` and quads across the other
+// sides; every neighbour lies outside the quad.
+inline Mesh QuadBeside(const std::set<unsigned short>& ngonSides) {
+  Mesh m;
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0), VemoVec3(0, 1, 0)};
+  m.Face.push_back({0, 1, 2, 3});
+  // Outward directions of the sides 0 (bottom), 1 (right), 2 (top), 3 (left).
+  const double out[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  for (unsigned short s = 0; s < 4; ++s) {
+    const unsigned long a = s, b = (s + 1) % 4;
+    const VemoVec3 pa = m.Pos[a];
+    const VemoVec3 pb = m.Pos[b];
+    const VemoVec3 d(out[s][0], out[s][1], 0.0);
+    std::vector<unsigned long> face = {b, a};
+    const unsigned long numExtra = ngonSides.count(s) ? 3 : 2;
+    for (unsigned long k = 0; k < numExtra; ++k) {
+      // From above a towards above b, away from the quad.
+      const double t = numExtra == 2 ? static_cast<double>(k) : 0.5 * static_cast<double>(k);
+      const double lift = numExtra == 3 && k == 1 ? 1.5 : 1.0;
+      m.Pos.push_back(pa + VemoVecOp::Scale(pb - pa, t) + VemoVecOp::Scale(d, lift));
+      face.push_back(m.Pos.size() - 1);
+    }
+    m.Face.push_back(face);
+  }
+  return m;
+}
+
+// n quads around vertex 0 (an open disc); ring vertex 2i + 1 is an edge neighbour, 2i + 2 a
+// diagonal one.
+inline Mesh Star(unsigned long n) {
+  Mesh m;
+  m.Pos.push_back(VemoVec3(0.05, -0.02, 0.3));
+  for (unsigned long k = 0; k < 2 * n; ++k) {
+    const double a = M_PI * static_cast<double>(k) / static_cast<double>(n);
+    const double r = k % 2 == 0 ? 1.0 : 1.4;
+    m.Pos.push_back(VemoVec3(r * std::cos(a), r * std::sin(a),
+                             0.2 * std::sin(3.0 * a) + 0.05 * static_cast<double>(k % 3)));
+  }
+  for (unsigned long i = 0; i < n; ++i) {
+    m.Face.push_back({0, 1 + 2 * i, 1 + (2 * i + 1) % (2 * n), 1 + (2 * i + 2) % (2 * n)});
+  }
+  return m;
+}
+
+// ---- Generation source ---------------------------------------------------------------------
+
+// Builds a generation source by hand from a manifold face set: end 0 of every edge is its lower
+// vertex, edges are numbered as first met in face order, every ring starts at its open side (if
+// any), crease pairs are non-smooth and listed in the crease rows in ring order. `rows`
+// replaces the crease rows of the listed vertices, to build sources that Input never makes.
+inline void BuildByHand(const Mesh& mesh, VemoElmObjSrcGen_Object& src,
+                        const std::map<unsigned long, std::vector<unsigned short>>& rows) {
+  const unsigned long numVertex = mesh.Pos.size();
+  const unsigned long numFace = mesh.Face.size();
+  std::map<Pair, unsigned long> edgeNo;
+  std::vector<Pair> edgeEnds;
+  // Directed corner a -> b of face f at corner k.
+  std::map<Pair, std::pair<unsigned long, unsigned short>> directed;
+  for (unsigned long f = 0; f < numFace; ++f) {
+    const auto& face = mesh.Face[f];
+    for (unsigned short k = 0; k < face.size(); ++k) {
+      const unsigned long a = face[k], b = face[(k + 1) % face.size()];
+      if (!edgeNo.count(Key(a, b))) {
+        edgeNo[Key(a, b)] = edgeEnds.size();
+        edgeEnds.push_back(Key(a, b));
+      }
+      directed[Pair(a, b)] = {f, k};
+    }
+  }
+  std::set<Pair> creases;
+  for (const Pair& p : mesh.Crease) creases.insert(Key(p.first, p.second));
+
+  // Rings: (edge, face, corner) in rotation order.
+  struct Conn {
+    unsigned long Edge, Face;
+    unsigned short Corner;
+    unsigned long Other;
+  };
+  std::vector<std::vector<Conn>> ring(numVertex);
+  for (unsigned long v = 0; v < numVertex; ++v) {
+    std::vector<std::pair<unsigned long, unsigned long>> out;  // (other end, face)
+    for (const auto& d : directed) {
+      if (d.first.first == v) out.push_back({d.first.second, d.second.first});
+    }
+    if (out.empty()) continue;
+    // Start at the outgoing edge with no face coming back along it, if any.
+    unsigned long start = out[0].first;
+    for (const auto& o : out) {
+      if (!directed.count(Pair(o.first, v))) start = o.first;
+    }
+    unsigned long b = start;
+    for (std::size_t guard = 0; guard <= out.size(); ++guard) {
+      auto it = directed.find(Pair(v, b));
+      if (it == directed.end()) {
+        ring[v].push_back({edgeNo[Key(v, b)], gVemoNoElement, gVemoNoShort, b});
+        break;
+      }
+      const unsigned long f = it->second.first;
+      const unsigned short k = it->second.second;
+      ring[v].push_back({edgeNo[Key(v, b)], f, k, b});
+      const auto& face = mesh.Face[f];
+      b = face[(k + face.size() - 1) % face.size()];
+      if (b == start) break;
+    }
+  }
+
+  std::vector<unsigned short> numConnect(numVertex);
+  std::vector<char> hasCreaseChar(numVertex);
+  std::vector<std::vector<unsigned short>> creaseRow(numVertex);
+  for (unsigned long v = 0; v < numVertex; ++v) {
+    numConnect[v] = ring[v].size();
+    for (unsigned short k = 0; k < ring[v].size(); ++k) {
+      if (creases.count(edgeEnds[ring[v][k].Edge])) creaseRow[v].push_back(k);
+    }
+    auto over = rows.find(v);
+    if (over != rows.end()) creaseRow[v] = over->second;
+  }
+  std::unique_ptr<bool[]> hasCrease(new bool[numVertex + 1]);
+  std::vector<unsigned short> creaseCounts;
+  for (unsigned long v = 0; v < numVertex; ++v) {
+    hasCrease[v] = !creaseRow[v].empty();
+    if (hasCrease[v]) creaseCounts.push_back(creaseRow[v].size());
+  }
+  std::vector<unsigned short> numUnit(numFace);
+  for (unsigned long f = 0; f < numFace; ++f) numUnit[f] = mesh.Face[f].size();
+  std::unique_ptr<bool[]> hasSubType(new bool[numFace + 1]());
+  src.Reset(numVertex, numConnect.data(), hasCrease.get(), creaseCounts.size(), creaseCounts.data(),
+            edgeEnds.size(), numFace, numUnit.data(), hasSubType.get(), 0, nullptr);
+
+  for (unsigned long v = 0; v < numVertex; ++v) {
+    VemoTopoN_VertexOne& vertex = src.Vertex[v];
+    vertex.Pos = mesh.Pos[v];
+    vertex.CagePos = mesh.Pos[v];
+    for (unsigned short k = 0; k < ring[v].size(); ++k) {
+      const Conn& c = ring[v][k];
+      VemoTopoN_Connect& to = vertex.Connect[k];
+      to.EdgeNo = c.Edge;
+      to.EdgeEnd = v < c.Other ? 0 : 1;
+      to.SurfaceNo = c.Face;
+      to.UnitNo = c.Corner;
+      VemoTopoN_EdgeSide& side = src.Edge[c.Edge].Side[to.EdgeEnd];
+      side.VertexNo = v;
+      side.ConnectNo = k;
+      side.SurfaceNo = c.Face;
+      side.UnitNo = c.Corner;
+      if (c.Face != gVemoNoElement) {
+        VemoTopoN_SurfaceUnit& unit = src.Surface[c.Face].Unit[c.Corner];
+        unit.VertexNo = v;
+        unit.ConnectNo = k;
+        unit.EdgeNo = c.Edge;
+        unit.IsRevEdge = to.EdgeEnd != 0;
+      }
+    }
+    for (unsigned short i = 0; i < creaseRow[v].size(); ++i) {
+      vertex.CreaseEdConnect[i] = creaseRow[v][i];
+    }
+  }
+  for (unsigned long e = 0; e < edgeEnds.size(); ++e) {
+    src.Edge[e].IsSmooth = !creases.count(edgeEnds[e]);
+    src.Edge[e].EdgeType = 0;
+  }
+  for (unsigned long f = 0; f < numFace; ++f) src.Surface[f].SurfaceType = 0;
+}
+
+// Builds the generation source as a client does: the face set with its crease pairs through
+// the input accessors, then Input.
+inline void Build(const Mesh& mesh, VemoElmObjSrcGen_Object& src) {
+  VemoElmObjSrcIdxFaceSet_Object_IF input;
+  std::vector<unsigned short> numCorner;
+  for (const auto& face : mesh.Face) numCorner.push_back(static_cast<unsigned short>(face.size()));
+  const unsigned long numCrease = mesh.Crease.size();
+  VemoElmObjSrcIdxFaceSet_Object_Access(input).Reset(mesh.Pos.size(), mesh.Face.size(),
+                                                     numCorner.data(), 0, &numCrease);
+  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(input);
+  for (unsigned long v = 0; v < mesh.Pos.size(); ++v) vertex.Set(v) = mesh.Pos[v];
+  VemoElmObjSrcIdxFaceSet_Surface_Access surface(input);
+  for (unsigned long f = 0; f < mesh.Face.size(); ++f) {
+    for (unsigned short k = 0; k < numCorner[f]; ++k) surface.Set(f, k) = mesh.Face[f][k];
+  }
+  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(input);
+  for (unsigned long e = 0; e < numCrease; ++e) {
+    crease.Set(e, 0) = mesh.Crease[e].first;
+    crease.Set(e, 1) = mesh.Crease[e].second;
+  }
+  VemoElmObjSrcGen_Object_IF gen;
+  VemoExec().Input(input, gen);
+  src.Reset(gen.Object());
+  ASSERT_EQ(src.Vertex.NumVertex(), mesh.Pos.size());
+  ASSERT_EQ(src.Surface.NumSurface(), mesh.Face.size());
+}
+
+// ---- Topology invariants -------------------------------------------------------------------
+
+// Rings, edge sides, corner units and crease rows agree. With `ringOrderRows` the crease rows
+// must list the non-smooth connections in ring order, otherwise as a set.
+inline void ExpectInvariants(const VemoTopoN_Object& t, bool ringOrderRows = true) {
+  unsigned long sumConnect = 0;
+  for (unsigned long v = 0; v < t.Vertex.NumVertex(); ++v) {
+    const VemoTopoN_VertexOne& vx = t.Vertex[v];
+    const unsigned short m = vx.NumConnect;
+    sumConnect += m;
+    ASSERT_GT(m, 0u) << "vertex " << v;
+    std::set<unsigned long> edges;
+    std::vector<unsigned short> nonSmooth;
+    for (unsigned short k = 0; k < m; ++k) {
+      const VemoTopoN_Connect& c = vx.Connect[k];
+      ASSERT_LT(c.EdgeNo, t.Edge.NumEdge());
+      ASSERT_LE(c.EdgeEnd, 1);
+      EXPECT_TRUE(edges.insert(c.EdgeNo).second) << "vertex " << v << " lists an edge twice";
+      const VemoTopoN_EdgeSide& side = t.Edge[c.EdgeNo].Side[c.EdgeEnd];
+      EXPECT_EQ(side.VertexNo, v);
+      EXPECT_EQ(side.ConnectNo, k);
+      EXPECT_EQ(side.SurfaceNo, c.SurfaceNo);
+      EXPECT_EQ(side.UnitNo, c.UnitNo);
+      if (!t.Edge[c.EdgeNo].IsSmooth) nonSmooth.push_back(k);
+      if (c.SurfaceNo == gVemoNoElement) {
+        EXPECT_EQ(k, m - 1) << "only the last connection of vertex " << v << " may close a fan";
+        EXPECT_EQ(c.UnitNo, gVemoNoShort);
+        continue;
+      }
+      ASSERT_LT(c.SurfaceNo, t.Surface.NumSurface());
+      const VemoTopoN_SurfaceOne& s = t.Surface[c.SurfaceNo];
+      ASSERT_LT(c.UnitNo, s.NumSurfaceVertex);
+      const VemoTopoN_SurfaceUnit& u = s.Unit[c.UnitNo];
+      EXPECT_EQ(u.VertexNo, v);
+      EXPECT_EQ(u.ConnectNo, k);
+      EXPECT_EQ(u.EdgeNo, c.EdgeNo);
+      EXPECT_EQ(u.IsRevEdge, c.EdgeEnd != 0);
+      // The next connection is the edge by which this surface arrives at the vertex.
+      const VemoTopoN_SurfaceUnit& prev =
+          s.Unit[(c.UnitNo + s.NumSurfaceVertex - 1) % s.NumSurfaceVertex];
+      EXPECT_EQ(prev.EdgeNo, vx.Connect[(k + 1) % m].EdgeNo) << "ring order at vertex " << v;
+    }
+    if (vx.Connect[m - 1].SurfaceNo == gVemoNoElement) {
+      // An open fan starts with the edge that has no surface on its other side.
+      const VemoTopoN_Connect& c0 = vx.Connect[0];
+      EXPECT_EQ(t.Edge[c0.EdgeNo].Side[1 - c0.EdgeEnd].SurfaceNo, gVemoNoElement);
+    }
+    std::vector<unsigned short> row(vx.CreaseEdConnect, vx.CreaseEdConnect + vx.NumCreaseEdConnect);
+    if (!ringOrderRows) std::sort(row.begin(), row.end());
+    EXPECT_EQ(row, nonSmooth) << "crease row of vertex " << v;
+    EXPECT_EQ(vx.CreaseEdConnect == nullptr, vx.NumCreaseEdConnect == 0);
+  }
+  EXPECT_EQ(sumConnect, 2 * t.Edge.NumEdge());
+  for (unsigned long e = 0; e < t.Edge.NumEdge(); ++e) {
+    const VemoTopoN_EdgeOne& ed = t.Edge[e];
+    ASSERT_LT(ed.Side[0].VertexNo, t.Vertex.NumVertex());
+    ASSERT_LT(ed.Side[1].VertexNo, t.Vertex.NumVertex());
+    EXPECT_NE(ed.Side[0].VertexNo, ed.Side[1].VertexNo);
+    EXPECT_FALSE(ed.Side[0].SurfaceNo == gVemoNoElement && ed.Side[1].SurfaceNo == gVemoNoElement);
+  }
+  for (unsigned long f = 0; f < t.Surface.NumSurface(); ++f) {
+    const VemoTopoN_SurfaceOne& s = t.Surface[f];
+    for (unsigned short j = 0; j < s.NumSurfaceVertex; ++j) {
+      const VemoTopoN_SurfaceUnit& u = s.Unit[j];
+      ASSERT_LT(u.VertexNo, t.Vertex.NumVertex()) << "surface " << f << " unit " << j;
+      const VemoTopoN_EdgeOne& ed = t.Edge[u.EdgeNo];
+      EXPECT_EQ(ed.Side[u.IsRevEdge ? 1 : 0].VertexNo, u.VertexNo);
+      EXPECT_EQ(ed.Side[u.IsRevEdge ? 0 : 1].VertexNo,
+                s.Unit[(j + 1) % s.NumSurfaceVertex].VertexNo);
+      EXPECT_EQ(ed.Side[u.IsRevEdge ? 1 : 0].SurfaceNo, f);
+    }
+  }
+}
+
+// End 0 of every edge is its lower-numbered vertex (the generation source and the cage).
+inline void ExpectLowEnd0(const VemoTopoN_Object& t) {
+  for (unsigned long e = 0; e < t.Edge.NumEdge(); ++e) {
+    EXPECT_LT(t.Edge[e].Side[0].VertexNo, t.Edge[e].Side[1].VertexNo) << "edge " << e;
+  }
+}
+
+// ---- Reference Catmull-Clark ---------------------------------------------------------------
+
+// The mesh alone, subdivided by the sharp-crease rules: face point = mean of the corners; edge
+// point = midpoint on a crease (an input crease or a boundary edge) or the mean of the two ends
+// and the two face points; vertex point by the number of crease edges at the vertex: two give
+// (6v + a + b)/8, three or more keep v, fewer give (n - 2)/n v + (sum of neighbours + sum of
+// face points)/n^2. New points: face points, edge points (edges as first met), vertex points;
+// new quads face by face in corner order (face point, edge point before, vertex, edge point
+// after); both halves of a crease are creases.
+struct RefMesh {
+  Mesh M;
+  std::vector<Pair> EdgeList;  // as first met in face order
+  std::map<Pair, unsigned long> EdgeNo;
+  std::map<Pair, std::vector<unsigned long>> EdgeFaces;
+  std::set<Pair> CreaseSet;  // input creases and boundary edges
+
+  explicit RefMesh(const Mesh& mesh) : M(mesh) {
+    for (unsigned long f = 0; f < M.Face.size(); ++f) {
+      const auto& face = M.Face[f];
+      for (std::size_t k = 0; k < face.size(); ++k) {
+        const Pair key = Key(face[k], face[(k + 1) % face.size()]);
+        if (!EdgeNo.count(key)) {
+          EdgeNo[key] = EdgeList.size();
+          EdgeList.push_back(key);
+        }
+        EdgeFaces[key].push_back(f);
+      }
+    }
+    for (const Pair& p : M.Crease) CreaseSet.insert(Key(p.first, p.second));
+    for (const auto& ef : EdgeFaces) {
+      if (ef.second.size() == 1) CreaseSet.insert(ef.first);
+    }
+  }
+
+  unsigned long NumFace() const { return M.Face.size(); }
+  unsigned long FacePoint(unsigned long f) const { return f; }
+  unsigned long EdgePoint(unsigned long a, unsigned long b) const {
+    return NumFace() + EdgeNo.at(Key(a, b));
+  }
+  unsigned long VertexPoint(unsigned long v) const { return NumFace() + EdgeList.size() + v; }
+
+  RefMesh Step() const {
+    const unsigned long nV = M.Pos.size();
+    std::vector<VemoVec3> fp(NumFace());
+    for (unsigned long f = 0; f < NumFace(); ++f) {
+      VemoVec3 s(0, 0, 0);
+      for (unsigned long v : M.Face[f]) s += M.Pos[v];
+      fp[f] = s / static_cast<double>(M.Face[f].size());
+    }
+    std::vector<VemoVec3> ep(EdgeList.size());
+    for (unsigned long e = 0; e < EdgeList.size(); ++e) {
+      const Pair& p = EdgeList[e];
+      const VemoVec3 mid = M.Pos[p.first] + M.Pos[p.second];
+      if (CreaseSet.count(p)) {
+        ep[e] = mid / 2.0;
+      } else {
+        const auto& fs = EdgeFaces.at(p);
+        ep[e] = (mid + fp[fs[0]] + fp[fs[1]]) / 4.0;
+      }
+    }
+    std::vector<std::vector<unsigned long>> nbr(nV), faces(nV);
+    std::vector<std::vector<unsigned long>> creaseNbr(nV);
+    for (const Pair& p : EdgeList) {
+      nbr[p.first].push_back(p.second);
+      nbr[p.second].push_back(p.first);
+      if (CreaseSet.count(p)) {
+        creaseNbr[p.first].push_back(p.second);
+        creaseNbr[p.second].push_back(p.first);
+      }
+    }
+    for (unsigned long f = 0; f < NumFace(); ++f) {
+      for (unsigned long v : M.Face[f]) faces[v].push_back(f);
+    }
+    std::vector<VemoVec3> vp(nV);
+    for (unsigned long v = 0; v < nV; ++v) {
+      const VemoVec3& p = M.Pos[v];
+      if (creaseNbr[v].size() == 2) {
+        vp[v] = (VemoVecOp::Scale(p, 6.0) + M.Pos[creaseNbr[v][0]] + M.Pos[creaseNbr[v][1]]) / 8.0;
+      } else if (creaseNbr[v].size() > 2) {
+        vp[v] = p;
+      } else {
+        const double n = static_cast<double>(nbr[v].size());
+        VemoVec3 s(0, 0, 0);
+        for (unsigned long w : nbr[v]) s += M.Pos[w];
+        for (unsigned long f : faces[v]) s += fp[f];
+        vp[v] = VemoVecOp::Scale(p, (n - 2.0) / n) + s / (n * n);
+      }
+    }
+    Mesh out;
+    out.Pos = fp;
+    out.Pos.insert(out.Pos.end(), ep.begin(), ep.end());
+    out.Pos.insert(out.Pos.end(), vp.begin(), vp.end());
+    for (unsigned long f = 0; f < NumFace(); ++f) {
+      const auto& face = M.Face[f];
+      const std::size_t n = face.size();
+      for (std::size_t q = 0; q < n; ++q) {
+        const unsigned long prev = face[(q + n - 1) % n], at = face[q], next = face[(q + 1) % n];
+        out.Face.push_back(
+            {FacePoint(f), EdgePoint(prev, at), VertexPoint(at), EdgePoint(at, next)});
+      }
+    }
+    for (const Pair& p : CreaseSet) {
+      out.Crease.push_back(Key(VertexPoint(p.first), EdgePoint(p.first, p.second)));
+      out.Crease.push_back(Key(EdgePoint(p.first, p.second), VertexPoint(p.second)));
+    }
+    return RefMesh(out);
+  }
+};
+
+inline void ExpectNear(const VemoVec3& a, const VemoVec3& b, double tol, const char* what = "",
+                       unsigned long index = 0) {
+  EXPECT_NEAR(a.X(), b.X(), tol) << what << " " << index;
+  EXPECT_NEAR(a.Y(), b.Y(), tol) << what << " " << index;
+  EXPECT_NEAR(a.Z(), b.Z(), tol) << what << " " << index;
+}
+
+}  // namespace subdivtest
