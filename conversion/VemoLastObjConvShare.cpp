@@ -1,5 +1,5 @@
-// Last conversion: driver, counts, output sizing, the vertex table and the cell writer. The
-// faces of four-sided grids are in VemoLastObjConvShareRect.cpp, those of n-gons in
+// Last conversion: driver, counts, output sizing and the vertex table; the cell writer is inline
+// in the header. The faces of four-sided grids are in VemoLastObjConvShareRect.cpp, those of n-gons in
 // VemoLastObjConvShareNPoly.cpp.
 #include "conversion/VemoLastObjConvShare.h"
 
@@ -148,48 +148,4 @@ void VemoLastObjConvShare::ExecVertex_OnSurface_Org() {
     o.Pos = org->Pos;
     o.Normal = org->Normal;
   }
-}
-
-// The centroid and the distances are summed in a fixed order, so a cell splits the same way on
-// every run. The first corner of the smallest distance wins; b or d takes the b-d diagonal.
-void VemoLastObjConvShare::ExecRectSurfaceMain_AllTri(unsigned long* const cell,
-                                                      unsigned long& face) {
-  const VemoElmObjDstIdxFaceShare_Vertex& vertex = m_Dst->Vertex;
-  const VemoVec3& pa = vertex[cell[0]].Pos;
-  const VemoVec3& pb = vertex[cell[1]].Pos;
-  const VemoVec3& pc = vertex[cell[2]].Pos;
-  const VemoVec3& pd = vertex[cell[3]].Pos;
-  VemoVec3 m(0.0, 0.0, 0.0);
-  m += pa;
-  m += pb;
-  m += pc;
-  m += pd;
-  m *= 0.25;
-  const double dist[4] = {(pa - m).LengthSquared(), (pb - m).LengthSquared(),
-                          (pc - m).LengthSquared(), (pd - m).LengthSquared()};
-  unsigned char nearest = 0;
-  for (unsigned char i = 1; i < 4; ++i) {
-    if (dist[i] < dist[nearest]) nearest = i;
-  }
-  if (nearest == 1 || nearest == 3) {
-    Tri(cell[1], cell[2], cell[3], face);
-    Tri(cell[3], cell[0], cell[1], face + 1);
-  } else {
-    Tri(cell[0], cell[1], cell[2], face);
-    Tri(cell[2], cell[3], cell[0], face + 1);
-  }
-  face += 2;
-}
-
-void VemoLastObjConvShare::Tri(unsigned long a, unsigned long b, unsigned long c,
-                               unsigned long face) {
-  unsigned long* const no = m_Dst->Surface[face].VertexNo;
-  no[0] = a;
-  no[1] = b;
-  no[2] = c;
-}
-
-void VemoLastObjConvShare::SetNext(unsigned long p, unsigned long v) {
-  unsigned long* const table = m_Dst->Vertex.IsNextVertex();
-  if (table != nullptr) table[p] = v;
 }

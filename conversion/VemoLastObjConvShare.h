@@ -83,15 +83,24 @@ class ORVALT_SDK_API VemoLastObjConvShare {
 
   // Writes the cell (a, b, c, d), corners counter-clockwise from bottom left, as two triangles
   // split along the diagonal through the corner nearest the centroid; face advances by 2.
-  void ExecRectSurfaceMain_AllTri(unsigned long* const cell, unsigned long& face);
+  // Inline below: every piece of every surface calls it once per cell.
+  inline void ExecRectSurfaceMain_AllTri(unsigned long* const cell, unsigned long& face);
   void Cell(unsigned long a, unsigned long b, unsigned long c, unsigned long d,
             unsigned long& face) {
     unsigned long cell[4] = {a, b, c, d};
     ExecRectSurfaceMain_AllTri(cell, face);
   }
-  void Tri(unsigned long a, unsigned long b, unsigned long c, unsigned long face);
+  void Tri(unsigned long a, unsigned long b, unsigned long c, unsigned long face) {
+    unsigned long* const no = m_Dst->Surface[face].VertexNo;
+    no[0] = a;
+    no[1] = b;
+    no[2] = c;
+  }
   // Sets the IsNextVertex entry of side point p to the corner vertex v, when the table exists.
-  void SetNext(unsigned long p, unsigned long v);
+  void SetNext(unsigned long p, unsigned long v) {
+    unsigned long* const table = m_Dst->Vertex.IsNextVertex();
+    if (table != nullptr) table[p] = v;
+  }
 
   const VemoElmObjDstTess_Object* m_Src;
   VemoElmObjDstIdxFaceShare_Object* m_Dst;
@@ -99,3 +108,34 @@ class ORVALT_SDK_API VemoLastObjConvShare {
   unsigned long m_NumTriFace;    // fan triangles
   unsigned long m_NumRectCell;   // cells, two triangles each
 };
+
+// The centroid and the distances are summed in a fixed order, so a cell splits the same way on
+// every run. The first corner of the smallest distance wins; b or d takes the b-d diagonal.
+inline void VemoLastObjConvShare::ExecRectSurfaceMain_AllTri(unsigned long* const cell,
+                                                             unsigned long& face) {
+  const VemoElmObjDstIdxFaceShare_Vertex& vertex = m_Dst->Vertex;
+  const VemoVec3& pa = vertex[cell[0]].Pos;
+  const VemoVec3& pb = vertex[cell[1]].Pos;
+  const VemoVec3& pc = vertex[cell[2]].Pos;
+  const VemoVec3& pd = vertex[cell[3]].Pos;
+  VemoVec3 m(0.0, 0.0, 0.0);
+  m += pa;
+  m += pb;
+  m += pc;
+  m += pd;
+  m *= 0.25;
+  const double dist[4] = {(pa - m).LengthSquared(), (pb - m).LengthSquared(),
+                          (pc - m).LengthSquared(), (pd - m).LengthSquared()};
+  unsigned char nearest = 0;
+  for (unsigned char i = 1; i < 4; ++i) {
+    if (dist[i] < dist[nearest]) nearest = i;
+  }
+  if (nearest == 1 || nearest == 3) {
+    Tri(cell[1], cell[2], cell[3], face);
+    Tri(cell[3], cell[0], cell[1], face + 1);
+  } else {
+    Tri(cell[0], cell[1], cell[2], face);
+    Tri(cell[2], cell[3], cell[0], face + 1);
+  }
+  face += 2;
+}

@@ -1,8 +1,8 @@
 // Slot numbers of a surface-parameter row: four entries per four-sided piece, one per side, in
 // the order Bottom (side 0), Right (1), Top (2), Left (3). A standard surface is one piece; a
-// pair surface has its two halves and the whole (per direction for PairNPolyUV); an n-gon has n
-// sub-quads around its origin, each with a rim pair among the first 2n slots and a radial pair
-// among the last 2n.
+// pair surface has its two halves and the whole (per direction for PairNPolyUV). An n-gon's
+// first 2n slots hold its rim sides, 2k and 2k+1 the two halves of rim side k (from sub-quads
+// k and k+1); the last 2n hold its radial curves, 2(n+k) and 2(n+k)+1 the two sides of radial k.
 #pragma once
 
 #include "foundation/VemoExport.h"

@@ -145,8 +145,8 @@ void VemoSubdivObjMain::CopyGeom_Surface(const VemoSubdiv2GenObjInfo_Object& sou
                                          VemoSubdiv2GenObjInfo_Object& target) const {
   const VemoTopoN_Surface& surfaces = source.Topo->Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
-    const unsigned short n = VemoSubdiv2GenObjInfo_Surface::NumInner(
-        surfaces[s].SurfaceType, surfaces[s].NumSurfaceVertex);
+    const unsigned short n = VemoSubdiv2GenObjInfo_Surface::NumInner(surfaces[s].SurfaceType,
+                                                                     surfaces[s].NumSurfaceVertex);
     const VemoVec3* from = source.Geom.Surface[s].Inner;
     std::copy(from, from + n, target.Geom.Surface[s].Inner);
   }

@@ -41,8 +41,8 @@ void VemoSubdivObjMakeEdge::Exec(VemoSubdivObjInfo1_Object& info, VemoTopoN_Obje
 }
 
 VemoVec3& VemoSubdivObjMakeEdge::Ctl(const VemoTopoN_Connect& c) const {
-  return m_Gen->Geom.Edge[c.EdgeNo].Outer[c.EdgeEnd == 0 ? Outer::Std_Start_Pos()
-                                                         : Outer::Std_End_Pos()];
+  return m_Gen->Geom.Edge[c.EdgeNo]
+      .Outer[c.EdgeEnd == 0 ? Outer::Std_Start_Pos() : Outer::Std_End_Pos()];
 }
 
 VemoVec3 VemoSubdivObjMakeEdge::Leg(const VemoTopoN_Object& pos, unsigned long v,
@@ -113,6 +113,8 @@ void VemoSubdivObjMakeEdge::PostUnsmoothProc() {
 
 void VemoSubdivObjMakeEdge::PreUnsmoothProc(unsigned long v) { ClampLegs(v, Net(), true); }
 
+// The last clamp measures legs and chords from T's positions, those from before the correction
+// moved the vertices.
 void VemoSubdivObjMakeEdge::PostProcMain(unsigned long v) { ClampLegs(v, Ring(), false); }
 
 void VemoSubdivObjMakeEdge::PostProc() {
@@ -121,8 +123,7 @@ void VemoSubdivObjMakeEdge::PostProc() {
 
 // A leg whose direction makes cosine below 0.25 with its chord is turned, in the plane of leg
 // and chord, to cosine 0.25, its length kept. A leg of length 0 has no direction and stays.
-void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& pos,
-                                      bool isMark) {
+void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& pos, bool isMark) {
   const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
   const VemoVec3& p = pos.Vertex[v].Pos;
   for (unsigned short k = 0; k < vx.NumConnect; ++k) {

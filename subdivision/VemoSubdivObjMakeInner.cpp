@@ -195,11 +195,11 @@ VemoVec3 VemoSubdivObjMakeInner::GetWingVec(unsigned long s, unsigned short corn
   const VemoVec3& p = topo.Vertex[surface.Unit[corner].VertexNo].Pos;
   const bool isEnd0 = (corner == side) != unit.IsRevEdge;
   const VemoVec3* outer = m_Gen->Geom.Edge[unit.EdgeNo].Outer;
-  const unsigned char slot =
-      isEnd0 ? Outer::Std_Start_Pos()
-             : (topo.Edge[unit.EdgeNo].EdgeType == VemoElmObjInfo_EdgeKind::Std
-                    ? Outer::Std_End_Pos()
-                    : Outer::Ext_End_Pos());
+  const unsigned char slot = isEnd0
+                                 ? Outer::Std_Start_Pos()
+                                 : (topo.Edge[unit.EdgeNo].EdgeType == VemoElmObjInfo_EdgeKind::Std
+                                        ? Outer::Std_End_Pos()
+                                        : Outer::Ext_End_Pos());
   return Unit(outer[slot] - p);
 }
 
@@ -239,11 +239,11 @@ void VemoSubdivObjMakeInner::Unsmooth(unsigned long s, unsigned short side) {
 
 // All eight tests run, whatever the earlier ones found: a leg bent by the chord test is then
 // tested against its wing vector in its bent direction.
-void VemoSubdivObjMakeInner::ExecCore(VemoVec3* const e1, VemoVec3* const e2,
-                                      VemoVec3* const e3, VemoVec3* const e4,
-                                      VemoVec3* const grid, VemoVec3* const wingStart,
-                                      VemoVec3* const wingEnd, VemoVec3* const vecStart,
-                                      VemoVec3* const vecEnd, bool* const ok) const {
+void VemoSubdivObjMakeInner::ExecCore(VemoVec3* const e1, VemoVec3* const e2, VemoVec3* const e3,
+                                      VemoVec3* const e4, VemoVec3* const grid,
+                                      VemoVec3* const wingStart, VemoVec3* const wingEnd,
+                                      VemoVec3* const vecStart, VemoVec3* const vecEnd,
+                                      bool* const ok) const {
   VemoBezier3Line3 rows[3];
   VemoBezier3Line3 cross[2];
   MakeThreeBezier(e1, e2, grid, rows);
@@ -309,8 +309,8 @@ bool VemoSubdivObjMakeInner::CorrectBezier1_End(VemoBezier3Line3& curve, const V
   return BendLeg(curve[3], curve[2], wing, kWingCos, kWingCos, kWingSin);
 }
 
-void VemoSubdivObjMakeInner::SetVec(const VemoBezier3Line3* const cross,
-                                    VemoVec3* const vecStart, VemoVec3* const vecEnd) {
+void VemoSubdivObjMakeInner::SetVec(const VemoBezier3Line3* const cross, VemoVec3* const vecStart,
+                                    VemoVec3* const vecEnd) {
   for (unsigned char j = 0; j < 2; ++j) {
     vecStart[j] = cross[j][1] - cross[j][0];
     vecEnd[j] = cross[j][2] - cross[j][3];

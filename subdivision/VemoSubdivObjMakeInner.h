@@ -109,8 +109,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   // relative to the edge's centre point.
   VemoVec3 GetVec_Extension(unsigned long e, unsigned long s, unsigned char slot,
                             unsigned char station) const;
-  void SetVec_Extension(unsigned long e, unsigned long s, unsigned char slot,
-                        unsigned char station, const VemoVec3& vec);
+  void SetVec_Extension(unsigned long e, unsigned long s, unsigned char slot, unsigned char station,
+                        const VemoVec3& vec);
   // vA the side-0 vector, vB the side-1 vector at one station, d the edge direction there.
   static bool CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB);
   static void CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVec3& vB);

@@ -1,5 +1,7 @@
 // Cross-edge smoothness of the inner vectors: the check at the stations of every smooth edge and
 // the move of both sides' vectors into the mean tangent plane.
+#include "subdivision/VemoSubdivObjMakeInner.h"
+
 #include <cmath>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
@@ -7,7 +9,6 @@
 #include "foundation/VemoConst.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
-#include "subdivision/VemoSubdivObjMakeInner.h"
 
 namespace {
 
@@ -55,11 +56,16 @@ bool VemoSubdivObjMakeInner::IsExtensionCheck(unsigned long e) const {
   const unsigned long s = side.SurfaceNo;
   const unsigned short c = side.UnitNo;
   switch (m_Gen->Topo->Surface[s].SurfaceType) {
-    case Kind::NPolygon: return true;
-    case Kind::PairNPolyU: return m_Gen->IsExtendSmooth_PairNPolyU(s, c);
-    case Kind::PairNPolyV: return m_Gen->IsExtendSmooth_PairNPolyV(s, c);
-    case Kind::PairNPolyUV: return m_Gen->IsExtendSmooth_PairNPolyUV(s, c);
-    default: return false;
+    case Kind::NPolygon:
+      return true;
+    case Kind::PairNPolyU:
+      return m_Gen->IsExtendSmooth_PairNPolyU(s, c);
+    case Kind::PairNPolyV:
+      return m_Gen->IsExtendSmooth_PairNPolyV(s, c);
+    case Kind::PairNPolyUV:
+      return m_Gen->IsExtendSmooth_PairNPolyUV(s, c);
+    default:
+      return false;
   }
 }
 
@@ -79,7 +85,8 @@ unsigned char VemoSubdivObjMakeInner::SlotStandard(unsigned long s, unsigned sho
     case Kind::PairNPolyUV:
       return isEnd ? Net::StandardInnerNoEnd_Vec_PairNPolyUV(c)
                    : Net::StandardInnerNoStart_Vec_PairNPolyUV(c);
-    default: return gVemoNoByte;
+    default:
+      return gVemoNoByte;
   }
 }
 
@@ -88,37 +95,58 @@ unsigned char VemoSubdivObjMakeInner::SlotExtension(unsigned long s, unsigned sh
   switch (m_Gen->Topo->Surface[s].SurfaceType) {
     case Kind::NPolygon:
       switch (station) {
-        case 0: return Net::ExtensionInnerNoStart_Vec_NPolygon(s, c);
-        case 1: return Net::ExtensionInnerNoStartMid_Vec_NPolygon(s, c);
-        case 2: return Net::ExtensionInnerNoCenter_Pos_NPolygon(s, c);
-        case 3: return Net::ExtensionInnerNoEndMid_Vec_NPolygon(s, c);
-        default: return Net::ExtensionInnerNoEnd_Vec_NPolygon(s, c);
+        case 0:
+          return Net::ExtensionInnerNoStart_Vec_NPolygon(s, c);
+        case 1:
+          return Net::ExtensionInnerNoStartMid_Vec_NPolygon(s, c);
+        case 2:
+          return Net::ExtensionInnerNoCenter_Pos_NPolygon(s, c);
+        case 3:
+          return Net::ExtensionInnerNoEndMid_Vec_NPolygon(s, c);
+        default:
+          return Net::ExtensionInnerNoEnd_Vec_NPolygon(s, c);
       }
     case Kind::PairNPolyU:
       switch (station) {
-        case 0: return Net::ExtensionInnerNoStart_Vec_PairNPolyU(c);
-        case 1: return Net::ExtensionInnerNoStartMid_Vec_PairNPolyU(c);
-        case 2: return Net::ExtensionInnerNoCenter_Pos_PairNPolyU(c);
-        case 3: return Net::ExtensionInnerNoEndMid_Vec_PairNPolyU(c);
-        default: return Net::ExtensionInnerNoEnd_Vec_PairNPolyU(c);
+        case 0:
+          return Net::ExtensionInnerNoStart_Vec_PairNPolyU(c);
+        case 1:
+          return Net::ExtensionInnerNoStartMid_Vec_PairNPolyU(c);
+        case 2:
+          return Net::ExtensionInnerNoCenter_Pos_PairNPolyU(c);
+        case 3:
+          return Net::ExtensionInnerNoEndMid_Vec_PairNPolyU(c);
+        default:
+          return Net::ExtensionInnerNoEnd_Vec_PairNPolyU(c);
       }
     case Kind::PairNPolyV:
       switch (station) {
-        case 0: return Net::ExtensionInnerNoStart_Vec_PairNPolyV(c);
-        case 1: return Net::ExtensionInnerNoStartMid_Vec_PairNPolyV(c);
-        case 2: return Net::ExtensionInnerNoCenter_Pos_PairNPolyV(c);
-        case 3: return Net::ExtensionInnerNoEndMid_Vec_PairNPolyV(c);
-        default: return Net::ExtensionInnerNoEnd_Vec_PairNPolyV(c);
+        case 0:
+          return Net::ExtensionInnerNoStart_Vec_PairNPolyV(c);
+        case 1:
+          return Net::ExtensionInnerNoStartMid_Vec_PairNPolyV(c);
+        case 2:
+          return Net::ExtensionInnerNoCenter_Pos_PairNPolyV(c);
+        case 3:
+          return Net::ExtensionInnerNoEndMid_Vec_PairNPolyV(c);
+        default:
+          return Net::ExtensionInnerNoEnd_Vec_PairNPolyV(c);
       }
     case Kind::PairNPolyUV:
       switch (station) {
-        case 0: return Net::ExtensionInnerNoStart_Vec_PairNPolyUV(c);
-        case 1: return Net::ExtensionInnerNoStartMid_Vec_PairNPolyUV(c);
-        case 2: return Net::ExtensionInnerNoCenter_Pos_PairNPolyUV(c);
-        case 3: return Net::ExtensionInnerNoEndMid_Vec_PairNPolyUV(c);
-        default: return Net::ExtensionInnerNoEnd_Vec_PairNPolyUV(c);
+        case 0:
+          return Net::ExtensionInnerNoStart_Vec_PairNPolyUV(c);
+        case 1:
+          return Net::ExtensionInnerNoStartMid_Vec_PairNPolyUV(c);
+        case 2:
+          return Net::ExtensionInnerNoCenter_Pos_PairNPolyUV(c);
+        case 3:
+          return Net::ExtensionInnerNoEndMid_Vec_PairNPolyUV(c);
+        default:
+          return Net::ExtensionInnerNoEnd_Vec_PairNPolyUV(c);
       }
-    default: return gVemoNoByte;
+    default:
+      return gVemoNoByte;
   }
 }
 
@@ -155,16 +183,14 @@ VemoVec3 VemoSubdivObjMakeInner::GetDiff_Extension(unsigned long e, unsigned cha
 }
 
 VemoVec3 VemoSubdivObjMakeInner::GetVec_Extension(unsigned long e, unsigned long s,
-                                                  unsigned char slot,
-                                                  unsigned char station) const {
+                                                  unsigned char slot, unsigned char station) const {
   const VemoVec3& value = m_Gen->Geom.Surface[s].Inner[slot];
   if (station != kCenter) return value;
   return value - m_Gen->Geom.Edge[e].Outer[Outer::Ext_Center_Pos()];
 }
 
-void VemoSubdivObjMakeInner::SetVec_Extension(unsigned long e, unsigned long s,
-                                              unsigned char slot, unsigned char station,
-                                              const VemoVec3& vec) {
+void VemoSubdivObjMakeInner::SetVec_Extension(unsigned long e, unsigned long s, unsigned char slot,
+                                              unsigned char station, const VemoVec3& vec) {
   VemoVec3& value = m_Gen->Geom.Surface[s].Inner[slot];
   value = station != kCenter ? vec : vec + m_Gen->Geom.Edge[e].Outer[Outer::Ext_Center_Pos()];
 }
@@ -256,8 +282,7 @@ VemoVec3 VemoSubdivObjMakeInner::MeanNormal(const VemoVec3& d, const VemoVec3& v
 // in one direction (folded onto each other: both normals exist but their mean does not) share
 // no tangent plane and fail; a side whose vector has no normal (zero, or along the edge) leaves
 // the plane to the other side.
-bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA,
-                                       const VemoVec3& vB) {
+bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB) {
   const VemoVec3 nA = Unit(VemoVecOp::Cross(d, vA));
   const VemoVec3 nB = Unit(VemoVecOp::Cross(d, vB));
   const VemoVec3 n = Unit(nA - nB);

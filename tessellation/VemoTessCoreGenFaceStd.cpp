@@ -32,6 +32,24 @@ VemoBezier2Line3 DiffNet(const VemoBezier3Line3& c) {
   return d;
 }
 
+// A cubic and a quadratic of points with the table weights of one parameter.
+VemoVec3 Weigh3(const VemoBezier3Line3& c, const double* w) {
+  return VemoVec3(c[0].X() * w[0] + c[1].X() * w[1] + c[2].X() * w[2] + c[3].X() * w[3],
+                  c[0].Y() * w[0] + c[1].Y() * w[1] + c[2].Y() * w[2] + c[3].Y() * w[3],
+                  c[0].Z() * w[0] + c[1].Z() * w[1] + c[2].Z() * w[2] + c[3].Z() * w[3]);
+}
+
+VemoVec3 Weigh2(const VemoBezier2Line3& c, const double* w) {
+  return VemoVec3(c[0].X() * w[0] + c[1].X() * w[1] + c[2].X() * w[2],
+                  c[0].Y() * w[0] + c[1].Y() * w[1] + c[2].Y() * w[2],
+                  c[0].Z() * w[0] + c[1].Z() * w[1] + c[2].Z() * w[2]);
+}
+
+// a s + b t
+VemoVec3 Sum(const VemoVec3& a, double s, const VemoVec3& b, double t) {
+  return VemoVec3(a.X() * s + b.X() * t, a.Y() * s + b.Y() * t, a.Z() * s + b.Z() * t);
+}
+
 }  // namespace
 
 VemoTessCoreGenFaceStd::VemoTessCoreGenFaceStd()
@@ -83,11 +101,6 @@ void VemoTessCoreGenFaceStd::ExecV() {
   MakePosV();
   MakeTanV();
   MakeCrossV();
-}
-
-void VemoTessCoreGenFaceStd::ExecMain() {
-  ExecMain_Pos();
-  ExecMain_Diff();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -214,36 +227,34 @@ void VemoTessCoreGenFaceStd::MakeBez_CrossU() {
   }
 }
 
+// Samples lie strictly inside (0, 1), so every one has its row in the tables. Each pass writes
+// one row of the grid (one u sample) at a time with that sample's weights.
 void VemoTessCoreGenFaceStd::MakePosU() {
-  const VemoTessUtil& tu = *m_Tu;
   VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[0].TessDiff();
-  for (unsigned char j = 0; j < m_CountV; ++j) {
-    const VemoBezier3Line3& c = (*m_Bez)[j].Pos;
-    for (unsigned char i = 0; i < m_CountU; ++i) {
-      grid[i][j].Pos = tu.LineD3.Pos(c, m_TessU.Numer(i), m_TessU.Num);
-    }
+  for (unsigned char i = 0; i < m_CountU; ++i) {
+    const double* w = m_Tu->LineD3.At(m_TessU.Numer(i), m_TessU.Num).W;
+    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
+    for (unsigned char j = 0; j < m_CountV; ++j) row[j].Pos = Weigh3((*m_Bez)[j].Pos, w);
   }
 }
 
 void VemoTessCoreGenFaceStd::MakeTanU() {
-  const VemoTessUtil& tu = *m_Tu;
+  VemoBezier2Line3 diff[VemoTessUtil_Rows<VemoTessUtil_LineD3One>::NumLevelRows];
+  for (unsigned char j = 0; j < m_CountV; ++j) diff[j] = DiffNet((*m_Bez)[j].Pos);
   VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[0].TessDiff();
-  for (unsigned char j = 0; j < m_CountV; ++j) {
-    const VemoBezier2Line3 d = DiffNet((*m_Bez)[j].Pos);
-    for (unsigned char i = 0; i < m_CountU; ++i) {
-      grid[i][j].DiffU = tu.LineD2.Pos(d, m_TessU.Numer(i), m_TessU.Num);
-    }
+  for (unsigned char i = 0; i < m_CountU; ++i) {
+    const double* w = m_Tu->LineD2.At(m_TessU.Numer(i), m_TessU.Num).W;
+    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
+    for (unsigned char j = 0; j < m_CountV; ++j) row[j].DiffU = Weigh2(diff[j], w);
   }
 }
 
 void VemoTessCoreGenFaceStd::MakeCrossU() {
-  const VemoTessUtil& tu = *m_Tu;
   VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[0].TessDiff();
-  for (unsigned char j = 0; j < m_CountV; ++j) {
-    const VemoBezier3Line3& c = (*m_Bez)[j].Cross;
-    for (unsigned char i = 0; i < m_CountU; ++i) {
-      grid[i][j].DiffV = tu.LineD3.Pos(c, m_TessU.Numer(i), m_TessU.Num);
-    }
+  for (unsigned char i = 0; i < m_CountU; ++i) {
+    const double* w = m_Tu->LineD3.At(m_TessU.Numer(i), m_TessU.Num).W;
+    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
+    for (unsigned char j = 0; j < m_CountV; ++j) row[j].DiffV = Weigh3((*m_Bez)[j].Cross, w);
   }
 }
 
@@ -283,69 +294,43 @@ void VemoTessCoreGenFaceStd::MakeBez_CrossV() {
 }
 
 void VemoTessCoreGenFaceStd::MakePosV() {
-  const VemoTessUtil& tu = *m_Tu;
   VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[1].TessDiff();
   for (unsigned char i = 0; i < m_CountU; ++i) {
     const VemoBezier3Line3& c = (*m_Bez)[i].Pos;
     VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
     for (unsigned char j = 0; j < m_CountV; ++j) {
-      row[j].Pos = tu.LineD3.Pos(c, m_TessV.Numer(j), m_TessV.Num);
+      row[j].Pos = Weigh3(c, m_Tu->LineD3.At(m_TessV.Numer(j), m_TessV.Num).W);
     }
   }
 }
 
 void VemoTessCoreGenFaceStd::MakeTanV() {
-  const VemoTessUtil& tu = *m_Tu;
   VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[1].TessDiff();
   for (unsigned char i = 0; i < m_CountU; ++i) {
     const VemoBezier2Line3 d = DiffNet((*m_Bez)[i].Pos);
     VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
     for (unsigned char j = 0; j < m_CountV; ++j) {
-      row[j].DiffV = tu.LineD2.Pos(d, m_TessV.Numer(j), m_TessV.Num);
+      row[j].DiffV = Weigh2(d, m_Tu->LineD2.At(m_TessV.Numer(j), m_TessV.Num).W);
     }
   }
 }
 
 void VemoTessCoreGenFaceStd::MakeCrossV() {
-  const VemoTessUtil& tu = *m_Tu;
   VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[1].TessDiff();
   for (unsigned char i = 0; i < m_CountU; ++i) {
     const VemoBezier3Line3& c = (*m_Bez)[i].Cross;
     VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
     for (unsigned char j = 0; j < m_CountV; ++j) {
-      row[j].DiffU = tu.LineD3.Pos(c, m_TessV.Numer(j), m_TessV.Num);
+      row[j].DiffU = Weigh3(c, m_Tu->LineD3.At(m_TessV.Numer(j), m_TessV.Num).W);
     }
   }
 }
 
 // ---------------------------------------------------------------------------------------------
-// Blend: S = (v(1 - v) U + u(1 - u) V) / (u(1 - u) + v(1 - v)).
+// Blend: S = (v(1 - v) U + u(1 - u) V) / (u(1 - u) + v(1 - v)), with U the u-curve value and V
+// the v-curve value, sample by sample in one pass over both networks.
 
-void VemoTessCoreGenFaceStd::ExecMain_Pos() {
-  const unsigned char type = m_Rect->TessType;
-  if (type != VemoTessCoreInfo1_SurfaceRect::TypeDiff &&
-      type != VemoTessCoreInfo1_SurfaceRect::TypeNormal) {
-    return;
-  }
-  const VemoTessUtil& tu = *m_Tu;
-  VemoTessCoreInfo1_SurfacePosDiff** gridU = m_RectUV[0].TessDiff();
-  VemoTessCoreInfo1_SurfacePosDiff** gridV = m_RectUV[1].TessDiff();
-  for (unsigned char i = 0; i < m_CountU; ++i) {
-    const double wu = tu.Denom.Result(m_TessU.Numer(i), m_TessU.Num);
-    for (unsigned char j = 0; j < m_CountV; ++j) {
-      const double wv = tu.Denom.Result(m_TessV.Numer(j), m_TessV.Num);
-      VemoVec3 s = VemoVecOp::Scale(gridU[i][j].Pos, wv);
-      s += VemoVecOp::Scale(gridV[i][j].Pos, wu);
-      s /= wu + wv;
-      if (type == VemoTessCoreInfo1_SurfaceRect::TypeDiff) m_Rect->TessDiff()[i][j].Pos = s;
-      else m_Rect->TessNormal()[i][j].Pos = s;
-    }
-  }
-}
-
-// Su = (nu d - n du) / d^2 and Sv alike, with n and d the numerator and denominator of the blend
-// and du, dv the derivatives 1 - 2u, 1 - 2v of the weights.
-void VemoTessCoreGenFaceStd::ExecMain_Diff() {
+void VemoTessCoreGenFaceStd::ExecMain() {
   const unsigned char type = m_Rect->TessType;
   if (type != VemoTessCoreInfo1_SurfaceRect::TypeDiff &&
       type != VemoTessCoreInfo1_SurfaceRect::TypeNormal) {
@@ -362,25 +347,44 @@ void VemoTessCoreGenFaceStd::ExecMain_Diff() {
       const double dv = tu.DenomDiff.Result(m_TessV.Numer(j), m_TessV.Num);
       const VemoTessCoreInfo1_SurfacePosDiff& a = gridU[i][j];
       const VemoTessCoreInfo1_SurfacePosDiff& b = gridV[i][j];
-      VemoVec3 n = VemoVecOp::Scale(a.Pos, wv);
-      n += VemoVecOp::Scale(b.Pos, wu);
-      const double d = wu + wv;
-      VemoVec3 nu = VemoVecOp::Scale(a.DiffU, wv);
-      nu += VemoVecOp::Scale(b.DiffU, wu);
-      nu += VemoVecOp::Scale(b.Pos, du);
-      VemoVec3 nv = VemoVecOp::Scale(b.DiffV, wu);
-      nv += VemoVecOp::Scale(a.DiffV, wv);
-      nv += VemoVecOp::Scale(a.Pos, dv);
-      const double dSq = d * d;
-      const VemoVec3 su = (VemoVecOp::Scale(nu, d) - VemoVecOp::Scale(n, du)) / dSq;
-      const VemoVec3 sv = (VemoVecOp::Scale(nv, d) - VemoVecOp::Scale(n, dv)) / dSq;
-      if (type == VemoTessCoreInfo1_SurfaceRect::TypeDiff) {
-        m_Rect->TessDiff()[i][j].DiffU = su;
-        m_Rect->TessDiff()[i][j].DiffV = sv;
-      } else {
-        unsigned char status;
-        m_Rect->TessNormal()[i][j].Normal = VemoVecOp::Cross(su, sv).Normalize(status);
-      }
+      const VemoVec3 n = Sum(a.Pos, wv, b.Pos, wu);
+      ExecMain_Pos(i, j, n, wu + wv);
+      ExecMain_Diff(i, j, a, b, n, wu, wv, du, dv);
     }
   }
+}
+
+void VemoTessCoreGenFaceStd::ExecMain_Pos(unsigned char i, unsigned char j, const VemoVec3& n,
+                                          double d) {
+  const double inv = 1.0 / d;
+  const VemoVec3 s(n.X() * inv, n.Y() * inv, n.Z() * inv);
+  if (m_Rect->TessType == VemoTessCoreInfo1_SurfaceRect::TypeDiff) m_Rect->TessDiff()[i][j].Pos = s;
+  else m_Rect->TessNormal()[i][j].Pos = s;
+}
+
+// Su = (nu d - n du) / d^2 and Sv alike, with nu, nv the derivatives of the numerator and du, dv
+// those of the weights (1 - 2u, 1 - 2v). The normal is Su x Sv normalised, the zero vector when
+// shorter than the near-zero value.
+void VemoTessCoreGenFaceStd::ExecMain_Diff(unsigned char i, unsigned char j,
+                                           const VemoTessCoreInfo1_SurfacePosDiff& a,
+                                           const VemoTessCoreInfo1_SurfacePosDiff& b,
+                                           const VemoVec3& n, double wu, double wv, double du,
+                                           double dv) {
+  const double d = wu + wv;
+  const double inv = 1.0 / (d * d);
+  VemoVec3 nu = Sum(a.DiffU, wv, b.DiffU, wu);
+  nu += VemoVecOp::Scale(b.Pos, du);
+  VemoVec3 nv = Sum(b.DiffV, wu, a.DiffV, wv);
+  nv += VemoVecOp::Scale(a.Pos, dv);
+  const VemoVec3 su = VemoVecOp::Scale(Sum(nu, d, n, -du), inv);
+  const VemoVec3 sv = VemoVecOp::Scale(Sum(nv, d, n, -dv), inv);
+  if (m_Rect->TessType == VemoTessCoreInfo1_SurfaceRect::TypeDiff) {
+    m_Rect->TessDiff()[i][j].DiffU = su;
+    m_Rect->TessDiff()[i][j].DiffV = sv;
+    return;
+  }
+  const VemoVec3 c = VemoVecOp::Cross(su, sv);
+  const double len = c.Length();
+  m_Rect->TessNormal()[i][j].Normal =
+      len < VemoIndex::NearZero ? VemoVec3(0.0, 0.0, 0.0) : VemoVecOp::Scale(c, 1.0 / len);
 }

@@ -52,8 +52,13 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
   void MakePosV();
   void MakeTanV();
   void MakeCrossV();
-  void ExecMain_Pos();
-  void ExecMain_Diff();
+  // The blend at sample [i][j]: its position from the numerator n and denominator d, and its
+  // derivatives or normal from both networks' samples a and b, the weights wu, wv and their
+  // derivatives du, dv.
+  void ExecMain_Pos(unsigned char i, unsigned char j, const VemoVec3& n, double d);
+  void ExecMain_Diff(unsigned char i, unsigned char j, const VemoTessCoreInfo1_SurfacePosDiff& a,
+                     const VemoTessCoreInfo1_SurfacePosDiff& b, const VemoVec3& n, double wu,
+                     double wv, double du, double dv);
 
   // The inner control point `slot` of curve j from point m of side k (parameter numerator i
   // over n), and the boundary data of curve end `end`.

@@ -45,10 +45,80 @@ void VemoTessObjGenFacePre::Exec(const VemoElmObjSrcTess_Object& src,
   PreProcDst0Surface(unit, innerTess);
   PreProcDst1Surface(innerTessPos, hasInnerEdge.get(), innerEdge, innerEdgePos, hasOrg.get(),
                      numOrg);
+  if (IsSameLayout(dst, src.Vertex.NumVertex(), connect, normal, src.Edge.NumEdge(), pos, line,
+                   lineNormal, numSurface, unit, innerTess, innerTessPos, hasInnerEdge.get(),
+                   innerEdge, innerEdgePos, hasOrg.get(), numOrg)) {
+    dst.NumPosNo = dst.NumNormalNo = 0;
+    dst.Pos_SmoothEdgeInnerStart = dst.Normal_SmoothEdgeInnerStart = 0;
+    dst.Pos_CreaseEdgeInnerStart = dst.Normal_CreaseEdgeInnerStart = 0;
+    dst.Pos_FaceInnerStart = dst.Normal_FaceInnerStart = 0;
+    return;
+  }
   dst.Reset(src.Vertex.NumVertex(), connect.Get(), normal.Get(), src.Edge.NumEdge(), pos.Get(),
             line.Get(), lineNormal.Get(), numSurface, unit.Get(), innerTess.Get(),
             innerTessPos.Get(), hasInnerEdge.get(), innerEdge.Num(), innerEdge.Get(),
             innerEdgePos.Get(), hasOrg.get(), numOrg, nullptr);
+}
+
+// Row by row, the layout the counts describe against the one dst holds.
+bool VemoTessObjGenFacePre::IsSameLayout(
+    const VemoElmObjDstTess_Object& dst, unsigned long numVertex,
+    const VemoElmObjCountInfo& connect, const VemoElmObjCountInfo& normal, unsigned long numEdge,
+    const VemoElmObjCountInfo& pos, const VemoElmObjCountInfo& line,
+    const VemoElmObjCountInfo& lineNormal, unsigned long numSurface,
+    const VemoElmObjCountInfo& unit, const VemoElmObjCountInfo& innerTess,
+    const VemoElmObjCountInfo& innerTessPos, const bool* hasInnerEdge,
+    const VemoElmObjCountInfo& innerEdge, const VemoElmObjCountInfo& innerEdgePos,
+    const bool* hasOrg, unsigned long numOrg) {
+  const VemoElmObjDstTess_Vertex& vertex = dst.Vertex;
+  if (vertex.NumVertex() != numVertex || vertex.AryConnect().NumRow() != numVertex ||
+      vertex.AryNormal().NumRow() != numVertex) {
+    return false;
+  }
+  for (unsigned long v = 0; v < numVertex; ++v) {
+    if (vertex.AryConnect()[v].NumV() != connect[v] || vertex.AryNormal()[v].NumV() != normal[v]) {
+      return false;
+    }
+  }
+  const VemoElmObjDstTess_Edge& edge = dst.Edge;
+  if (edge.NumEdge() != numEdge || edge.AryPos().NumRow() != numEdge ||
+      edge.AryLine().NumRow() != numEdge || edge.AryNormal().NumRow() != numEdge) {
+    return false;
+  }
+  unsigned long k = 0;
+  for (unsigned long e = 0; e < numEdge; ++e) {
+    if (edge.AryPos()[e].NumV() != pos[e] || edge.AryLine()[e].NumV() != line[e]) return false;
+    for (unsigned short l = 0; l < line[e]; ++l) {
+      if (edge.AryNormal()[e][l].NumW() != lineNormal[k++]) return false;
+    }
+  }
+  const VemoElmObjDstTess_Surface& surface = dst.Surface;
+  if (surface.NumSurface() != numSurface || surface.AryUnit().NumRow() != numSurface ||
+      surface.AryInnerTess().NumRow() != numSurface ||
+      surface.AryInnerTessPos().NumRow() != numSurface ||
+      surface.NumAryInnerEdge() != innerEdge.Num() ||
+      surface.AryInnerEdge().NumRow() != innerEdge.Num() ||
+      surface.AryInnerEdgePos().NumRow() != innerEdge.Num() || surface.NumOrg() != numOrg) {
+    return false;
+  }
+  unsigned long g = 0, r = 0, q = 0;
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    if (surface.AryUnit()[s].NumV() != unit[s] || surface.AryInnerTess()[s].NumV() != innerTess[s]) {
+      return false;
+    }
+    for (unsigned short t = 0; t < innerTess[s]; ++t) {
+      if (surface.AryInnerTessPos()[s][t].NumW() != innerTessPos[g++]) return false;
+    }
+    if ((surface[s].InnerEdge != nullptr) != hasInnerEdge[s]) return false;
+    if ((surface[s].Org != nullptr) != hasOrg[s]) return false;
+    if (!hasInnerEdge[s]) continue;
+    if (surface.AryInnerEdge()[r].NumV() != innerEdge[r]) return false;
+    for (unsigned short t = 0; t < innerEdge[r]; ++t) {
+      if (surface.AryInnerEdgePos()[r][t].NumW() != innerEdgePos[q++]) return false;
+    }
+    ++r;
+  }
+  return true;
 }
 
 void VemoTessObjGenFacePre::PreProcTmp0_CoreInfo0(VemoTessCoreInfo0_SurfacePack& in) {

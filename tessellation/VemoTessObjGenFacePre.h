@@ -15,7 +15,9 @@ class ORVALT_SDK_API VemoTessObjGenFacePre {
  public:
   VemoTessObjGenFacePre();
 
-  // Sizes both packs and resets dst to the layout of every vertex, edge and surface.
+  // Sizes both packs and resets dst to the layout of every vertex, edge and surface. A dst that
+  // already has exactly that layout keeps its rows (the later steps rewrite every field), so a
+  // result object used again is not moved to fresh memory.
   void Exec(const VemoElmObjSrcTess_Object& src, const VemoTessObjInfo0_Object& info0,
             const VemoTessObjInfo1_Object& info1, VemoTessCoreInfo0_SurfacePack& in,
             VemoTessCoreInfo1_SurfacePack& out, VemoElmObjDstTess_Object& dst);
@@ -30,6 +32,16 @@ class ORVALT_SDK_API VemoTessObjGenFacePre {
   void PreProcDst1Surface(VemoElmObjCountInfo& innerTessPos, bool* hasInnerEdge,
                           VemoElmObjCountInfo& innerEdge, VemoElmObjCountInfo& innerEdgePos,
                           bool* hasOrg, unsigned long& numOrg) const;
+  static bool IsSameLayout(const VemoElmObjDstTess_Object& dst, unsigned long numVertex,
+                           const VemoElmObjCountInfo& connect, const VemoElmObjCountInfo& normal,
+                           unsigned long numEdge, const VemoElmObjCountInfo& pos,
+                           const VemoElmObjCountInfo& line, const VemoElmObjCountInfo& lineNormal,
+                           unsigned long numSurface, const VemoElmObjCountInfo& unit,
+                           const VemoElmObjCountInfo& innerTess,
+                           const VemoElmObjCountInfo& innerTessPos, const bool* hasInnerEdge,
+                           const VemoElmObjCountInfo& innerEdge,
+                           const VemoElmObjCountInfo& innerEdgePos, const bool* hasOrg,
+                           unsigned long numOrg);
 
   const VemoElmObjSrcTess_Object* m_Src;
   const VemoTessObjInfo0_Object* m_Info0;

@@ -249,8 +249,6 @@ bool VemoTessObjMakeEdge::Edge_BezCross(unsigned long e, unsigned short line,
   const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
   const unsigned short numLine = m_Info0->Edge[e].NumLine;
   if (se.EdgeType != EK::Std && se.EdgeType != EK::Ext) return false;
-  q = se.Axis[line].Qz;
-  if (se.EdgeType == EK::Std) return true;
   auto enabled = [line, numLine](const Edge_EnableInfo& en) {
     switch (ExtRole(numLine, line)) {
       case 0: return en.EnableStart;
@@ -258,9 +256,12 @@ bool VemoTessObjMakeEdge::Edge_BezCross(unsigned long e, unsigned short line,
       default: return en.EnableAll;
     }
   };
-  // A two-sided crease has a line per side; otherwise either side's need enables the line.
-  if (numLine == 6) return enabled(info[line % 2]);
-  return enabled(info[0]) || enabled(info[1]);
+  // A two-sided crease has a line per side; otherwise either side's need enables the line. The
+  // cross function of a line no side needs may never have been made, so it is not read.
+  const bool on = se.EdgeType == EK::Std ||
+                  (numLine == 6 ? enabled(info[line % 2]) : enabled(info[0]) || enabled(info[1]));
+  if (on) q = se.Axis[line].Qz;
+  return on;
 }
 
 void VemoTessObjMakeEdge::GetCrossTess(unsigned char edgeType, unsigned short numLine,

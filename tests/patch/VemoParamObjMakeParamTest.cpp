@@ -19,29 +19,29 @@
 namespace {
 
 using vemoparamtest::Kind;
-using vemoparamtest::MeshSpec;
+using vemoparamtest::MeshDesc;
 using vemoparamtest::TestMesh;
 
 struct MeshCase {
   std::string name;
-  MeshSpec spec;
+  MeshDesc desc;
 };
 
 std::vector<MeshCase> Meshes() {
   std::vector<MeshCase> m;
-  MeshSpec quads = vemoparamtest::Grid(3, 3, 9, 9, Kind::Standard);
+  MeshDesc quads = vemoparamtest::Grid(3, 3, 9, 9, Kind::Standard);
   quads.Crease = {{5, 6}, {1, 5}};
   m.push_back({"quads", quads});
   const char* pairName[] = {"U pair", "V pair", "UV pair"};
   const unsigned char pairKind[] = {Kind::PairNPolyU, Kind::PairNPolyV, Kind::PairNPolyUV};
   for (int k = 0; k < 3; ++k) {
     m.push_back({pairName[k], vemoparamtest::Grid(3, 3, 1, 1, pairKind[k])});
-    MeshSpec creased = vemoparamtest::Grid(3, 3, 1, 1, pairKind[k]);
+    MeshDesc creased = vemoparamtest::Grid(3, 3, 1, 1, pairKind[k]);
     creased.Crease = {{5, 6}, {6, 10}, {9, 10}, {5, 9}};
     m.push_back({std::string(pairName[k]) + " creased", creased});
   }
   m.push_back({"pentagon", vemoparamtest::PentagonRing()});
-  MeshSpec ring = vemoparamtest::PentagonRing();
+  MeshDesc ring = vemoparamtest::PentagonRing();
   ring.Crease = {{0, 1}, {2, 3}, {2, 7}, {1, 6}};
   m.push_back({"pentagon creased", ring});
   m.push_back({"two triangles", vemoparamtest::TwoTriangles()});
@@ -121,7 +121,7 @@ class VemoParamObjMakeParamTest : public testing::Test {
 TEST_F(VemoParamObjMakeParamTest, G1EdgesAndCurvesPairTheirRowsAndTheMergeKeepsThem) {
   for (const MeshCase& mc : Meshes()) {
     SCOPED_TRACE(mc.name);
-    TestMesh mesh(mc.spec, vemoparamtest::kCurved);
+    TestMesh mesh(mc.desc, vemoparamtest::kCurved);
     Made run;
     Make(mesh.Src, run);
     const VemoTopoN_Object& topo = mesh.Src.Topo;
@@ -231,7 +231,7 @@ void ExpectMerge(const VemoTopoN_Object& topo, const Made& run) {
 TEST_F(VemoParamObjMakeParamTest, MergeFollowsItsRulesOnEveryEdgeState) {
   for (const MeshCase& mc : Meshes()) {
     SCOPED_TRACE(mc.name);
-    TestMesh mesh(mc.spec, vemoparamtest::kCurved);
+    TestMesh mesh(mc.desc, vemoparamtest::kCurved);
     Made run;
     Make(mesh.Src, run);
     ExpectMerge(mesh.Src.Topo, run);
@@ -262,34 +262,42 @@ TEST_F(VemoParamObjMakeParamTest, WholeEdgeBetweenTwoNPolygonsHasZeroQz) {
 }
 
 // A smooth edge with a side without surface (only an exchange object brings one) takes the
-// cubic of the side that has a surface, not its average with an unwritten row.
+// cubic of the side that has a surface, not its average with an unwritten row; an extended one
+// asks nothing of the missing side's surface.
 TEST_F(VemoParamObjMakeParamTest, SmoothOpenEdgeTakesItsOneSide) {
-  TestMesh mesh(vemoparamtest::Grid(2, 2, 9, 9, Kind::Standard), vemoparamtest::kCurved);
-  VemoElmObjSrcParam_Object& src = mesh.Src;
-  int open[2] = {0, 0};
-  for (unsigned long e = 0; e < src.Topo.Edge.NumEdge(); ++e) {
-    VemoTopoN_EdgeOne& edge = src.Topo.Edge[e];
-    for (int side = 0; side < 2; ++side) {
-      if (edge.Side[side].SurfaceNo == gVemoNoElement) {
-        edge.IsSmooth = true;
-        ++open[side];
+  const MeshDesc cases[] = {vemoparamtest::Grid(2, 2, 9, 9, Kind::Standard),
+                            vemoparamtest::Grid(1, 1, 0, 0, Kind::PairNPolyU)};
+  for (const MeshDesc& desc : cases) {
+    TestMesh mesh(desc, vemoparamtest::kCurved);
+    VemoElmObjSrcParam_Object& src = mesh.Src;
+    int open = 0, extended = 0;
+    for (unsigned long e = 0; e < src.Topo.Edge.NumEdge(); ++e) {
+      VemoTopoN_EdgeOne& edge = src.Topo.Edge[e];
+      if (edge.Side[0].SurfaceNo != gVemoNoElement && edge.Side[1].SurfaceNo != gVemoNoElement)
+        continue;
+      edge.IsSmooth = true;
+      ++open;
+      if (edge.EdgeType == VemoElmObjInfo_EdgeKind::Ext) ++extended;
+    }
+    Made run;
+    Make(src, run);
+    ExpectMerge(src.Topo, run);
+    for (unsigned long e = 0; e < src.Topo.Edge.NumEdge(); ++e) {
+      const VemoTopoN_EdgeOne& edge = src.Topo.Edge[e];
+      if (edge.EdgeType != VemoElmObjInfo_EdgeKind::Std) continue;
+      const VemoBezier3* row = run.raw.Geom.Edge[e].Qz;
+      if (edge.Side[1].SurfaceNo == gVemoNoElement) {
+        EXPECT_TRUE(Same(run.dst.Geom.Edge[e].Axis[0].Qz, row[0]));
+      }
+      if (edge.Side[0].SurfaceNo == gVemoNoElement) {
+        EXPECT_TRUE(Same(run.dst.Geom.Edge[e].Axis[0].Qz, Neg(row[1])));
       }
     }
-  }
-  Made run;
-  Make(src, run);
-  ExpectMerge(src.Topo, run);
-  for (unsigned long e = 0; e < src.Topo.Edge.NumEdge(); ++e) {
-    const VemoTopoN_EdgeOne& edge = src.Topo.Edge[e];
-    const VemoBezier3* row = run.raw.Geom.Edge[e].Qz;
-    if (edge.Side[1].SurfaceNo == gVemoNoElement) {
-      EXPECT_TRUE(Same(run.dst.Geom.Edge[e].Axis[0].Qz, row[0]));
-    }
-    if (edge.Side[0].SurfaceNo == gVemoNoElement) {
-      EXPECT_TRUE(Same(run.dst.Geom.Edge[e].Axis[0].Qz, Neg(row[1])));
+    EXPECT_GT(open, 0);
+    if (desc.Faces.size() == 1) {
+      EXPECT_EQ(extended, 2);
     }
   }
-  EXPECT_GT(open[0] + open[1], 0);
 }
 
 bool Finite(const VemoBezier3& b) {
@@ -308,7 +316,7 @@ TEST_F(VemoParamObjMakeParamTest, EveryValueIsFiniteAndPlanesHaveNoQz) {
   for (const MeshCase& mc : Meshes()) {
     for (bool flat : {false, true}) {
       SCOPED_TRACE(mc.name + (flat ? ", flat" : ", curved"));
-      TestMesh mesh(mc.spec, flat ? vemoparamtest::kFlat : vemoparamtest::kCurved);
+      TestMesh mesh(mc.desc, flat ? vemoparamtest::kFlat : vemoparamtest::kCurved);
       VemoElmObjDstGen_Object dst;
       VemoParamObjMakeParam(mesh.Src).Exec(dst);
       const VemoElmObjDstGen_Geom& g = dst.Geom;
@@ -352,11 +360,11 @@ TEST_F(VemoParamObjMakeParamTest, EveryValueIsFiniteAndPlanesHaveNoQz) {
 // A quad with two corners at one point, and a vertex on top of another: zero-length sides and
 // zero frames still give finite values only.
 TEST_F(VemoParamObjMakeParamTest, CoincidentPointsGiveNoNaN) {
-  MeshSpec spec = vemoparamtest::Grid(2, 2, 0, 0, Kind::PairNPolyUV);
-  spec.Vertex[4] = spec.Vertex[1];
-  spec.Vertex[8] = spec.Vertex[5];
+  MeshDesc desc = vemoparamtest::Grid(2, 2, 0, 0, Kind::PairNPolyUV);
+  desc.Vertex[4] = desc.Vertex[1];
+  desc.Vertex[8] = desc.Vertex[5];
   for (const vemoparamtest::Field& field : {vemoparamtest::kCurved, vemoparamtest::kFlat}) {
-    TestMesh mesh(spec, field);
+    TestMesh mesh(desc, field);
     VemoElmObjDstGen_Object dst;
     VemoParamObjMakeParam(mesh.Src).Exec(dst);
     const VemoElmObjDstGen_Geom& g = dst.Geom;
@@ -381,7 +389,7 @@ bool Same(const VemoVec3& a, const VemoVec3& b) {
 // Q frames (main = the frame's sub axis, sub = unit(main x sub)), the enable flags, the outer
 // points and the extension positions (rim centres, radial midpoints, origin; pair centres).
 TEST_F(VemoParamObjMakeParamTest, QFramesOuterPointsAndExtensionPositions) {
-  MeshSpec ring = vemoparamtest::PentagonRing();
+  MeshDesc ring = vemoparamtest::PentagonRing();
   ring.Crease = {{0, 1}, {2, 3}, {2, 7}, {1, 6}};
   TestMesh mesh(ring, vemoparamtest::kCurved);
   const VemoElmObjSrcParam_Object& src = mesh.Src;

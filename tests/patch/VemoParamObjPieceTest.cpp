@@ -23,7 +23,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Side kinds: S start half, E end half, X whole extended edge, W whole side by the edge's kind,
 // F internal curve forward, R internal curve reversed.
-struct SideSpec {
+struct SideWant {
   char kind;
   unsigned short where;  // edge sides: the surface side; curves: the curve's frame
   unsigned char cross0, cross1;
@@ -32,24 +32,24 @@ struct SideSpec {
   unsigned short qzRow;    // curves: the non-standard scratch row
 };
 // Corners: 'V' vertex k, 'M' centre of side k's edge, 'C' the n-gon's origin.
-struct CornerSpec {
+struct CornerWant {
   char kind;
   unsigned short k;
 };
-struct PieceSpec {
+struct PieceWant {
   const char* name;
-  CornerSpec corner[4];
-  SideSpec side[4];
+  CornerWant corner[4];
+  SideWant side[4];
   unsigned char param[4];
   void (VemoParamObjToCore::*toCore)(unsigned long, unsigned long, VemoParamCoreInfo0&) const;
   void (VemoParamObjFromCore::*fromCore)(unsigned long, unsigned long, const VemoParamCoreInfo1&,
                                          VemoElmObjDstGen_Object&, VemoParamObjInfo0_Object&) const;
 };
 
-SideSpec E(char kind, unsigned short unit, unsigned char c0, unsigned char c1, bool dbl = false) {
+SideWant E(char kind, unsigned short unit, unsigned char c0, unsigned char c1, bool dbl = false) {
   return {kind, unit, c0, c1, dbl, 0, 0, 0};
 }
-SideSpec Cv(char kind, unsigned short axis, unsigned char in0, unsigned char in1,
+SideWant Cv(char kind, unsigned short axis, unsigned char in0, unsigned char in1,
             unsigned short row, unsigned char c0, unsigned char c1) {
   return {kind, axis, c0, c1, false, in0, in1, row};
 }
@@ -58,7 +58,7 @@ using TC = VemoParamObjToCore;
 using FC = VemoParamObjFromCore;
 
 // The pair pieces, by surface kind, in the order the driver runs them.
-std::vector<PieceSpec> PairPieces(unsigned char kind) {
+std::vector<PieceWant> PairPieces(unsigned char kind) {
   switch (kind) {
     case Kind::PairNPolyU:
       return {
@@ -139,7 +139,7 @@ std::vector<PieceSpec> PairPieces(unsigned char kind) {
   }
 }
 
-PieceSpec StandardPiece() {
+PieceWant StandardPiece() {
   return {"Standard",
           {{'V', 0}, {'V', 1}, {'V', 2}, {'V', 3}},
           {E('W', 0, 0, 1), E('W', 1, 2, 3), E('W', 2, 4, 5), E('W', 3, 6, 7)},
@@ -149,7 +149,7 @@ PieceSpec StandardPiece() {
 }
 
 // Sub-quad i of an n-gon, p = i - 1.
-PieceSpec NPolygonPiece(unsigned short i, unsigned short n) {
+PieceWant NPolygonPiece(unsigned short i, unsigned short n) {
   const unsigned short p = (i + n - 1) % n;
   auto b = [](int v) { return static_cast<unsigned char>(v); };
   return {"NPolygon",
@@ -179,8 +179,8 @@ bool Near(const VemoVec3& a, const VemoVec3& b) { return (a - b).Length() <= 1e-
 // disabled, so pair halves fall back to the whole edge's frame (n-gons do not).
 class PieceChecker {
  public:
-  explicit PieceChecker(const vemoparamtest::MeshSpec& spec)
-      : mesh(spec, vemoparamtest::kCurved), src(mesh.Src) {
+  explicit PieceChecker(const vemoparamtest::MeshDesc& desc)
+      : mesh(desc, vemoparamtest::kCurved), src(mesh.Src) {
     VemoElmObjSrcParam_Geom& g = src.Geom;
     for (unsigned long e = 0; e < g.Edge.NumEdge(); ++e) {
       for (unsigned short k = 0; k < g.Edge.AryOuter()[e].NumV(); ++k)
@@ -216,7 +216,7 @@ class PieceChecker {
         for (unsigned short i = 0; i < surf.NumSurfaceVertex; ++i, ++pieces)
           Check(s, r, NPolygonPiece(i, surf.NumSurfaceVertex), i);
       } else {
-        for (const PieceSpec& p : PairPieces(surf.SurfaceType)) {
+        for (const PieceWant& p : PairPieces(surf.SurfaceType)) {
           Check(s, r, p, 0);
           ++pieces;
         }
@@ -228,19 +228,19 @@ class PieceChecker {
 
  private:
   // The expected input record of one piece, from the transcribed table.
-  VemoParamCoreInfo0 Expected(unsigned long s, unsigned long r, const PieceSpec& p) const {
+  VemoParamCoreInfo0 Expected(unsigned long s, unsigned long r, const PieceWant& p) const {
     const VemoTopoN_SurfaceOne& surf = src.Topo.Surface[s];
     const VemoVec3* inner = src.Geom.Surface[s].Inner;
     const bool isPair = surf.SurfaceType >= Kind::PairNPolyU;
     VemoParamCoreInfo0 in;
     for (int k = 0; k < 4; ++k) {
-      const CornerSpec& c = p.corner[k];
+      const CornerWant& c = p.corner[k];
       in.Pos[k] = c.kind == 'V'   ? src.Topo.Vertex[surf.Unit[c.k].VertexNo].Pos
                   : c.kind == 'M' ? src.Geom.Edge[surf.Unit[c.k].EdgeNo].Outer[2]
                                   : inner[10 * surf.NumSurfaceVertex];
     }
     for (int k = 0; k < 4; ++k) {
-      const SideSpec& d = p.side[k];
+      const SideWant& d = p.side[k];
       VemoParamCoreInfo0_SideOne& out = in.Side[k];
       if (d.kind == 'F' || d.kind == 'R') {
         const VemoAxis2& axis = src.Geom.NonStdSurface[r].Axis[d.where];
@@ -351,7 +351,7 @@ class PieceChecker {
 
   // After one piece's output: exactly its parameter slots and scratch rows are written, with
   // the side's functions and its cubic, reversed where the side runs against its edge or curve.
-  void ExpectOutput(unsigned long s, unsigned long r, const PieceSpec& p,
+  void ExpectOutput(unsigned long s, unsigned long r, const PieceWant& p,
                     const VemoParamCoreInfo1& out) const {
     const VemoTopoN_SurfaceOne& surf = src.Topo.Surface[s];
     for (unsigned short k = 0; k < dst.Geom.Surface.AryParam()[s].NumV(); ++k) {
@@ -377,7 +377,7 @@ class PieceChecker {
     std::vector<std::pair<unsigned long, unsigned short>> edgeRow(4, {gVemoNoElement, 0});
     std::vector<bool> reversed(4, false);
     for (int k = 0; k < 4; ++k) {
-      const SideSpec& d = p.side[k];
+      const SideWant& d = p.side[k];
       if (d.kind == 'F' || d.kind == 'R') {
         reversed[k] = d.kind == 'R';
         continue;
@@ -428,7 +428,7 @@ class PieceChecker {
   }
 
   // Runs piece p of surface s through the input and the output and checks both.
-  void Check(unsigned long s, unsigned long r, const PieceSpec& p, unsigned short i) {
+  void Check(unsigned long s, unsigned long r, const PieceWant& p, unsigned short i) {
     SCOPED_TRACE(testing::Message() << "surface " << s << " piece " << p.name << " " << i);
     const VemoParamObjToCore toCore(src);
     const VemoParamObjFromCore fromCore;
@@ -459,9 +459,9 @@ class PieceChecker {
 // A pentagon ringed by U, V and UV pairs, with creases on two pentagon edges (beside the UV
 // pair and a U pair) and two radial edges (one standard, one extended).
 TEST(VemoParamObjPiece, EveryPieceOfTheNPolygonAndEveryPairKind) {
-  vemoparamtest::MeshSpec spec = vemoparamtest::PentagonRing();
-  spec.Crease = {{0, 1}, {2, 3}, {2, 7}, {1, 6}};
-  PieceChecker checker(spec);
+  vemoparamtest::MeshDesc desc = vemoparamtest::PentagonRing();
+  desc.Crease = {{0, 1}, {2, 3}, {2, 7}, {1, 6}};
+  PieceChecker checker(desc);
   EXPECT_EQ(checker.CheckAll(), 5 + 5 + 2 * 3 + 2 * 3);
 }
 
@@ -469,7 +469,7 @@ TEST(VemoParamObjPiece, EveryPieceOfTheNPolygonAndEveryPairKind) {
 // edge, and beside a UV pair.
 TEST(VemoParamObjPiece, TrianglesBesidePairs) {
   EXPECT_EQ(PieceChecker(vemoparamtest::TwoTriangles()).CheckAll(), 3 + 3 + 3);
-  vemoparamtest::MeshSpec corner = vemoparamtest::UVCorner();
+  vemoparamtest::MeshDesc corner = vemoparamtest::UVCorner();
   corner.Crease = {{0, 1}};
   EXPECT_EQ(PieceChecker(corner).CheckAll(), 5 + 3 + 3);
 }
@@ -479,9 +479,9 @@ TEST(VemoParamObjPiece, TrianglesBesidePairs) {
 TEST(VemoParamObjPiece, StandardQuadsAroundEachPairKind) {
   for (unsigned char kind : {Kind::PairNPolyU, Kind::PairNPolyV, Kind::PairNPolyUV}) {
     SCOPED_TRACE(testing::Message() << "centre kind " << int(kind));
-    vemoparamtest::MeshSpec spec = vemoparamtest::Grid(3, 3, 1, 1, kind);
-    spec.Crease = {{5, 6}, {6, 10}, {1, 5}, {9, 10}};
-    PieceChecker checker(spec);
+    vemoparamtest::MeshDesc desc = vemoparamtest::Grid(3, 3, 1, 1, kind);
+    desc.Crease = {{5, 6}, {6, 10}, {1, 5}, {9, 10}};
+    PieceChecker checker(desc);
     const int pairPieces = kind == Kind::PairNPolyUV ? 5 : 3;
     EXPECT_EQ(checker.CheckAll(), 8 + pairPieces);
   }

@@ -68,16 +68,16 @@ struct Face {
   unsigned char Kind;            // forced to NPolygon for a face of other than four corners
 };
 
-struct MeshSpec {
+struct MeshDesc {
   std::vector<P2> Vertex;
   std::vector<Face> Faces;
   std::vector<std::pair<unsigned long, unsigned long>> Crease;
 };
 
 // A grid of nx by ny unit quads; the face at (cx, cy) gets the kind centerKind.
-inline MeshSpec Grid(unsigned long nx, unsigned long ny, unsigned long cx, unsigned long cy,
+inline MeshDesc Grid(unsigned long nx, unsigned long ny, unsigned long cx, unsigned long cy,
                      unsigned char centerKind) {
-  MeshSpec m;
+  MeshDesc m;
   for (unsigned long j = 0; j <= ny; ++j)
     for (unsigned long i = 0; i <= nx; ++i)
       m.Vertex.push_back({static_cast<double>(i) + 0.05 * j, static_cast<double>(j) - 0.03 * i});
@@ -92,8 +92,8 @@ inline MeshSpec Grid(unsigned long nx, unsigned long ny, unsigned long cx, unsig
 // A pentagon ringed by five pairs: V pairs (the pentagon across their side 3), U pairs (across
 // side 0) and, with withUV, one UV pair, whose radial sides are extended for its U and V
 // neighbours (a UV pair without an n-gon across a V side, which only a hand-made source has).
-inline MeshSpec PentagonRing(bool withUV = true) {
-  MeshSpec m;
+inline MeshDesc PentagonRing(bool withUV = true) {
+  MeshDesc m;
   const double pi = std::acos(-1.0);
   for (int ring = 0; ring < 2; ++ring)
     for (int k = 0; k < 5; ++k) {
@@ -116,8 +116,8 @@ inline MeshSpec PentagonRing(bool withUV = true) {
 }
 
 // A UV pair with triangles across its sides 0 and 3; its sides 1 and 2 are open.
-inline MeshSpec UVCorner() {
-  MeshSpec m;
+inline MeshDesc UVCorner() {
+  MeshDesc m;
   m.Vertex = {{0, 0}, {1, 0.1}, {1.1, 1}, {0, 1}, {0.5, -0.8}, {-0.8, 0.5}};
   m.Faces = {
       {{0, 1, 2, 3}, Kind::PairNPolyUV}, {{0, 4, 1}, Kind::NPolygon}, {{0, 3, 5}, Kind::NPolygon}};
@@ -125,8 +125,8 @@ inline MeshSpec UVCorner() {
 }
 
 // Two triangles and a quad: the triangles are NPolygons that share one smooth edge.
-inline MeshSpec TwoTriangles() {
-  MeshSpec m;
+inline MeshDesc TwoTriangles() {
+  MeshDesc m;
   m.Vertex = {{0, 0}, {1, 0.1}, {1.1, 1}, {0, 1}, {2, 0.2}, {2.1, 1.1}};
   m.Faces = {
       {{0, 1, 2}, Kind::NPolygon}, {{0, 2, 3}, Kind::NPolygon}, {{1, 4, 5, 2}, Kind::PairNPolyU}};
@@ -164,7 +164,7 @@ struct Curve2 {
 
 class TestMesh {
  public:
-  TestMesh(const MeshSpec& spec, const Field& field) : m_Spec(spec), m_Field(field) {
+  TestMesh(const MeshDesc& desc, const Field& field) : m_Desc(desc), m_Field(field) {
     BuildTopology();
     Src.Reset(m_Topo);
     FillEdges();
@@ -173,7 +173,7 @@ class TestMesh {
 
   VemoElmObjSrcParam_Object Src;
 
-  const MeshSpec& Spec() const { return m_Spec; }
+  const MeshDesc& Desc() const { return m_Desc; }
   const Field& GetField() const { return m_Field; }
 
  private:
@@ -215,30 +215,30 @@ class TestMesh {
   void BuildTopology() {
     VemoElmObjSrcIdxFaceSet_Object_IF in;
     std::vector<unsigned short> corners;
-    for (const Face& f : m_Spec.Faces) corners.push_back(static_cast<unsigned short>(f.V.size()));
-    const unsigned long numCrease = m_Spec.Crease.size();
-    VemoElmObjSrcIdxFaceSet_Object_Access(in).Reset(m_Spec.Vertex.size(), m_Spec.Faces.size(),
+    for (const Face& f : m_Desc.Faces) corners.push_back(static_cast<unsigned short>(f.V.size()));
+    const unsigned long numCrease = m_Desc.Crease.size();
+    VemoElmObjSrcIdxFaceSet_Object_Access(in).Reset(m_Desc.Vertex.size(), m_Desc.Faces.size(),
                                                     corners.data(), 0, &numCrease);
     VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(in);
-    for (unsigned long v = 0; v < m_Spec.Vertex.size(); ++v) vertex.Set(v) = Lift(m_Spec.Vertex[v]);
+    for (unsigned long v = 0; v < m_Desc.Vertex.size(); ++v) vertex.Set(v) = Lift(m_Desc.Vertex[v]);
     VemoElmObjSrcIdxFaceSet_Surface_Access surface(in);
-    for (unsigned long s = 0; s < m_Spec.Faces.size(); ++s)
-      for (unsigned short k = 0; k < corners[s]; ++k) surface.Set(s, k) = m_Spec.Faces[s].V[k];
+    for (unsigned long s = 0; s < m_Desc.Faces.size(); ++s)
+      for (unsigned short k = 0; k < corners[s]; ++k) surface.Set(s, k) = m_Desc.Faces[s].V[k];
     VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(in);
     for (unsigned long c = 0; c < numCrease; ++c) {
-      crease.Set(c, 0) = m_Spec.Crease[c].first;
-      crease.Set(c, 1) = m_Spec.Crease[c].second;
+      crease.Set(c, 0) = m_Desc.Crease[c].first;
+      crease.Set(c, 1) = m_Desc.Crease[c].second;
     }
     VemoElmObjSrcGen_Object gen;
     VemoFirstObjConvCreaseEd().Exec(in.Object(), gen);
     m_Topo.Reset(gen);
-    ASSERT_EQ(m_Topo.Surface.NumSurface(), m_Spec.Faces.size());
-    for (unsigned long s = 0; s < m_Spec.Faces.size(); ++s) {
+    ASSERT_EQ(m_Topo.Surface.NumSurface(), m_Desc.Faces.size());
+    for (unsigned long s = 0; s < m_Desc.Faces.size(); ++s) {
       VemoTopoN_SurfaceOne& one = m_Topo.Surface[s];
       ASSERT_EQ(one.NumSurfaceVertex, corners[s]);
       for (unsigned short k = 0; k < corners[s]; ++k)
-        ASSERT_EQ(one.Unit[k].VertexNo, m_Spec.Faces[s].V[k]);
-      one.SurfaceType = corners[s] == 4 ? m_Spec.Faces[s].Kind : Kind::NPolygon;
+        ASSERT_EQ(one.Unit[k].VertexNo, m_Desc.Faces[s].V[k]);
+      one.SurfaceType = corners[s] == 4 ? m_Desc.Faces[s].Kind : Kind::NPolygon;
     }
     for (unsigned long e = 0; e < m_Topo.Edge.NumEdge(); ++e) {
       VemoTopoN_EdgeOne& edge = m_Topo.Edge[e];
@@ -257,7 +257,7 @@ class TestMesh {
     }
   }
 
-  P2 VertexAt(unsigned long v) const { return m_Spec.Vertex[v]; }
+  P2 VertexAt(unsigned long v) const { return m_Desc.Vertex[v]; }
 
   void FillEdges() {
     VemoElmObjSrcParam_Edge& g = Src.Geom.Edge;
@@ -448,7 +448,7 @@ class TestMesh {
   }
 
  private:
-  MeshSpec m_Spec;
+  MeshDesc m_Desc;
   Field m_Field;
   VemoTopoN_Object m_Topo;
 };

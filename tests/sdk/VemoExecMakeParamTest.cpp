@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, MakeParamOnGenerated, ::testing::ValuesIn(kMesh
 TEST(VemoExecMakeParam, HandMadeSourcesThroughInputPatch) {
   VemoSDK_Enable enable;
   VemoExec exec;
-  const std::pair<const char*, vemoparamtest::MeshSpec> cases[] = {
+  const std::pair<const char*, vemoparamtest::MeshDesc> cases[] = {
       {"pentagon ringed by U and V pairs", vemoparamtest::PentagonRing(false)},
       {"UV pair between two triangles", vemoparamtest::UVCorner()},
       {"two triangles and a U pair", vemoparamtest::TwoTriangles()}};

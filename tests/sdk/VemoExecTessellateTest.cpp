@@ -70,7 +70,7 @@ void MakeSource(const convtest::TestMesh& mesh, VemoElmObjSrcTess_Object_IF& tes
   exec.Gen_MkPrm(gen, tess);
 }
 
-std::vector<unsigned char> Uniform(const VemoElmObjSrcTess_Object_IF& tess, unsigned char level) {
+std::vector<unsigned char> Uniform(VemoElmObjSrcTess_Object_IF& tess, unsigned char level) {
   return std::vector<unsigned char>(VemoElmObjSrcTess_Edge_Access(tess).NumEdge(), level);
 }
 

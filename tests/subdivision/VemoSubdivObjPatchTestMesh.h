@@ -82,8 +82,8 @@ inline void ToSource(const Mesh& m, VemoElmObjSrcGen_Object_IF& gen) {
   std::vector<unsigned short> corners;
   for (const auto& f : m.faces) corners.push_back(static_cast<unsigned short>(f.size()));
   unsigned long numCrease = m.creases.size();
-  VemoElmObjSrcIdxFaceSet_Object_Access(src).Reset(m.pos.size(), m.faces.size(), corners.data(),
-                                                   0, &numCrease);
+  VemoElmObjSrcIdxFaceSet_Object_Access(src).Reset(m.pos.size(), m.faces.size(), corners.data(), 0,
+                                                   &numCrease);
   VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(src);
   for (unsigned long v = 0; v < m.pos.size(); ++v) vertex.Set(v) = m.pos[v];
   VemoElmObjSrcIdxFaceSet_Surface_Access surface(src);
