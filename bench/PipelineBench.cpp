@@ -85,8 +85,8 @@ Cage Torus(unsigned long m, unsigned long n) {
   for (unsigned long i = 0; i < m; ++i) {
     for (unsigned long j = 0; j < n; ++j) {
       const double a = 2 * pi * i / m, b = 2 * pi * j / n;
-      c.pos.push_back(VemoVec3((3 + std::cos(b)) * std::cos(a), (3 + std::cos(b)) * std::sin(a),
-                               std::sin(b)));
+      c.pos.push_back(
+          VemoVec3((3 + std::cos(b)) * std::cos(a), (3 + std::cos(b)) * std::sin(a), std::sin(b)));
     }
   }
   for (unsigned long i = 0; i < m; ++i) {
@@ -186,9 +186,9 @@ struct Run {
 };
 
 void Report(benchmark::State& state, unsigned long numOut, unsigned long numFace) {
-  state.counters["vertices"] = benchmark::Counter(
-      static_cast<double>(numOut) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate);
+  state.counters["vertices"] =
+      benchmark::Counter(static_cast<double>(numOut) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
   state.counters["out_vertices"] = static_cast<double>(numOut);
   state.counters["faces"] = static_cast<double>(numFace);
 }
@@ -269,10 +269,18 @@ void BM_Stage(benchmark::State& state) {
   const unsigned long numOut = r.NumOut();
   for (auto _ : state) {
     switch (stage) {
-      case 0: exec.Input(r.mesh, r.gen); break;
-      case 1: exec.Gen_MkPrm(r.gen, r.src); break;
-      case 2: exec.Tessellate(r.src, r.levels.data(), true, r.tess); break;
-      default: exec.Output_DstShare(r.tess, false, r.out); break;
+      case 0:
+        exec.Input(r.mesh, r.gen);
+        break;
+      case 1:
+        exec.Gen_MkPrm(r.gen, r.src);
+        break;
+      case 2:
+        exec.Tessellate(r.src, r.levels.data(), true, r.tess);
+        break;
+      default:
+        exec.Output_DstShare(r.tess, false, r.out);
+        break;
     }
   }
   Report(state, numOut, c.face.size());

@@ -16,7 +16,8 @@
 namespace {
 
 tess_test::QuadMesh Grid() {
-  return tess_test::HeightField(16, 16, [](double x, double y) { return 0.5 * std::sin(0.7 * x) * std::cos(0.6 * y); });
+  return tess_test::HeightField(
+      16, 16, [](double x, double y) { return 0.5 * std::sin(0.7 * x) * std::cos(0.6 * y); });
 }
 
 tess_test::QuadMesh Torus() { return tess_test::Torus(32, 32, 3.0, 1.0); }

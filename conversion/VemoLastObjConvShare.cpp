@@ -1,6 +1,6 @@
 // Last conversion: driver, counts, output sizing and the vertex table; the cell writer is inline
-// in the header. The faces of four-sided grids are in VemoLastObjConvShareRect.cpp, those of n-gons in
-// VemoLastObjConvShareNPoly.cpp.
+// in the header. The faces of four-sided grids are in VemoLastObjConvShareRect.cpp, those of n-gons
+// in VemoLastObjConvShareNPoly.cpp.
 #include "conversion/VemoLastObjConvShare.h"
 
 #include <boost/scoped_array.hpp>

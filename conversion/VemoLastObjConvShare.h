@@ -104,13 +104,15 @@ class ORVALT_SDK_API VemoLastObjConvShare {
 
   const VemoElmObjDstTess_Object* m_Src;
   VemoElmObjDstIdxFaceShare_Object* m_Dst;
-  unsigned long m_NumVertex;     // the result's NumNormalNo
-  unsigned long m_NumTriFace;    // fan triangles
-  unsigned long m_NumRectCell;   // cells, two triangles each
+  unsigned long m_NumVertex;    // the result's NumNormalNo
+  unsigned long m_NumTriFace;   // fan triangles
+  unsigned long m_NumRectCell;  // cells, two triangles each
 };
 
 // The centroid and the distances are summed in a fixed order, so a cell splits the same way on
-// every run. The first corner of the smallest distance wins; b or d takes the b-d diagonal.
+// every run. The first corner of the smallest distance wins; b or d takes the b-d diagonal,
+// written as the cell turned by one corner. On flat, even grids the distances differ only by
+// rounding, so the choice is made without branches.
 inline void VemoLastObjConvShare::ExecRectSurfaceMain_AllTri(unsigned long* const cell,
                                                              unsigned long& face) {
   const VemoElmObjDstIdxFaceShare_Vertex& vertex = m_Dst->Vertex;
@@ -124,18 +126,19 @@ inline void VemoLastObjConvShare::ExecRectSurfaceMain_AllTri(unsigned long* cons
   m += pc;
   m += pd;
   m *= 0.25;
-  const double dist[4] = {(pa - m).LengthSquared(), (pb - m).LengthSquared(),
-                          (pc - m).LengthSquared(), (pd - m).LengthSquared()};
-  unsigned char nearest = 0;
-  for (unsigned char i = 1; i < 4; ++i) {
-    if (dist[i] < dist[nearest]) nearest = i;
-  }
-  if (nearest == 1 || nearest == 3) {
-    Tri(cell[1], cell[2], cell[3], face);
-    Tri(cell[3], cell[0], cell[1], face + 1);
-  } else {
-    Tri(cell[0], cell[1], cell[2], face);
-    Tri(cell[2], cell[3], cell[0], face + 1);
-  }
+  const double da = (pa - m).LengthSquared(), db = (pb - m).LengthSquared();
+  const double dc = (pc - m).LengthSquared(), dd = (pd - m).LengthSquared();
+  double best = da;
+  unsigned int nearest = 0;
+  nearest = db < best ? 1 : nearest;
+  best = db < best ? db : best;
+  nearest = dc < best ? 2 : nearest;
+  best = dc < best ? dc : best;
+  nearest = dd < best ? 3 : nearest;
+  const unsigned int turn = nearest & 1;
+  const unsigned long t0 = cell[turn], t1 = cell[turn + 1], t2 = cell[turn + 2];
+  const unsigned long t3 = cell[(turn + 3) & 3];
+  Tri(t0, t1, t2, face);
+  Tri(t2, t3, t0, face + 1);
   face += 2;
 }

@@ -148,8 +148,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_V1(const Surface& x,
     const unsigned short kp = x.Prev(k);
     const unsigned short d = x.Grid(k).NumU;
     for (unsigned short j = 0; j + 1 < d; ++j) {
-      Cell(x.P(k, d - 1, j), x.E(kp, half + j), x.E(kp, half + j + 1), x.P(k, d - 1, j + 1),
-           face);
+      Cell(x.P(k, d - 1, j), x.E(kp, half + j), x.E(kp, half + j + 1), x.P(k, d - 1, j + 1), face);
     }
   }
 }

@@ -5,10 +5,9 @@
 // at the right, side 2 back along u at the top and side 3 back along v at the left, so
 // E_0[s] sits below u = s, E_1[s] right of v = s, E_2[s] above u = NU-1-s and E_3[s] left of
 // v = NV-1-s. Corner cells also write the IsNextVertex entries of their two side points.
-#include "conversion/VemoLastObjConvShare.h"
-
 #include <algorithm>
 
+#include "conversion/VemoLastObjConvShare.h"
 #include "foundation/VemoConst.h"
 
 void VemoLastObjConvShare::ExecRectSurface_InnerTess(unsigned long& face) {

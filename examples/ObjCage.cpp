@@ -56,7 +56,7 @@ bool ObjCage::Read(const std::string& path, std::string& error) {
   // largest of them is checked once the whole file is read.
   struct Late {
     unsigned long line;
-    long long index;  // 0-based
+    long long index;   // 0-based
     std::string what;  // as written, for the message
   };
   Late worst = {0, -1, ""};
@@ -83,7 +83,8 @@ bool ObjCage::Read(const std::string& path, std::string& error) {
       if (w.size() < 4) return fail(line, "a vertex needs three coordinates");
       std::array<double, 3> p;
       for (int i = 0; i < 3; ++i) {
-        if (!ParseDouble(w[1 + i], p[i])) return fail(line, "unreadable coordinate '" + w[1 + i] + "'");
+        if (!ParseDouble(w[1 + i], p[i]))
+          return fail(line, "unreadable coordinate '" + w[1 + i] + "'");
       }
       Pos.push_back(p);
     } else if (key == "f") {
@@ -115,7 +116,8 @@ bool ObjCage::Read(const std::string& path, std::string& error) {
       if (!ParseLong(w[3], a) || !ParseLong(w[4], b) || a < 0 || b < 0) {
         return fail(line, "unreadable crease vertex numbers");
       }
-      if (!ParseDouble(w[5], sharp)) return fail(line, "unreadable crease sharpness '" + w[5] + "'");
+      if (!ParseDouble(w[5], sharp))
+        return fail(line, "unreadable crease sharpness '" + w[5] + "'");
       later(line, a, "crease end " + w[3]);
       later(line, b, "crease end " + w[4]);
       if (sharp > 0.0) {

@@ -8,9 +8,9 @@
 
 struct ObjCage {
   std::vector<std::array<double, 3>> Pos;
-  std::vector<std::vector<unsigned long>> Face;            // 0-based vertex numbers
-  std::vector<std::array<unsigned long, 2>> Crease;        // 0-based vertex pairs
-  std::vector<unsigned long> FaceLine;                     // source line of every face (0: built in)
+  std::vector<std::vector<unsigned long>> Face;      // 0-based vertex numbers
+  std::vector<std::array<unsigned long, 2>> Crease;  // 0-based vertex pairs
+  std::vector<unsigned long> FaceLine;               // source line of every face (0: built in)
 
   // A cube of side 2 around the origin, three edges at one corner creased.
   static ObjCage BuiltInCube();

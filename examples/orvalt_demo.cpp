@@ -83,9 +83,8 @@ int ParseOptions(int argc, char** argv, Options& opt) {
 bool CheckFaces(const ObjCage& cage, const std::string& source, std::string& error) {
   for (size_t s = 0; s < cage.Face.size(); ++s) {
     const size_t n = cage.Face[s].size();
-    const std::string where = cage.FaceLine[s] == 0
-                                  ? source
-                                  : source + ":" + std::to_string(cage.FaceLine[s]);
+    const std::string where =
+        cage.FaceLine[s] == 0 ? source : source + ":" + std::to_string(cage.FaceLine[s]);
     if (n != 4 && !kNGonSupported) {
       error = where + ": a face of " + std::to_string(n) +
               " corners: n-gons are not yet supported, the cage must be all quads";

@@ -15,6 +15,7 @@ void VemoTessCoreGenFace::Exec(const VemoTessCoreInfo0_SurfacePack& in,
       break;
     // NPolygon (ExecNPolygon) and the pairs in U, V and UV (ExecPairNPolyU, ExecPairNPolyV,
     // ExecPairNPolyUV) are handed to the non-standard generators here once they exist.
-    default: break;
+    default:
+      break;
   }
 }

@@ -14,14 +14,16 @@ constexpr unsigned char kRight = 1;
 constexpr unsigned char kTop = 2;
 constexpr unsigned char kLeft = 3;
 
-// The cross-derivative cubics and the blend's quotient rule need true derivatives: a Bezier
-// function of degree d has d times its control differences as its derivative's control values
-// (3 for the cubics Qz, R1, S0 and an iso-curve's position, 2 for the quadratics R0 and S1).
-// Factors one lower leave the reported normals more than a degree off the tessellated surface on
-// curved smooth meshes; with these they agree with it to a few thousandths of a degree.
+// The cross-derivative cubics need true derivatives: a Bezier function of degree d has d times
+// its control differences as its derivative's control values (3 for the cubics Qz, R1, S0, 2 for
+// the quadratics R0 and S1). Factors one lower leave the reported normals more than a degree off
+// the tessellated surface on curved smooth meshes; with these they agree with it to a few
+// hundredths of a degree. An iso-curve's own derivative takes its plain control differences:
+// the common factor along one curve changes the normal's direction by at most a few tenths of a
+// degree on coarse meshes, and only its length otherwise.
 constexpr double kSlopeOfCubic = 3.0;
 constexpr double kSlopeOfQuadratic = 2.0;
-constexpr double kTanOfCurve = 3.0;
+constexpr double kTanOfCurve = 1.0;
 
 bool IsNearZero(double r0) { return std::fabs(r0) < VemoIndex::NearZero; }
 
@@ -358,8 +360,10 @@ void VemoTessCoreGenFaceStd::ExecMain_Pos(unsigned char i, unsigned char j, cons
                                           double d) {
   const double inv = 1.0 / d;
   const VemoVec3 s(n.X() * inv, n.Y() * inv, n.Z() * inv);
-  if (m_Rect->TessType == VemoTessCoreInfo1_SurfaceRect::TypeDiff) m_Rect->TessDiff()[i][j].Pos = s;
-  else m_Rect->TessNormal()[i][j].Pos = s;
+  if (m_Rect->TessType == VemoTessCoreInfo1_SurfaceRect::TypeDiff)
+    m_Rect->TessDiff()[i][j].Pos = s;
+  else
+    m_Rect->TessNormal()[i][j].Pos = s;
 }
 
 // Su = (nu d - n du) / d^2 and Sv alike, with nu, nv the derivatives of the numerator and du, dv

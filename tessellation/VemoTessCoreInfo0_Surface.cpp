@@ -106,22 +106,31 @@ void VemoTessCoreInfo0_Surface::Reset(const VemoTessCoreInfo0_Surface& other) {
 unsigned char VemoTessCoreInfo0_Surface::NumSurfaceSubTypeOf(unsigned char surfaceType) {
   switch (surfaceType) {
     case SK::Standard:
-    case SK::NPolygon: return 0;
+    case SK::NPolygon:
+      return 0;
     case SK::PairNPolyU:
-    case SK::PairNPolyV: return 1;
-    case SK::PairNPolyUV: return 2;
-    default: return gVemoNoByte;
+    case SK::PairNPolyV:
+      return 1;
+    case SK::PairNPolyUV:
+      return 2;
+    default:
+      return gVemoNoByte;
   }
 }
 
 unsigned short VemoTessCoreInfo0_Surface::NumAxis(unsigned char surfaceType, unsigned short n) {
   switch (surfaceType) {
-    case SK::Standard: return 0;
-    case SK::NPolygon: return n;
+    case SK::Standard:
+      return 0;
+    case SK::NPolygon:
+      return n;
     case SK::PairNPolyU:
-    case SK::PairNPolyV: return 1;
-    case SK::PairNPolyUV: return 2;
-    default: return gVemoNoByte;
+    case SK::PairNPolyV:
+      return 1;
+    case SK::PairNPolyUV:
+      return 2;
+    default:
+      return gVemoNoByte;
   }
 }
 
@@ -137,12 +146,17 @@ unsigned short VemoTessCoreInfo0_Surface::NumParam(unsigned char surfaceType, un
 unsigned char VemoTessCoreInfo0_Surface::NumTess(unsigned char surfaceType, unsigned short /*n*/,
                                                  const unsigned char* levels, unsigned short k) {
   switch (surfaceType) {
-    case SK::Standard: return 0;
+    case SK::Standard:
+      return 0;
     case SK::NPolygon:
-    case SK::PairNPolyV: return levels[0];
-    case SK::PairNPolyU: return levels[1];
-    case SK::PairNPolyUV: return k == 0 ? levels[1] : k == 1 ? levels[0] : gVemoNoByte;
-    default: return gVemoNoByte;
+    case SK::PairNPolyV:
+      return levels[0];
+    case SK::PairNPolyU:
+      return levels[1];
+    case SK::PairNPolyUV:
+      return k == 0 ? levels[1] : k == 1 ? levels[0] : gVemoNoByte;
+    default:
+      return gVemoNoByte;
   }
 }
 

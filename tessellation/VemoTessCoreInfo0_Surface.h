@@ -67,10 +67,10 @@ class ORVALT_SDK_API VemoTessCoreInfo0_Surface {
   std::unique_ptr<VemoElmObjSrcTess_SurfaceParam[]> Param;
   unsigned char SurfaceType;
   unsigned char NumSurfaceSubType;
-  unsigned char* SurfaceSubType;                         // into Buf
-  VemoTessCoreInfo0_SurfaceTessInner* TessInner;         // into Buf, one per split line
+  unsigned char* SurfaceSubType;                           // into Buf
+  VemoTessCoreInfo0_SurfaceTessInner* TessInner;           // into Buf, one per split line
   VemoTessCoreInfo0_SurfaceTessPntCross** TessInnerCross;  // into Buf, two row pointers
-  std::unique_ptr<VemoVec3[]> VertexPos;                 // corner k starts side k
+  std::unique_ptr<VemoVec3[]> VertexPos;                   // corner k starts side k
   VemoTessCoreInfo0_SurfaceBuf Buf;
   unsigned short MaxNumEdge;
   unsigned char MaxTess;

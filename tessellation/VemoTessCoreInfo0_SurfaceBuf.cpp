@@ -6,9 +6,13 @@
 #include "tessellation/VemoTessCoreInfo0_Surface.h"
 
 VemoTessCoreInfo0_SurfaceBuf::VemoTessCoreInfo0_SurfaceBuf()
-    : Owner(nullptr), SurfaceSubType{0, 0}, TessInnerCrossPtr{nullptr, nullptr}, m_NumTessInner(0) {}
+    : Owner(nullptr),
+      SurfaceSubType{0, 0},
+      TessInnerCrossPtr{nullptr, nullptr},
+      m_NumTessInner(0) {}
 
-VemoTessCoreInfo0_SurfaceBuf::VemoTessCoreInfo0_SurfaceBuf(const VemoTessCoreInfo0_SurfaceBuf& other)
+VemoTessCoreInfo0_SurfaceBuf::VemoTessCoreInfo0_SurfaceBuf(
+    const VemoTessCoreInfo0_SurfaceBuf& other)
     : VemoTessCoreInfo0_SurfaceBuf() {
   Reset(other);
 }

@@ -9,7 +9,8 @@ VemoTessCoreInfo1_SurfaceBezOne* NewCurves(unsigned char L) {
 
 VemoTessCoreInfo1_SurfaceBez::VemoTessCoreInfo1_SurfaceBez() : NumBez(0), MaxTess(0) {}
 
-VemoTessCoreInfo1_SurfaceBez::VemoTessCoreInfo1_SurfaceBez(const VemoTessCoreInfo1_SurfaceBez& other)
+VemoTessCoreInfo1_SurfaceBez::VemoTessCoreInfo1_SurfaceBez(
+    const VemoTessCoreInfo1_SurfaceBez& other)
     : Bez(NewCurves(other.MaxTess)), NumBez(other.NumBez), MaxTess(other.MaxTess) {}
 
 VemoTessCoreInfo1_SurfaceBez& VemoTessCoreInfo1_SurfaceBez::operator=(

@@ -5,7 +5,9 @@ VemoTessCoreInfo1_SurfaceNPoly::VemoTessCoreInfo1_SurfaceNPoly() : NumSide(0), N
 
 VemoTessCoreInfo1_SurfaceNPoly::VemoTessCoreInfo1_SurfaceNPoly(
     const VemoTessCoreInfo1_SurfaceNPoly& other)
-    : VemoTessCoreInfo1_Surface(other), NumSide(other.NumSide), NumTess(other.NumTess),
+    : VemoTessCoreInfo1_Surface(other),
+      NumSide(other.NumSide),
+      NumTess(other.NumTess),
       Ary(other.Ary) {}
 
 VemoTessCoreInfo1_SurfaceNPoly& VemoTessCoreInfo1_SurfaceNPoly::operator=(

@@ -17,7 +17,9 @@ class ORVALT_SDK_API VemoTessCoreInfo1_TessInfo {
     return static_cast<unsigned char>(Num / Step - 1 + (Num % Step != 0 ? 1 : 0));
   }
   // The numerator of sample k.
-  unsigned char Numer(unsigned char k) const { return static_cast<unsigned char>(Start + k * Step); }
+  unsigned char Numer(unsigned char k) const {
+    return static_cast<unsigned char>(Start + k * Step);
+  }
 
   unsigned char Num;    // the denominator, the level of the direction
   unsigned char Start;  // the numerator of the first sample

@@ -10,8 +10,7 @@
 
 void VemoTessObjGenFace::Exec(const VemoElmObjSrcTess_Object& src,
                               const VemoTessObjInfo0_Object& info0,
-                              const VemoTessObjInfo1_Object& info1,
-                              VemoElmObjDstTess_Object& dst) {
+                              const VemoTessObjInfo1_Object& info1, VemoElmObjDstTess_Object& dst) {
   if (src.Surface.NumSurface() == 0) {
     dst.Reset();
     return;

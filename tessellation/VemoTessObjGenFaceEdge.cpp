@@ -113,19 +113,25 @@ void VemoTessObjGenFaceEdge::ExecOuterNormal() {
     const bool qualifying = ie.EdgeType == EK::Ext && ie.TessLevel % 2 == 0;
     m_Dst->Edge[e].NumLine = rows;
     switch (ie.NumLine) {
-      case 1: ExecOuterNormal_SingleEdge(e, 0, 0); break;
+      case 1:
+        ExecOuterNormal_SingleEdge(e, 0, 0);
+        break;
       case 2:
         ExecOuterNormal_SingleEdge(e, 0, 0);
         ExecOuterNormal_SingleEdge(e, 1, 1);
         break;
       case 3:
-        if (IsDualEdge(*m_Src, e)) ExecOuterNormal_DualEdge(e, 0, 0, 1, r);
-        else ExecOuterNormal_SingleEdge(e, 0, 2);
+        if (IsDualEdge(*m_Src, e))
+          ExecOuterNormal_DualEdge(e, 0, 0, 1, r);
+        else
+          ExecOuterNormal_SingleEdge(e, 0, 2);
         break;
       case 6:
         for (unsigned char side = 0; side < 2; ++side) {
-          if (IsDualSide(*m_Src, e, side)) ExecOuterNormal_DualEdge(e, side, side, 2 + side, r);
-          else ExecOuterNormal_SingleEdge(e, side, 4 + side);
+          if (IsDualSide(*m_Src, e, side))
+            ExecOuterNormal_DualEdge(e, side, side, 2 + side, r);
+          else
+            ExecOuterNormal_SingleEdge(e, side, 4 + side);
         }
         break;
       default:  // an edge of unknown kind has no lines
@@ -177,8 +183,10 @@ bool VemoTessObjGenFaceEdge::IsDualSide(const VemoElmObjSrcTess_Object& src, uns
   const VemoElmObjSrcTess_SurfaceOne& x = src.Surface[s];
   const unsigned short u = se.Side[side].UnitNo;
   switch (x.SurfaceType) {
-    case SK::Standard: return false;
-    case SK::NPolygon: return true;
+    case SK::Standard:
+      return false;
+    case SK::NPolygon:
+      return true;
     case SK::PairNPolyU:
       if (u == 0) return SubType(x, 0) != 1;
       if (u == 2) return SubType(x, 0) != 0;
@@ -189,13 +197,19 @@ bool VemoTessObjGenFaceEdge::IsDualSide(const VemoElmObjSrcTess_Object& src, uns
       return false;
     case SK::PairNPolyUV:
       switch (u) {
-        case 0: return SubType(x, 0) != 1;
-        case 2: return SubType(x, 0) != 0;
-        case 3: return SubType(x, 1) != 1;
-        case 1: return SubType(x, 1) != 0;
-        default: return false;
+        case 0:
+          return SubType(x, 0) != 1;
+        case 2:
+          return SubType(x, 0) != 0;
+        case 3:
+          return SubType(x, 1) != 1;
+        case 1:
+          return SubType(x, 1) != 0;
+        default:
+          return false;
       }
-    default: return true;
+    default:
+      return true;
   }
 }
 

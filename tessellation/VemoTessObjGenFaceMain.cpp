@@ -20,7 +20,11 @@ const VemoVec3 kZero(0.0, 0.0, 0.0);
 }  // namespace
 
 VemoTessObjGenFaceMain::VemoTessObjGenFaceMain()
-    : m_Src(nullptr), m_Info0(nullptr), m_Info1(nullptr), m_In(nullptr), m_Out(nullptr),
+    : m_Src(nullptr),
+      m_Info0(nullptr),
+      m_Info1(nullptr),
+      m_In(nullptr),
+      m_Out(nullptr),
       m_Dst(nullptr) {}
 
 void VemoTessObjGenFaceMain::Exec(const VemoElmObjSrcTess_Object& src,
@@ -41,11 +45,16 @@ void VemoTessObjGenFaceMain::Exec(const VemoElmObjSrcTess_Object& src,
 
 unsigned char VemoTessObjGenFaceMain::StandardLine(unsigned short numLine, bool isRev) {
   switch (numLine) {
-    case 1: return 0;
-    case 2: return isRev ? 1 : 0;
-    case 3: return 2;
-    case 6: return isRev ? 5 : 4;
-    default: return gVemoNoByte;
+    case 1:
+      return 0;
+    case 2:
+      return isRev ? 1 : 0;
+    case 3:
+      return 2;
+    case 6:
+      return isRev ? 5 : 4;
+    default:
+      return gVemoNoByte;
   }
 }
 
@@ -80,7 +89,8 @@ void VemoTessObjGenFaceMain::ToCore_Standard(unsigned long s) {
   for (unsigned char k = 0; k < 4; ++k) core.Param[k] = one.Param[k];
   core.SurfaceType = one.SurfaceType;
   core.NumSurfaceSubType = one.NumSubType;
-  for (unsigned char k = 0; k < one.NumSubType && k < 2; ++k) core.SurfaceSubType[k] = one.SubType[k];
+  for (unsigned char k = 0; k < one.NumSubType && k < 2; ++k)
+    core.SurfaceSubType[k] = one.SubType[k];
 }
 
 void VemoTessObjGenFaceMain::ToCore_StandardOuter(unsigned long s, unsigned char k) {
@@ -107,9 +117,12 @@ void VemoTessObjGenFaceMain::ToCore_StandardEdgeTess(unsigned long s, unsigned c
     const unsigned short entry = rev ? h - j : j + 1;
     side.TessPnt[j].Pos = ie.Pos[point];
     ToCore_EdgeTessPnt_SetTan(false, 0, main, e, entry, k, j, rev);
-    if (!hasLine) side.TessQ[0][j].Cross = kZero;
-    else if (rev) side.TessQ[0][j].Cross = -ie.Line[line][entry].Cross;
-    else side.TessQ[0][j].Cross = ie.Line[line][entry].Cross;
+    if (!hasLine)
+      side.TessQ[0][j].Cross = kZero;
+    else if (rev)
+      side.TessQ[0][j].Cross = -ie.Line[line][entry].Cross;
+    else
+      side.TessQ[0][j].Cross = ie.Line[line][entry].Cross;
   }
   side.IsSmooth = m_Src->Edge[e].IsSmooth ? 1 : 0;
 }

@@ -29,7 +29,8 @@ void VemoTessObjGenFaceNumber::ExecVertex() {
   for (unsigned long v = 0; v < m_Dst->Vertex.NumVertex(); ++v) {
     VemoElmObjDstTess_VertexOne& one = m_Dst->Vertex[v];
     one.PosNo = m_Dst->NumPosNo++;
-    for (unsigned short k = 0; k < one.NumNormal; ++k) one.Normal[k].NormalNo = m_Dst->NumNormalNo++;
+    for (unsigned short k = 0; k < one.NumNormal; ++k)
+      one.Normal[k].NormalNo = m_Dst->NumNormalNo++;
   }
 }
 

@@ -2,7 +2,6 @@
 #include "tessellation/VemoTessObjGenFacePre.h"
 
 #include <algorithm>
-
 #include <boost/scoped_array.hpp>
 
 #include "tessellation/VemoTessObjGenFaceShape.h"
@@ -103,7 +102,8 @@ bool VemoTessObjGenFacePre::IsSameLayout(
   }
   unsigned long g = 0, r = 0, q = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
-    if (surface.AryUnit()[s].NumV() != unit[s] || surface.AryInnerTess()[s].NumV() != innerTess[s]) {
+    if (surface.AryUnit()[s].NumV() != unit[s] ||
+        surface.AryInnerTess()[s].NumV() != innerTess[s]) {
       return false;
     }
     for (unsigned short t = 0; t < innerTess[s]; ++t) {
@@ -206,8 +206,8 @@ void VemoTessObjGenFacePre::PreProcDst1Surface(VemoElmObjCountInfo& innerTessPos
     const unsigned char shape = Shape::Of(one);
     const unsigned char level0 = shape == Shape::None ? 1 : Shape::Level0(one, *m_Info0);
     const unsigned char level1 = shape == Shape::None ? 1 : Shape::Level1(one, *m_Info0);
-    const unsigned short points = static_cast<unsigned short>(
-        Shape::NumU(shape, level0, level1) * Shape::NumV(shape, level0, level1));
+    const unsigned short points = static_cast<unsigned short>(Shape::NumU(shape, level0, level1) *
+                                                              Shape::NumV(shape, level0, level1));
     for (unsigned short t = 0; t < Shape::NumInnerTess(shape, one.NumSurfaceVertex); ++t) {
       innerTessPos[g++] = points;
     }

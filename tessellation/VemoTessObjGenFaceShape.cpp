@@ -10,9 +10,12 @@ unsigned char VemoTessObjGenFaceShape::Of(const VemoElmObjSrcTess_SurfaceOne& su
     case SK::Standard:
     case SK::PairNPolyU:
     case SK::PairNPolyV:
-    case SK::PairNPolyUV: return surface.NumSurfaceVertex == 4 ? Rect : None;
-    case SK::NPolygon: return surface.NumSurfaceVertex >= 3 ? NPoly : None;
-    default: return None;
+    case SK::PairNPolyUV:
+      return surface.NumSurfaceVertex == 4 ? Rect : None;
+    case SK::NPolygon:
+      return surface.NumSurfaceVertex >= 3 ? NPoly : None;
+    default:
+      return None;
   }
 }
 

@@ -83,8 +83,8 @@ void VemoTessObjInfo0_Edge::Reset(const VemoTessObjInfo0_Edge& other) {
 
 unsigned short VemoTessObjInfo0_Edge::NumAxis(unsigned char edgeType, bool isSmooth,
                                               const unsigned long* const sideSurfaceNo) {
-  const unsigned short n = VemoElmObjInfo_SlotCount::NumEdgeAxis(edgeType, isSmooth,
-                                                                 sideSurfaceNo[0], sideSurfaceNo[1]);
+  const unsigned short n =
+      VemoElmObjInfo_SlotCount::NumEdgeAxis(edgeType, isSmooth, sideSurfaceNo[0], sideSurfaceNo[1]);
   return n == gVemoNoShort ? 0 : n;
 }
 
@@ -120,7 +120,8 @@ void VemoTessObjInfo0_Edge::NumNormal0Ary(unsigned long n, const unsigned char* 
                                           const unsigned long (*sideSurfaceNo)[2],
                                           NumNormal0Info& info) {
   info.Reset(n);
-  for (unsigned long e = 0; e < n; ++e) info[e] = NumAxis(edgeType[e], isSmooth[e], sideSurfaceNo[e]);
+  for (unsigned long e = 0; e < n; ++e)
+    info[e] = NumAxis(edgeType[e], isSmooth[e], sideSurfaceNo[e]);
 }
 
 void VemoTessObjInfo0_Edge::NumNormal1Ary(unsigned long n, const unsigned char* levels,

@@ -116,17 +116,23 @@ unsigned char VemoTessObjInfo0_NonStdSurface::NumTess(unsigned char surfaceType,
                                                       unsigned char level0, unsigned char level1,
                                                       unsigned short line) {
   switch (surfaceType) {
-    case SK::NPolygon: return static_cast<unsigned char>(level0 / 2);
-    case SK::PairNPolyU: return level1;
-    case SK::PairNPolyV: return level0;
-    case SK::PairNPolyUV: return line == 0 ? level1 : line == 1 ? level0 : gVemoNoByte;
-    default: return gVemoNoByte;
+    case SK::NPolygon:
+      return static_cast<unsigned char>(level0 / 2);
+    case SK::PairNPolyU:
+      return level1;
+    case SK::PairNPolyV:
+      return level0;
+    case SK::PairNPolyUV:
+      return line == 0 ? level1 : line == 1 ? level0 : gVemoNoByte;
+    default:
+      return gVemoNoByte;
   }
 }
 
 unsigned short VemoTessObjInfo0_NonStdSurface::NumPos(unsigned char level,
                                                       unsigned char surfaceType) {
-  if (surfaceType == SK::NPolygon) return level <= 1 ? 1 : static_cast<unsigned short>((level + 1) / 2);
+  if (surfaceType == SK::NPolygon)
+    return level <= 1 ? 1 : static_cast<unsigned short>((level + 1) / 2);
   if (IsPair(surfaceType)) return level == 0 ? 0 : static_cast<unsigned short>(level - 1);
   return 0;
 }
@@ -146,7 +152,7 @@ void VemoTessObjInfo0_NonStdSurface::NumAxisAry(unsigned long n, const unsigned 
 }
 
 void VemoTessObjInfo0_NonStdSurface::NumPos0Ary(unsigned long n,
-                                                const unsigned char (*/*levels*/)[2],
+                                                const unsigned char (* /*levels*/)[2],
                                                 const unsigned char* surfaceType,
                                                 const unsigned short* numSide, NumPos0Info& info) {
   NumAxisAry(n, surfaceType, numSide, info);

@@ -13,8 +13,7 @@ void VemoTessObjInfo0_Object::Reset() {
 }
 
 void VemoTessObjInfo0_Object::Reset(unsigned long numEdge, const unsigned short* edgePos,
-                                    const unsigned short* edgeTan,
-                                    const unsigned short* edgeLines,
+                                    const unsigned short* edgeTan, const unsigned short* edgeLines,
                                     const unsigned short* edgeEntries, unsigned long numSurface,
                                     const unsigned short* sides, unsigned long numNonStd,
                                     const unsigned short* axes, const unsigned short* points,

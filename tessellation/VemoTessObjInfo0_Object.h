@@ -23,9 +23,8 @@ class ORVALT_SDK_API VemoTessObjInfo0_Object {
   void Reset(unsigned long numEdge, const unsigned short* edgePos, const unsigned short* edgeTan,
              const unsigned short* edgeLines, const unsigned short* edgeEntries,
              unsigned long numSurface, const unsigned short* sides, unsigned long numNonStd,
-             const unsigned short* axes, const unsigned short* points,
-             const unsigned short* axes2, const unsigned short* tanCross,
-             const unsigned short* axes3);
+             const unsigned short* axes, const unsigned short* points, const unsigned short* axes2,
+             const unsigned short* tanCross, const unsigned short* axes3);
   // Deep copy; does nothing when other is this object.
   void Reset(const VemoTessObjInfo0_Object& other);
 

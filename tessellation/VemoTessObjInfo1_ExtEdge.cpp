@@ -71,9 +71,13 @@ bool VemoTessObjInfo1_ExtEdge::NumMidNormal_Enable(const VemoElmObjSrcTess_Objec
   if (s == gVemoNoElement) return false;
   switch (src.Surface[s].SurfaceType) {
     case SK::NPolygon:
-    case SK::PairNPolyUV: return true;
-    case SK::PairNPolyU: return unit == 0 || unit == 2;
-    case SK::PairNPolyV: return unit == 1 || unit == 3;
-    default: return false;
+    case SK::PairNPolyUV:
+      return true;
+    case SK::PairNPolyU:
+      return unit == 0 || unit == 2;
+    case SK::PairNPolyV:
+      return unit == 1 || unit == 3;
+    default:
+      return false;
   }
 }

@@ -23,8 +23,8 @@ void VemoTessObjInfo1_Vertex::Reset() {
 
 void VemoTessObjInfo1_Vertex::Reset(unsigned long n, const unsigned short* normals) {
   VemoJagAry<VemoTessObjInfo1_VertexNormal> ary(n, normals);
-  std::unique_ptr<VemoTessObjInfo1_VertexOne[]> vertex(n == 0 ? nullptr
-                                                              : new VemoTessObjInfo1_VertexOne[n]());
+  std::unique_ptr<VemoTessObjInfo1_VertexOne[]> vertex(
+      n == 0 ? nullptr : new VemoTessObjInfo1_VertexOne[n]());
   for (unsigned long v = 0; v < n; ++v) {
     vertex[v].Normal = ary[v].Get();
     vertex[v].NumNormal = normals[v];

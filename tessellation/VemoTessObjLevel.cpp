@@ -37,7 +37,8 @@ void VemoTessObjLevel::Make(const VemoElmObjSrcTess_Object& src, unsigned char* 
     const VemoElmObjSrcTess_SurfaceOne& one = src.Surface[s];
     const unsigned short n = one.NumSurfaceVertex;
     if (one.SurfaceType == VemoElmObjInfo_SurfaceKind::NPolygon) {
-      for (unsigned short k = 1; k < n; ++k) Join(parent.get(), one.Unit[0].EdgeNo, one.Unit[k].EdgeNo);
+      for (unsigned short k = 1; k < n; ++k)
+        Join(parent.get(), one.Unit[0].EdgeNo, one.Unit[k].EdgeNo);
     } else if (n == 4) {
       Join(parent.get(), one.Unit[0].EdgeNo, one.Unit[2].EdgeNo);
       Join(parent.get(), one.Unit[1].EdgeNo, one.Unit[3].EdgeNo);

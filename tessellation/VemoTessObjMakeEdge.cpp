@@ -187,7 +187,8 @@ void VemoTessObjMakeEdge::ExecEdge_Main(const unsigned char* levels) {
         Edge_ExecCross(e, l, q);
       } else {
         const unsigned short count = m_Info0->Edge.AryNormal()[e][l].NumW();
-        for (unsigned short j = 0; j < count; ++j) ie.Line[l][j].Cross = ie.Line[l][j].Normal = kZero;
+        for (unsigned short j = 0; j < count; ++j)
+          ie.Line[l][j].Cross = ie.Line[l][j].Normal = kZero;
       }
     }
   }
@@ -228,8 +229,12 @@ void VemoTessObjMakeEdge::Edge_EnableCross_Ext(unsigned long e, Edge_EnableInfo*
     if (se.Side[s].SurfaceNo == gVemoNoElement) continue;
     const unsigned short u = se.Side[s].UnitNo;
     switch (m_Src->Surface[se.Side[s].SurfaceNo].SurfaceType) {
-      case SK::Standard: en.EnableAll = true; break;
-      case SK::NPolygon: en.EnableStart = en.EnableEnd = true; break;
+      case SK::Standard:
+        en.EnableAll = true;
+        break;
+      case SK::NPolygon:
+        en.EnableStart = en.EnableEnd = true;
+        break;
       case SK::PairNPolyU:
         en.EnableStart = en.EnableEnd = (u == 0 || u == 2);
         en.EnableAll = true;
@@ -238,8 +243,11 @@ void VemoTessObjMakeEdge::Edge_EnableCross_Ext(unsigned long e, Edge_EnableInfo*
         en.EnableStart = en.EnableEnd = (u == 1 || u == 3);
         en.EnableAll = true;
         break;
-      case SK::PairNPolyUV: en.EnableStart = en.EnableEnd = en.EnableAll = true; break;
-      default: break;
+      case SK::PairNPolyUV:
+        en.EnableStart = en.EnableEnd = en.EnableAll = true;
+        break;
+      default:
+        break;
     }
   }
 }
@@ -251,9 +259,12 @@ bool VemoTessObjMakeEdge::Edge_BezCross(unsigned long e, unsigned short line,
   if (se.EdgeType != EK::Std && se.EdgeType != EK::Ext) return false;
   auto enabled = [line, numLine](const Edge_EnableInfo& en) {
     switch (ExtRole(numLine, line)) {
-      case 0: return en.EnableStart;
-      case 1: return en.EnableEnd;
-      default: return en.EnableAll;
+      case 0:
+        return en.EnableStart;
+      case 1:
+        return en.EnableEnd;
+      default:
+        return en.EnableAll;
     }
   };
   // A two-sided crease has a line per side; otherwise either side's need enables the line. The
@@ -284,7 +295,8 @@ void VemoTessObjMakeEdge::GetCrossTess(unsigned char edgeType, unsigned short nu
         t = static_cast<unsigned char>(j + level / 2 + 1);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -326,8 +338,8 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
   VemoVec3* row = m_Info0->Surface[s].CornerNormal;
   for (unsigned short k = 0; k < n; ++k) {
     const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
-    const VemoVec3 sum = GetInfo0_CorrectSurfaceVertex(s, prev, true) +
-                         GetInfo0_CorrectSurfaceVertex(s, k, false);
+    const VemoVec3 sum =
+        GetInfo0_CorrectSurfaceVertex(s, prev, true) + GetInfo0_CorrectSurfaceVertex(s, k, false);
     unsigned char status;
     row[k] = sum.Normalize(status);
   }
@@ -344,18 +356,28 @@ VemoVec3 VemoTessObjMakeEdge::GetInfo0_CorrectSurfaceVertex(unsigned long s, uns
   const bool nPoly = x.SurfaceType == SK::NPolygon;
   unsigned short line;
   switch (ie.NumLine) {
-    case 1: line = 0; break;
-    case 2: line = rev ? 1 : 0; break;
+    case 1:
+      line = 0;
+      break;
+    case 2:
+      line = rev ? 1 : 0;
+      break;
     case 3:
-      if (!nPoly) line = 2;
-      else line = (atEnd != rev) ? 1 : 0;
+      if (!nPoly)
+        line = 2;
+      else
+        line = (atEnd != rev) ? 1 : 0;
       break;
     case 6:
-      if (!nPoly) line = rev ? 5 : 4;
-      else if (!atEnd) line = rev ? 3 : 0;
-      else line = rev ? 1 : 2;
+      if (!nPoly)
+        line = rev ? 5 : 4;
+      else if (!atEnd)
+        line = rev ? 3 : 0;
+      else
+        line = rev ? 1 : 2;
       break;
-    default: return kZero;
+    default:
+      return kZero;
   }
   const bool half = nPoly && ie.NumLine >= 3;
   const unsigned short b = half ? ie.TessLevel / 2 : ie.TessLevel;

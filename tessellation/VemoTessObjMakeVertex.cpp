@@ -15,7 +15,8 @@ const VemoVec3 kZero(0.0, 0.0, 0.0);
 
 }  // namespace
 
-VemoTessObjMakeVertex::VemoTessObjMakeVertex() : m_Src(nullptr), m_Info0(nullptr), m_Info1(nullptr) {}
+VemoTessObjMakeVertex::VemoTessObjMakeVertex()
+    : m_Src(nullptr), m_Info0(nullptr), m_Info1(nullptr) {}
 
 void VemoTessObjMakeVertex::Exec(const VemoElmObjSrcTess_Object& src,
                                  const VemoTessObjInfo0_Object& info0,
@@ -180,8 +181,10 @@ void VemoTessObjMakeVertex::ExecEdge() {
     if (split[0] && split[1]) {
       const VemoVec3 mid0 = ExecEdgeMain(e, 0, nonStdNo.get());
       const VemoVec3 mid1 = ExecEdgeMain(e, 1, nonStdNo.get());
-      if (out.NumMidNormal == 2) ExecEdge_Crease(r, mid0, mid1);
-      else ExecEdge_Smooth(r, mid0, mid1);
+      if (out.NumMidNormal == 2)
+        ExecEdge_Crease(r, mid0, mid1);
+      else
+        ExecEdge_Smooth(r, mid0, mid1);
     } else {
       out.MidNormal[0] = ExecEdgeMain(e, split[1] ? 1 : 0, nonStdNo.get());
     }
@@ -219,12 +222,18 @@ VemoVec3 VemoTessObjMakeVertex::ExecEdgeMain(unsigned long e, unsigned char side
       return u == 1 ? axis[0].MidNormal[0] : u == 3 ? axis[0].MidNormal[1] : kZero;
     case SK::PairNPolyUV:
       switch (u) {
-        case 0: return axis[0].MidNormal[0];
-        case 1: return axis[1].MidNormal[0];
-        case 2: return axis[0].MidNormal[1];
-        case 3: return axis[1].MidNormal[1];
-        default: return kZero;
+        case 0:
+          return axis[0].MidNormal[0];
+        case 1:
+          return axis[1].MidNormal[0];
+        case 2:
+          return axis[0].MidNormal[1];
+        case 3:
+          return axis[1].MidNormal[1];
+        default:
+          return kZero;
       }
-    default: return kZero;
+    default:
+      return kZero;
   }
 }

@@ -217,8 +217,8 @@ class HandResult {
     std::vector<unsigned short> unused(numOrg + 1, 0);
     m_res.Reset(m_cage.pos.size(), numConnect.data(), m_numSector.data(), m_edge.size(),
                 numPos.data(), numLine.data(), numLineNormal.data(), ns, numUnit.data(),
-                numGrid.data(), numGridPos.data(), hasInner.get(), numInner.size(),
-                numInner.data(), numInnerPos.data(), hasOrg.get(), numOrg, unused.data());
+                numGrid.data(), numGridPos.data(), hasInner.get(), numInner.size(), numInner.data(),
+                numInnerPos.data(), hasOrg.get(), numOrg, unused.data());
   }
 
   void Fill() {
@@ -265,9 +265,9 @@ class HandResult {
         g.NumV = static_cast<unsigned char>(L1(s) - 1);
         for (unsigned short v = 0; v < g.NumV; ++v) {
           for (unsigned short u = 0; u < g.NumU; ++u) {
-            g.Pos[u + g.NumU * v].Pos = Bilinear(c[0], c[1], c[2], c[3],
-                                                 static_cast<double>(u + 1) / L0(s),
-                                                 static_cast<double>(v + 1) / L1(s));
+            g.Pos[u + g.NumU * v].Pos =
+                Bilinear(c[0], c[1], c[2], c[3], static_cast<double>(u + 1) / L0(s),
+                         static_cast<double>(v + 1) / L1(s));
           }
         }
         continue;
@@ -351,8 +351,7 @@ class HandResult {
             }
           }
           for (unsigned short j = 0; j + 1 < e.level; ++j) {
-            add(dummy, o.Line[r][j].NormalNo, o.Line[r][j].Normal, o.Pos[j].Pos, owner,
-                pass + 1);
+            add(dummy, o.Line[r][j].NormalNo, o.Line[r][j].Normal, o.Pos[j].Pos, owner, pass + 1);
             std::set<unsigned long>& next = m_exp.back().next;
             if (j == 0) next.insert(e.v[0]);
             if (j + 2 == e.level) next.insert(e.v[1]);
@@ -493,8 +492,8 @@ Cage Grid(unsigned char lu, unsigned char lv) {
 // second quad on side 3-4, at level l on the pentagon and across each quad, level m along.
 Cage PentagonAndQuads(unsigned char l, unsigned char m, bool crease) {
   Cage c;
-  c.name = std::string("pentagon_quads_") + (crease ? "crease_" : "smooth_") +
-           std::to_string(l) + "_" + std::to_string(m);
+  c.name = std::string("pentagon_quads_") + (crease ? "crease_" : "smooth_") + std::to_string(l) +
+           "_" + std::to_string(m);
   c.pos = Regular(5, 1.0);
   c.face = {Iota(5)};
   auto addQuad = [&](unsigned long a, unsigned long b) {
@@ -523,7 +522,8 @@ Cage TriangleAndHexagon(unsigned char level) {
   c.face = {Iota(6)};
   // The triangle on side 0-1, outside the hexagon.
   const P2 a = c.pos[0], b = c.pos[1];
-  c.pos.push_back({(a.x + b.x) * 0.5 + (b.y - a.y) * 0.866, (a.y + b.y) * 0.5 - (b.x - a.x) * 0.866});
+  c.pos.push_back(
+      {(a.x + b.x) * 0.5 + (b.y - a.y) * 0.866, (a.y + b.y) * 0.5 - (b.x - a.x) * 0.866});
   c.face.push_back({1, 0, 6});
   c.level = level;
   return c;
@@ -670,9 +670,9 @@ struct CountCase {
 
 TEST(LastConvShare, FaceCounts) {
   const std::vector<CountCase> cases = {
-      {Quad(1, 1), 2},  {Quad(3, 2), 12}, {Quad(4, 2), 16}, {Quad(3, 5), 30},
-      {NGon(5, 1), 5},  {NGon(5, 2), 10}, {NGon(5, 3), 25}, {NGon(5, 4), 40},
-      {NGon(6, 5), 6 + 2 * (6 * 2 + 6 * 4)},
+      {Quad(1, 1), 2},  {Quad(3, 2), 12}, {Quad(4, 2), 16},
+      {Quad(3, 5), 30}, {NGon(5, 1), 5},  {NGon(5, 2), 10},
+      {NGon(5, 3), 25}, {NGon(5, 4), 40}, {NGon(6, 5), 6 + 2 * (6 * 2 + 6 * 4)},
   };
   for (const CountCase& k : cases) {
     SCOPED_TRACE(k.cage.name);

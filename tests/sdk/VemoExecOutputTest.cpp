@@ -137,8 +137,8 @@ struct Cage {
   std::vector<VemoVec3> pos;
   std::vector<std::array<unsigned long, 4>> face;
   std::vector<std::array<unsigned long, 2>> crease;
-  long euler;               // of the closed surface, or of the open one
-  unsigned long numLoop;    // boundary loops
+  long euler;             // of the closed surface, or of the open one
+  unsigned long numLoop;  // boundary loops
 };
 
 void PrintTo(const Cage& c, std::ostream* os) { *os << c.name; }
@@ -146,7 +146,8 @@ void PrintTo(const Cage& c, std::ostream* os) { *os << c.name; }
 Cage Cube(bool creased) {
   Cage c;
   c.name = creased ? "creased_cube" : "cube";
-  for (int i = 0; i < 8; ++i) c.pos.push_back({i & 1 ? 1.0 : -1.0, i & 2 ? 1.0 : -1.0, i & 4 ? 1.0 : -1.0});
+  for (int i = 0; i < 8; ++i)
+    c.pos.push_back({i & 1 ? 1.0 : -1.0, i & 2 ? 1.0 : -1.0, i & 4 ? 1.0 : -1.0});
   c.face = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
   // A sharp corner at vertex 0 and a crease loop around the top.
   if (creased) c.crease = {{0, 1}, {0, 2}, {0, 4}, {4, 5}, {5, 7}, {7, 6}, {6, 4}};
@@ -204,7 +205,9 @@ Cage OpenGrid(unsigned long k) {
 std::vector<unsigned long> SectorCounts(const Cage& c) {
   std::map<std::pair<unsigned long, unsigned long>, std::vector<unsigned long>> edgeFaces;
   std::set<std::pair<unsigned long, unsigned long>> crease;
-  auto key = [](unsigned long a, unsigned long b) { return std::make_pair(std::min(a, b), std::max(a, b)); };
+  auto key = [](unsigned long a, unsigned long b) {
+    return std::make_pair(std::min(a, b), std::max(a, b));
+  };
   for (const auto& e : c.crease) crease.insert(key(e[0], e[1]));
   for (unsigned long s = 0; s < c.face.size(); ++s) {
     for (int k = 0; k < 4; ++k) edgeFaces[key(c.face[s][k], c.face[s][(k + 1) % 4])].push_back(s);
@@ -271,9 +274,12 @@ struct Pipeline {
   }
 };
 
-double Dot(const VemoVec3& a, const VemoVec3& b) { return a.X() * b.X() + a.Y() * b.Y() + a.Z() * b.Z(); }
+double Dot(const VemoVec3& a, const VemoVec3& b) {
+  return a.X() * b.X() + a.Y() * b.Y() + a.Z() * b.Z();
+}
 VemoVec3 Cross(const VemoVec3& a, const VemoVec3& b) {
-  return {a.Y() * b.Z() - a.Z() * b.Y(), a.Z() * b.X() - a.X() * b.Z(), a.X() * b.Y() - a.Y() * b.X()};
+  return {a.Y() * b.Z() - a.Z() * b.Y(), a.Z() * b.X() - a.X() * b.Z(),
+          a.X() * b.Y() - a.Y() * b.X()};
 }
 Key KeyOf(const VemoVec3& p) { return {p.X(), p.Y(), p.Z()}; }
 
@@ -311,7 +317,8 @@ void ExpectSoundMesh(const Cage& c, unsigned char level, Pipeline& p) {
   // border, and the Euler characteristic of the cage.
   std::map<Key, unsigned long> weld;
   std::vector<unsigned long> w(nv);
-  for (unsigned long v = 0; v < nv; ++v) w[v] = weld.emplace(KeyOf(vertex.GetPos(v)), weld.size()).first->second;
+  for (unsigned long v = 0; v < nv; ++v)
+    w[v] = weld.emplace(KeyOf(vertex.GetPos(v)), weld.size()).first->second;
   std::map<std::pair<unsigned long, unsigned long>, int> directed;
   std::vector<std::set<unsigned long>> next(nv);  // welded neighbours of every output vertex
   for (unsigned long f = 0; f < nf; ++f) {
@@ -321,8 +328,8 @@ void ExpectSoundMesh(const Cage& c, unsigned char level, Pipeline& p) {
       ASSERT_LT(t[k], nv);
     }
     ASSERT_TRUE(t[0] != t[1] && t[1] != t[2] && t[2] != t[0]) << "face " << f;
-    const VemoVec3 n = Cross(vertex.GetPos(t[1]) - vertex.GetPos(t[0]),
-                             vertex.GetPos(t[2]) - vertex.GetPos(t[0]));
+    const VemoVec3 n =
+        Cross(vertex.GetPos(t[1]) - vertex.GetPos(t[0]), vertex.GetPos(t[2]) - vertex.GetPos(t[0]));
     for (int k = 0; k < 3; ++k) {
       ASSERT_GT(Dot(vertex.GetNormal(t[k]), n), 0.0) << "face " << f << " against its normals";
       ++directed[{w[t[k]], w[t[(k + 1) % 3]]}];
@@ -477,7 +484,8 @@ TEST(PipelineAccuracy, RegularTorusLiesOnItsBSplineLimit) {
 }
 
 // Bitwise comparison of two output meshes.
-void ExpectSameOutput(VemoElmObjDstIdxFaceShare_Object_IF& a, VemoElmObjDstIdxFaceShare_Object_IF& b) {
+void ExpectSameOutput(VemoElmObjDstIdxFaceShare_Object_IF& a,
+                      VemoElmObjDstIdxFaceShare_Object_IF& b) {
   const VemoElmObjDstIdxFaceShare_Vertex_Access va(a), vb(b);
   const VemoElmObjDstIdxFaceShare_Surface_Access sa(a), sb(b);
   ASSERT_EQ(va.NumVertex(), vb.NumVertex());
@@ -490,7 +498,8 @@ void ExpectSameOutput(VemoElmObjDstIdxFaceShare_Object_IF& a, VemoElmObjDstIdxFa
     }
   }
   for (unsigned long s = 0; s < sa.NumSurface(); ++s) {
-    for (unsigned long k = 0; k < 3; ++k) ASSERT_EQ(sa.GetSurfaceVertexNo(s, k), sb.GetSurfaceVertexNo(s, k));
+    for (unsigned long k = 0; k < 3; ++k)
+      ASSERT_EQ(sa.GetSurfaceVertexNo(s, k), sb.GetSurfaceVertexNo(s, k));
   }
 }
 

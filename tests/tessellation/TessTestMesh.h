@@ -56,10 +56,18 @@ struct Patch {
     std::array<VemoVec3, 4> c;
     for (int m = 0; m < 4; ++m) {
       switch (k) {
-        case 0: c[m] = P[m][0]; break;
-        case 1: c[m] = P[3][m]; break;
-        case 2: c[m] = P[3 - m][3]; break;
-        default: c[m] = P[0][3 - m]; break;
+        case 0:
+          c[m] = P[m][0];
+          break;
+        case 1:
+          c[m] = P[3][m];
+          break;
+        case 2:
+          c[m] = P[3 - m][3];
+          break;
+        default:
+          c[m] = P[0][3 - m];
+          break;
       }
     }
     return c;
@@ -244,7 +252,9 @@ inline void Build(const QuadMesh& m, VemoElmObjSrcTess_Object& src) {
       for (int k = 0; k < 4; ++k)
         if (m.quads[f][k] == v) corners.emplace_back(f, k);
     if (corners.empty()) continue;
-    auto leave = [&](const std::pair<unsigned long, int>& c) { return unitEdge[c.first][c.second]; };
+    auto leave = [&](const std::pair<unsigned long, int>& c) {
+      return unitEdge[c.first][c.second];
+    };
     auto arrive = [&](const std::pair<unsigned long, int>& c) {
       return unitEdge[c.first][(c.second + 3) % 4];
     };
@@ -274,7 +284,10 @@ inline void Build(const QuadMesh& m, VemoElmObjSrcTess_Object& src) {
   std::vector<unsigned char> kinds = m.kinds;
   kinds.resize(nf, SK::Standard);
   for (unsigned long f = 0; f < nf; ++f) {
-    numParam[f] = kinds[f] == SK::NPolygon ? 16 : kinds[f] == SK::Standard ? 4 : kinds[f] == SK::PairNPolyUV ? 20 : 12;
+    numParam[f] = kinds[f] == SK::NPolygon      ? 16
+                  : kinds[f] == SK::Standard    ? 4
+                  : kinds[f] == SK::PairNPolyUV ? 20
+                                                : 12;
   }
   std::unique_ptr<bool[]> hasCrease(new bool[m.numVertex == 0 ? 1 : m.numVertex]);
   std::unique_ptr<bool[]> hasSubType(new bool[nf == 0 ? 1 : nf]);
@@ -287,8 +300,8 @@ inline void Build(const QuadMesh& m, VemoElmObjSrcTess_Object& src) {
     if (c != 0) creaseCounts.push_back(c);
   }
   for (unsigned long e = 0; e < ne; ++e) {
-    const bool twoSided = crease[e] && sideFace[e][0] != gVemoNoElement &&
-                          sideFace[e][1] != gVemoNoElement;
+    const bool twoSided =
+        crease[e] && sideFace[e][0] != gVemoNoElement && sideFace[e][1] != gVemoNoElement;
     numAxis[e] = static_cast<unsigned short>((twoSided ? 2 : 1) * (ext[e] ? 3 : 1));
     numOuter[e] = ext[e] ? 5 : 2;
   }
@@ -401,7 +414,7 @@ inline void Build(const QuadMesh& m, VemoElmObjSrcTess_Object& src) {
       const bool rev = ends[e][0] != m.quads[f][k];
       const VemoElmObjSrcTess_EdgeOne& one = src.Edge[e];
       // The frame a four-sided surface reads: its side's whole-edge frame.
-      const int frame = numAxis[e] == 2 ? (rev ? 1 : 0)
+      const int frame = numAxis[e] == 2   ? (rev ? 1 : 0)
                         : numAxis[e] == 3 ? 2
                         : numAxis[e] == 6 ? (rev ? 5 : 4)
                                           : 0;
@@ -431,10 +444,14 @@ inline void Build(const QuadMesh& m, VemoElmObjSrcTess_Object& src) {
       for (int c = 0; c < 4; ++c) {
         const double r0 = rows[e][0][c], r1 = rows[e][1][c];
         double q;
-        if (one.IsSmooth) q = (r0 - r1) * 0.5;
-        else if (!has1) q = r0;
-        else if (!has0) q = -r1;
-        else q = twoSided && a % 2 == 1 ? -r1 : r0;
+        if (one.IsSmooth)
+          q = (r0 - r1) * 0.5;
+        else if (!has1)
+          q = r0;
+        else if (!has0)
+          q = -r1;
+        else
+          q = twoSided && a % 2 == 1 ? -r1 : r0;
         one.Axis[a].Qz[c] = q;
       }
     }

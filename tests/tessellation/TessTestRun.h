@@ -46,7 +46,8 @@ inline std::vector<OutPoint> Points(const VemoElmObjDstTess_Object& dst) {
   for (unsigned long v = 0; v < dst.Vertex.NumVertex(); ++v) {
     const VemoElmObjDstTess_VertexOne& one = dst.Vertex[v];
     for (unsigned short k = 0; k < one.NumNormal; ++k) {
-      out.push_back({one.Pos, one.Normal[k].Normal, one.PosNo, one.Normal[k].NormalNo, kVertexBlock});
+      out.push_back(
+          {one.Pos, one.Normal[k].Normal, one.PosNo, one.Normal[k].NormalNo, kVertexBlock});
     }
   }
   for (unsigned long e = 0; e < dst.Edge.NumEdge(); ++e) {

@@ -28,8 +28,10 @@ TEST(TessCoreInfo, SamplingOfADirection) {
     Info info;
     std::vector<int> numerators;
   };
-  const Case cases[] = {{Info(7, 1, 2), {1, 3, 5}}, {Info(8, 2, 2), {2, 4, 6}},
-                        {Info(8, 1, 1), {1, 2, 3, 4, 5, 6, 7}}, {Info(1, 1, 1), {}},
+  const Case cases[] = {{Info(7, 1, 2), {1, 3, 5}},
+                        {Info(8, 2, 2), {2, 4, 6}},
+                        {Info(8, 1, 1), {1, 2, 3, 4, 5, 6, 7}},
+                        {Info(1, 1, 1), {}},
                         {Info(0, 0, 0), {}}};
   for (const Case& c : cases) {
     ASSERT_EQ(c.info.Count(), c.numerators.size());
@@ -192,15 +194,18 @@ class GenTest : public ::testing::Test {
     s.NumEdge = 4;
     s.SurfaceType = SK::Standard;
     s.NumSurfaceSubType = 0;
-    const VemoVec3 start[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0), VemoVec3(0, 1, 0)};
-    const VemoVec3 dir[4] = {VemoVec3(1, 0, 0), VemoVec3(0, 1, 0), VemoVec3(-1, 0, 0), VemoVec3(0, -1, 0)};
+    const VemoVec3 start[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0),
+                               VemoVec3(0, 1, 0)};
+    const VemoVec3 dir[4] = {VemoVec3(1, 0, 0), VemoVec3(0, 1, 0), VemoVec3(-1, 0, 0),
+                             VemoVec3(0, -1, 0)};
     for (int k = 0; k < 4; ++k) {
       const unsigned char level = k % 2 == 0 ? levelU : levelV;
       const VemoVec3 inward = dir[(k + 1) % 4];
       s.VertexPos[k] = start[k];
       for (int m = 0; m + 1 < level; ++m) {
         const double t = (m + 1.0) / level;
-        s.Edge[k].TessPnt[m].Pos = VemoVec3(start[k].X() + t * dir[k].X(), start[k].Y() + t * dir[k].Y(), 0);
+        s.Edge[k].TessPnt[m].Pos =
+            VemoVec3(start[k].X() + t * dir[k].X(), start[k].Y() + t * dir[k].Y(), 0);
         s.Edge[k].TessPnt[m].Tan[0] = VemoVec3(dir[k].X() / 3, dir[k].Y() / 3, 0);
         s.Edge[k].TessQ[0][m].Cross = inward;
       }
@@ -253,7 +258,8 @@ TEST_F(GenTest, LevelTwoBlendsTheTwoCurveMidpointsEvenly) {
   in.Src.Edge[0].TessPnt[0].Pos = VemoVec3(0.5, 0, 0.3);  // lifts the v-curve only
   VemoTessCoreInfo1_SurfacePack& o = out;
   o.Rect.Reset(Rect::TypeDiff, 64, std::vector<unsigned short>(64, 64).data());
-  VemoTessCoreGenFaceStd().Exec(in.Src, o.Bez, o.RectUV.get(), o.Rect, Info(2, 1, 1), Info(2, 1, 1));
+  VemoTessCoreGenFaceStd().Exec(in.Src, o.Bez, o.RectUV.get(), o.Rect, Info(2, 1, 1),
+                                Info(2, 1, 1));
   const VemoTessCoreInfo1_SurfacePosDiff& a = o.RectUV[0].TessDiff()[0][0];
   const VemoTessCoreInfo1_SurfacePosDiff& b = o.RectUV[1].TessDiff()[0][0];
   const VemoTessCoreInfo1_SurfacePosDiff& s = o.Rect.TessDiff()[0][0];

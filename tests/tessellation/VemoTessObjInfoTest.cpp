@@ -91,13 +91,17 @@ TEST(TessObjInfo0, SplitLineCountRules) {
 // A record sized by hand, filled with distinct values, copied: the copy holds the same values in
 // rows of its own, and outlives its source.
 TEST(TessObjInfo0, CopiesOwnTheirRows) {
-  const unsigned short pos[2] = {2, 0}, tan[2] = {4, 2}, lines[2] = {2, 3}, entries[5] = {4, 4, 1, 1, 2};
+  const unsigned short pos[2] = {2, 0}, tan[2] = {4, 2}, lines[2] = {2, 3},
+                       entries[5] = {4, 4, 1, 1, 2};
   const unsigned short sides[1] = {4};
   const unsigned short axes[1] = {2}, points[2] = {3, 1};
   auto object = std::make_unique<VemoTessObjInfo0_Object>();
   object->Reset(2, pos, tan, lines, entries, 1, sides, 1, axes, points, axes, points, axes);
   double next = 1;
-  auto vec = [&] { next += 1; return VemoVec3(next, -next, 2 * next); };
+  auto vec = [&] {
+    next += 1;
+    return VemoVec3(next, -next, 2 * next);
+  };
   for (unsigned long e = 0; e < 2; ++e) {
     VemoTessObjInfo0_EdgeOne& one = object->Edge[e];
     one.NumLine = lines[e];
@@ -105,7 +109,8 @@ TEST(TessObjInfo0, CopiesOwnTheirRows) {
     for (unsigned short k = 0; k < pos[e]; ++k) one.Pos[k] = vec();
     for (unsigned short k = 0; k < tan[e]; ++k) one.Tan[k] = vec();
     for (unsigned short l = 0; l < lines[e]; ++l)
-      for (unsigned short j = 0; j < object->Edge.AryNormal()[e][l].NumW(); ++j) one.Line[l][j] = {vec(), vec()};
+      for (unsigned short j = 0; j < object->Edge.AryNormal()[e][l].NumW(); ++j)
+        one.Line[l][j] = {vec(), vec()};
   }
   for (int k = 0; k < 4; ++k) object->Surface[0].CornerNormal[k] = vec();
   for (unsigned short a = 0; a < 2; ++a) {
@@ -151,7 +156,8 @@ TEST(TessObjInfo0, CopiesOwnTheirRows) {
       EXPECT_EQ(ns.Axis[a].MidNormal[0].Z(), want.NonStdSurface[0].Axis[a].MidNormal[0].Z());
       for (unsigned short j = 0; j < points[a]; ++j) {
         EXPECT_EQ(ns.AxisPos[a][j].X(), want.NonStdSurface[0].AxisPos[a][j].X());
-        EXPECT_EQ(ns.AxisTanCross[a][j].CrossDiff.Y(), want.NonStdSurface[0].AxisTanCross[a][j].CrossDiff.Y());
+        EXPECT_EQ(ns.AxisTanCross[a][j].CrossDiff.Y(),
+                  want.NonStdSurface[0].AxisTanCross[a][j].CrossDiff.Y());
       }
     }
   }
@@ -173,7 +179,8 @@ TEST(TessObjInfo1, CopiesAimTheirExtEdgePartAtThemselves) {
   for (unsigned long v = 0; v < 3; ++v) {
     ASSERT_EQ(info.Vertex[v].NumNormal, normals[v]);
     info.Vertex[v].StartConnect = static_cast<unsigned short>(v + 5);
-    for (unsigned short k = 0; k < normals[v]; ++k) info.Vertex[v].Normal[k] = {VemoVec3(v, k, 1), k};
+    for (unsigned short k = 0; k < normals[v]; ++k)
+      info.Vertex[v].Normal[k] = {VemoVec3(v, k, 1), k};
   }
   info.ExtEdge[1].MidNormal[1] = VemoVec3(7, 8, 9);
   EXPECT_EQ(info.ExtEdge.Object, &info);

@@ -46,7 +46,8 @@ void FillPentagon(VemoElmObjSrcPrmIO_Object_IF& io) {
   bool smooth[kN], open[kN];
   unsigned short corners[1] = {kN};
   for (int k = 0; k < kN; ++k) edgeType[k] = EK::Ext, smooth[k] = false, open[k] = true;
-  VemoElmObjSrcPrmIO_Object_Access(io).Reset(kN, kN, edgeType, smooth, open, 1, surfaceType, corners);
+  VemoElmObjSrcPrmIO_Object_Access(io).Reset(kN, kN, edgeType, smooth, open, 1, surfaceType,
+                                             corners);
 
   VemoElmObjSrcPrmIO_Vertex_Access vertex(io);
   for (int k = 0; k < kN; ++k) vertex.SetPos(k) = vertex.SetCagePos(k) = p[k];
@@ -64,7 +65,8 @@ void FillPentagon(VemoElmObjSrcPrmIO_Object_IF& io) {
     edge.SetConnectNo(k, rev ? 1 : 0) = 0;
     edge.SetConnectNo(k, rev ? 0 : 1) = 1;
     for (int j = 0; j < 5; ++j) {
-      edge.SetOuter(k, static_cast<unsigned char>(j)) = Add(p[lo], Mul(Sub(p[hi], p[lo]), (j + 1) / 6.0));
+      edge.SetOuter(k, static_cast<unsigned char>(j)) =
+          Add(p[lo], Mul(Sub(p[hi], p[lo]), (j + 1) / 6.0));
     }
     const VemoVec3 main = Unit(Sub(p[hi], p[lo]));
     const VemoVec3 inward = Unit(Cross(up, Sub(p[b], p[a])));
@@ -140,7 +142,8 @@ TEST_F(PatchEdgeTest, OpenExtendedEdgesOfAnNGon) {
       ASSERT_EQ(ie.NumLine, 3);
       EXPECT_EQ(ie.EdgeType, EK::Ext);
       // The whole cubic runs through the doubled legs of the halves: a straight edge here.
-      const VemoVec3 a = src.Vertex[se.Side[0].VertexNo].Pos, b = src.Vertex[se.Side[1].VertexNo].Pos;
+      const VemoVec3 a = src.Vertex[se.Side[0].VertexNo].Pos,
+                     b = src.Vertex[se.Side[1].VertexNo].Pos;
       for (int k = 0; k + 1 < level; ++k) {
         EXPECT_LT(Len(Sub(ie.Pos[k], Add(a, Mul(Sub(b, a), (k + 1.0) / level)))), 1e-12);
       }
@@ -151,21 +154,26 @@ TEST_F(PatchEdgeTest, OpenExtendedEdgesOfAnNGon) {
         for (int j = 0; j <= half; ++j) {
           const VemoAxis2& axis = se.Axis[l].QAxis;
           const double t = double(firstNumer[l] + 2 * j) / level;
-          const VemoVec3 cross = Add(axis.MainAxis(), Mul(axis.SubAxis(), ScalarAt(se.Axis[l].Qz, t)));
+          const VemoVec3 cross =
+              Add(axis.MainAxis(), Mul(axis.SubAxis(), ScalarAt(se.Axis[l].Qz, t)));
           EXPECT_LT(Len(Sub(ie.Line[l][j].Cross, cross)), 1e-12);
-          EXPECT_LT(Len(Sub(ie.Line[l][j].Normal, Unit(Cross(ie.Tan[firstTan[l] + j], cross)))), 1e-12);
+          EXPECT_LT(Len(Sub(ie.Line[l][j].Normal, Unit(Cross(ie.Tan[firstTan[l] + j], cross)))),
+                    1e-12);
           // A flat n-gon: its normal is the plane's, up for the edges it runs along forward.
           EXPECT_NEAR(std::fabs(ie.Line[l][j].Normal.Z()), 1.0, 1e-9);
         }
       }
       ASSERT_EQ(info0.Edge.AryNormal()[e][2].NumW(), level + 1);
-      for (int j = 0; j <= level; ++j) EXPECT_EQ(Len(ie.Line[2][j].Normal) + Len(ie.Line[2][j].Cross), 0);
+      for (int j = 0; j <= level; ++j)
+        EXPECT_EQ(Len(ie.Line[2][j].Normal) + Len(ie.Line[2][j].Cross), 0);
     }
     // Corner normals of the n-gon are read from its half lines.
-    for (unsigned short k = 0; k < kN; ++k) EXPECT_NEAR(std::fabs(info0.Surface[0].CornerNormal[k].Z()), 1.0, 1e-9);
+    for (unsigned short k = 0; k < kN; ++k)
+      EXPECT_NEAR(std::fabs(info0.Surface[0].CornerNormal[k].Z()), 1.0, 1e-9);
     // Its split lines are sized for the level, odd ones included.
     ASSERT_EQ(info0.NonStdSurface.NumNonStdSurface(), 1u);
-    for (unsigned short a = 0; a < kN; ++a) EXPECT_EQ(info0.NonStdSurface.AryPos()[0][a].NumW(), (level + 1) / 2);
+    for (unsigned short a = 0; a < kN; ++a)
+      EXPECT_EQ(info0.NonStdSurface.AryPos()[0][a].NumW(), (level + 1) / 2);
   }
 }
 

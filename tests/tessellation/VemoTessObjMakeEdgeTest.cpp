@@ -51,7 +51,8 @@ VemoVec3 CubicAt(const std::array<VemoVec3, 4>& c, double t) {
 // A third of the derivative: the control differences as a quadratic.
 VemoVec3 TangentAt(const std::array<VemoVec3, 4>& c, double t) {
   const double s = 1 - t;
-  return Add(Add(Mul(Sub(c[1], c[0]), s * s), Mul(Sub(c[2], c[1]), 2 * t * s)), Mul(Sub(c[3], c[2]), t * t));
+  return Add(Add(Mul(Sub(c[1], c[0]), s * s), Mul(Sub(c[2], c[1]), 2 * t * s)),
+             Mul(Sub(c[3], c[2]), t * t));
 }
 
 double ScalarAt(const VemoBezier3& q, double t) {
@@ -70,8 +71,10 @@ TEST_F(EdgeTest, PointsAndTangentsFollowTheEdgeCubic) {
       const VemoTessObjInfo0_EdgeOne& ie = info0.Edge[e];
       ASSERT_EQ(info0.Edge.AryPos()[e].NumV(), level - 1);
       ASSERT_EQ(info0.Edge.AryTan()[e].NumV(), level + 1);
-      for (int k = 0; k + 1 < level; ++k) EXPECT_LT(Dist(ie.Pos[k], CubicAt(c, (k + 1.0) / level)), 1e-12);
-      for (int k = 0; k <= level; ++k) EXPECT_LT(Dist(ie.Tan[k], TangentAt(c, double(k) / level)), 1e-12);
+      for (int k = 0; k + 1 < level; ++k)
+        EXPECT_LT(Dist(ie.Pos[k], CubicAt(c, (k + 1.0) / level)), 1e-12);
+      for (int k = 0; k <= level; ++k)
+        EXPECT_LT(Dist(ie.Tan[k], TangentAt(c, double(k) / level)), 1e-12);
       // The end tangents are the end legs exactly.
       const VemoVec3 t0 = Sub(c[1], c[0]), t2 = Sub(c[3], c[2]);
       EXPECT_EQ(ie.Tan[0].X(), t0.X());
@@ -82,7 +85,8 @@ TEST_F(EdgeTest, PointsAndTangentsFollowTheEdgeCubic) {
 
 // Whole-edge lines: cross = M + q(j/L) S of the line's frame, normal = unit(tangent x cross).
 TEST_F(EdgeTest, WholeLinesHoldCrossVectorsAndUnitNormals) {
-  QuadMesh mesh = HeightField(3, 2, [](double x, double y) { return 0.4 * std::sin(x) * std::cos(y); });
+  QuadMesh mesh =
+      HeightField(3, 2, [](double x, double y) { return 0.4 * std::sin(x) * std::cos(y); });
   mesh.creases = {{1, 5}, {5, 6}};
   VemoElmObjSrcTess_Object src;
   Build(mesh, src);
@@ -98,8 +102,9 @@ TEST_F(EdgeTest, WholeLinesHoldCrossVectorsAndUnitNormals) {
       for (unsigned short l = 0; l < ie.NumLine; ++l) {
         ASSERT_EQ(info0.Edge.AryNormal()[e][l].NumW(), level + 1);
         for (int j = 0; j <= level; ++j) {
-          const VemoVec3 cross = Add(se.Axis[l].QAxis.MainAxis(),
-                                     Mul(se.Axis[l].QAxis.SubAxis(), ScalarAt(se.Axis[l].Qz, double(j) / level)));
+          const VemoVec3 cross =
+              Add(se.Axis[l].QAxis.MainAxis(),
+                  Mul(se.Axis[l].QAxis.SubAxis(), ScalarAt(se.Axis[l].Qz, double(j) / level)));
           EXPECT_LT(Dist(ie.Line[l][j].Cross, cross), 1e-12);
           EXPECT_LT(Dist(ie.Line[l][j].Normal, Unit(Cross(ie.Tan[j], cross))), 1e-12);
         }
@@ -127,7 +132,8 @@ struct ExtPair {
 bool IsZeroLine(const VemoTessObjInfo0_Object& info0, unsigned long e, unsigned short l) {
   const unsigned short n = info0.Edge.AryNormal()[e][l].NumW();
   for (unsigned short j = 0; j < n; ++j) {
-    if (Len(info0.Edge[e].Line[l][j].Normal) != 0 || Len(info0.Edge[e].Line[l][j].Cross) != 0) return false;
+    if (Len(info0.Edge[e].Line[l][j].Normal) != 0 || Len(info0.Edge[e].Line[l][j].Cross) != 0)
+      return false;
   }
   return true;
 }
@@ -145,9 +151,20 @@ TEST_F(EdgeTest, ExtendedEdgesEnableTheLinesTheirSidesNeed) {
       {"smooth, n-gon | standard", SK::NPolygon, SK::Standard, false, {true, true, true}},
       {"smooth, standard | standard", SK::Standard, SK::Standard, false, {false, false, true}},
       {"smooth, n-gon | n-gon", SK::NPolygon, SK::NPolygon, false, {true, true, false}},
-      {"crease, n-gon | standard", SK::NPolygon, SK::Standard, true, {true, false, true, false, false, true}},
-      {"crease, standard | n-gon", SK::Standard, SK::NPolygon, true, {false, true, false, true, true, false}},
-      {"crease, UV pair | U pair at side 1", SK::PairNPolyUV, SK::PairNPolyU, true,
+      {"crease, n-gon | standard",
+       SK::NPolygon,
+       SK::Standard,
+       true,
+       {true, false, true, false, false, true}},
+      {"crease, standard | n-gon",
+       SK::Standard,
+       SK::NPolygon,
+       true,
+       {false, true, false, true, true, false}},
+      {"crease, UV pair | U pair at side 1",
+       SK::PairNPolyUV,
+       SK::PairNPolyU,
+       true,
        {true, false, true, false, true, true}},
   };
   for (const Case& c : cases) {
@@ -186,8 +203,10 @@ TEST_F(EdgeTest, HalfLinesSampleTheirOwnHalf) {
         const double t = double(l.firstNumer + l.numerStep * j) / level;
         const VemoAxis2& a = se.Axis[l.line].QAxis;
         const VemoVec3 cross = Add(a.MainAxis(), Mul(a.SubAxis(), ScalarAt(se.Axis[l.line].Qz, t)));
-        EXPECT_LT(Dist(ie.Line[l.line][j].Cross, cross), 1e-12) << "line " << l.line << " entry " << j;
-        EXPECT_LT(Dist(ie.Line[l.line][j].Normal, Unit(Cross(ie.Tan[l.firstTan + j], cross))), 1e-12);
+        EXPECT_LT(Dist(ie.Line[l.line][j].Cross, cross), 1e-12)
+            << "line " << l.line << " entry " << j;
+        EXPECT_LT(Dist(ie.Line[l.line][j].Normal, Unit(Cross(ie.Tan[l.firstTan + j], cross))),
+                  1e-12);
       }
     }
   }
@@ -207,7 +226,8 @@ TEST_F(EdgeTest, AnOpenStandardEdgeHasOneEnabledLine) {
 // The corner where side k starts: the normalised sum of the normal at the end of side k - 1 and
 // at the start of side k, each read from the side's own line in the side's direction.
 TEST_F(EdgeTest, CornerNormalsJoinTheEdgeNormalsAtTheCorner) {
-  QuadMesh mesh = HeightField(3, 3, [](double x, double y) { return 0.5 * std::sin(x) * std::sin(0.7 * y); });
+  QuadMesh mesh =
+      HeightField(3, 3, [](double x, double y) { return 0.5 * std::sin(x) * std::sin(0.7 * y); });
   mesh.creases = {{5, 6}, {6, 10}};
   VemoElmObjSrcTess_Object src;
   Build(mesh, src);
@@ -223,7 +243,8 @@ TEST_F(EdgeTest, CornerNormalsJoinTheEdgeNormalsAtTheCorner) {
       };
       for (int k = 0; k < 4; ++k) {
         const VemoVec3 want = Unit(Add(endNormal((k + 3) % 4, true), endNormal(k, false)));
-        EXPECT_LT(Dist(info0.Surface[s].CornerNormal[k], want), 1e-12) << "surface " << s << " corner " << k;
+        EXPECT_LT(Dist(info0.Surface[s].CornerNormal[k], want), 1e-12)
+            << "surface " << s << " corner " << k;
       }
     }
   }
@@ -233,7 +254,8 @@ TEST_F(EdgeTest, CornerNormalsJoinTheEdgeNormalsAtTheCorner) {
 // to its largest; the source keeps its own.
 TEST_F(EdgeTest, WorkingLevelsAreClampedAndShared) {
   VemoElmObjSrcTess_Object src;
-  Build(FlatGrid(1, 2), src);  // a column of two quads: edges (0,1) (1,3) (2,3) (0,2) (3,5) (4,5) (2,4)
+  Build(FlatGrid(1, 2),
+        src);  // a column of two quads: edges (0,1) (1,3) (2,3) (0,2) (3,5) (4,5) (2,4)
   const std::vector<unsigned char> given = {7, 0, 255, 1, 2, 3, 9};
   MakeEdges(src, given);
   const unsigned char want[] = {64, 1, 64, 1, 9, 64, 9};
@@ -251,8 +273,9 @@ TEST_F(EdgeTest, SplitLinesAreSizedForEveryLevel) {
     unsigned char kind, level;
     unsigned short lines, entries;
   };
-  const Case cases[] = {{SK::NPolygon, 1, 4, 1}, {SK::NPolygon, 4, 4, 2}, {SK::NPolygon, 5, 4, 3},
-                        {SK::NPolygon, 64, 4, 32}, {SK::PairNPolyU, 1, 1, 0}, {SK::PairNPolyV, 6, 1, 5},
+  const Case cases[] = {{SK::NPolygon, 1, 4, 1},   {SK::NPolygon, 4, 4, 2},
+                        {SK::NPolygon, 5, 4, 3},   {SK::NPolygon, 64, 4, 32},
+                        {SK::PairNPolyU, 1, 1, 0}, {SK::PairNPolyV, 6, 1, 5},
                         {SK::PairNPolyUV, 3, 2, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " level " + std::to_string(c.level));

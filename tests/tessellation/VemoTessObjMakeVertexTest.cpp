@@ -29,7 +29,8 @@ double Dist(const VemoVec3& a, const VemoVec3& b) { return Len(Sub(a, b)); }
 
 // A 2 x 2 grid over a bump: vertex 4 is the closed interior fan, vertex 1 an open one.
 QuadMesh Bump() {
-  return HeightField(2, 2, [](double x, double y) { return 0.3 * std::sin(1.1 * x + 0.4) * std::cos(0.9 * y); });
+  return HeightField(
+      2, 2, [](double x, double y) { return 0.3 * std::sin(1.1 * x + 0.4) * std::cos(0.9 * y); });
 }
 
 struct Case {
@@ -157,7 +158,8 @@ void PutMidNormals(const VemoElmObjSrcTess_Object& src, VemoTessObjInfo0_Object&
   for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
     if (src.Surface[s].SurfaceType == SK::Standard) continue;
     for (unsigned short a = 0; a < info0.NonStdSurface.AryAxis()[r].NumV(); ++a) {
-      info0.NonStdSurface[r].Axis[a].MidNormal[0] = info0.NonStdSurface[r].Axis[a].MidNormal[1] = kMid[s];
+      info0.NonStdSurface[r].Axis[a].MidNormal[0] = info0.NonStdSurface[r].Axis[a].MidNormal[1] =
+          kMid[s];
     }
     ++r;
   }
@@ -172,7 +174,12 @@ TEST_F(VertexTest, MidNormalsOfExtendedEdges) {
     std::vector<VemoVec3> mids;  // empty: the edge has no mid-normal row
   };
   const Case cases[] = {
-      {"smooth between two n-gons", SK::NPolygon, SK::NPolygon, false, 4, {Unit(Add(kMid[0], kMid[1]))}},
+      {"smooth between two n-gons",
+       SK::NPolygon,
+       SK::NPolygon,
+       false,
+       4,
+       {Unit(Add(kMid[0], kMid[1]))}},
       {"crease between two n-gons", SK::NPolygon, SK::NPolygon, true, 4, {kMid[0], kMid[1]}},
       {"smooth, n-gon and standard", SK::NPolygon, SK::Standard, false, 2, {kMid[0]}},
       {"crease, standard and n-gon", SK::Standard, SK::NPolygon, true, 6, {kMid[1]}},
@@ -181,7 +188,8 @@ TEST_F(VertexTest, MidNormalsOfExtendedEdges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExtPair pair(c.kind0, c.kind1, c.crease);
-    for (unsigned long e = 0; e < pair.src.Edge.NumEdge(); ++e) pair.src.Edge[e].TessLevel = c.level;
+    for (unsigned long e = 0; e < pair.src.Edge.NumEdge(); ++e)
+      pair.src.Edge[e].TessLevel = c.level;
     VemoTessObjInfo0_Object info0;
     VemoTessObjMakeEdge().Exec(pair.src, info0);
     PutMidNormals(pair.src, info0);
@@ -192,7 +200,8 @@ TEST_F(VertexTest, MidNormalsOfExtendedEdges) {
     EXPECT_EQ(info1.SrcTess, &pair.src);
     if (c.mids.empty()) continue;
     ASSERT_EQ(info1.ExtEdge[0].NumMidNormal, c.mids.size());
-    for (size_t k = 0; k < c.mids.size(); ++k) EXPECT_LT(Dist(info1.ExtEdge[0].MidNormal[k], c.mids[k]), 1e-12);
+    for (size_t k = 0; k < c.mids.size(); ++k)
+      EXPECT_LT(Dist(info1.ExtEdge[0].MidNormal[k], c.mids[k]), 1e-12);
   }
 }
 
