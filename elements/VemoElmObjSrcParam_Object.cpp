@@ -1,16 +1,8 @@
-// Patch source object: copying, sizing, extended sides and the inner slots of a side.
+// Patch source object: copying, sizing, and the extended sides of its own surfaces.
 #include "elements/VemoElmObjSrcParam_Object.h"
 
-#include "elements/VemoElmObjInfo_Kind.h"
-#include "elements/VemoElmObjInfo_OverlayType.h"
-#include "elements/VemoElmObjInfo_SurfaceInner.h"
-#include "foundation/VemoConst.h"
-
-using Inner = VemoElmObjInfo_SurfaceInner;
-using Overlay = VemoElmObjInfo_OverlayType;
-
 VemoElmObjSrcParam_Object::VemoElmObjSrcParam_Object(const VemoElmObjSrcParam_Object& other)
-    : VemoElmObjSrcParam_Object_Base(), Topo(other.Topo) {
+    : VemoElmObjSrcParam_Object_Base(), VemoElmObjSideRule(), Topo(other.Topo) {
   Geom.Reset(other.Geom, Topo);
 }
 
@@ -39,208 +31,19 @@ void VemoElmObjSrcParam_Object::Reset(const VemoElmObjSrcParam_Object& other) {
   Geom.Reset(other.Geom, Topo);
 }
 
-// A pair surface without its sub-type byte reads as unset, which extends both split sides,
-// rather than reading through the missing row.
-unsigned char VemoElmObjSrcParam_Object::SubTypeByte(unsigned long s, unsigned char k) const {
-  const VemoTopoN_SurfaceOne& one = Topo.Surface[s];
-  return k < one.NumSubType ? one.SubType[k] : gVemoNoByte;
-}
-
+// The side rule reads the surface's own record.
 bool VemoElmObjSrcParam_Object::IsExtendSmooth(unsigned long s, unsigned short side) const {
-  switch (Topo.Surface[s].SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon: return true;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU: return IsExtendSmooth_PairNPolyU(s, side);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV: return IsExtendSmooth_PairNPolyV(s, side);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV: return IsExtendSmooth_PairNPolyUV(s, side);
-    default: return false;  // Standard, or a kind this object does not know
-  }
+  return VemoElmObjSideRule::IsExtendSmooth(Topo.Surface[s], side);
 }
-
 bool VemoElmObjSrcParam_Object::IsExtendSmooth_PairNPolyU(unsigned long s,
                                                           unsigned short side) const {
-  const unsigned char sub = SubTypeByte(s, 0);
-  switch (side) {
-    case 0: return sub != Overlay::PairU_Right();
-    case 2: return sub != Overlay::PairU_Left();
-    default: return false;
-  }
+  return VemoElmObjSideRule::IsExtendSmooth_PairNPolyU(Topo.Surface[s], side);
 }
-
 bool VemoElmObjSrcParam_Object::IsExtendSmooth_PairNPolyV(unsigned long s,
                                                           unsigned short side) const {
-  const unsigned char sub = SubTypeByte(s, 0);
-  switch (side) {
-    case 3: return sub != Overlay::PairV_Top();
-    case 1: return sub != Overlay::PairV_Bottom();
-    default: return false;
-  }
+  return VemoElmObjSideRule::IsExtendSmooth_PairNPolyV(Topo.Surface[s], side);
 }
-
 bool VemoElmObjSrcParam_Object::IsExtendSmooth_PairNPolyUV(unsigned long s,
                                                            unsigned short side) const {
-  switch (side) {
-    case 0: return SubTypeByte(s, 0) != Overlay::PairU_Right();
-    case 2: return SubTypeByte(s, 0) != Overlay::PairU_Left();
-    case 3: return SubTypeByte(s, 1) != Overlay::PairV_Top();
-    case 1: return SubTypeByte(s, 1) != Overlay::PairV_Bottom();
-    default: return true;
-  }
-}
-
-// The slot of a side given per side 0 to 3; gVemoNoByte for a side outside them.
-static unsigned char BySide(unsigned short side, unsigned char bottom, unsigned char right,
-                            unsigned char top, unsigned char left) {
-  switch (side) {
-    case 0: return bottom;
-    case 1: return right;
-    case 2: return top;
-    case 3: return left;
-    default: return gVemoNoByte;
-  }
-}
-
-unsigned char VemoElmObjSrcParam_Object::StandardInnerNoStart_Vec_Standard(unsigned short side) {
-  return BySide(side, Inner::Std_BottomStart_Vec(), Inner::Std_RightStart_Vec(),
-                Inner::Std_TopStart_Vec(), Inner::Std_LeftStart_Vec());
-}
-unsigned char VemoElmObjSrcParam_Object::StandardInnerNoStart_Vec_PairNPolyU(unsigned short side) {
-  return BySide(side, Inner::PairU_OverlayBottomStart_Vec(), Inner::PairU_RightStart_Vec(),
-                Inner::PairU_OverlayTopStart_Vec(), Inner::PairU_LeftStart_Vec());
-}
-unsigned char VemoElmObjSrcParam_Object::StandardInnerNoStart_Vec_PairNPolyV(unsigned short side) {
-  return BySide(side, Inner::PairV_BottomStart_Vec(), Inner::PairV_OverlayRightStart_Vec(),
-                Inner::PairV_TopStart_Vec(), Inner::PairV_OverlayLeftStart_Vec());
-}
-unsigned char VemoElmObjSrcParam_Object::StandardInnerNoStart_Vec_PairNPolyUV(
-    unsigned short side) {
-  return BySide(side, Inner::PairUV_V_BottomStart_Vec(), Inner::PairUV_U_RightStart_Vec(),
-                Inner::PairUV_V_TopStart_Vec(), Inner::PairUV_U_LeftStart_Vec());
-}
-
-unsigned char VemoElmObjSrcParam_Object::StandardInnerNoEnd_Vec_Standard(unsigned short side) {
-  return BySide(side, Inner::Std_BottomEnd_Vec(), Inner::Std_RightEnd_Vec(),
-                Inner::Std_TopEnd_Vec(), Inner::Std_LeftEnd_Vec());
-}
-unsigned char VemoElmObjSrcParam_Object::StandardInnerNoEnd_Vec_PairNPolyU(unsigned short side) {
-  return BySide(side, Inner::PairU_OverlayBottomEnd_Vec(), Inner::PairU_RightEnd_Vec(),
-                Inner::PairU_OverlayTopEnd_Vec(), Inner::PairU_LeftEnd_Vec());
-}
-unsigned char VemoElmObjSrcParam_Object::StandardInnerNoEnd_Vec_PairNPolyV(unsigned short side) {
-  return BySide(side, Inner::PairV_BottomEnd_Vec(), Inner::PairV_OverlayRightEnd_Vec(),
-                Inner::PairV_TopEnd_Vec(), Inner::PairV_OverlayLeftEnd_Vec());
-}
-unsigned char VemoElmObjSrcParam_Object::StandardInnerNoEnd_Vec_PairNPolyUV(unsigned short side) {
-  return BySide(side, Inner::PairUV_V_BottomEnd_Vec(), Inner::PairUV_U_RightEnd_Vec(),
-                Inner::PairUV_V_TopEnd_Vec(), Inner::PairUV_U_LeftEnd_Vec());
-}
-
-namespace {
-
-// The five slots of a split side lie one after another from its Start slot, in the order of
-// these stations (VemoElmObjInfo_SurfaceInner); an n-gon's side i is its rim group i.
-enum Station : unsigned char { kStart, kStartMid, kCenter, kEndMid, kEnd };
-
-constexpr unsigned char kNone = gVemoNoByte;  // a side the kind does not split
-
-// The Start slot of every split side of a pair kind, per side 0 to 3.
-constexpr unsigned char kSplitPairU[4] = {Inner::PairU_BottomStart_Vec(), kNone,
-                                          Inner::PairU_TopStart_Vec(), kNone};
-constexpr unsigned char kSplitPairV[4] = {kNone, Inner::PairV_RightStart_Vec(), kNone,
-                                          Inner::PairV_LeftStart_Vec()};
-constexpr unsigned char kSplitPairUV[4] = {
-    Inner::PairUV_U_BottomStart_Vec(), Inner::PairUV_V_RightStart_Vec(),
-    Inner::PairUV_U_TopStart_Vec(), Inner::PairUV_V_LeftStart_Vec()};
-
-// The slot of station st on a side of a pair kind; gVemoNoByte for a side the kind does not
-// split or a side outside 0 to 3.
-unsigned char Split(const unsigned char (&start)[4], unsigned short side, Station st) {
-  if (side >= 4 || start[side] == kNone) return gVemoNoByte;
-  return static_cast<unsigned char>(start[side] + st);
-}
-
-// The slot of station st on side i of an n-gon.
-unsigned char SplitNPolygon(unsigned short i, Station st) {
-  return static_cast<unsigned char>(Inner::NPoly_RimLeft_Vec(i, 0) + st);
-}
-
-}  // namespace
-
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_PairNPolyU(unsigned short side) {
-  return Split(kSplitPairU, side, kStart);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_PairNPolyV(unsigned short side) {
-  return Split(kSplitPairV, side, kStart);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_PairNPolyUV(
-    unsigned short side) {
-  return Split(kSplitPairUV, side, kStart);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStart_Vec_NPolygon(unsigned long,
-                                                                            unsigned short i) {
-  return SplitNPolygon(i, kStart);
-}
-
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStartMid_Vec_PairNPolyU(
-    unsigned short side) {
-  return Split(kSplitPairU, side, kStartMid);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStartMid_Vec_PairNPolyV(
-    unsigned short side) {
-  return Split(kSplitPairV, side, kStartMid);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStartMid_Vec_PairNPolyUV(
-    unsigned short side) {
-  return Split(kSplitPairUV, side, kStartMid);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoStartMid_Vec_NPolygon(unsigned long,
-                                                                               unsigned short i) {
-  return SplitNPolygon(i, kStartMid);
-}
-
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoCenter_Pos_PairNPolyU(
-    unsigned short side) {
-  return Split(kSplitPairU, side, kCenter);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoCenter_Pos_PairNPolyV(
-    unsigned short side) {
-  return Split(kSplitPairV, side, kCenter);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoCenter_Pos_PairNPolyUV(
-    unsigned short side) {
-  return Split(kSplitPairUV, side, kCenter);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoCenter_Pos_NPolygon(unsigned long,
-                                                                             unsigned short i) {
-  return SplitNPolygon(i, kCenter);
-}
-
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEndMid_Vec_PairNPolyU(
-    unsigned short side) {
-  return Split(kSplitPairU, side, kEndMid);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEndMid_Vec_PairNPolyV(
-    unsigned short side) {
-  return Split(kSplitPairV, side, kEndMid);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEndMid_Vec_PairNPolyUV(
-    unsigned short side) {
-  return Split(kSplitPairUV, side, kEndMid);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEndMid_Vec_NPolygon(unsigned long,
-                                                                             unsigned short i) {
-  return SplitNPolygon(i, kEndMid);
-}
-
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_PairNPolyU(unsigned short side) {
-  return Split(kSplitPairU, side, kEnd);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_PairNPolyV(unsigned short side) {
-  return Split(kSplitPairV, side, kEnd);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_PairNPolyUV(unsigned short side) {
-  return Split(kSplitPairUV, side, kEnd);
-}
-unsigned char VemoElmObjSrcParam_Object::ExtensionInnerNoEnd_Vec_NPolygon(unsigned long,
-                                                                          unsigned short i) {
-  return SplitNPolygon(i, kEnd);
+  return VemoElmObjSideRule::IsExtendSmooth_PairNPolyUV(Topo.Surface[s], side);
 }

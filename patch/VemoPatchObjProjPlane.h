@@ -92,6 +92,24 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // The centre slot of split side `corner` (gVemoNoByte when it is not split).
   unsigned char CenterInnerNo(unsigned long s, unsigned short corner) const;
 
+  // The bodies the named sub-axis steps share, by piece of the edge.
+  enum class Piece : unsigned char { Std, ExtStart, ExtEnd, ExtAll };
+  // Side 0's unit average less side 1's, over the sides whose flag is set, across the chord.
+  VemoVec3 SubAxisOfSides(unsigned long e, Piece piece, const bool* const sides) const;
+  // One side's unit average (turned round for side 1) across the chord.
+  VemoVec3 SubAxisOfSide(unsigned long e, unsigned char side, Piece piece) const;
+  VemoVec3 Chord(unsigned long e, Piece piece) const;
+  void AveSubAxis0(unsigned long e, unsigned char side, Piece piece, VemoVec3& sum,
+                   VemoVec3* const unit4) const;
+  // A whole edge (ext: an extended one) and a half of an extended edge (endHalf: the end half).
+  void AveSubAxis0_Whole(unsigned long e, unsigned char side, bool ext, VemoVec3& sum,
+                         VemoVec3* const unit4) const;
+  void AveSubAxis0_Half(unsigned long e, unsigned char side, bool endHalf, VemoVec3& sum,
+                        VemoVec3* const unit4) const;
+  void AveSubAxis0_Half_InnerNo(unsigned long s, unsigned short corner, bool endHalf,
+                                unsigned char& nearNo, unsigned char& midNo,
+                                unsigned char& centerNo) const;
+
   // Main axes of the edge frames, by edge state and piece.
   void EdgeMainAxis_StdNonCrease(unsigned long e);
   void EdgeMainAxis_StdCrease(unsigned long e);

@@ -16,6 +16,9 @@ namespace {
 
 const VemoVec3 kZero(0.0, 0.0, 0.0);
 
+// Both sides take part (a smooth edge's whole pieces).
+const bool kBothSides[2] = {true, true};
+
 // Side 0 keeps its direction; side 1 looks from the other surface, so it is turned round.
 VemoVec3 Signed(const VemoVec3& v, unsigned char side) { return side == 0 ? v : -v; }
 
@@ -62,29 +65,18 @@ void VemoPatchObjProjPlane::EdgeSubAxis() {
 }
 
 void VemoPatchObjProjPlane::EdgeSubAxis_StdSmooth(unsigned long e) {
-  VemoVec3 a0, a1, unit4[4];
-  AveSubAxis0_Std(e, 0, a0, unit4);
-  AveSubAxis0_Std(e, 1, a1, unit4);
-  Frames(e)[Axis::Std_NonCrease()].Axis.SubAxis() =
-      AcrossChord(ChordAll(e), a0.Normalize() - a1.Normalize());
+  Frames(e)[Axis::Std_NonCrease()].Axis.SubAxis() = SubAxisOfSides(e, Piece::Std, kBothSides);
 }
 
 // Only one side has a surface: the frame is laid as if that surface were on side 0.
 void VemoPatchObjProjPlane::EdgeSubAxis_StdOpenEdge(unsigned long e) {
   const unsigned char side = TopoEdge(e).Side[0].SurfaceNo != gVemoNoElement ? 0 : 1;
-  VemoVec3 a, unit4[4];
-  AveSubAxis0_Std(e, side, a, unit4);
-  Frames(e)[Axis::Std_NonCrease()].Axis.SubAxis() =
-      AcrossChord(ChordAll(e), Signed(a.Normalize(), side));
+  Frames(e)[Axis::Std_NonCrease()].Axis.SubAxis() = SubAxisOfSide(e, side, Piece::Std);
 }
 
 void VemoPatchObjProjPlane::EdgeSubAxis_StdCrease(unsigned long e) {
-  VemoVec3 a0, a1, unit4[4];
-  AveSubAxis0_Std(e, 0, a0, unit4);
-  AveSubAxis0_Std(e, 1, a1, unit4);
-  const VemoVec3 d = ChordAll(e);
-  Frames(e)[Axis::Std_Crease_Left()].Axis.SubAxis() = AcrossChord(d, a0.Normalize());
-  Frames(e)[Axis::Std_Crease_Right()].Axis.SubAxis() = AcrossChord(d, -a1.Normalize());
+  Frames(e)[Axis::Std_Crease_Left()].Axis.SubAxis() = SubAxisOfSide(e, 0, Piece::Std);
+  Frames(e)[Axis::Std_Crease_Right()].Axis.SubAxis() = SubAxisOfSide(e, 1, Piece::Std);
 }
 
 void VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth(unsigned long e) {
@@ -98,37 +90,16 @@ void VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth(unsigned long e) {
 // A side that does not split the edge has no half slots and adds nothing to the halves.
 VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth_Start(unsigned long e,
                                                             bool* const splits) const {
-  VemoVec3 s = kZero, a, unit4[4];
-  if (splits[0]) {
-    AveSubAxis0_ExtStart(e, 0, a, unit4);
-    s += a.Normalize();
-  }
-  if (splits[1]) {
-    AveSubAxis0_ExtStart(e, 1, a, unit4);
-    s -= a.Normalize();
-  }
-  return AcrossChord(ChordStart(e), s);
+  return SubAxisOfSides(e, Piece::ExtStart, splits);
 }
 
 VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth_End(unsigned long e,
                                                           bool* const splits) const {
-  VemoVec3 s = kZero, a, unit4[4];
-  if (splits[0]) {
-    AveSubAxis0_ExtEnd(e, 0, a, unit4);
-    s += a.Normalize();
-  }
-  if (splits[1]) {
-    AveSubAxis0_ExtEnd(e, 1, a, unit4);
-    s -= a.Normalize();
-  }
-  return AcrossChord(ChordEnd(e), s);
+  return SubAxisOfSides(e, Piece::ExtEnd, splits);
 }
 
 VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth_All(unsigned long e) const {
-  VemoVec3 a0, a1, unit4[4];
-  AveSubAxis0_ExtAll(e, 0, a0, unit4);
-  AveSubAxis0_ExtAll(e, 1, a1, unit4);
-  return AcrossChord(ChordAll(e), a0.Normalize() - a1.Normalize());
+  return SubAxisOfSides(e, Piece::ExtAll, kBothSides);
 }
 
 void VemoPatchObjProjPlane::EdgeSubAxis_ExtOpenEdge(unsigned long e) {
@@ -141,16 +112,12 @@ void VemoPatchObjProjPlane::EdgeSubAxis_ExtOpenEdge(unsigned long e) {
 
 VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtOpenEdge_Start(unsigned long e,
                                                               unsigned char side) const {
-  VemoVec3 a, unit4[4];
-  AveSubAxis0_ExtStart(e, side, a, unit4);
-  return AcrossChord(ChordStart(e), Signed(a.Normalize(), side));
+  return SubAxisOfSide(e, side, Piece::ExtStart);
 }
 
 VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtOpenEdge_End(unsigned long e,
                                                             unsigned char side) const {
-  VemoVec3 a, unit4[4];
-  AveSubAxis0_ExtEnd(e, side, a, unit4);
-  return AcrossChord(ChordEnd(e), Signed(a.Normalize(), side));
+  return SubAxisOfSide(e, side, Piece::ExtEnd);
 }
 
 // The halves belong to the sides that split the edge: a side that does not gets a zero,
@@ -183,72 +150,117 @@ VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtCrease_End(unsigned long e, bool 
 
 VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtCrease_All(unsigned long e,
                                                           unsigned char side) const {
+  return SubAxisOfSide(e, side, Piece::ExtAll);
+}
+
+VemoVec3 VemoPatchObjProjPlane::SubAxisOfSides(unsigned long e, Piece piece,
+                                               const bool* const sides) const {
+  VemoVec3 s = kZero, a, unit4[4];
+  for (unsigned char side = 0; side < 2; ++side) {
+    if (!sides[side]) continue;
+    AveSubAxis0(e, side, piece, a, unit4);
+    s += Signed(a.Normalize(), side);
+  }
+  return AcrossChord(Chord(e, piece), s);
+}
+
+VemoVec3 VemoPatchObjProjPlane::SubAxisOfSide(unsigned long e, unsigned char side,
+                                              Piece piece) const {
   VemoVec3 a, unit4[4];
-  AveSubAxis0_ExtAll(e, side, a, unit4);
-  return AcrossChord(ChordAll(e), Signed(a.Normalize(), side));
+  AveSubAxis0(e, side, piece, a, unit4);
+  return AcrossChord(Chord(e, piece), Signed(a.Normalize(), side));
+}
+
+VemoVec3 VemoPatchObjProjPlane::Chord(unsigned long e, Piece piece) const {
+  switch (piece) {
+    case Piece::ExtStart:
+      return ChordStart(e);
+    case Piece::ExtEnd:
+      return ChordEnd(e);
+    default:
+      return ChordAll(e);
+  }
+}
+
+void VemoPatchObjProjPlane::AveSubAxis0(unsigned long e, unsigned char side, Piece piece,
+                                        VemoVec3& sum, VemoVec3* const unit4) const {
+  switch (piece) {
+    case Piece::Std:
+      return AveSubAxis0_Std(e, side, sum, unit4);
+    case Piece::ExtStart:
+      return AveSubAxis0_ExtStart(e, side, sum, unit4);
+    case Piece::ExtEnd:
+      return AveSubAxis0_ExtEnd(e, side, sum, unit4);
+    case Piece::ExtAll:
+      return AveSubAxis0_ExtAll(e, side, sum, unit4);
+  }
 }
 
 // Whole standard edge: the leg of the side before it at its first corner, the two cross vectors
 // of the side, the leg of the side after it at its second corner.
 void VemoPatchObjProjPlane::AveSubAxis0_Std(unsigned long e, unsigned char side, VemoVec3& sum,
                                             VemoVec3* const unit4) const {
-  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
-  if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
-  const unsigned long f = es.SurfaceNo;
-  const unsigned short c = es.UnitNo;
-  unsigned char start, end;
-  AveSubAxis0_StdMain(f, c, start, end);
-  const VemoVec3 v[4] = {LegIn(f, c), Inner(f, start), Inner(f, end), LegOut(f, c + 1)};
-  SumOfUnits(v, sum, unit4);
+  AveSubAxis0_Whole(e, side, false, sum, unit4);
 }
 
 // Start half: the leg at end 0 of the neighbouring side that meets the edge there, the two split
 // slots nearest end 0, and the cross vector at the centre.
 void VemoPatchObjProjPlane::AveSubAxis0_ExtStart(unsigned long e, unsigned char side, VemoVec3& sum,
                                                  VemoVec3* const unit4) const {
-  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
-  if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
-  const unsigned long f = es.SurfaceNo;
-  const unsigned short c = es.UnitNo;
-  const bool rev = TopoSurface(f).Unit[c].IsRevEdge;
-  unsigned char nearNo, midNo, centerNo;
-  AveSubAxis0_ExtStart_InnerNo(f, c, nearNo, midNo, centerNo);
-  const VemoVec3 center = Outer(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
-  const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : Inner(f, centerNo) - center;
-  const VemoVec3 v[4] = {rev ? LegOut(f, c + 1) : LegIn(f, c), Inner(f, nearNo), Inner(f, midNo),
-                         centerVec};
-  SumOfUnits(v, sum, unit4);
+  AveSubAxis0_Half(e, side, false, sum, unit4);
 }
 
 // End half: the cross vector at the centre, the two split slots nearest end 1, and the leg at
 // end 1 of the neighbouring side that meets the edge there.
 void VemoPatchObjProjPlane::AveSubAxis0_ExtEnd(unsigned long e, unsigned char side, VemoVec3& sum,
                                                VemoVec3* const unit4) const {
-  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
-  if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
-  const unsigned long f = es.SurfaceNo;
-  const unsigned short c = es.UnitNo;
-  const bool rev = TopoSurface(f).Unit[c].IsRevEdge;
-  unsigned char centerNo, midNo, nearNo;
-  AveSubAxis0_ExtEnd_InnerNo(f, c, centerNo, midNo, nearNo);
-  const VemoVec3 center = Outer(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
-  const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : Inner(f, centerNo) - center;
-  const VemoVec3 v[4] = {centerVec, Inner(f, midNo), Inner(f, nearNo),
-                         rev ? LegIn(f, c) : LegOut(f, c + 1)};
-  SumOfUnits(v, sum, unit4);
+  AveSubAxis0_Half(e, side, true, sum, unit4);
 }
 
 // Whole extended edge: as for a standard edge, with the slots of the side used whole.
 void VemoPatchObjProjPlane::AveSubAxis0_ExtAll(unsigned long e, unsigned char side, VemoVec3& sum,
                                                VemoVec3* const unit4) const {
+  AveSubAxis0_Whole(e, side, true, sum, unit4);
+}
+
+void VemoPatchObjProjPlane::AveSubAxis0_Whole(unsigned long e, unsigned char side, bool ext,
+                                              VemoVec3& sum, VemoVec3* const unit4) const {
   const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
   if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
   const unsigned long f = es.SurfaceNo;
   const unsigned short c = es.UnitNo;
   unsigned char start, end;
-  AveSubAxis0_ExtAll_InnerNo(f, c, start, end);
+  if (ext) {
+    AveSubAxis0_ExtAll_InnerNo(f, c, start, end);
+  } else {
+    AveSubAxis0_StdMain(f, c, start, end);
+  }
   const VemoVec3 v[4] = {LegIn(f, c), Inner(f, start), Inner(f, end), LegOut(f, c + 1)};
   SumOfUnits(v, sum, unit4);
+}
+
+// The end half lists the start half's vectors in reverse: centre, mid, near, leg.
+void VemoPatchObjProjPlane::AveSubAxis0_Half(unsigned long e, unsigned char side, bool endHalf,
+                                             VemoVec3& sum, VemoVec3* const unit4) const {
+  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
+  const unsigned long f = es.SurfaceNo;
+  const unsigned short c = es.UnitNo;
+  const bool rev = TopoSurface(f).Unit[c].IsRevEdge;
+  unsigned char nearNo, midNo, centerNo;
+  AveSubAxis0_Half_InnerNo(f, c, endHalf, nearNo, midNo, centerNo);
+  const VemoVec3 center = Outer(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
+  const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : Inner(f, centerNo) - center;
+  const VemoVec3 leg = rev != endHalf ? LegOut(f, c + 1) : LegIn(f, c);
+  const VemoVec3 nearVec = Inner(f, nearNo);
+  const VemoVec3 midVec = Inner(f, midNo);
+  if (endHalf) {
+    const VemoVec3 v[4] = {centerVec, midVec, nearVec, leg};
+    SumOfUnits(v, sum, unit4);
+  } else {
+    const VemoVec3 v[4] = {leg, nearVec, midVec, centerVec};
+    SumOfUnits(v, sum, unit4);
+  }
 }
 
 void VemoPatchObjProjPlane::AveSubAxis0_StdMain(unsigned long s, unsigned short corner,
@@ -359,22 +371,22 @@ void VemoPatchObjProjPlane::AveSubAxis0_ExtStart_InnerNo(unsigned long s, unsign
                                                          unsigned char& nearNo,
                                                          unsigned char& midNo,
                                                          unsigned char& centerNo) const {
-  centerNo = CenterInnerNo(s, corner);
-  if (centerNo == gVemoNoByte) {
-    nearNo = midNo = gVemoNoByte;
-    return;
-  }
-  unsigned char start, startMid, endMid, end;
-  SplitSlots(TopoSurface(s).SurfaceType, s, corner, start, startMid, endMid, end);
-  const bool rev = TopoSurface(s).Unit[corner].IsRevEdge;
-  nearNo = rev ? end : start;
-  midNo = rev ? endMid : startMid;
+  AveSubAxis0_Half_InnerNo(s, corner, false, nearNo, midNo, centerNo);
 }
 
 void VemoPatchObjProjPlane::AveSubAxis0_ExtEnd_InnerNo(unsigned long s, unsigned short corner,
                                                        unsigned char& centerNo,
                                                        unsigned char& midNo,
                                                        unsigned char& nearNo) const {
+  AveSubAxis0_Half_InnerNo(s, corner, true, nearNo, midNo, centerNo);
+}
+
+// The near and mid slots come from the side's End stations when the half's edge end is the
+// surface's end of the side: the start half of a reversed side, the end half of a forward one.
+void VemoPatchObjProjPlane::AveSubAxis0_Half_InnerNo(unsigned long s, unsigned short corner,
+                                                     bool endHalf, unsigned char& nearNo,
+                                                     unsigned char& midNo,
+                                                     unsigned char& centerNo) const {
   centerNo = CenterInnerNo(s, corner);
   if (centerNo == gVemoNoByte) {
     nearNo = midNo = gVemoNoByte;
@@ -382,9 +394,9 @@ void VemoPatchObjProjPlane::AveSubAxis0_ExtEnd_InnerNo(unsigned long s, unsigned
   }
   unsigned char start, startMid, endMid, end;
   SplitSlots(TopoSurface(s).SurfaceType, s, corner, start, startMid, endMid, end);
-  const bool rev = TopoSurface(s).Unit[corner].IsRevEdge;
-  nearNo = rev ? start : end;
-  midNo = rev ? startMid : endMid;
+  const bool fromEnd = TopoSurface(s).Unit[corner].IsRevEdge != endHalf;
+  nearNo = fromEnd ? end : start;
+  midNo = fromEnd ? endMid : startMid;
 }
 
 // The side used whole: a standard quad's two cross vectors, an n-gon side's StartMid and EndMid,

@@ -1,18 +1,11 @@
-// The patch network of the subdivision stage: sizing, deep copies, extended sides and the
-// inner slots of a side.
+// The patch network of the subdivision stage: sizing, deep copies and the extended sides of
+// its surfaces.
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "elements/VemoElmObjInfo_Kind.h"
-#include "elements/VemoElmObjInfo_OverlayType.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
-#include "elements/VemoElmObjSrcParam_Object.h"
-#include "foundation/VemoConst.h"
-
-using Overlay = VemoElmObjInfo_OverlayType;
-using SrcParam = VemoElmObjSrcParam_Object;
 
 VemoSubdiv2GenObjInfo_Edge::VemoSubdiv2GenObjInfo_Edge()
     : m_Topo(nullptr), m_Edge(nullptr), m_NumEdge(0) {}
@@ -125,172 +118,19 @@ void VemoSubdiv2GenObjInfo_Object::Reset(const VemoSubdiv2GenObjInfo_Object& oth
   Topo = other.Topo;
 }
 
-unsigned char VemoSubdiv2GenObjInfo_Object::SubTypeByte(unsigned long s, unsigned char k) const {
-  const VemoTopoN_SurfaceOne& one = Topo->Surface[s];
-  return k < one.NumSubType ? one.SubType[k] : gVemoNoByte;
-}
-
+// The side rule reads the surface's record in the topology.
 bool VemoSubdiv2GenObjInfo_Object::IsExtendSmooth(unsigned long s, unsigned short side) const {
-  switch (Topo->Surface[s].SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return true;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return IsExtendSmooth_PairNPolyU(s, side);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return IsExtendSmooth_PairNPolyV(s, side);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return IsExtendSmooth_PairNPolyUV(s, side);
-    default:
-      return false;
-  }
+  return VemoElmObjSideRule::IsExtendSmooth(Topo->Surface[s], side);
 }
-
 bool VemoSubdiv2GenObjInfo_Object::IsExtendSmooth_PairNPolyU(unsigned long s,
                                                              unsigned short side) const {
-  switch (side) {
-    case 0:
-      return SubTypeByte(s, 0) != Overlay::PairU_Right();
-    case 2:
-      return SubTypeByte(s, 0) != Overlay::PairU_Left();
-    default:
-      return false;
-  }
+  return VemoElmObjSideRule::IsExtendSmooth_PairNPolyU(Topo->Surface[s], side);
 }
-
 bool VemoSubdiv2GenObjInfo_Object::IsExtendSmooth_PairNPolyV(unsigned long s,
                                                              unsigned short side) const {
-  switch (side) {
-    case 3:
-      return SubTypeByte(s, 0) != Overlay::PairV_Top();
-    case 1:
-      return SubTypeByte(s, 0) != Overlay::PairV_Bottom();
-    default:
-      return false;
-  }
+  return VemoElmObjSideRule::IsExtendSmooth_PairNPolyV(Topo->Surface[s], side);
 }
-
 bool VemoSubdiv2GenObjInfo_Object::IsExtendSmooth_PairNPolyUV(unsigned long s,
                                                               unsigned short side) const {
-  switch (side) {
-    case 0:
-      return SubTypeByte(s, 0) != Overlay::PairU_Right();
-    case 2:
-      return SubTypeByte(s, 0) != Overlay::PairU_Left();
-    case 3:
-      return SubTypeByte(s, 1) != Overlay::PairV_Top();
-    case 1:
-      return SubTypeByte(s, 1) != Overlay::PairV_Bottom();
-    default:
-      return true;
-  }
-}
-
-// The slot numbers are the patch source's.
-unsigned char VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_Standard(unsigned short side) {
-  return SrcParam::StandardInnerNoStart_Vec_Standard(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyU(
-    unsigned short side) {
-  return SrcParam::StandardInnerNoStart_Vec_PairNPolyU(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyV(
-    unsigned short side) {
-  return SrcParam::StandardInnerNoStart_Vec_PairNPolyV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyUV(
-    unsigned short side) {
-  return SrcParam::StandardInnerNoStart_Vec_PairNPolyUV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_Standard(unsigned short side) {
-  return SrcParam::StandardInnerNoEnd_Vec_Standard(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyU(unsigned short side) {
-  return SrcParam::StandardInnerNoEnd_Vec_PairNPolyU(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyV(unsigned short side) {
-  return SrcParam::StandardInnerNoEnd_Vec_PairNPolyV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyUV(
-    unsigned short side) {
-  return SrcParam::StandardInnerNoEnd_Vec_PairNPolyUV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyU(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoStart_Vec_PairNPolyU(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoStart_Vec_PairNPolyV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyUV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoStart_Vec_PairNPolyUV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_NPolygon(unsigned long s,
-                                                                               unsigned short i) {
-  return SrcParam::ExtensionInnerNoStart_Vec_NPolygon(s, i);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyU(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoStartMid_Vec_PairNPolyU(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoStartMid_Vec_PairNPolyV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyUV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoStartMid_Vec_PairNPolyUV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_NPolygon(
-    unsigned long s, unsigned short i) {
-  return SrcParam::ExtensionInnerNoStartMid_Vec_NPolygon(s, i);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyU(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoCenter_Pos_PairNPolyU(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoCenter_Pos_PairNPolyV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyUV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoCenter_Pos_PairNPolyUV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_NPolygon(unsigned long s,
-                                                                                unsigned short i) {
-  return SrcParam::ExtensionInnerNoCenter_Pos_NPolygon(s, i);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyU(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoEndMid_Vec_PairNPolyU(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoEndMid_Vec_PairNPolyV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyUV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoEndMid_Vec_PairNPolyUV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_NPolygon(unsigned long s,
-                                                                                unsigned short i) {
-  return SrcParam::ExtensionInnerNoEndMid_Vec_NPolygon(s, i);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyU(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoEnd_Vec_PairNPolyU(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoEnd_Vec_PairNPolyV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyUV(
-    unsigned short side) {
-  return SrcParam::ExtensionInnerNoEnd_Vec_PairNPolyUV(side);
-}
-unsigned char VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_NPolygon(unsigned long s,
-                                                                             unsigned short i) {
-  return SrcParam::ExtensionInnerNoEnd_Vec_NPolygon(s, i);
+  return VemoElmObjSideRule::IsExtendSmooth_PairNPolyUV(Topo->Surface[s], side);
 }

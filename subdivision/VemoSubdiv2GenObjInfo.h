@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "elements/VemoElmObjSrcParam_Surface.h"
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoExport.h"
@@ -78,10 +79,7 @@ class ORVALT_SDK_API VemoSubdiv2GenObjInfo_Geom {
 
 // The network over a topology it does not own (the patch topology). Copying copies the pointer
 // and the halves deeply; copying onto itself does nothing.
-//
-// Sides of a four-sided surface: 0 Bottom, 1 Right, 2 Top, 3 Left. The inner-number members
-// share their tables with the patch source's members of the same names.
-class ORVALT_SDK_API VemoSubdiv2GenObjInfo_Object {
+class ORVALT_SDK_API VemoSubdiv2GenObjInfo_Object : public VemoElmObjSideRule {
  public:
   VemoSubdiv2GenObjInfo_Object() : Topo(nullptr) {}
   VemoSubdiv2GenObjInfo_Object(const VemoSubdiv2GenObjInfo_Object& other) = default;
@@ -96,52 +94,14 @@ class ORVALT_SDK_API VemoSubdiv2GenObjInfo_Object {
   void Reset(VemoTopoN_Object* topo);
   void Reset(const VemoSubdiv2GenObjInfo_Object& other);
 
-  // Whether side `side` of surface s takes the extended (split) treatment: every side of an
-  // n-gon, no side of a standard surface (or of an unknown kind), and for a pair surface the
-  // split sides its sub-type bytes select.
+  // Whether side `side` of surface s takes the extended (split) treatment
+  // (VemoElmObjSideRule on the surface's record). The inner-number functions come from
+  // VemoElmObjSideRule, the same bodies the patch source has.
   bool IsExtendSmooth(unsigned long s, unsigned short side) const;
-  // Sub-type byte 0 (PairU_Left): only side 0; 1 (PairU_Right): only side 2; else both.
   bool IsExtendSmooth_PairNPolyU(unsigned long s, unsigned short side) const;
-  // Sub-type byte 0 (PairV_Bottom): only side 3; 1 (PairV_Top): only side 1; else both.
   bool IsExtendSmooth_PairNPolyV(unsigned long s, unsigned short side) const;
-  // Byte 0 rules sides 0 and 2 as for PairNPolyU, byte 1 sides 3 and 1 as for PairNPolyV.
   bool IsExtendSmooth_PairNPolyUV(unsigned long s, unsigned short side) const;
-
-  static unsigned char StandardInnerNoStart_Vec_Standard(unsigned short side);
-  static unsigned char StandardInnerNoStart_Vec_PairNPolyU(unsigned short side);
-  static unsigned char StandardInnerNoStart_Vec_PairNPolyV(unsigned short side);
-  static unsigned char StandardInnerNoStart_Vec_PairNPolyUV(unsigned short side);
-  static unsigned char StandardInnerNoEnd_Vec_Standard(unsigned short side);
-  static unsigned char StandardInnerNoEnd_Vec_PairNPolyU(unsigned short side);
-  static unsigned char StandardInnerNoEnd_Vec_PairNPolyV(unsigned short side);
-  static unsigned char StandardInnerNoEnd_Vec_PairNPolyUV(unsigned short side);
-
-  static unsigned char ExtensionInnerNoStart_Vec_PairNPolyU(unsigned short side);
-  static unsigned char ExtensionInnerNoStart_Vec_PairNPolyV(unsigned short side);
-  static unsigned char ExtensionInnerNoStart_Vec_PairNPolyUV(unsigned short side);
-  static unsigned char ExtensionInnerNoStart_Vec_NPolygon(unsigned long s, unsigned short i);
-  static unsigned char ExtensionInnerNoStartMid_Vec_PairNPolyU(unsigned short side);
-  static unsigned char ExtensionInnerNoStartMid_Vec_PairNPolyV(unsigned short side);
-  static unsigned char ExtensionInnerNoStartMid_Vec_PairNPolyUV(unsigned short side);
-  static unsigned char ExtensionInnerNoStartMid_Vec_NPolygon(unsigned long s, unsigned short i);
-  static unsigned char ExtensionInnerNoCenter_Pos_PairNPolyU(unsigned short side);
-  static unsigned char ExtensionInnerNoCenter_Pos_PairNPolyV(unsigned short side);
-  static unsigned char ExtensionInnerNoCenter_Pos_PairNPolyUV(unsigned short side);
-  static unsigned char ExtensionInnerNoCenter_Pos_NPolygon(unsigned long s, unsigned short i);
-  static unsigned char ExtensionInnerNoEndMid_Vec_PairNPolyU(unsigned short side);
-  static unsigned char ExtensionInnerNoEndMid_Vec_PairNPolyV(unsigned short side);
-  static unsigned char ExtensionInnerNoEndMid_Vec_PairNPolyUV(unsigned short side);
-  static unsigned char ExtensionInnerNoEndMid_Vec_NPolygon(unsigned long s, unsigned short i);
-  static unsigned char ExtensionInnerNoEnd_Vec_PairNPolyU(unsigned short side);
-  static unsigned char ExtensionInnerNoEnd_Vec_PairNPolyV(unsigned short side);
-  static unsigned char ExtensionInnerNoEnd_Vec_PairNPolyUV(unsigned short side);
-  static unsigned char ExtensionInnerNoEnd_Vec_NPolygon(unsigned long s, unsigned short i);
 
   VemoTopoN_Object* Topo;
   VemoSubdiv2GenObjInfo_Geom Geom;
-
- private:
-  // Sub-type byte k of surface s; gVemoNoByte when the surface has fewer bytes (which extends
-  // both split sides).
-  unsigned char SubTypeByte(unsigned long s, unsigned char k) const;
 };
