@@ -14,16 +14,16 @@ constexpr unsigned char kRight = 1;
 constexpr unsigned char kTop = 2;
 constexpr unsigned char kLeft = 3;
 
-// The cross-derivative cubics need true derivatives: a Bezier function of degree d has d times
-// its control differences as its derivative's control values (3 for the cubics Qz, R1, S0, 2 for
-// the quadratics R0 and S1). Factors one lower leave the reported normals more than a degree off
-// the tessellated surface on curved smooth meshes; with these they agree with it to a few
-// hundredths of a degree. An iso-curve's own derivative takes its plain control differences:
-// the common factor along one curve changes the normal's direction by at most a few tenths of a
-// degree on coarse meshes, and only its length otherwise.
+// The cross-derivative cubics and the blend's quotient rule need true derivatives: a Bezier
+// function of degree d has d times its control differences as its derivative's control values
+// (3 for the cubics Qz, R1, S0 and an iso-curve's position, 2 for the quadratics R0 and S1).
+// The quotient rule adds each curve's own derivative to its position times the blend weight's
+// derivative, so a factor one lower on any of them bends the reported normal: more than a degree
+// off the tessellated surface on curved smooth meshes, against a few thousandths of a degree
+// with the true factors.
 constexpr double kSlopeOfCubic = 3.0;
 constexpr double kSlopeOfQuadratic = 2.0;
-constexpr double kTanOfCurve = 1.0;
+constexpr double kTanOfCurve = 3.0;
 
 bool IsNearZero(double r0) { return std::fabs(r0) < VemoIndex::NearZero; }
 

@@ -176,9 +176,9 @@ TEST_F(TessellateTest, GenMkPrmThenTessellateEqualsGenMkPrmTess) {
 }
 
 // The reported normals of whole-pipeline results against the normal of the tessellated surface
-// itself (central differences of its level-64 positions), on closed smooth meshes. With cross
-// slopes one below their true factors these lean off by more than a degree (1.07 on the coarse
-// torus, 1.17 on the cube); with true slopes they stay within a quarter of a degree.
+// itself (central differences of its level-64 positions), on closed smooth meshes. With the
+// derivative factors one below their true values these lean off by more than a degree (1.07 on
+// the coarse torus, 1.17 on the cube); with the true ones they stay within 0.01 degrees.
 TEST_F(TessellateTest, PipelineNormalsAreTheNormalsOfTheTessellatedSurface) {
   const convtest::TestMesh meshes[] = {QuadTorus(6, 4, 2.0, 1.0), QuadTorus(8, 6, 3.0, 1.0),
                                        UnitCube()};
@@ -203,7 +203,7 @@ TEST_F(TessellateTest, PipelineNormalsAreTheNormalsOfTheTessellatedSurface) {
           worst = std::max(worst, std::acos(c) * 180 / std::acos(-1.0));
         }
     }
-    EXPECT_LT(worst, 0.3);
+    EXPECT_LT(worst, 0.02);
   }
 }
 

@@ -345,9 +345,10 @@ TEST_F(FaceTest, FaceOrderCornerRotationAndVertexNumbersLeaveTheOutputUnchanged)
 
 // Every reported interior normal against the normal of the tessellated surface itself, taken
 // from its positions at level 64 by central differences. The derivative factors of the cross
-// cubics decide this: with factors one below the derivative's own (2 for a cubic's slope, 1 for a
-// quadratic's) the normals lean off the surface by up to 1.3 degrees on this torus and 2.3 on
-// this height field; with the true slopes they stay within a few hundredths of a degree.
+// cubics and of the iso-curves decide this: with factors one below the derivative's own (2 for
+// a cubic's slope, 1 for a quadratic's, none on an iso-curve's differences) the normals lean off
+// the surface by up to 1.3 degrees on this torus and 2.3 on this height field; with the true
+// derivatives they stay within 0.005 degrees.
 TEST_F(FaceTest, ReportedNormalsAreTheNormalsOfTheTessellatedSurface) {
   struct Case {
     const char* name;
@@ -390,7 +391,7 @@ TEST_F(FaceTest, ReportedNormalsAreTheNormalsOfTheTessellatedSurface) {
           }
         }
       }
-      EXPECT_LT(worst, 0.1);
+      EXPECT_LT(worst, 0.02);
     }
   }
 }
