@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../patch/VemoParamTestMesh.h"
+#include "SdkTestMesh.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
@@ -28,51 +29,12 @@
 
 namespace {
 
-struct Mesh {
-  std::vector<VemoVec3> Pos;
-  std::vector<std::vector<unsigned long>> Face;
-  std::vector<std::pair<unsigned long, unsigned long>> Crease;
-};
-
-Mesh Grid(unsigned long n, double (*height)(double, double)) {
-  Mesh m;
-  const unsigned long side = n + 1;
-  for (unsigned long v = 0; v < side * side; ++v) {
-    const double x = double(v % side) - n / 2.0, y = double(v / side) - n / 2.0;
-    m.Pos.push_back(VemoVec3(x, y, height(x, y)));
-  }
-  for (unsigned long i = 0; i < n; ++i)
-    for (unsigned long j = 0; j < n; ++j) {
-      const unsigned long v = i * side + j;
-      m.Face.push_back({v, v + 1, v + side + 1, v + side});
-    }
-  return m;
-}
-
-Mesh Cube() {
-  Mesh m;
-  m.Pos = {VemoVec3(0, 0, 0),    VemoVec3(1, 0, 0.1), VemoVec3(1.1, 1, 0), VemoVec3(0, 1, 0),
-           VemoVec3(0, 0.05, 1), VemoVec3(1, 0, 1),   VemoVec3(1, 1, 1.2), VemoVec3(-0.1, 1, 1)};
-  m.Face = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
-  return m;
-}
-
-Mesh CreasedCube() {
-  Mesh m = Cube();
-  m.Crease = {{4, 5}, {5, 6}, {6, 7}, {7, 4}};
-  return m;
-}
-
-Mesh OpenCylinder() {
-  Mesh m;
-  const double pi = std::acos(-1.0);
-  const unsigned long n = 8;
-  for (double z : {0.0, 1.5})
-    for (unsigned long i = 0; i < n; ++i)
-      m.Pos.push_back(VemoVec3(std::cos(2 * pi * i / n), std::sin(2 * pi * i / n), z));
-  for (unsigned long i = 0; i < n; ++i) m.Face.push_back({i, (i + 1) % n, n + (i + 1) % n, n + i});
-  return m;
-}
+using sdktest::CreasedCube;
+using sdktest::Cube;
+using sdktest::Fill;
+using sdktest::Grid;
+using sdktest::Mesh;
+using sdktest::OpenCylinder;
 
 struct MeshCase {
   const char* name;
@@ -88,24 +50,6 @@ const MeshCase kMeshes[] = {
 };
 
 void PrintTo(const MeshCase& c, std::ostream* os) { *os << c.name; }
-
-void Fill(const Mesh& m, VemoElmObjSrcIdxFaceSet_Object_IF& handle) {
-  std::vector<unsigned short> corners;
-  for (const auto& f : m.Face) corners.push_back(static_cast<unsigned short>(f.size()));
-  unsigned long numCrease = m.Crease.size();
-  VemoElmObjSrcIdxFaceSet_Object_Access(handle).Reset(m.Pos.size(), m.Face.size(), corners.data(),
-                                                      0, &numCrease);
-  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(handle);
-  for (unsigned long v = 0; v < m.Pos.size(); ++v) vertex.Set(v) = m.Pos[v];
-  VemoElmObjSrcIdxFaceSet_Surface_Access surface(handle);
-  for (unsigned long f = 0; f < m.Face.size(); ++f)
-    for (unsigned short k = 0; k < m.Face[f].size(); ++k) surface.Set(f, k) = m.Face[f][k];
-  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access pairs(handle);
-  for (unsigned long p = 0; p < m.Crease.size(); ++p) {
-    pairs.Set(p, 0) = m.Crease[p].first;
-    pairs.Set(p, 1) = m.Crease[p].second;
-  }
-}
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
