@@ -1,0 +1,410 @@
+// Test cages shared by every test folder: each defined once, with the facts tests check against
+// (Euler characteristic, boundary loops, closed or not, which faces are n-gons), grouped for
+// table tests, the transforms tests compare under (reversed, mirrored, corner lists rotated,
+// faces permuted, scaled) and one filler into the input mesh.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
+#include "foundation/VemoVec3.h"
+
+namespace shapes {
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+struct Shape {
+  std::string Name;
+  std::vector<VemoVec3> Pos;
+  std::vector<std::vector<unsigned long>> Face;
+  std::vector<std::array<unsigned long, 2>> Crease;
+  long Euler = 2;          // V - E + F of the cage
+  int BoundaryLoops = 0;   // open boundary loops
+  bool Closed() const { return BoundaryLoops == 0; }
+
+  // Faces of other than four corners.
+  std::vector<unsigned long> NGonFaces() const {
+    std::vector<unsigned long> out;
+    for (unsigned long s = 0; s < Face.size(); ++s) {
+      if (Face[s].size() != 4) out.push_back(s);
+    }
+    return out;
+  }
+  bool HasNGon() const { return !NGonFaces().empty(); }
+  bool HasQuad() const {
+    return std::any_of(Face.begin(), Face.end(), [](const auto& f) { return f.size() == 4; });
+  }
+  // Half the diagonal of the bounding box, the length scale of tolerances.
+  double Size() const {
+    if (Pos.empty()) return 0.0;
+    VemoVec3 lo = Pos[0], hi = Pos[0];
+    for (const VemoVec3& p : Pos) {
+      for (unsigned char k = 0; k < 3; ++k) {
+        lo[k] = std::min(lo[k], p[k]);
+        hi[k] = std::max(hi[k], p[k]);
+      }
+    }
+    const VemoVec3 d = hi - lo;
+    return 0.5 * std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  }
+};
+
+// gtest prints a shape by its name.
+inline void PrintTo(const Shape& m, std::ostream* os) { *os << m.Name; }
+
+// Sizes and fills the input mesh behind the handle through the client's accessors.
+inline void Fill(const Shape& m, VemoElmObjSrcIdxFaceSet_Object_IF& handle) {
+  std::vector<unsigned short> numUnit;
+  for (const auto& f : m.Face) numUnit.push_back(static_cast<unsigned short>(f.size()));
+  unsigned long numCrease = m.Crease.size();
+  VemoElmObjSrcIdxFaceSet_Object_Access(handle).Reset(m.Pos.size(), m.Face.size(), numUnit.data(),
+                                                      0, &numCrease);
+  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(handle);
+  for (unsigned long v = 0; v < m.Pos.size(); ++v) vertex.Set(v) = m.Pos[v];
+  VemoElmObjSrcIdxFaceSet_Surface_Access surface(handle);
+  for (unsigned long s = 0; s < m.Face.size(); ++s) {
+    for (unsigned short j = 0; j < m.Face[s].size(); ++j) surface.Set(s, j) = m.Face[s][j];
+  }
+  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(handle);
+  for (unsigned long p = 0; p < m.Crease.size(); ++p) {
+    crease.Set(p, 0) = m.Crease[p][0];
+    crease.Set(p, 1) = m.Crease[p][1];
+  }
+}
+
+namespace detail {
+
+inline double Dot(const VemoVec3& a, const VemoVec3& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+inline VemoVec3 Cross(const VemoVec3& a, const VemoVec3& b) {
+  return VemoVec3(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]);
+}
+
+// The faces of a convex polyhedron, one per outward face normal: the vertices farthest along
+// the normal, ordered counter-clockwise seen from outside.
+inline std::vector<std::vector<unsigned long>> ConvexFaces(const std::vector<VemoVec3>& pos,
+                                                           const std::vector<VemoVec3>& normals) {
+  std::vector<std::vector<unsigned long>> faces;
+  for (const VemoVec3& n : normals) {
+    double top = -1e300;
+    for (const VemoVec3& p : pos) top = std::max(top, Dot(p, n));
+    std::vector<unsigned long> face;
+    VemoVec3 centre(0, 0, 0);
+    for (unsigned long v = 0; v < pos.size(); ++v) {
+      if (Dot(pos[v], n) > top - 1e-9) {
+        face.push_back(v);
+        centre += pos[v];
+      }
+    }
+    centre *= 1.0 / double(face.size());
+    const VemoVec3 a = pos[face[0]] - centre;
+    const VemoVec3 b = Cross(n, a);
+    auto angle = [&](unsigned long v) {
+      const VemoVec3 d = pos[v] - centre;
+      return std::atan2(Dot(d, b), Dot(d, a));
+    };
+    std::sort(face.begin(), face.end(),
+              [&](unsigned long x, unsigned long y) { return angle(x) < angle(y); });
+    faces.push_back(face);
+  }
+  return faces;
+}
+
+}  // namespace detail
+
+// ---- Closed cages of n-gons only (no pair patches) ----
+
+inline Shape Tetrahedron() {
+  Shape m;
+  m.Name = "Tetrahedron";
+  m.Pos = {VemoVec3(1, 1, 1), VemoVec3(1, -1, -1), VemoVec3(-1, 1, -1), VemoVec3(-1, -1, 1)};
+  m.Face = {{0, 1, 2}, {0, 3, 1}, {0, 2, 3}, {1, 3, 2}};
+  return m;
+}
+
+inline Shape Octahedron() {
+  Shape m;
+  m.Name = "Octahedron";
+  m.Pos = {VemoVec3(1, 0, 0),  VemoVec3(-1, 0, 0), VemoVec3(0, 1, 0),
+           VemoVec3(0, -1, 0), VemoVec3(0, 0, 1),  VemoVec3(0, 0, -1)};
+  std::vector<VemoVec3> normals;
+  for (int sx : {-1, 1})
+    for (int sy : {-1, 1})
+      for (int sz : {-1, 1}) normals.push_back(VemoVec3(sx, sy, sz));
+  m.Face = detail::ConvexFaces(m.Pos, normals);
+  return m;
+}
+
+inline Shape Dodecahedron() {
+  Shape m;
+  m.Name = "Dodecahedron";
+  const double phi = (1.0 + std::sqrt(5.0)) / 2.0, iphi = 1.0 / phi;
+  for (int sx : {-1, 1})
+    for (int sy : {-1, 1})
+      for (int sz : {-1, 1}) m.Pos.push_back(VemoVec3(sx, sy, sz));
+  for (int a : {-1, 1}) {
+    for (int b : {-1, 1}) {
+      m.Pos.push_back(VemoVec3(0, a * iphi, b * phi));
+      m.Pos.push_back(VemoVec3(a * iphi, b * phi, 0));
+      m.Pos.push_back(VemoVec3(a * phi, 0, b * iphi));
+    }
+  }
+  std::vector<VemoVec3> normals;  // the face centres: cyclic permutations of (0, +-phi, +-1)
+  for (int a : {-1, 1}) {
+    for (int b : {-1, 1}) {
+      normals.push_back(VemoVec3(0, a * phi, b));
+      normals.push_back(VemoVec3(b, 0, a * phi));
+      normals.push_back(VemoVec3(a * phi, b, 0));
+    }
+  }
+  m.Face = detail::ConvexFaces(m.Pos, normals);
+  return m;
+}
+
+// n triangles around an apex above a regular n-gon base (apex of valence n).
+inline Shape Pyramid(unsigned long n, double height = 1.0) {
+  Shape m;
+  m.Name = "Pyramid" + std::to_string(n);
+  for (unsigned long i = 0; i < n; ++i) {
+    const double a = 2 * kPi * double(i) / double(n);
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0));
+  }
+  m.Pos.push_back(VemoVec3(0, 0, height));
+  std::vector<unsigned long> base;
+  for (unsigned long i = n; i-- > 0;) base.push_back(i);
+  m.Face.push_back(base);
+  for (unsigned long i = 0; i < n; ++i) m.Face.push_back({i, (i + 1) % n, n});
+  return m;
+}
+
+// ---- Cages with quads beside n-gons (pair patches) ----
+
+// A regular n-gon at z = 0 and z = height joined by `rings` rings of quads. With one ring
+// every side quad is a U pair of sub-type 2 (n-gons across sides 0 and 2); with two rings the
+// lower ring is sub-type 0 and the upper sub-type 1; a third ring adds standard quads.
+inline Shape Prism(unsigned long n, unsigned long rings = 1, double height = 1.0) {
+  Shape m;
+  m.Name = "Prism" + std::to_string(n) + (rings > 1 ? "x" + std::to_string(rings) : "");
+  for (unsigned long r = 0; r <= rings; ++r) {
+    for (unsigned long i = 0; i < n; ++i) {
+      const double a = 2 * kPi * double(i) / double(n);
+      m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), height * double(r) / double(rings)));
+    }
+  }
+  std::vector<unsigned long> bottom, top;
+  for (unsigned long i = n; i-- > 0;) bottom.push_back(i);
+  for (unsigned long i = 0; i < n; ++i) top.push_back(rings * n + i);
+  m.Face.push_back(bottom);
+  for (unsigned long r = 0; r < rings; ++r) {
+    for (unsigned long i = 0; i < n; ++i) {
+      const unsigned long j = (i + 1) % n;
+      m.Face.push_back({r * n + i, r * n + j, (r + 1) * n + j, (r + 1) * n + i});
+    }
+  }
+  m.Face.push_back(top);
+  return m;
+}
+
+// A unit cube whose front (y = 0) and right (x = 1) faces are fans of four triangles around a
+// raised centre. The top and bottom quads have triangles across both directions (UV pairs,
+// sub-types 0/1 and 1/0); the back and left quads are V pairs of sub-types 0 and 1.
+inline Shape CubeTwoFans() {
+  Shape m;
+  m.Name = "CubeTwoFans";
+  m.Pos = {VemoVec3(0, 0, 0),      VemoVec3(1, 0, 0),      VemoVec3(1, 1, 0),
+           VemoVec3(0, 1, 0),      VemoVec3(0, 0, 1),      VemoVec3(1, 0, 1),
+           VemoVec3(1, 1, 1),      VemoVec3(0, 1, 1),      VemoVec3(0.5, -0.2, 0.5),
+           VemoVec3(1.2, 0.5, 0.5)};
+  m.Face = {{0, 3, 2, 1}, {4, 5, 6, 7}, {2, 3, 7, 6}, {3, 0, 4, 7},  // bottom, top, back, left
+            {0, 1, 8},    {1, 5, 8},    {5, 4, 8},    {4, 0, 8},     // front fan
+            {1, 2, 9},    {2, 6, 9},    {6, 5, 9},    {5, 1, 9}};    // right fan
+  return m;
+}
+
+// A regular pentagon (n-gon) ringed by `rings` rings of quads, open at the outer rim.
+inline Shape OpenCap(unsigned long n = 5, unsigned long rings = 1) {
+  Shape m;
+  m.Name = "OpenCap" + std::to_string(n) + "x" + std::to_string(rings);
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  for (unsigned long r = 0; r <= rings; ++r) {
+    const double radius = 1.0 + double(r);
+    for (unsigned long i = 0; i < n; ++i) {
+      const double a = 2 * kPi * double(i) / double(n);
+      m.Pos.push_back(
+          VemoVec3(radius * std::cos(a), radius * std::sin(a), -0.15 * double(r * r)));
+    }
+  }
+  std::vector<unsigned long> centre;
+  for (unsigned long i = 0; i < n; ++i) centre.push_back(i);
+  m.Face.push_back(centre);
+  for (unsigned long r = 0; r < rings; ++r) {
+    for (unsigned long i = 0; i < n; ++i) {
+      const unsigned long j = (i + 1) % n;
+      m.Face.push_back({(r + 1) * n + i, (r + 1) * n + j, r * n + j, r * n + i});
+    }
+  }
+  return m;
+}
+
+// One lone n-gon, every side open.
+inline Shape SingleNGon(unsigned long n = 5) {
+  Shape m;
+  m.Name = "SingleNGon" + std::to_string(n);
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  std::vector<unsigned long> face;
+  for (unsigned long i = 0; i < n; ++i) {
+    const double a = 2 * kPi * double(i) / double(n);
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0));
+    face.push_back(i);
+  }
+  m.Face.push_back(face);
+  return m;
+}
+
+// n triangles around a raised centre, open at the rim.
+inline Shape OpenFan(unsigned long n, double height = 0.3) {
+  Shape m;
+  m.Name = "OpenFan" + std::to_string(n);
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  for (unsigned long i = 0; i < n; ++i) {
+    const double a = 2 * kPi * double(i) / double(n);
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0));
+  }
+  m.Pos.push_back(VemoVec3(0, 0, height));
+  for (unsigned long i = 0; i < n; ++i) m.Face.push_back({i, (i + 1) % n, n});
+  return m;
+}
+
+// A pentagonal prism with the rim of its top face creased.
+inline Shape CreasedPrism(unsigned long n = 5) {
+  Shape m = Prism(n);
+  m.Name = "CreasedPrism" + std::to_string(n);
+  for (unsigned long i = 0; i < n; ++i) m.Crease.push_back({n + i, n + (i + 1) % n});
+  return m;
+}
+
+// A tetrahedron with one edge creased.
+inline Shape CreasedTetrahedron() {
+  Shape m = Tetrahedron();
+  m.Name = "CreasedTetrahedron";
+  m.Crease = {{0, 1}};
+  return m;
+}
+
+// The mixed cage with every edge of the front fan creased.
+inline Shape CreasedCubeTwoFans() {
+  Shape m = CubeTwoFans();
+  m.Name = "CreasedCubeTwoFans";
+  m.Crease = {{0, 1}, {1, 5}, {5, 4}, {4, 0}, {0, 8}, {1, 8}, {5, 8}, {4, 8}};
+  return m;
+}
+
+// ---- Degenerate n-gons ----
+
+// A pentagonal prism whose top face has all its corners at one point.
+inline Shape CollapsedCapPrism(unsigned long n = 5) {
+  Shape m = Prism(n);
+  m.Name = "CollapsedCapPrism" + std::to_string(n);
+  for (unsigned long i = 0; i < n; ++i) m.Pos[n + i] = VemoVec3(0, 0, 1);
+  return m;
+}
+
+// A pentagonal prism whose top face has its corners on one line.
+inline Shape CollinearCapPrism(unsigned long n = 5) {
+  Shape m = Prism(n);
+  m.Name = "CollinearCapPrism" + std::to_string(n);
+  for (unsigned long i = 0; i < n; ++i) m.Pos[n + i] = VemoVec3(std::cos(2 * kPi * i / n), 0, 1);
+  return m;
+}
+
+// ---- Transforms ----
+
+// Every face's corner list reversed (the same surface, seen from the other side).
+inline Shape Reversed(Shape m) {
+  m.Name += "Reversed";
+  for (auto& f : m.Face) std::reverse(f.begin(), f.end());
+  return m;
+}
+
+// Mirrored in the plane of axis `axis` = 0; faces reversed so they keep facing outwards.
+inline Shape Mirrored(Shape m, unsigned char axis = 0) {
+  m.Name += "Mirrored";
+  for (VemoVec3& p : m.Pos) p[axis] = -p[axis];
+  for (auto& f : m.Face) std::reverse(f.begin(), f.end());
+  return m;
+}
+
+// Every corner list rotated by k places (the same faces, another first corner).
+inline Shape RotatedCorners(Shape m, unsigned long k = 1) {
+  m.Name += "Rotated";
+  for (auto& f : m.Face) std::rotate(f.begin(), f.begin() + k % f.size(), f.end());
+  return m;
+}
+
+// The faces in a seeded random order.
+inline Shape PermutedFaces(Shape m, unsigned int seed = 7) {
+  m.Name += "Permuted";
+  std::mt19937 rng(seed);
+  std::shuffle(m.Face.begin(), m.Face.end(), rng);
+  return m;
+}
+
+inline Shape Scaled(Shape m, double factor) {
+  m.Name += "Scaled";
+  for (VemoVec3& p : m.Pos) p *= factor;
+  return m;
+}
+
+// Every position moved by a seeded random offset of at most `amount` per coordinate.
+inline Shape Jittered(Shape m, double amount = 0.05, unsigned int seed = 3) {
+  m.Name += "Jittered";
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> d(-amount, amount);
+  for (VemoVec3& p : m.Pos) {
+    for (unsigned char k = 0; k < 3; ++k) p[k] += d(rng);
+  }
+  return m;
+}
+
+// ---- Groups for table tests ----
+
+// Closed cages of n-gons only.
+inline std::vector<Shape> NGonOnly() {
+  return {Tetrahedron(), Octahedron(), Dodecahedron(), Pyramid(5), Pyramid(12),
+          CreasedTetrahedron()};
+}
+
+// Cages with pair patches (quads beside n-gons), closed, open and creased.
+inline std::vector<Shape> WithPairs() {
+  return {Prism(3),    Prism(5),         Prism(25),        Prism(5, 2),
+          Prism(5, 3), CubeTwoFans(),    OpenCap(5, 1),    OpenCap(5, 2),
+          CreasedPrism(), CreasedCubeTwoFans(), Jittered(Prism(6, 2))};
+}
+
+// Open cages of n-gons (the open cages with pairs are in WithPairs).
+inline std::vector<Shape> Open() { return {SingleNGon(5), OpenCap(7, 2), OpenFan(8)}; }
+
+// Every cage with an n-gon.
+inline std::vector<Shape> AllNGon() {
+  std::vector<Shape> all = NGonOnly();
+  for (auto group : {WithPairs(), Open()}) all.insert(all.end(), group.begin(), group.end());
+  return all;
+}
+
+// Cages with degenerate n-gons (must give finite output).
+inline std::vector<Shape> Degenerate() { return {CollapsedCapPrism(), CollinearCapPrism()}; }
+
+}  // namespace shapes
