@@ -50,11 +50,11 @@ void VemoLastObjConvShare::PreProc0RectSurface() {
   const VemoElmObjDstTess_Surface& surface = m_Src->Surface;
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
     const Surface x(*m_Src, s);
-    if (x.IsOddNPoly()) m_NumRectCell += x.NumSide() * static_cast<unsigned long>(x.Level(0) / 2);
+    if (x.IsOddNPoly()) m_NumRectCell += x.NumSide() * static_cast<unsigned long>(x.Level0() / 2);
   }
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
     const Surface x(*m_Src, s);
-    const unsigned long l0 = x.Level(0);
+    const unsigned long l0 = x.Level0();
     if (x.IsNPoly()) {
       m_NumRectCell += x.NumSide() * (l0 / 2) * (l0 / 2);
     } else {

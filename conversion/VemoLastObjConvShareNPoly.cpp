@@ -47,7 +47,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerEdge(unsigned long& face) {
 // The pieces by level: none at level 1, the grids with their outer ring at odd levels, one
 // cell per corner at level 2, and the grids ringed by inner edges and sides from level 4.
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly(const Surface& x, unsigned long& face) {
-  const unsigned char level = x.Level(0);
+  const unsigned char level = x.Level0();
   if (level <= 1) return;
   if (x.IsOddNPoly()) {
     ExecRectSurface_InnerTess_NPolyOdd(x, face);
@@ -143,7 +143,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_U1(const Surface& x,
 // Along the second half of side k-1 (the u = d-1 column of grid k).
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_V1(const Surface& x,
                                                               unsigned long& face) {
-  const unsigned short half = x.Level(0) / 2;
+  const unsigned short half = x.Level0() / 2;
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const unsigned short kp = x.Prev(k);
     const unsigned short d = x.Grid(k).NumU;
@@ -165,7 +165,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_00(const Surface& x,
 // At the middle of side k-1.
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_01(const Surface& x,
                                                               unsigned long& face) {
-  const unsigned short half = x.Level(0) / 2;
+  const unsigned short half = x.Level0() / 2;
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const unsigned short kp = x.Prev(k);
     const unsigned short d = x.Grid(k).NumU;
@@ -176,7 +176,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_01(const Surface& x,
 // At the middle of side k.
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_10(const Surface& x,
                                                               unsigned long& face) {
-  const unsigned short half = x.Level(0) / 2;
+  const unsigned short half = x.Level0() / 2;
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const unsigned short d = x.Grid(k).NumU;
     Cell(x.I(k, d - 1), x.P(k, 0, d - 1), x.E(k, half - 2), x.E(k, half - 1), face);
@@ -186,7 +186,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_10(const Surface& x,
 // At corner k.
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_11(const Surface& x,
                                                               unsigned long& face) {
-  const unsigned short last = x.Level(0) - 2;
+  const unsigned short last = x.Level0() - 2;
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const unsigned short kp = x.Prev(k);
     const unsigned short d = x.Grid(k).NumU;

@@ -16,10 +16,12 @@ class ORVALT_SDK_API VemoLastObjConvShareSurface {
   unsigned short NumSide() const { return m_Surface.NumSurfaceVertex; }
   // Any side count but 4 makes an n-gon.
   bool IsNPoly() const { return m_Surface.NumSurfaceVertex != 4; }
-  // An n-gon without inner edges: its level is odd (level 1 included).
-  bool IsOddNPoly() const { return IsNPoly() && m_Surface.NumInnerEdge == 0; }
-  // Only an n-gon of even level from 4 has an inner-edge row; at level 2 the count is set
-  // but no row exists.
+  // An n-gon of odd level (level 1 included). Told by the level, not by the inner-edge count,
+  // which is 0 at level 2 as well.
+  bool IsOddNPoly() const { return IsNPoly() && Level0() % 2 == 1; }
+  // The level of side 0 (1 for a surface without sides).
+  unsigned char Level0() const { return NumSide() == 0 ? 1 : Level(0); }
+  // Only an n-gon of even level from 4 has an inner-edge row.
   bool HasInnerEdgeRow() const { return m_Surface.InnerEdge != nullptr; }
 
   unsigned short Prev(unsigned short k) const {

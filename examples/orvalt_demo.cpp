@@ -1,4 +1,4 @@
-// orvalt_demo: reads a quad cage (an OBJ file, or a built-in creased cube), runs it through the
+// orvalt_demo: reads a polygon cage (an OBJ file, or a built-in creased cube), runs it through the
 // whole pipeline of Orvalt_SDK (Input, Gen_MkPrm_Tess, Output_DstShare) and writes the smooth
 // triangle mesh with its normals as an OBJ file, printing the time and counts of every stage.
 #include <chrono>
@@ -23,13 +23,11 @@
 namespace {
 
 constexpr unsigned long kNoSurface = 0xFFFFFFFFUL;
-// The patch kinds beside n-gons are not tessellated yet; until they are the demo takes quads.
-constexpr bool kNGonSupported = false;
 constexpr unsigned short kMaxCorners = 25;
 
 const char* const kUsage =
     "usage: orvalt_demo [CAGE.obj] [--level N] [--out PATH]\n"
-    "  CAGE.obj   quad cage: v and f lines, creases as 't crease 2/1/0 a b sharpness'\n"
+    "  CAGE.obj   polygon cage (faces of 3 to 25 corners): v and f lines, creases as 't crease 2/1/0 a b sharpness'\n"
     "             (0-based vertex numbers); without it a cube with three creased edges\n"
     "  --level N  tessellation level of every edge, 1 to 64 (default 8)\n"
     "  --out PATH the OBJ file to write (default build/demo.obj)\n";
@@ -79,17 +77,12 @@ int ParseOptions(int argc, char** argv, Options& opt) {
   return 0;
 }
 
-// Faces the pipeline can take: four corners until n-gons are supported, at most 25 after.
+// Faces the pipeline can take: at most 25 corners (the reader already refuses fewer than 3).
 bool CheckFaces(const ObjCage& cage, const std::string& source, std::string& error) {
   for (size_t s = 0; s < cage.Face.size(); ++s) {
     const size_t n = cage.Face[s].size();
     const std::string where =
         cage.FaceLine[s] == 0 ? source : source + ":" + std::to_string(cage.FaceLine[s]);
-    if (n != 4 && !kNGonSupported) {
-      error = where + ": a face of " + std::to_string(n) +
-              " corners: n-gons are not yet supported, the cage must be all quads";
-      return false;
-    }
     if (n > kMaxCorners) {
       error = where + ": a face of " + std::to_string(n) + " corners (at most 25)";
       return false;

@@ -33,7 +33,8 @@ void VemoPatchObjProjPlane::Exec(const VemoSubdiv2GenObjInfo_Object& info,
   InitEdge();
   EdgeSubAxis();
   EdgeMainAxis();
-  NonStdAxis();
+  NonStdSubAxis();
+  NonStdMainAxis();
 }
 
 void VemoPatchObjProjPlane::CopyEdge() {
@@ -68,14 +69,14 @@ void VemoPatchObjProjPlane::InitEdge() {
   }
 }
 
-// Frames of the internal curves of n-gons and pair surfaces. Their main axes (NonStdMainAxis) are
-// chosen against the sub axes across the curves, which this stage does not make yet; until it
-// does, every internal-curve frame is the zero pair, which later stages read as "no frame".
-void VemoPatchObjProjPlane::NonStdAxis() {
-  const VemoElmObjSrcParam_NonStdSurface& geom = m_src->Geom.NonStdSurface;
-  const VemoVec3 zero(0.0, 0.0, 0.0);
-  for (unsigned long r = 0; r < geom.NumNonStdSurface(); ++r) {
-    std::fill(geom[r].Axis, geom[r].Axis + geom.AryAxis()[r].NumV(), VemoAxis2(zero, zero));
+void VemoPatchObjProjPlane::ForEachNonStdSurface(
+    void (VemoPatchObjProjPlane::*step)(unsigned long, unsigned long)) {
+  const VemoTopoN_Surface& surfaces = m_src->Topo.Surface;
+  unsigned long r = 0;
+  for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
+    if (surfaces[s].SurfaceType == VemoElmObjInfo_SurfaceKind::Standard) continue;
+    (this->*step)(s, r);
+    ++r;
   }
 }
 

@@ -1,6 +1,7 @@
 // VemoPatchObjProjPlane: the last step of Generate. Copies the patch network into the patch
-// source and gives every edge piece its projection-plane frame: a main axis standing for the
-// whole curve and a unit sub axis across it in the tangent plane, pointing into side 0.
+// source and gives every edge piece, and every internal curve of an n-gon or pair surface, its
+// projection-plane frame: a main axis standing for the whole curve and a unit sub axis across it
+// in the tangent plane, pointing into side 0.
 #pragma once
 
 #include "elements/VemoElmObjSrcParam_Object.h"
@@ -21,6 +22,13 @@
 // on both sides a Left (side 0) and a Right (side 1) frame per piece.
 class ORVALT_SDK_API VemoPatchObjProjPlane {
  public:
+  // A pair's middle curve: from the centre of surface side First to that of side First + 2, with
+  // the inner slots of the cross vectors at 1/3 and 2/3 of it on its side 0 and its side 1.
+  struct MiddleCurve {
+    unsigned short First;
+    unsigned char Reaf[2][2];
+  };
+
   VemoPatchObjProjPlane() : m_info(nullptr), m_src(nullptr) {}
   VemoPatchObjProjPlane(const VemoPatchObjProjPlane&) = default;
   VemoPatchObjProjPlane& operator=(const VemoPatchObjProjPlane&) = default;
@@ -38,7 +46,8 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   void InitEdge();
   void EdgeSubAxis();
   void EdgeMainAxis();
-  void NonStdAxis();
+  void NonStdSubAxis();
+  void NonStdMainAxis();
 
   // First sub axes of the edge frames, by edge state; each writes only sub axes (and, for the
   // halves of an extended crease edge, the enable flags of a side that does not split it).
@@ -120,9 +129,44 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   void EdgeMainAxis_ExtCreaseEnd(unsigned long e);
   void EdgeMainAxis_ExtCreaseAll(unsigned long e);
 
+  // Runs step(s, r) for every surface s of kind other than 0, r its running number among them
+  // (the row of its internal-curve frames).
+  void ForEachNonStdSurface(void (VemoPatchObjProjPlane::*step)(unsigned long, unsigned long));
+
+  // First sub axes of the internal-curve frames (the main axes follow from them): the part across
+  // the curve's chord of the unit average of the curve's side 0 less that of its side 1. The two
+  // sides of radial i of an n-gon are sub-quads i and i + 1; of a U middle curve (centre of side
+  // 0 to centre of side 2) the left and right halves; of a V middle curve (centre of side 1 to
+  // centre of side 3) the bottom and top halves.
+  void NonStdSubAxisMain(unsigned long s, unsigned long r);
+  void NonStdSubAxis_NPolygon(unsigned long s, unsigned long r);
+  void NonStdSubAxis_PairNPolyU(unsigned long s, unsigned long r);
+  void NonStdSubAxis_PairNPolyV(unsigned long s, unsigned long r);
+  void NonStdSubAxis_PairNPolyUV(unsigned long s, unsigned long r);
+  void NonStdSubAxis_PairNPolyUV_U(unsigned long s, unsigned long r);
+  void NonStdSubAxis_PairNPolyUV_V(unsigned long s, unsigned long r);
+  // Sums of four unit vectors leaving an internal curve into one of its sides, from the curve's
+  // outer end to its inner end.
+  void AveSubAxis0_NPolygon(unsigned long s, unsigned short curve, unsigned char side,
+                            VemoVec3& sum) const;
+  void AveSubAxis0_PairNPolyU(unsigned long s, unsigned char side, VemoVec3& sum) const;
+  void AveSubAxis0_PairNPolyV(unsigned long s, unsigned char side, VemoVec3& sum) const;
+  void AveSubAxis0_PairNPolyUV_U(unsigned long s, unsigned char side, VemoVec3& sum) const;
+  void AveSubAxis0_PairNPolyUV_V(unsigned long s, unsigned char side, VemoVec3& sum) const;
+  void AveSubAxis0_Middle(unsigned long s, const MiddleCurve& curve, unsigned char side,
+                          VemoVec3& sum) const;
+  VemoVec3 MiddleSubAxis(unsigned long s, const MiddleCurve& curve) const;
+  // The centre point of the edge of surface side k.
+  VemoVec3 SideCenter(unsigned long s, unsigned short k) const;
+  // The leg from the centre of the edge of surface side k towards the side's first corner
+  // (toEnd false) or its second corner: the edge's mid point on that half minus the centre.
+  VemoVec3 LegAtCenter(unsigned long s, unsigned short k, bool toEnd) const;
+  // unit((d x (unit(a0) - unit(a1))) x d).
+  static VemoVec3 SubAxisOfAverages(const VemoVec3& d, const VemoVec3& a0, const VemoVec3& a1);
+
   // Main axes of the internal-curve frames of the non-standard surfaces (row r = running number
   // of the non-standard surface), from the sub axes already in their frames.
-  void NonStdMainAxis();
+  void NonStdMainAxisMain(unsigned long s, unsigned long r);
   void NonStdMainAxis_NPolygon(unsigned long s, unsigned long r);
   void NonStdMainAxis_PairNPolyU(unsigned long s, unsigned long r);
   void NonStdMainAxis_PairNPolyV(unsigned long s, unsigned long r);

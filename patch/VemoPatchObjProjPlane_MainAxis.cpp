@@ -110,29 +110,23 @@ void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e) {
 }
 
 void VemoPatchObjProjPlane::NonStdMainAxis() {
-  const VemoTopoN_Surface& surfaces = m_src->Topo.Surface;
-  unsigned long r = 0;
-  for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
-    switch (surfaces[s].SurfaceType) {
-      case Kind::Standard:
-        continue;
-      case Kind::NPolygon:
-        NonStdMainAxis_NPolygon(s, r);
-        break;
-      case Kind::PairNPolyU:
-        NonStdMainAxis_PairNPolyU(s, r);
-        break;
-      case Kind::PairNPolyV:
-        NonStdMainAxis_PairNPolyV(s, r);
-        break;
-      case Kind::PairNPolyUV:
-        NonStdMainAxis_PairNPolyU(s, r);
-        NonStdMainAxis_PairNPolyUV_V(s, r);
-        break;
-      default:
-        break;
-    }
-    ++r;
+  ForEachNonStdSurface(&VemoPatchObjProjPlane::NonStdMainAxisMain);
+}
+
+void VemoPatchObjProjPlane::NonStdMainAxisMain(unsigned long s, unsigned long r) {
+  switch (TopoSurface(s).SurfaceType) {
+    case Kind::NPolygon:
+      return NonStdMainAxis_NPolygon(s, r);
+    case Kind::PairNPolyU:
+      return NonStdMainAxis_PairNPolyU(s, r);
+    case Kind::PairNPolyV:
+      return NonStdMainAxis_PairNPolyV(s, r);
+    case Kind::PairNPolyUV:
+      // The U curve of a pair split both ways is laid as a U pair's.
+      NonStdMainAxis_PairNPolyU(s, r);
+      return NonStdMainAxis_PairNPolyUV_V(s, r);
+    default:
+      return;
   }
 }
 

@@ -15,6 +15,8 @@
 #include "subdivision/VemoSubdivObjInfo0.h"
 #include "subdivision/VemoSubdivObjMakeEdge.h"
 #include "subdivision/VemoSubdivObjMakeInner.h"
+#include "subdivision/VemoSubdivObjMakeNPolyEdge.h"
+#include "subdivision/VemoSubdivObjMakePairEdge.h"
 
 using Outer = VemoElmObjInfo_EdgeOuter;
 
@@ -23,20 +25,9 @@ void VemoSubdivObjMain::Exec(const VemoElmObjSrcGen_Object& src, VemoTopoN_Objec
   net.Reset();
   b.Reset();
   a.Reset();
-  // Branch point of the non-standard patches: n-gons and the pair patches beside them need the
-  // n-gon and pair stages, which this driver does not run yet. Such a mesh gets no network, so
-  // no later stage can read slots that nothing wrote.
-  if (HasNonQuadFace(src)) return;
   VemoSubdivObjInfo1_Object info;
   MakeSubdiv(src, a, info);
   MakePatch(a, b, info, net);
-}
-
-bool VemoSubdivObjMain::HasNonQuadFace(const VemoElmObjSrcGen_Object& src) {
-  for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
-    if (src.Surface[s].NumSurfaceVertex != 4) return true;
-  }
-  return false;
 }
 
 // The levels live only here: they are released before the patch half starts.
@@ -67,8 +58,10 @@ void VemoSubdivObjMain::MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b,
   TmpMakePatch samples(numEdge, numPnt4.Get(), numPnt3.Get());
   GenTmpMakePatch(samples, work);
 
-  // The radial curves of n-gons and the middle curves of pairs are made here by their own
-  // stages once those exist; a network of quads has neither.
+  // The radial curves of n-gons, then the middle curves of pairs, then the inner data of every
+  // surface.
+  VemoSubdivObjMakeNPolyEdge().Exec(info, samples, work);
+  VemoSubdivObjMakePairEdge().Exec(info, samples, work);
   VemoSubdivObjMakeInner().Exec(info, samples, work);
   Correct(work, b, net);
 }

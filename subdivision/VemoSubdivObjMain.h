@@ -18,17 +18,12 @@ class ORVALT_SDK_API VemoSubdivObjMain {
   // a, b and net are reset first. On return net points at b and holds the outer control points
   // of every edge and the inner slots of every surface; a holds the cage topology with the
   // final positions and smooth flags (crease rows of the cage level); b is a rebuilt with crease
-  // rows that follow the final flags. The n-gon and pair patches are not made yet: for a source
-  // with a face of other than four corners, a, b and net stay empty.
+  // rows that follow the final flags.
   void Exec(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a, VemoTopoN_Object& b,
             VemoSubdiv2GenObjInfo_Object& net) const;
 
  private:
   friend struct VemoSubdivObjMainTestAccess;
-
-  // Whether the source has a face that is not a quad (an n-gon, and quads beside it, need the
-  // n-gon and pair stages).
-  static bool HasNonQuadFace(const VemoElmObjSrcGen_Object& src);
 
   // a = the cage topology with limit positions; info = the limit points, pointing at a.
   void MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,

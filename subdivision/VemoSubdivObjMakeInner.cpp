@@ -73,25 +73,34 @@ void VemoSubdivObjMakeInner::PreProc(unsigned short& maxCorners) const {
   }
 }
 
-// The passes of n-gons (which use the scratch cubics) and of pair surfaces are the n-gon and
-// pair stages' part of this dispatch; until they exist those kinds get no inner data here.
-void VemoSubdivObjMakeInner::ExecMainU(VemoBezier3Line3* const /*scratch*/) {
+// The n-gon passes use the scratch cubics.
+void VemoSubdivObjMakeInner::ExecMainU(VemoBezier3Line3* const scratch) {
   const VemoTopoN_Surface& surfaces = m_Info->Topo->Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     if (surfaces[s].SurfaceType == Kind::Standard) ExecMainU_Standard(s);
+    if (surfaces[s].SurfaceType == Kind::NPolygon) ExecMainU_NPolygon(s, scratch);
+    if (surfaces[s].SurfaceType == Kind::PairNPolyU) ExecMainU_PairNPolyU(s);
+    if (surfaces[s].SurfaceType == Kind::PairNPolyV) ExecMainU_PairNPolyV(s);
+    if (surfaces[s].SurfaceType == Kind::PairNPolyUV) ExecMainU_PairNPolyUV(s);
   }
 }
 
-void VemoSubdivObjMakeInner::ExecMainV(VemoBezier3Line3* const /*scratch*/) {
+void VemoSubdivObjMakeInner::ExecMainV(VemoBezier3Line3* const scratch) {
   const VemoTopoN_Surface& surfaces = m_Info->Topo->Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     if (surfaces[s].SurfaceType == Kind::Standard) ExecMainV_Standard(s);
+    if (surfaces[s].SurfaceType == Kind::NPolygon) ExecMainV_NPolygon(s, scratch);
+    if (surfaces[s].SurfaceType == Kind::PairNPolyU) ExecMainV_PairNPolyU(s);
+    if (surfaces[s].SurfaceType == Kind::PairNPolyV) ExecMainV_PairNPolyV(s);
+    if (surfaces[s].SurfaceType == Kind::PairNPolyUV) ExecMainV_PairNPolyUV(s);
   }
 }
 
-// The corrections around n-gon radials and across pair middle curves follow the edge correction
-// here once the n-gon and pair stages exist; a network of quads has neither.
-void VemoSubdivObjMakeInner::Correct() { CorrectEdge(); }
+void VemoSubdivObjMakeInner::Correct() {
+  CorrectEdge();
+  CorrectNPolygon();
+  CorrectPairNPoly();
+}
 
 void VemoSubdivObjMakeInner::ExecMainU_Standard(unsigned long s) {
   VemoVec3 e1[3], e2[3], e3[2], e4[2], grid[9];

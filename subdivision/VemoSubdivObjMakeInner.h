@@ -117,6 +117,169 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   // The mean of the two surface normals at a station (zero when they cancel).
   static VemoVec3 MeanNormal(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB);
 
+  // ---- Pair surfaces: quads split into two halves by a middle curve through their origin (in
+  // U: Left and Right, in V: Bottom and Top, or both ways). Every half runs the pass core once
+  // per pass with samples of its four sides (the middle curve one of them), a 3 x 3 grid of
+  // limit points and wing vectors; its stations, grid, wings and slots come from one table row.
+  friend struct VemoSubdivObjMakeInnerPairTestAccess;
+  struct TmpPairHalf;
+  struct TmpPairStation;
+  struct TmpPairWing;
+  // The middle curve of one split direction: from the centre of FirstSide to the centre of the
+  // opposite side, inner control points in slots P1 and P2.
+  struct TmpPairMiddle {
+    unsigned short FirstSide;
+    unsigned char P1;
+    unsigned char P2;
+  };
+  // The halves of each split direction in each pass: [U split U pass, U split V pass, V split
+  // U pass, V split V pass][first half, second half]; the middle curves: U split, V split, and
+  // the V curve of a surface split both ways.
+  static const TmpPairHalf gPairHalf[4][2];
+  static const TmpPairMiddle gPairMiddle[3];
+  static const TmpPairHalf& PairHalf(unsigned char group, unsigned char h);
+  void ExecMainU_PairNPolyU(unsigned long s);
+  void ExecMainV_PairNPolyU(unsigned long s);
+  void ExecMainU_PairNPolyV(unsigned long s);
+  void ExecMainV_PairNPolyV(unsigned long s);
+  void ExecMainU_PairNPolyUV(unsigned long s);
+  void ExecMainV_PairNPolyUV(unsigned long s);
+  // Both halves of one split direction in one pass, halves[0] then halves[1].
+  void ExecPair(unsigned long s, const TmpPairHalf* const halves, bool isUV);
+  // Centre lines of the halves, from the unsplit side through the radial points to the origin
+  // (or back): Left and Right into elements 0 and 1, or Bottom and Top.
+  void MakeBezierLineU_PairNPolyU(unsigned long s, VemoBezier3Line3* const lines) const;
+  void MakeBezierLineV_PairNPolyV(unsigned long s, VemoBezier3Line3* const lines) const;
+  void ExecHalf_Pair(unsigned long s, const TmpPairHalf& half, const VemoBezier3Line3& line,
+                     const TmpPairMiddle& middle, bool isUV);
+  void GetEdgePnt_Pair(unsigned long s, const TmpPairHalf& half, const VemoBezier3Line3& mid,
+                       VemoVec3* const e1, VemoVec3* const e2, VemoVec3* const e3,
+                       VemoVec3* const e4) const;
+  VemoVec3 GetStationPnt_Pair(unsigned long s, const TmpPairStation& station,
+                              const VemoBezier3Line3& mid) const;
+  void GetInnerPnt_Pair(unsigned long s, const TmpPairHalf& half, const VemoBezier3Line3& line,
+                        VemoVec3* const grid) const;
+  void GetWingVec_Pair(unsigned long s, const TmpPairHalf& half, const VemoBezier3Line3& mid,
+                       const TmpPairMiddle& middle, VemoVec3* const wingStart,
+                       VemoVec3* const wingEnd) const;
+  VemoVec3 GetWingVecOne_Pair(unsigned long s, const TmpPairWing& wing,
+                              const VemoBezier3Line3& mid, const TmpPairMiddle& middle) const;
+  void SetVec_Pair(unsigned long s, const TmpPairHalf& half, bool isUV,
+                   const VemoVec3* const vecStart, const VemoVec3* const vecEnd);
+  void Unsmooth_Pair(unsigned long s, const TmpPairHalf& half, const bool* const ok);
+  // The point of side `side` at num/den in the surface's direction, from the edge samples.
+  VemoVec3 GetSidePnt_Pair(unsigned long s, unsigned short side, unsigned char num,
+                           unsigned char den) const;
+  // The centre point of a split side (its edge's centre control point).
+  VemoVec3 GetCenterPos_Pair(unsigned long s, unsigned short side) const;
+  VemoBezier3Line3 GetMiddleCurve_Pair(unsigned long s, const TmpPairMiddle& middle) const;
+  static const TmpPairMiddle& MiddleOf_Pair(const TmpPairHalf& half, bool isUV);
+  static unsigned char SlotOf_Pair(const TmpPairHalf& half, bool isUV, unsigned char slot);
+
+  // Corrections across the middle curves: at 1/3 and 2/3 of each, the two vectors written from
+  // its two sides (the Reaf slots) are turned into one plane through the curve's tangent.
+  void CorrectPairNPoly();
+  void CorrectPairNPolyU(unsigned long s);
+  void CorrectPairNPolyV(unsigned long s);
+  void CorrectPairNPolyUV(unsigned long s);
+  // Slots a1, b1 meet at station 1/3 of the middle curve, a2, b2 at 2/3.
+  void CorrectReaf_Pair(unsigned long s, const TmpPairMiddle& middle, unsigned char a1,
+                        unsigned char b1, unsigned char a2, unsigned char b2);
+  // One third of the middle curve's derivative at station/3, rebuilt from its slots as they are.
+  VemoVec3 GetDiffMiddle_Pair(unsigned long s, const TmpPairMiddle& middle,
+                              unsigned char station) const;
+  // ---- end of the pair surfaces.
+
+  // ---- N-gons (VemoSubdivObjMakeInner_NPoly.cpp) ----
+  // Sub-quad c of an n-gon has the corners O (origin), M_{c-1}, V_c (corner c), M_c (side
+  // centres); its bottom side is radial curve c - 1 and its left side radial curve c, both run
+  // from O; its right side the half of side c - 1 at V_c, its top side the half of side c.
+  // The U pass of sub-quad c writes the Left vectors of radial c and the Right rim vectors of
+  // side c - 1, the V pass the Right vectors of radial c - 1 and the Left rim vectors of side c.
+  void ExecMainU_NPolygon(unsigned long s, VemoBezier3Line3* const radials);
+  void ExecMainV_NPolygon(unsigned long s, VemoBezier3Line3* const radials);
+  // Radial curve c from the origin to the rim.
+  void MakeBezierLine_NPolygon(unsigned long s, unsigned short c, VemoBezier3Line3& curve) const;
+  // Row starts, row ends, cross starts, cross ends, then the offsets a (row starts) and b (row
+  // ends) of the fitted curves from the limit surface.
+  void GetEdgePntU_NPolygon(unsigned long s, unsigned short c,
+                            const VemoBezier3Line3* const radials, VemoVec3* const e1,
+                            VemoVec3* const e2, VemoVec3* const e3, VemoVec3* const e4,
+                            VemoVec3* const a, VemoVec3* const b) const;
+  void GetEdgePntV_NPolygon(unsigned long s, unsigned short c,
+                            const VemoBezier3Line3* const radials, VemoVec3* const e1,
+                            VemoVec3* const e2, VemoVec3* const e3, VemoVec3* const e4,
+                            VemoVec3* const a, VemoVec3* const b) const;
+  // Both: rows from radial r to the half of side q at corner c, cross curves from radial q to
+  // the half of side r at corner c.
+  void GetEdgePnt_NPolygon(unsigned long s, unsigned short c, unsigned short r, unsigned short q,
+                           const VemoBezier3Line3* const radials, VemoVec3* const e1,
+                           VemoVec3* const e2, VemoVec3* const e3, VemoVec3* const e4,
+                           VemoVec3* const a, VemoVec3* const b) const;
+  // Three points of radial r at k/4 from O and their offsets from its radial limit points.
+  void GetRadialPnt_NPolygon(unsigned long s, unsigned short r,
+                             const VemoBezier3Line3* const radials, VemoVec3* const pnt,
+                             VemoVec3* const offset) const;
+  // The half of side `side` next to corner c: three points at 1/8, 2/8, 3/8 of the edge from its
+  // centre towards the corner with their offsets from the limit points, and two at 1/6, 2/6
+  // from the centre.
+  void GetHalfPnt_NPolygon(unsigned long s, unsigned short side, unsigned short c,
+                           VemoVec3* const row, VemoVec3* const offset,
+                           VemoVec3* const cross) const;
+  // Whether corner c is end 0 of the edge of side `side`.
+  bool IsCornerEnd0_NPolygon(unsigned long s, unsigned short side, unsigned short c) const;
+  // The limit grid of unit c (transposed for V) moved by the offsets, blended across the rows.
+  void GetInnerPntU_NPolygon(unsigned long s, unsigned short c, const VemoVec3* const a,
+                             const VemoVec3* const b, VemoVec3* const grid) const;
+  void GetInnerPntV_NPolygon(unsigned long s, unsigned short c, const VemoVec3* const a,
+                             const VemoVec3* const b, VemoVec3* const grid) const;
+  void GetWingVecU_NPolygon(unsigned long s, unsigned short c, VemoVec3* const wingStart,
+                            VemoVec3* const wingEnd) const;
+  void GetWingVecV_NPolygon(unsigned long s, unsigned short c, VemoVec3* const wingStart,
+                            VemoVec3* const wingEnd) const;
+  void GetWingVecU_NPolygon_Bottom(unsigned long s, unsigned short c, VemoVec3& start,
+                                   VemoVec3& end) const;
+  void GetWingVecU_NPolygon_Top(unsigned long s, unsigned short c, VemoVec3& start,
+                                VemoVec3& end) const;
+  void GetWingVecV_NPolygon_Left(unsigned long s, unsigned short c, VemoVec3& start,
+                                 VemoVec3& end) const;
+  void GetWingVecV_NPolygon_Right(unsigned long s, unsigned short c, VemoVec3& start,
+                                  VemoVec3& end) const;
+  // Along radial r at O and at its side centre.
+  void GetWingVecRadial_NPolygon(unsigned long s, unsigned short r, VemoVec3& start,
+                                 VemoVec3& end) const;
+  // Along the half of side `side` at its centre and at corner c.
+  void GetWingVecHalf_NPolygon(unsigned long s, unsigned short side, unsigned short c,
+                               VemoVec3& start, VemoVec3& end) const;
+  void SetVecU_NPolygon(unsigned long s, unsigned short c, const VemoVec3* const vecStart,
+                        const VemoVec3* const vecEnd);
+  void SetVecV_NPolygon(unsigned long s, unsigned short c, const VemoVec3* const vecStart,
+                        const VemoVec3* const vecEnd);
+  // ok[1] false (the rim end) clears side c - 1 (U) or side c (V); the radial end changes nothing.
+  void UnsmoothU_NPolygon(unsigned long s, unsigned short c, const bool* const ok);
+  void UnsmoothV_NPolygon(unsigned long s, unsigned short c, const bool* const ok);
+
+  // Both sides of every radial curve turned into one tangent plane at its two stations, the
+  // plane's normal blended from the origin normal and the normal at the side centre.
+  void CorrectNPolygon();
+  VemoVec3 GetOrgNormal_NPolygon(unsigned long s) const;
+  VemoVec3 GetEdgeNormal_NPolygon(unsigned long s, unsigned short j) const;
+  // One third of the derivative of radial j run from the rim, at 1/3 (Out) and 2/3 (In).
+  VemoVec3 GetDiffOut_NPolygon(unsigned long s, unsigned short j) const;
+  VemoVec3 GetDiffIn_NPolygon(unsigned long s, unsigned short j) const;
+  VemoVec3 GetDiffRadial_NPolygon(unsigned long s, unsigned short j, unsigned char i) const;
+  static void CorrectNPolygonMain(const VemoVec3& d, const VemoVec3& normal, VemoVec3& vLeft,
+                                  VemoVec3& vRight);
+  VemoVec3 GetVecLeftOut_NPolygon(unsigned long s, unsigned short j) const;
+  VemoVec3 GetVecRightOut_NPolygon(unsigned long s, unsigned short j) const;
+  VemoVec3 GetVecLeftIn_NPolygon(unsigned long s, unsigned short j) const;
+  VemoVec3 GetVecRightIn_NPolygon(unsigned long s, unsigned short j) const;
+  void SetVecLeftOut_NPolygon(unsigned long s, unsigned short j, const VemoVec3& v);
+  void SetVecRightOut_NPolygon(unsigned long s, unsigned short j, const VemoVec3& v);
+  void SetVecLeftIn_NPolygon(unsigned long s, unsigned short j, const VemoVec3& v);
+  void SetVecRightIn_NPolygon(unsigned long s, unsigned short j, const VemoVec3& v);
+  // ---- end of the n-gon block ----
+
   VemoSubdivObjInfo1_Object* m_Info;
   VemoSubdivObjTmpMakePatch* m_Sample;
   VemoSubdiv2GenObjInfo_Object* m_Gen;

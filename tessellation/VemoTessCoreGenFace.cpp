@@ -2,9 +2,11 @@
 #include "tessellation/VemoTessCoreGenFace.h"
 
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "tessellation/VemoTessCoreGenFaceNonStd.h"
+#include "tessellation/VemoTessCoreGenFacePair.h"
 #include "tessellation/VemoTessCoreGenFaceStd.h"
 
-void VemoTessCoreGenFace::Exec(const VemoTessCoreInfo0_SurfacePack& in,
+void VemoTessCoreGenFace::Exec(VemoTessCoreInfo0_SurfacePack& in,
                                VemoTessCoreInfo1_SurfacePack& out, unsigned char levelU,
                                unsigned char levelV) {
   switch (in.Src.SurfaceType) {
@@ -13,8 +15,22 @@ void VemoTessCoreGenFace::Exec(const VemoTessCoreInfo0_SurfacePack& in,
                                     VemoTessCoreInfo1_TessInfo(levelU, 1, 1),
                                     VemoTessCoreInfo1_TessInfo(levelV, 1, 1));
       break;
-    // NPolygon (ExecNPolygon) and the pairs in U, V and UV (ExecPairNPolyU, ExecPairNPolyV,
-    // ExecPairNPolyUV) are handed to the non-standard generators here once they exist.
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
+      VemoTessCoreGenFaceNonStd().ExecNPolygon(in.Src, in.Tmp, out.Bez, out.RectUV.get(),
+                                               out.RectOverlay[0], out.NPoly, levelU);
+      break;
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+      VemoTessCoreGenFacePair().ExecPairNPolyU(in.Src, in.Tmp, out.Bez, out.RectUV.get(),
+                                               out.RectOverlay.get(), out.Rect, levelU, levelV);
+      break;
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+      VemoTessCoreGenFacePair().ExecPairNPolyV(in.Src, in.Tmp, out.Bez, out.RectUV.get(),
+                                               out.RectOverlay.get(), out.Rect, levelU, levelV);
+      break;
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+      VemoTessCoreGenFacePair().ExecPairNPolyUV(in.Src, in.Tmp, out.Bez, out.RectUV.get(),
+                                                out.RectOverlay.get(), out.Rect, levelU, levelV);
+      break;
     default:
       break;
   }

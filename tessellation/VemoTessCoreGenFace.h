@@ -9,11 +9,12 @@
 // No data.
 class ORVALT_SDK_API VemoTessCoreGenFace {
  public:
-  // A standard surface is sampled at {levelU, 1, 1} x {levelV, 1, 1} into out.Rect. Any other
-  // kind writes nothing here.
-  void Exec(const VemoTessCoreInfo0_SurfacePack& in, VemoTessCoreInfo1_SurfacePack& out,
+  // A standard surface is sampled at {levelU, 1, 1} x {levelV, 1, 1} into out.Rect, an n-gon
+  // at levelU into out.NPoly (in.Tmp is its scratch), a pair at levelU x levelV into out.Rect
+  // (in.Tmp and out.RectOverlay its scratch). Any other kind writes nothing here.
+  void Exec(VemoTessCoreInfo0_SurfacePack& in, VemoTessCoreInfo1_SurfacePack& out,
             unsigned char levelU, unsigned char levelV);
-  void Exec(const VemoTessCoreInfo0_SurfacePack& in, VemoTessCoreInfo1_SurfacePack& out,
+  void Exec(VemoTessCoreInfo0_SurfacePack& in, VemoTessCoreInfo1_SurfacePack& out,
             unsigned char level) {
     Exec(in, out, level, level);
   }

@@ -37,8 +37,8 @@ void VemoTessObjGenFaceEdge::ExecMain() {
   ExecVertex();
   ExecNormalConnect();
   ExecOuter();
-  // The inner edges and origins of n-gons (ExecInner, ExecOrg) are written here once the n-gon
-  // split lines exist.
+  ExecInner();
+  ExecOrg();
 }
 
 void VemoTessObjGenFaceEdge::ExecOuter() {

@@ -35,6 +35,10 @@ class ORVALT_SDK_API VemoTessObjGenFaceEdge {
   // Row `row` of edge e from the half lines a and b and the middle normal of mid-normal row r.
   void ExecOuterNormal_DualEdge(unsigned long e, unsigned short row, unsigned short a,
                                 unsigned short b, unsigned long r);
+  // The inner edges of n-gons (their split lines' points and normals) and the origins, from
+  // the split lines of the edge stage (VemoTessObjGenFaceEdgeNPoly.cpp).
+  void ExecInner();
+  void ExecOrg();
 
   const VemoElmObjSrcTess_Object* m_Src;
   const VemoTessObjInfo0_Object* m_Info0;

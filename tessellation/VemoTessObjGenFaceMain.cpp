@@ -58,13 +58,30 @@ unsigned char VemoTessObjGenFaceMain::StandardLine(unsigned short numLine, bool 
   }
 }
 
+// Every surface by its kind; a surface that is not generated (an unknown kind, or corners that
+// do not fit the kind) gets zero points, so the result stays defined.
 void VemoTessObjGenFaceMain::ExecMain() {
+  unsigned long r = 0;
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
-    if (Shape::Of(one) == Shape::Rect && one.SurfaceType == SK::Standard) ExecMain_Standard(s);
-    // N-gons (ExecMain_NPolygon) and pair surfaces (ExecMain_PairNPolyU, _PairNPolyV,
-    // _PairNPolyUV), each with its running number among the non-standard surfaces, are
-    // generated here once their generators exist.
+    const bool generated = Shape::IsGenerated(one);
+    switch (generated ? one.SurfaceType : gVemoNoByte) {
+      case SK::Standard:
+        ExecMain_Standard(s);
+        break;
+      case SK::NPolygon:
+        ExecMain_NPolygon(s, r);
+        break;
+      case SK::PairNPolyU:
+      case SK::PairNPolyV:
+      case SK::PairNPolyUV:
+        ExecMain_PairNPoly(s, r);
+        break;
+      default:
+        FromCore_Zero(s);
+        break;
+    }
+    if (one.SurfaceType != SK::Standard) ++r;
   }
 }
 
@@ -129,7 +146,7 @@ void VemoTessObjGenFaceMain::ToCore_StandardEdgeTess(unsigned long s, unsigned c
 
 void VemoTessObjGenFaceMain::ToCore_EdgeTessPnt_SetTan(bool halve, unsigned char piece,
                                                        const VemoVec3& main, unsigned long e,
-                                                       unsigned short tan, unsigned char k,
+                                                       unsigned short tan, unsigned short k,
                                                        unsigned short point, bool isRev) {
   VemoVec3 t = m_Info0->Edge[e].Tan[tan];
   if (isRev) t = -t;
@@ -215,8 +232,8 @@ void VemoTessObjGenFaceMain::ExecSurface() {
     }
     out.NumSurfaceVertex = one.NumSurfaceVertex;
     const unsigned char shape = Shape::Of(one);
-    const unsigned char level0 = shape == Shape::None ? 1 : Shape::Level0(one, *m_Info0);
-    const unsigned char level1 = shape == Shape::None ? 1 : Shape::Level1(one, *m_Info0);
+    const unsigned char level0 = Shape::Level0(one, *m_Info0);
+    const unsigned char level1 = Shape::Level1(one, *m_Info0);
     out.NumInnerTess = Shape::NumInnerTess(shape, one.NumSurfaceVertex);
     for (unsigned short t = 0; t < out.NumInnerTess; ++t) {
       out.InnerTess[t].NumU = Shape::NumU(shape, level0, level1);

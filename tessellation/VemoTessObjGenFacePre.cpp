@@ -187,7 +187,7 @@ void VemoTessObjGenFacePre::PreProcDst1Surface(VemoElmObjCountInfo& innerTessPos
   for (unsigned long s = 0; s < n; ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
     const unsigned char shape = Shape::Of(one);
-    const unsigned char level0 = shape == Shape::None ? 1 : Shape::Level0(one, *m_Info0);
+    const unsigned char level0 = Shape::Level0(one, *m_Info0);
     numGrid += Shape::NumInnerTess(shape, one.NumSurfaceVertex);
     hasInnerEdge[s] = Shape::HasInnerEdge(shape, level0);
     if (hasInnerEdge[s]) {
@@ -204,8 +204,8 @@ void VemoTessObjGenFacePre::PreProcDst1Surface(VemoElmObjCountInfo& innerTessPos
   for (unsigned long s = 0; s < n; ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
     const unsigned char shape = Shape::Of(one);
-    const unsigned char level0 = shape == Shape::None ? 1 : Shape::Level0(one, *m_Info0);
-    const unsigned char level1 = shape == Shape::None ? 1 : Shape::Level1(one, *m_Info0);
+    const unsigned char level0 = Shape::Level0(one, *m_Info0);
+    const unsigned char level1 = Shape::Level1(one, *m_Info0);
     const unsigned short points = static_cast<unsigned short>(Shape::NumU(shape, level0, level1) *
                                                               Shape::NumV(shape, level0, level1));
     for (unsigned short t = 0; t < Shape::NumInnerTess(shape, one.NumSurfaceVertex); ++t) {

@@ -4,18 +4,18 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoConst.h"
 
-unsigned char VemoTessObjGenFaceShape::Of(const VemoElmObjSrcTess_SurfaceOne& surface) {
+bool VemoTessObjGenFaceShape::IsGenerated(const VemoElmObjSrcTess_SurfaceOne& surface) {
   using SK = VemoElmObjInfo_SurfaceKind;
   switch (surface.SurfaceType) {
     case SK::Standard:
     case SK::PairNPolyU:
     case SK::PairNPolyV:
     case SK::PairNPolyUV:
-      return surface.NumSurfaceVertex == 4 ? Rect : None;
+      return surface.NumSurfaceVertex == 4;
     case SK::NPolygon:
-      return surface.NumSurfaceVertex >= 3 ? NPoly : None;
+      return surface.NumSurfaceVertex >= 3 && surface.NumSurfaceVertex != 4;
     default:
-      return None;
+      return false;
   }
 }
 

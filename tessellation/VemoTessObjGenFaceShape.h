@@ -9,15 +9,21 @@
 
 class ORVALT_SDK_API VemoTessObjGenFaceShape {
  public:
-  // A four-sided surface of kind 0, 2, 3 or 4: one grid of (L0 - 1)(L1 - 1) points.
+  // A four-sided surface: one grid of (L0 - 1)(L1 - 1) points.
   static constexpr unsigned char Rect = 0;
-  // An n-gon (kind 1, at least 3 corners): n grids of d x d points, n inner edges of d points
-  // when L0 is even and d > 0, and an origin.
+  // Any other side count: n grids of d x d points, n inner edges of d points when L0 is even
+  // and d > 0, and an origin.
   static constexpr unsigned char NPoly = 1;
-  // Anything else (an unknown kind, or a corner count that does not fit the kind): one empty grid.
-  static constexpr unsigned char None = 255;
 
-  static unsigned char Of(const VemoElmObjSrcTess_SurfaceOne& surface);
+  // The layout goes by the side count alone, as the numbering and the last conversion read it,
+  // so a surface whose kind does not fit its corners (or is unknown) still has a complete,
+  // defined layout; its points are then zero.
+  static unsigned char Of(const VemoElmObjSrcTess_SurfaceOne& surface) {
+    return surface.NumSurfaceVertex == 4 ? Rect : NPoly;
+  }
+  // Whether the surface is generated: a Standard or pair kind on four sides, an NPolygon on
+  // three or more sides other than four.
+  static bool IsGenerated(const VemoElmObjSrcTess_SurfaceOne& surface);
 
   // The levels of the edges of units 0 and 1 (1 for a surface without such a unit).
   static unsigned char Level0(const VemoElmObjSrcTess_SurfaceOne& surface,

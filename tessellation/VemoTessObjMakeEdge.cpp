@@ -37,8 +37,7 @@ void VemoTessObjMakeEdge::Exec(const VemoElmObjSrcTess_Object& src,
 
   PreProc(levels.get());
   ExecEdge_Main(levels.get());
-  // Split lines of n-gons and pair surfaces (ExecNonStdSurface_Main) belong here; they come
-  // with the n-gon and pair generators.
+  ExecNonStdSurface_Main();
   CorrectSurfaceVertex();
 }
 
@@ -197,10 +196,15 @@ void VemoTessObjMakeEdge::ExecEdge_Main(const unsigned char* levels) {
 // A standard edge takes its two outer points; an extended edge's whole cubic runs through the
 // doubled legs of its two half cubics. An edge of any other kind is taken straight.
 VemoBezier3Line3 VemoTessObjMakeEdge::Edge_BezPos(unsigned long e) const {
-  const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
+  return Edge_BezPosOf(*m_Src, e);
+}
+
+VemoBezier3Line3 VemoTessObjMakeEdge::Edge_BezPosOf(const VemoElmObjSrcTess_Object& src,
+                                                    unsigned long e) {
+  const VemoElmObjSrcTess_EdgeOne& se = src.Edge[e];
   VemoBezier3Line3 c;
-  c[0] = m_Src->Vertex[se.Side[0].VertexNo].Pos;
-  c[3] = m_Src->Vertex[se.Side[1].VertexNo].Pos;
+  c[0] = src.Vertex[se.Side[0].VertexNo].Pos;
+  c[3] = src.Vertex[se.Side[1].VertexNo].Pos;
   if (se.EdgeType == EK::Std) {
     c[1] = se.Outer[Outer::Std_Start_Pos()];
     c[2] = se.Outer[Outer::Std_End_Pos()];
@@ -323,11 +327,31 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
 // ---------------------------------------------------------------------------------------------
 // Corner normals
 
+// Every surface's corner normals, then, for a non-standard surface, the mid normals of its split
+// lines (which read the same edge lines).
 void VemoTessObjMakeEdge::CorrectSurfaceVertex() {
+  unsigned long r = 0;
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     CorrectSurfaceVertexMain0(s);
-    // Mid normals of n-gon and pair split lines (CorrectSurfaceVertex_NPolygon and the pair
-    // steps) belong here; they come with the split lines.
+    switch (m_Src->Surface[s].SurfaceType) {
+      case SK::Standard:
+        continue;
+      case SK::NPolygon:
+        CorrectSurfaceVertex_NPolygon(s, r);
+        break;
+      case SK::PairNPolyU:
+        CorrectSurfaceVertex_PairNPolyU(s, r);
+        break;
+      case SK::PairNPolyV:
+        CorrectSurfaceVertex_PairNPolyV(s, r);
+        break;
+      case SK::PairNPolyUV:
+        CorrectSurfaceVertex_PairNPolyUV(s, r);
+        break;
+      default:
+        break;
+    }
+    ++r;
   }
 }
 

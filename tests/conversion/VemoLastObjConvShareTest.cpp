@@ -782,4 +782,24 @@ TEST(LastConvShare, Deterministic) {
   }
 }
 
+// The layout of an n-gon is told by its level: a level-2 n-gon has no inner-edge row, and a
+// result that counts no inner edges for it (as the face stage writes it) converts exactly like
+// one that counts n, into one cell per corner, not into the fans of an odd level.
+TEST(LastConvShare, LevelTwoNGonWithoutInnerEdgesIsNoOddNGon) {
+  for (unsigned char level : {2, 3, 4}) {
+    SCOPED_TRACE(int(level));
+    const HandResult h(NGon(5, level));
+    VemoElmObjDstTess_Object zeroCount(h.Result());
+    if (level == 2) zeroCount.Surface[0].NumInnerEdge = 0;
+    Converted a, b;
+    a.Run(h.Result(), true);
+    b.Run(zeroCount, true);
+    ExpectTiling(h, b.out);
+    ASSERT_EQ(a.out.Surface.NumSurface(), b.out.Surface.NumSurface());
+    for (unsigned long s = 0; s < a.out.Surface.NumSurface(); ++s) {
+      for (int k = 0; k < 3; ++k) ASSERT_EQ(a.F(s, k), b.F(s, k));
+    }
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -285,6 +286,66 @@ inline void ExpectTopology(const Mesh& m, const Derived& d, const VemoTopoN_Obje
     }
     ASSERT_EQ(one.NumSubType, d.SubType[f].size()) << "face " << f;
     for (unsigned char k = 0; k < one.NumSubType; ++k) EXPECT_EQ(one.SubType[k], d.SubType[f][k]);
+  }
+}
+
+inline bool SameBits(const VemoVec3& a, const VemoVec3& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+inline bool SameBits(const VemoAxis2& a, const VemoAxis2& b) {
+  return SameBits(a.MainAxis(), b.MainAxis()) && SameBits(a.SubAxis(), b.SubAxis());
+}
+
+// Every field of two exchange objects, with doubles compared bit for bit.
+inline void ExpectSameExchange(const VemoElmObjSrcPrmIO_Object& a,
+                               const VemoElmObjSrcPrmIO_Object& b) {
+  ASSERT_EQ(a.Vertex.NumVertex(), b.Vertex.NumVertex());
+  for (unsigned long v = 0; v < a.Vertex.NumVertex(); ++v) {
+    EXPECT_TRUE(SameBits(a.Vertex[v].Pos, b.Vertex[v].Pos)) << "vertex " << v;
+    EXPECT_TRUE(SameBits(a.Vertex[v].CagePos, b.Vertex[v].CagePos)) << "vertex " << v;
+  }
+  ASSERT_EQ(a.Edge.NumEdge(), b.Edge.NumEdge());
+  for (unsigned long e = 0; e < a.Edge.NumEdge(); ++e) {
+    const auto& x = a.Edge[e];
+    const auto& y = b.Edge[e];
+    for (int j = 0; j < 2; ++j) {
+      EXPECT_EQ(x.End[j].VertexNo, y.End[j].VertexNo);
+      EXPECT_EQ(x.End[j].ConnectNo, y.End[j].ConnectNo);
+    }
+    EXPECT_EQ(x.IsSmooth, y.IsSmooth);
+    EXPECT_EQ(x.EdgeType, y.EdgeType);
+    EXPECT_EQ(x.IsOpenEdge, y.IsOpenEdge);
+    ASSERT_EQ(a.Edge.AryOuter()[e].NumV(), b.Edge.AryOuter()[e].NumV());
+    for (unsigned short k = 0; k < a.Edge.AryOuter()[e].NumV(); ++k) {
+      EXPECT_TRUE(SameBits(x.Outer[k], y.Outer[k])) << "edge " << e << " outer " << k;
+    }
+    ASSERT_EQ(a.Edge.AryAxis()[e].NumV(), b.Edge.AryAxis()[e].NumV());
+    for (unsigned short k = 0; k < a.Edge.AryAxis()[e].NumV(); ++k) {
+      EXPECT_TRUE(SameBits(x.Axis[k].Axis, y.Axis[k].Axis)) << "edge " << e << " frame " << k;
+      EXPECT_EQ(x.Axis[k].EnableAxis, y.Axis[k].EnableAxis);
+    }
+  }
+  ASSERT_EQ(a.Surface.NumSurface(), b.Surface.NumSurface());
+  for (unsigned long s = 0; s < a.Surface.NumSurface(); ++s) {
+    const auto& x = a.Surface[s];
+    const auto& y = b.Surface[s];
+    ASSERT_EQ(x.NumSurfaceVertex, y.NumSurfaceVertex);
+    EXPECT_EQ(x.SurfaceType, y.SurfaceType);
+    for (unsigned short k = 0; k < x.NumSurfaceVertex; ++k) {
+      EXPECT_EQ(x.Unit[k].EdgeNo, y.Unit[k].EdgeNo);
+      EXPECT_EQ(x.Unit[k].IsRevEdge, y.Unit[k].IsRevEdge);
+    }
+    ASSERT_EQ(a.Surface.AryInner()[s].NumV(), b.Surface.AryInner()[s].NumV());
+    for (unsigned short k = 0; k < a.Surface.AryInner()[s].NumV(); ++k) {
+      EXPECT_TRUE(SameBits(x.Inner[k], y.Inner[k])) << "surface " << s << " inner " << k;
+    }
+  }
+  ASSERT_EQ(a.NonStdSurface.NumNonStdSurface(), b.NonStdSurface.NumNonStdSurface());
+  for (unsigned long r = 0; r < a.NonStdSurface.NumNonStdSurface(); ++r) {
+    ASSERT_EQ(a.NonStdSurface[r].NumAxis, b.NonStdSurface[r].NumAxis);
+    for (unsigned short k = 0; k < a.NonStdSurface[r].NumAxis; ++k) {
+      EXPECT_TRUE(SameBits(a.NonStdSurface[r].Axis[k], b.NonStdSurface[r].Axis[k]));
+    }
   }
 }
 

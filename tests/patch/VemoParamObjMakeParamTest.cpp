@@ -13,6 +13,7 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
+#include "patch/PatchTestFinite.h"
 #include "patch/VemoParamObjMakeParam.h"
 #include "sdk/VemoSDK_Enable.h"
 
@@ -300,16 +301,7 @@ TEST_F(VemoParamObjMakeParamTest, SmoothOpenEdgeTakesItsOneSide) {
   }
 }
 
-bool Finite(const VemoBezier3& b) {
-  for (unsigned char c = 0; c < 4; ++c)
-    if (!std::isfinite(b[c])) return false;
-  return true;
-}
-bool Finite(const VemoBezier2& b) {
-  for (unsigned char c = 0; c < 3; ++c)
-    if (!std::isfinite(b[c])) return false;
-  return true;
-}
+using patchtest::Finite;
 
 // Every parameter slot and every enabled Qz is finite; on a plane every Qz is zero.
 TEST_F(VemoParamObjMakeParamTest, EveryValueIsFiniteAndPlanesHaveNoQz) {

@@ -288,6 +288,46 @@ inline Shape OpenFan(unsigned long n, double height = 0.3) {
   return m;
 }
 
+// ---- Flat cages with pair patches (every inner vector lies in z = 0) ----
+
+// OpenCap flattened into z = 0: every ring quad is a U pair symmetric about its radial line.
+inline Shape FlatCap(unsigned long n = 5, unsigned long rings = 1) {
+  Shape m = OpenCap(n, rings);
+  m.Name = "FlatCap" + std::to_string(n) + "x" + std::to_string(rings);
+  for (VemoVec3& p : m.Pos) p = VemoVec3(p[0], p[1], 0.0);
+  return m;
+}
+
+// A flat 3 x 3 sheet of unit cells in z = 0, open at its rim, whose cells (1, 0) and (0, 1) are
+// fans of four triangles around their centres. Cells (0, 0) and (1, 1) have n-gons across both
+// directions (UV pairs), cell (2, 0) a V pair (fan across side 3), cell (0, 2) a U pair (fan
+// across side 0), the other three are standard. Mirror-symmetric in the plane x = y.
+inline Shape FlatFans() {
+  Shape m;
+  m.Name = "FlatFans";
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  for (unsigned long j = 0; j <= 3; ++j) {
+    for (unsigned long i = 0; i <= 3; ++i) m.Pos.push_back(VemoVec3(double(i), double(j), 0.0));
+  }
+  m.Pos.push_back(VemoVec3(1.5, 0.5, 0.0));  // 16: centre of cell (1, 0)
+  m.Pos.push_back(VemoVec3(0.5, 1.5, 0.0));  // 17: centre of cell (0, 1)
+  for (unsigned long cj = 0; cj < 3; ++cj) {
+    for (unsigned long ci = 0; ci < 3; ++ci) {
+      const unsigned long v = cj * 4 + ci;
+      const std::vector<unsigned long> quad = {v, v + 1, v + 5, v + 4};
+      const bool isFan = (ci == 1 && cj == 0) || (ci == 0 && cj == 1);
+      if (!isFan) {
+        m.Face.push_back(quad);
+        continue;
+      }
+      const unsigned long c = ci == 1 ? 16 : 17;
+      for (unsigned long k = 0; k < 4; ++k) m.Face.push_back({quad[k], quad[(k + 1) % 4], c});
+    }
+  }
+  return m;
+}
+
 // A pentagonal prism with the rim of its top face creased.
 inline Shape CreasedPrism(unsigned long n = 5) {
   Shape m = Prism(n);
@@ -327,6 +367,39 @@ inline Shape CollinearCapPrism(unsigned long n = 5) {
   Shape m = Prism(n);
   m.Name = "CollinearCapPrism" + std::to_string(n);
   for (unsigned long i = 0; i < n; ++i) m.Pos[n + i] = VemoVec3(std::cos(2 * kPi * i / n), 0, 1);
+  return m;
+}
+
+// Degenerate cages of n-gons only (no pair patches).
+
+// One lone n-gon with all its corners at one point.
+inline Shape CollapsedNGon(unsigned long n = 5) {
+  Shape m = SingleNGon(n);
+  m.Name = "CollapsedNGon" + std::to_string(n);
+  for (VemoVec3& p : m.Pos) p = VemoVec3(0.5, -0.25, 0.125);
+  return m;
+}
+
+// One lone n-gon with its corners on one line.
+inline Shape CollinearNGon(unsigned long n = 5) {
+  Shape m = SingleNGon(n);
+  m.Name = "CollinearNGon" + std::to_string(n);
+  for (VemoVec3& p : m.Pos) p = VemoVec3(p[0], 0, 0);
+  return m;
+}
+
+// A pyramid whose base corners all lie at one point (the triangles collapse onto one segment).
+inline Shape CollapsedBasePyramid(unsigned long n = 5) {
+  Shape m = Pyramid(n);
+  m.Name = "CollapsedBasePyramid" + std::to_string(n);
+  for (unsigned long i = 0; i < n; ++i) m.Pos[i] = VemoVec3(0, 0, 0);
+  return m;
+}
+
+// A pyramid of height 0: a closed cage folded flat onto its base.
+inline Shape FlatPyramid(unsigned long n = 5) {
+  Shape m = Pyramid(n, 0.0);
+  m.Name = "FlatPyramid" + std::to_string(n);
   return m;
 }
 
@@ -406,5 +479,11 @@ inline std::vector<Shape> AllNGon() {
 
 // Cages with degenerate n-gons (must give finite output).
 inline std::vector<Shape> Degenerate() { return {CollapsedCapPrism(), CollinearCapPrism()}; }
+
+// Degenerate cages of n-gons only (must give finite output).
+inline std::vector<Shape> DegenerateNGonOnly() {
+  return {CollapsedNGon(5), CollinearNGon(5), CollapsedNGon(3), CollinearNGon(6),
+          CollapsedBasePyramid(5), FlatPyramid(5)};
+}
 
 }  // namespace shapes

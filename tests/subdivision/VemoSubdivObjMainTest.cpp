@@ -1,7 +1,7 @@
 // Tests of the subdivision driver on quad meshes: the shape of the patch network and its two
 // topologies, the edge samples, tangent-plane continuity across every edge left smooth, flat
-// grids, degenerate meshes (no NaN or infinity anywhere), and meshes with faces that are not
-// quads (no network yet).
+// grids, degenerate meshes (no NaN or infinity anywhere), and a mesh with a quad beside a face
+// that is not a quad.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoConst.h"
 #include "sdk/VemoSDK_Enable.h"
 #include "subdivision/VemoSubdivObjMain.h"
@@ -297,24 +298,23 @@ TEST(VemoSubdivObjMain, SheetFoldedOntoItselfGetsACrease) {
   }
 }
 
-// A face with other than four corners needs the n-gon and pair stages: the driver leaves the
-// network and both topologies empty.
-TEST(VemoSubdivObjMain, MeshWithANonQuadFaceGetsNoNetworkYet) {
+// A quad beside a face with other than four corners becomes a pair surface split towards it;
+// on a flat mesh its whole row of inner data is finite and lies in the mesh's plane.
+TEST(VemoSubdivObjMain, MeshWithAPairSurfaceGetsAFullNetwork) {
   Mesh m = FlatGrid(2, 1);
   m.pos.push_back(VemoVec3(1.0, 2.0, 0.0));
   m.faces.push_back({4, 5, 6});  // a triangle on the top side of the second quad
-  {
-    VemoElmObjSrcGen_Object_IF gen;
-    ToSource(m, gen);
-    EXPECT_TRUE(VemoSubdivObjMainTestAccess::HasNonQuadFace(gen.Object()));
-  }
   DriverRun run(m);
-  EXPECT_EQ(run.net.Topo, nullptr);
-  EXPECT_EQ(run.net.Geom.Edge.NumEdge(), 0u);
-  EXPECT_EQ(run.net.Geom.Surface.NumSurface(), 0u);
-  EXPECT_EQ(run.a.Vertex.NumVertex(), 0u);
-  EXPECT_EQ(run.b.Vertex.NumVertex(), 0u);
-  EXPECT_EQ(run.b.Surface.NumSurface(), 0u);
+  ASSERT_EQ(run.net.Topo, &run.b);
+  ASSERT_EQ(run.b.Surface.NumSurface(), 3u);
+  EXPECT_EQ(run.b.Surface[0].SurfaceType, VemoElmObjInfo_SurfaceKind::Standard);
+  ASSERT_EQ(run.b.Surface[1].SurfaceType, VemoElmObjInfo_SurfaceKind::PairNPolyU);
+  ASSERT_EQ(run.net.Geom.Surface.AryInner()[1].NumV(), 22);
+  for (unsigned char k = 0; k < 22; ++k) {
+    const VemoVec3& v = run.net.Geom.Surface[1].Inner[k];
+    EXPECT_TRUE(IsFinite(v)) << "slot " << int(k);
+    EXPECT_NEAR(v.Z(), 0.0, 1e-12) << "slot " << int(k);
+  }
 }
 
 // A source without faces gives an empty network on B.

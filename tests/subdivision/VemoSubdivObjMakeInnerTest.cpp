@@ -14,6 +14,7 @@
 #include "sdk/VemoSDK_Enable.h"
 #include "subdivision/VemoSubdivObjFirst.h"
 #include "subdivision/VemoSubdivObjMakeInner.h"
+#include "tests/subdivision/NGonTestRun.h"
 #include "tests/subdivision/VemoSubdivObjPatchTestMesh.h"
 
 struct VemoSubdivObjMakeInnerTestAccess {
@@ -47,6 +48,14 @@ struct VemoSubdivObjMakeInnerTestAccess {
     return VemoSubdivObjMakeInner::CorrectBezier1_End(c, w);
   }
   static void CorrectEdge(VemoSubdivObjMakeInner& st) { st.CorrectEdge(); }
+  static void ExecMainU_NPolygon(VemoSubdivObjMakeInner& st, unsigned long s,
+                                 VemoBezier3Line3* radials) {
+    st.ExecMainU_NPolygon(s, radials);
+  }
+  static void ExecMainV_NPolygon(VemoSubdivObjMakeInner& st, unsigned long s,
+                                 VemoBezier3Line3* radials) {
+    st.ExecMainV_NPolygon(s, radials);
+  }
 };
 
 namespace {
@@ -862,6 +871,43 @@ TEST(VemoSubdivObjMakeInner, CreasesAreLeftAlone) {
   for (unsigned long s = 0; s < 2; ++s) {
     for (unsigned char k = 0; k < 8; ++k) {
       EXPECT_EQ(Dist(rig.net.Geom.Surface[s].Inner[k], VemoVec3(0, 0, 9)), 0.0);
+    }
+  }
+}
+
+// N-gon passes on a fan of triangles (smooth sides 1 and 2 between the triangles, side 0 open):
+// the grid of sub-quad 2 (at the apex) pushed far out across one of its rim sides makes the
+// cross curves fold back at that side. The U pass of sub-quad c then clears side c - 1, the V
+// pass side c, and nothing else.
+TEST(VemoSubdivObjMakeInner, NGonPassFailureClearsItsOwnRimSide) {
+  for (bool isV : {false, true}) {
+    ngontest::StagedRun run(shapes::OpenFan(8));
+    run.MakeNPoly();
+    const unsigned short c = 2;
+    const unsigned short side = isV ? c : c - 1;
+    const VemoTopoN_SurfaceOne& face = run.a.Surface[0];
+    ASSERT_EQ(face.NumSurfaceVertex, 3);
+    ASSERT_TRUE(run.a.Edge[face.Unit[1].EdgeNo].IsSmooth);
+    ASSERT_TRUE(run.a.Edge[face.Unit[2].EdgeNo].IsSmooth);
+    const VemoVec3& origin = run.net.Geom.Surface[0].Inner[Inner::NPoly_Origin_Pos(3)];
+    const VemoVec3 out =
+        ngontest::Mul(run.net.Geom.Edge[face.Unit[side].EdgeNo].Outer[Outer::Ext_Center_Pos()] -
+                          origin,
+                      3.0);
+    // U: the column at u = 3/4 (next to side c - 1); V: the row at v = 3/4 (next to side c).
+    VemoVec3* grid = run.info.Geom.Surface[0].Unit[c].Pos;
+    for (unsigned char k = 0; k < 3; ++k) grid[isV ? 6 + k : 3 * k + 2] += out;
+    VemoSubdivObjMakeInner stage;
+    Access::Bind(stage, &run.info, &run.samples, &run.net);
+    VemoBezier3Line3 radials[3];
+    if (isV) {
+      Access::ExecMainV_NPolygon(stage, 0, radials);
+    } else {
+      Access::ExecMainU_NPolygon(stage, 0, radials);
+    }
+    for (unsigned short k = 1; k <= 2; ++k) {
+      EXPECT_EQ(run.a.Edge[face.Unit[k].EdgeNo].IsSmooth, k != side) << (isV ? "V" : "U")
+                                                                     << " side " << k;
     }
   }
 }

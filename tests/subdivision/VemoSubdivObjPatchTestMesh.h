@@ -114,9 +114,6 @@ inline double Dist(const VemoVec3& a, const VemoVec3& b) { return (a - b).Length
 
 // The driver's private steps, for the white-box tests.
 struct VemoSubdivObjMainTestAccess {
-  static bool HasNonQuadFace(const VemoElmObjSrcGen_Object& src) {
-    return VemoSubdivObjMain::HasNonQuadFace(src);
-  }
   static void MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
                          VemoSubdivObjInfo1_Object& info) {
     VemoSubdivObjMain().MakeSubdiv(src, a, info);

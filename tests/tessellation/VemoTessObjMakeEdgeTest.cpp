@@ -302,4 +302,46 @@ TEST_F(EdgeTest, AStandardMeshHasNoSplitLines) {
   for (unsigned long s = 0; s < 6; ++s) EXPECT_EQ(info0.Surface[s].NumSide, 4);
 }
 
+// The lines of an n-gon run from its origin through E[n + k], E[k] to the middle of side k. An
+// even level L samples line k at its own level L/2; an odd level at the sub-quads' samples
+// 1/L, 3/L, .., 1 (the tangent-cross entries at the centre, then where the points before them
+// lie). The mid normals of an even level are the edge normals at the side middles.
+TEST_F(EdgeTest, SplitLinesOfAnNGonSampleTheirCurve) {
+  QuadMesh mesh = FlatGrid(1, 1);
+  mesh.kinds = {SK::NPolygon};
+  mesh.extended = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
+  VemoElmObjSrcTess_Object src;
+  Build(mesh, src);
+  VemoElmObjSrcTess_NonStdSurfaceOne& ns = src.NonStdSurface[0];
+  const VemoVec3 origin = V(0.45, 0.55, 0.2);
+  for (unsigned short k = 0; k < 4; ++k) {
+    const VemoVec3 mid = src.Edge[src.Surface[0].Unit[k].EdgeNo].Outer[2];
+    ns.Pos[4 + k] = Add(origin, V(0.1 * k, 0.0, 0.3));
+    ns.Pos[k] = Add(origin, Mul(Sub(mid, origin), 0.6));
+  }
+  ns.Pos[8] = origin;
+  for (unsigned char L : {1, 2, 4, 5, 6, 7}) {
+    SCOPED_TRACE("level " + std::to_string(L));
+    MakeEdges(src, Levels(src, L));
+    const VemoTessObjInfo0_NonStdSurfaceOne& lines = info0.NonStdSurface[0];
+    for (unsigned short k = 0; k < 4; ++k) {
+      const VemoVec3 mid = src.Edge[src.Surface[0].Unit[k].EdgeNo].Outer[2];
+      const std::array<VemoVec3, 4> d = {origin, ns.Pos[4 + k], ns.Pos[k], mid};
+      const unsigned short count = info0.NonStdSurface.AryPos()[0][k].NumW();
+      ASSERT_EQ(count, (L + 1) / 2);
+      for (unsigned short j = 0; j < count; ++j) {
+        const double at = L % 2 == 1 ? (2.0 * j + 1) / L : (j + 1) / (L / 2.0);
+        const double tan = L % 2 == 1 ? (j == 0 ? 0.0 : (2.0 * j - 1) / L) : j / (L / 2.0);
+        EXPECT_LT(Dist(lines.AxisPos[k][j], CubicAt(d, at)), 1e-14) << k << " " << j;
+        EXPECT_LT(Dist(lines.AxisTanCross[k][j].Tan, Mul(TangentAt(d, tan), 3)), 1e-13);
+        EXPECT_EQ(lines.AxisTanCross[k][j].CrossDiff.Length(), 0.0);
+      }
+      EXPECT_LT(Dist(lines.AxisPos[k][count - 1], mid), 1e-15);
+      if (L % 2 == 0) {
+        EXPECT_NEAR(std::fabs(lines.Axis[k].MidNormal[0].Z()), 1.0, 1e-12);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,73 @@
+// Edge stage of tessellation: the derivative across the split lines of pair surfaces.
+#include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjInfo_SurfaceParam.h"
+#include "foundation/VemoVecOp.h"
+#include "tessellation/VemoTessCoreGenEdgeCross.h"
+#include "tessellation/VemoTessObjMakeEdge.h"
+
+namespace {
+
+using SK = VemoElmObjInfo_SurfaceKind;
+using Param = VemoElmObjInfo_SurfaceParam;
+
+// The cross vector of the half that owns the line's cross-boundary functions is -main + q sub
+// of the line's frame (the line's Cross entries, and the cross vectors that half's own side
+// uses), so the generator takes the frame with its main axis negated and its sub axis as stored.
+// Negating the sub axis too leans the normals along a UV pair's middle lines off the surface:
+// 3.3 degrees on a cube with two fans of triangles against 0.26 with the sub axis kept.
+constexpr double kSubOfLine = 1.0;
+
+// The half whose side the line is, run from the line's start (the centre of side 2 of a U line,
+// of side 3 of a V line): the second half of its direction.
+unsigned char LineParamSlot(unsigned char surfaceType, unsigned short line) {
+  switch (surfaceType) {
+    case SK::PairNPolyU:
+      return Param::PairU_End_Left();
+    case SK::PairNPolyV:
+      return Param::PairV_End_Bottom();
+    default:
+      return line == 0 ? Param::PairUV_U_End_Left() : Param::PairUV_V_End_Bottom();
+  }
+}
+
+}  // namespace
+
+void VemoTessObjMakeEdge::ExecNonStdSurface_Main_PairNPoly(unsigned long s, unsigned long r,
+                                                           unsigned short line,
+                                                           const VemoBezier3& q) {
+  const unsigned char c = NumTess(s, line);
+  if (c < 2) return;
+  VemoTessCoreInfo0_Edge in;
+  VemoTessCoreInfo1_Edge cross;
+  cross.Reset(c);
+  SetCoreSrc(s, r, line, q, in, cross);
+  VemoTessCoreGenEdgeCross().Exec(in, cross);
+  SetCoreDst(r, line, cross);
+}
+
+void VemoTessObjMakeEdge::SetCoreSrc(unsigned long s, unsigned long r, unsigned short line,
+                                     const VemoBezier3& q, VemoTessCoreInfo0_Edge& in,
+                                     VemoTessCoreInfo1_Edge& cross) const {
+  const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
+  const VemoAxis2& axis = m_Src->NonStdSurface[r].Axis[line].QAxis;
+  in.NumTess = NumTess(s, line);
+  in.QAxis = VemoAxis2(-axis.MainAxis(), VemoVecOp::Scale(axis.SubAxis(), kSubOfLine));
+  in.Qz = q;
+  const VemoElmObjSrcTess_SurfaceParam& p = one.Param[LineParamSlot(one.SurfaceType, line)];
+  in.R0 = p.R0;
+  in.R1 = p.R1;
+  in.S0 = p.S0;
+  in.S1 = p.S1;
+  const VemoTessObjInfo0_NonStdSurfaceTanCross* tc = m_Info0->NonStdSurface[r].AxisTanCross[line];
+  for (unsigned char j = 0; j + 1 < in.NumTess; ++j) cross[j].Tan = tc[j].Tan;
+  cross.NumTess = in.NumTess;
+}
+
+// The leg is a third of the true derivative across the line.
+void VemoTessObjMakeEdge::SetCoreDst(unsigned long r, unsigned short line,
+                                     const VemoTessCoreInfo1_Edge& cross) {
+  VemoTessObjInfo0_NonStdSurfaceTanCross* tc = m_Info0->NonStdSurface[r].AxisTanCross[line];
+  for (unsigned char j = 0; j + 1 < cross.NumTess; ++j) {
+    tc[j].CrossDiff = VemoVecOp::Scale(cross[j].Cross, 3.0);
+  }
+}
