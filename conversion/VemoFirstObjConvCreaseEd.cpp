@@ -1,6 +1,8 @@
 // Driver of the first conversion.
 #include "conversion/VemoFirstObjConvCreaseEd.h"
 
+#include <cmath>
+
 #include "conversion/VemoFirstObjConvCreaseEd0.h"
 #include "conversion/VemoFirstObjConvCreaseEd1.h"
 #include "conversion/VemoFirstObjConvCreaseEd2.h"
@@ -41,9 +43,23 @@ class VemoFirstObjConvCreaseEd::TmpFaceSet {
   int m_Cur;  // -1 for the input
 };
 
+namespace {
+
+// Every coordinate of every vertex is finite: a NaN or an infinity would reach every later
+// stage's arithmetic, so such a mesh is refused like any other invalid input.
+bool IsFinitePos(const VemoElmObjSrcIdxFaceSet_Object& src) {
+  for (unsigned long v = 0; v < src.Vertex.NumVertex(); ++v) {
+    const VemoVec3& p = src.Vertex[v];
+    if (!std::isfinite(p.X()) || !std::isfinite(p.Y()) || !std::isfinite(p.Z())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void VemoFirstObjConvCreaseEd::Exec(const VemoElmObjSrcIdxFaceSet_Object& src,
                                     VemoElmObjSrcGen_Object& dst) {
-  if (!VemoFirstObjConvCreaseEdCheck::Exec(src)) {
+  if (!VemoFirstObjConvCreaseEdCheck::Exec(src) || !IsFinitePos(src)) {
     dst.Reset();
     return;
   }

@@ -9,12 +9,13 @@
 // Holds nothing; copying is harmless.
 class ORVALT_SDK_API VemoFirstObjConvCreaseEd {
  public:
-  // Reads src and resets dst, writing it whole. A mesh that fails the input check (a face with
-  // fewer than 3 or more than 25 corners, a corner naming no vertex, a vertex with more than
-  // 65,534 corners) gives an empty dst. Otherwise, in order: unused vertices are dropped and
-  // repeated corners of a face get copies, then fold vertices, non-manifold edges and
-  // non-manifold vertices are split, copies numbered after the vertices in this order, and
-  // the topology is built. A stage that changes nothing leaves the face set as it was, so the
+  // Reads src and resets dst, writing it whole. A corner that repeats the vertex of the corner
+  // before it is dropped (a b c c is the triangle a b c). A mesh that fails the input check (a
+  // face with fewer than 3 or more than 25 corners once those are dropped, a corner naming no
+  // vertex, a vertex with more than 65,534 corners) gives an empty dst. Otherwise, in order:
+  // unused vertices and those corners are dropped and other repeated corners of a face get
+  // copies, then fold vertices, non-manifold edges and non-manifold vertices are split, copies
+  // numbered after the vertices in this order, and the topology is built. A stage that changes nothing leaves the face set as it was, so the
   // next stage reads it directly. Every temporary is freed when the stage after it has read
   // it, and on every exit.
   void Exec(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjSrcGen_Object& dst);

@@ -1,6 +1,7 @@
-// First cleaning stage of the first conversion: unused vertices and repeated corners.
+// First cleaning stage of the first conversion: unused vertices, dropped and repeated corners.
 #include "conversion/VemoFirstObjConvCreaseEd0.h"
 
+#include "conversion/VemoFirstObjConvCreaseEdCheck.h"
 #include "conversion/VemoFirstObjConvCreaseEdCopy.h"
 #include "foundation/VemoConst.h"
 
@@ -13,7 +14,10 @@ bool VemoFirstObjConvCreaseEd0::Exec(const VemoElmObjSrcIdxFaceSet_Object& src,
   boost::scoped_array<unsigned long> map;
   const unsigned long numUsed = MakeMap(map);
   const unsigned long numRepeat = NumRepeatUnit();
-  if (numUsed == src.Vertex.NumVertex() && numRepeat == 0 && IsInRangeCreaseEd()) return false;
+  if (numUsed == src.Vertex.NumVertex() && numRepeat == 0 && !HasDropUnit() &&
+      IsInRangeCreaseEd()) {
+    return false;
+  }
 
   ResetDst(numUsed + numRepeat);
   ResetDst_Vertex(map, numUsed);
@@ -44,10 +48,18 @@ unsigned long VemoFirstObjConvCreaseEd0::NumRepeatUnit() const {
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = m_Src->Surface[s];
     for (unsigned short j = 1; j < one.NumSurfaceVertex; ++j) {
-      if (IsRepeatUnit(one, j)) ++num;
+      if (IsRepeatKeepUnit(one, j)) ++num;
     }
   }
   return num;
+}
+
+bool VemoFirstObjConvCreaseEd0::HasDropUnit() const {
+  for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
+    const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = m_Src->Surface[s];
+    if (VemoFirstObjConvCreaseEdCheck::NumKeepUnit(one) != one.NumSurfaceVertex) return true;
+  }
+  return false;
 }
 
 bool VemoFirstObjConvCreaseEd0::IsInRangeCreaseEd() const {
@@ -65,7 +77,8 @@ void VemoFirstObjConvCreaseEd0::ResetDst(unsigned long capacity) const {
   unsigned long numPair = m_Src->NumCreaseEdge();
   boost::scoped_array<unsigned short> numUnit(new unsigned short[numSurface]);
   for (unsigned long s = 0; s < numSurface; ++s) {
-    numUnit[s] = m_Src->Surface[s].NumSurfaceVertex;
+    numUnit[s] = static_cast<unsigned short>(
+        VemoFirstObjConvCreaseEdCheck::NumKeepUnit(m_Src->Surface[s]));
   }
   m_Dst->Reset(capacity, numSurface, numUnit.get(), 0, &numPair);
 }
@@ -83,7 +96,9 @@ void VemoFirstObjConvCreaseEd0::ResetDst_Surface(
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& from = m_Src->Surface[s];
     unsigned long* to = m_Dst->Surface[s].VertexNo;
-    for (unsigned short j = 0; j < from.NumSurfaceVertex; ++j) to[j] = map[from.VertexNo[j]];
+    for (unsigned short j = 0; j < from.NumSurfaceVertex; ++j) {
+      if (!VemoFirstObjConvCreaseEdCheck::IsDropUnit(from, j)) *to++ = map[from.VertexNo[j]];
+    }
   }
 }
 
@@ -102,21 +117,25 @@ void VemoFirstObjConvCreaseEd0::ResetDst_CreaseEd(
   }
 }
 
-// Faces in order, corners in order: the copies follow the used vertices in that order.
+// Faces in order, kept corners in order: the copies follow the used vertices in that order.
+// The first corner of a vertex keeps it, so a later repeat still finds it unchanged.
 void VemoFirstObjConvCreaseEd0::SplitRepeatUnit() const {
-  for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
-    const VemoElmObjSrcIdxFaceSet_SurfaceOne& from = m_Src->Surface[s];
-    unsigned long* to = m_Dst->Surface[s].VertexNo;
-    for (unsigned short j = 1; j < from.NumSurfaceVertex; ++j) {
-      if (IsRepeatUnit(from, j)) to[j] = VemoFirstObjConvCreaseEdCopy::AddVertex(*m_Dst, to[j]);
+  for (unsigned long s = 0; s < m_Dst->Surface.NumSurface(); ++s) {
+    VemoElmObjSrcIdxFaceSet_SurfaceOne& one = m_Dst->Surface[s];
+    for (unsigned short j = 1; j < one.NumSurfaceVertex; ++j) {
+      if (IsRepeatKeepUnit(one, j)) {
+        one.VertexNo[j] = VemoFirstObjConvCreaseEdCopy::AddVertex(*m_Dst, one.VertexNo[j]);
+      }
     }
   }
 }
 
-bool VemoFirstObjConvCreaseEd0::IsRepeatUnit(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one,
-                                             unsigned short j) {
+bool VemoFirstObjConvCreaseEd0::IsRepeatKeepUnit(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one,
+                                                 unsigned short j) {
+  using Check = VemoFirstObjConvCreaseEdCheck;
+  if (Check::IsDropUnit(one, j)) return false;
   for (unsigned short i = 0; i < j; ++i) {
-    if (one.VertexNo[i] == one.VertexNo[j]) return true;
+    if (one.VertexNo[i] == one.VertexNo[j] && !Check::IsDropUnit(one, i)) return true;
   }
   return false;
 }

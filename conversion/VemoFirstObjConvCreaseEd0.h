@@ -1,5 +1,6 @@
 // VemoFirstObjConvCreaseEd0: the first cleaning stage of the first conversion: drops the vertices that no face
-// uses, renumbers the rest in their order, and gives every face distinct corners.
+// uses, renumbers the rest in their order, drops a corner that repeats its neighbour's vertex and
+// gives every face distinct corners.
 #pragma once
 
 #include <boost/scoped_array.hpp>
@@ -17,14 +18,18 @@ class ORVALT_SDK_API VemoFirstObjConvCreaseEd0 {
   // Writes the cleaned copy of src into dst and returns true; returns false and leaves dst
   // untouched when src is already clean (every vertex used, no face with a repeated vertex,
   // every crease-pair end in range). A crease-pair end that no face uses, or that is out of
-  // range, becomes gVemoNoElement. A corner that repeats a vertex of an earlier corner of its
-  // face gets a copy of that vertex, numbered after the used vertices in face order.
+  // range, becomes gVemoNoElement. A corner that repeats the vertex of the corner before it
+  // (cyclically) is dropped, so a b c c becomes the triangle a b c; src has passed the input
+  // check, so every face keeps at least 3 corners. A kept corner that repeats a vertex of an
+  // earlier kept corner of its face gets a copy of that vertex, numbered after the used
+  // vertices in face order.
   bool Exec(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjSrcIdxFaceSet_Object& dst);
 
  private:
   // The new number of every vertex, gVemoNoElement for an unused one; returns the used count.
   unsigned long MakeMap(boost::scoped_array<unsigned long>& map) const;
   unsigned long NumRepeatUnit() const;
+  bool HasDropUnit() const;
   bool IsInRangeCreaseEd() const;
   void ResetDst(unsigned long capacity) const;
   void ResetDst_Vertex(const boost::scoped_array<unsigned long>& map, unsigned long numUsed) const;
@@ -32,8 +37,8 @@ class ORVALT_SDK_API VemoFirstObjConvCreaseEd0 {
   void ResetDst_CreaseEd(const boost::scoped_array<unsigned long>& map) const;
   void SplitRepeatUnit() const;
 
-  // Corner j of the face repeats the vertex of an earlier corner.
-  static bool IsRepeatUnit(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one, unsigned short j);
+  // Corner j of the face is kept and repeats the vertex of an earlier kept corner.
+  static bool IsRepeatKeepUnit(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one, unsigned short j);
 
   const VemoElmObjSrcIdxFaceSet_Object* m_Src;
   VemoElmObjSrcIdxFaceSet_Object* m_Dst;

@@ -17,11 +17,12 @@ bool VemoFirstObjConvCreaseEdCheck::IsValidSurface(const VemoElmObjSrcIdxFaceSet
   unsigned long numUnit = 0;
   for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = src.Surface[s];
-    if (one.NumSurfaceVertex < 3 || one.NumSurfaceVertex > gMaxSurfaceVertex) return false;
     for (unsigned short j = 0; j < one.NumSurfaceVertex; ++j) {
       if (one.VertexNo[j] >= numVertex) return false;
     }
-    numUnit += one.NumSurfaceVertex;
+    const unsigned long numKeep = NumKeepUnit(one);
+    if (numKeep < 3 || numKeep > gMaxSurfaceVertex) return false;
+    numUnit += numKeep;
     if (numUnit >= gVemoNoElement) return false;
   }
   return true;
@@ -34,10 +35,20 @@ bool VemoFirstObjConvCreaseEdCheck::IsValidNumUnit(const VemoElmObjSrcIdxFaceSet
   for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = src.Surface[s];
     for (unsigned short j = 0; j < one.NumSurfaceVertex; ++j) {
+      if (IsDropUnit(one, j)) continue;
       unsigned short& c = count[one.VertexNo[j]];
       if (c == gMaxVertexUnit) return false;
       ++c;
     }
   }
   return true;
+}
+
+unsigned long VemoFirstObjConvCreaseEdCheck::NumKeepUnit(
+    const VemoElmObjSrcIdxFaceSet_SurfaceOne& one) {
+  unsigned long num = 0;
+  for (unsigned short j = 0; j < one.NumSurfaceVertex; ++j) {
+    if (!IsDropUnit(one, j)) ++num;
+  }
+  return num;
 }

@@ -13,11 +13,21 @@ class ORVALT_SDK_API VemoFirstObjConvCreaseEdCheck {
   // Most corners a vertex may have: its ring holds one connection more, in 16 bits.
   static constexpr unsigned long gMaxVertexUnit = 65534;
 
-  // True when every face has 3 to 25 corners, every corner names a vertex below the vertex
+  // True when every face keeps 3 to 25 corners, every corner names a vertex below the vertex
   // count, no vertex has more than 65,534 corners, and the vertex and corner counts leave
-  // every number below the missing-value marker. Crease pairs are not tested: a pair with an
-  // end out of range is ignored later.
+  // every number below the missing-value marker. Corners are counted as kept (see
+  // IsDropUnit). Crease pairs are not tested: a pair with an end out of range is ignored later.
   static bool Exec(const VemoElmObjSrcIdxFaceSet_Object& src);
+
+  // Corner j repeats the vertex of the corner before it (cyclically): the corner is dropped, so
+  // that a quad written as a b c c is the triangle a b c. A face whose corners are all one
+  // vertex drops them all.
+  static bool IsDropUnit(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one, unsigned short j) {
+    const unsigned short n = one.NumSurfaceVertex;
+    return one.VertexNo[j] == one.VertexNo[j == 0 ? n - 1 : j - 1];
+  }
+  // The corners of the face that are not dropped.
+  static unsigned long NumKeepUnit(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one);
 
  private:
   static bool IsValidSurface(const VemoElmObjSrcIdxFaceSet_Object& src);

@@ -80,6 +80,10 @@ class ORVALT_SDK_API VemoLastObjConvShare {
   void ExecRectSurface_InnerTess_NPoly_01(const Surface& x, unsigned long& face);
   void ExecRectSurface_InnerTess_NPoly_10(const Surface& x, unsigned long& face);
   void ExecRectSurface_InnerTess_NPoly_11(const Surface& x, unsigned long& face);
+  // Odd-level n-gon centres: the points beside the origin across inner edge k, and whether the
+  // fan triangle there folds back over the first strip cell.
+  void FanPoints(const Surface& x, unsigned short k, unsigned long* q) const;
+  bool IsFoldedFan(const Surface& x, unsigned short k) const;
 
   // Writes the cell (a, b, c, d), corners counter-clockwise from bottom left, as two triangles
   // split along the diagonal through the corner nearest the centroid; face advances by 2.

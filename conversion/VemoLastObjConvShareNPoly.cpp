@@ -8,6 +8,37 @@
 // level the inner edges and side middles M_k = E_k[L/2 - 1] separate the grids.
 #include "conversion/VemoLastObjConvShare.h"
 
+#include "foundation/VemoVecOp.h"
+
+// The points next to the origin across inner edge k: a and b, the first points of grids k and
+// k+1, and beyond them a2 and b2, the far corners of the first strip cell (the side middle's
+// neighbours when the grids have one point).
+void VemoLastObjConvShare::FanPoints(const Surface& x, unsigned short k, unsigned long* q) const {
+  const unsigned short k1 = x.Next(k);
+  const unsigned short d = x.Grid(k).NumU;
+  const unsigned short half = x.Level(k) / 2;
+  q[0] = d != 0 ? x.P(k, 0, 0) : x.C(k);
+  q[1] = x.Grid(k1).NumU != 0 ? x.P(k1, 0, 0) : x.C(k1);
+  q[2] = d > 1 ? x.P(k, 0, 1) : d == 1 ? x.E(k, half - 1) : q[0];
+  q[3] = d > 1 ? x.P(k1, 1, 0) : d == 1 ? x.E(k, half) : q[1];
+}
+
+// Where a sub-quad meets the origin at a wide angle beside a short inner edge (the wide sub-quads
+// of a sliver triangle, 150 degrees or more), both first points lie beyond the origin and the
+// fan triangle (o, a, b) folds back over the first strip cell: on a pyramid of twelve slivers
+// it faces against its normals at every odd level from 5 on. That triangle and the cell
+// (b, a, a2, b2) cover the pentagon (o, a, a2, b2, b), so there the pentagon is fanned from the
+// origin instead, with the same number of triangles.
+bool VemoLastObjConvShare::IsFoldedFan(const Surface& x, unsigned short k) const {
+  if (x.Grid(k).NumU == 0) return false;
+  unsigned long q[4];
+  FanPoints(x, k, q);
+  const VemoElmObjDstIdxFaceShare_Vertex& vertex = m_Dst->Vertex;
+  const VemoVec3& o = vertex[x.O()].Pos;
+  const VemoVec3 n = VemoVecOp::Cross(vertex[q[0]].Pos - o, vertex[q[1]].Pos - o);
+  return VemoVecOp::Dot(vertex[x.O()].Normal, n) < 0.0;
+}
+
 // Fans around the origin of every odd-level n-gon, one triangle per side, from face 0.
 void VemoLastObjConvShare::ExecTriSurface() {
   unsigned long face = 0;
@@ -17,10 +48,9 @@ void VemoLastObjConvShare::ExecTriSurface() {
     if (!x.IsOddNPoly()) continue;
     const unsigned long o = x.O();
     for (unsigned short k = 0; k < x.NumSide(); ++k) {
-      const unsigned short k1 = x.Next(k);
-      const unsigned long a = x.Grid(k).NumU != 0 ? x.P(k, 0, 0) : x.C(k);
-      const unsigned long b = x.Grid(k1).NumU != 0 ? x.P(k1, 0, 0) : x.C(k1);
-      Tri(o, a, b, face++);
+      unsigned long q[4];
+      FanPoints(x, k, q);
+      Tri(o, q[0], IsFoldedFan(x, k) ? q[2] : q[1], face++);
     }
   }
 }
@@ -36,10 +66,20 @@ void VemoLastObjConvShare::ExecRectSurface_InnerEdge(unsigned long& face) {
       const unsigned short k1 = x.Next(k);
       const unsigned short d = x.Grid(k).NumU;
       const unsigned short half = x.Level(k) / 2;
-      for (unsigned short j = 0; j + 1 < d; ++j) {
+      // A folded fan takes the first cell: the rest of the pentagon from the origin.
+      const bool folded = IsFoldedFan(x, k);
+      if (folded) {
+        unsigned long q[4];
+        FanPoints(x, k, q);
+        Tri(x.O(), q[2], q[3], face++);
+        Tri(x.O(), q[3], q[1], face++);
+      }
+      for (unsigned short j = folded ? 1 : 0; j + 1 < d; ++j) {
         Cell(x.P(k1, j, 0), x.P(k, 0, j), x.P(k, 0, j + 1), x.P(k1, j + 1, 0), face);
       }
-      Cell(x.P(k1, d - 1, 0), x.P(k, 0, d - 1), x.E(k, half - 1), x.E(k, half), face);
+      if (!folded || d > 1) {
+        Cell(x.P(k1, d - 1, 0), x.P(k, 0, d - 1), x.E(k, half - 1), x.E(k, half), face);
+      }
     }
   }
 }

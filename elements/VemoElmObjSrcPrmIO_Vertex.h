@@ -11,7 +11,9 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_VertexOne {
   VemoVec3 CagePos;
 };
 
-// Owns the vertex records. Copying is deep (copy constructor, Reset(other), copy assignment);
+// Owns the vertex records. NumVertex is the client's to edit; MaxVertex, the number of records
+// held, is not, so patch input can tell a count raised past the records. Copying is deep (copy
+// constructor, Reset(other), copy assignment: the records held and the count as it stands);
 // copying a part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjSrcPrmIO_Vertex {
  public:
@@ -24,6 +26,7 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Vertex {
   const VemoElmObjSrcPrmIO_VertexOne& operator[](unsigned long v) const { return m_Vertex[v]; }
   unsigned long& NumVertex() { return m_NumVertex; }
   unsigned long NumVertex() const { return m_NumVertex; }
+  unsigned long MaxVertex() const { return m_MaxVertex; }
 
   void Reset();
   // numVertex records, unset (none for 0); the old records are freed after.
@@ -34,4 +37,5 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Vertex {
  private:
   VemoElmObjSrcPrmIO_VertexOne* m_Vertex;
   unsigned long m_NumVertex;
+  unsigned long m_MaxVertex;
 };

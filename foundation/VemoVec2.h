@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/VemoExport.h"
 #include "foundation/VemoIndex.h"
@@ -50,7 +51,17 @@ class ORVALT_SDK_API VemoVec2 {
   VemoVec2 operator-() const { return VemoVec2(-m_v[0], -m_v[1]); }
 
   double LengthSquared() const { return m_v[0] * m_v[0] + m_v[1] * m_v[1]; }
-  double Length() const { return std::sqrt(LengthSquared()); }
+  // The plain root of the sum of squares wherever that sum neither overflows nor underflows;
+  // otherwise the components are first divided by the larger of them.
+  double Length() const {
+    const double sq = LengthSquared();
+    if (sq >= std::numeric_limits<double>::min() && sq <= std::numeric_limits<double>::max())
+      return std::sqrt(sq);
+    const double m = std::fmax(std::fabs(m_v[0]), std::fabs(m_v[1]));
+    if (std::isnan(sq) || m == 0.0 || std::isinf(m)) return std::isnan(sq) ? sq : m;
+    const double x = m_v[0] / m, y = m_v[1] / m;
+    return m * std::sqrt(x * x + y * y);
+  }
   VemoVec2 Abs() const { return VemoVec2(std::fabs(m_v[0]), std::fabs(m_v[1])); }
 
   // Unit vector in this direction; status 1 and the zero vector when the length is below 1e-6.

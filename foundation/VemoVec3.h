@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/VemoExport.h"
 #include "foundation/VemoIndex.h"
@@ -59,7 +60,18 @@ class ORVALT_SDK_API VemoVec3 {
   VemoVec3 operator-() const { return VemoVec3(-m_v[0], -m_v[1], -m_v[2]); }
 
   double LengthSquared() const { return m_v[0] * m_v[0] + m_v[1] * m_v[1] + m_v[2] * m_v[2]; }
-  double Length() const { return std::sqrt(LengthSquared()); }
+  // The plain root of the sum of squares wherever that sum neither overflows nor underflows;
+  // otherwise the components are first divided by the largest of them, so any finite vector has
+  // a finite length.
+  double Length() const {
+    const double sq = LengthSquared();
+    if (sq >= std::numeric_limits<double>::min() && sq <= std::numeric_limits<double>::max())
+      return std::sqrt(sq);
+    const double m = std::fmax(std::fmax(std::fabs(m_v[0]), std::fabs(m_v[1])), std::fabs(m_v[2]));
+    if (std::isnan(sq) || m == 0.0 || std::isinf(m)) return std::isnan(sq) ? sq : m;
+    const double x = m_v[0] / m, y = m_v[1] / m, z = m_v[2] / m;
+    return m * std::sqrt(x * x + y * y + z * z);
+  }
   VemoVec3 Abs() const { return VemoVec3(std::fabs(m_v[0]), std::fabs(m_v[1]), std::fabs(m_v[2])); }
 
   // Unit vector in this direction; status 1 and the zero vector when the length is below 1e-6.

@@ -1,10 +1,14 @@
-// VemoVecOp: dot and cross products and scaling of spatial vectors, written out component by
-// component once so that every stage shares one inline body.
+// VemoVecOp: dot and cross products, scaling and unit cross products of spatial vectors, written
+// out component by component once so that every stage shares one inline body.
 #pragma once
 
+#include <cmath>
+
+#include "foundation/VemoIndex.h"
 #include "foundation/VemoVec3.h"
 
 struct VemoVecOp {
+ public:
   static double Dot(const VemoVec3& a, const VemoVec3& b) {
     return a.X() * b.X() + a.Y() * b.Y() + a.Z() * b.Z();
   }
@@ -14,5 +18,49 @@ struct VemoVecOp {
   }
   static VemoVec3 Scale(const VemoVec3& a, double s) {
     return VemoVec3(a.X() * s, a.Y() * s, a.Z() * s);
+  }
+
+  // The unit vector along a x b; status 1 and the zero vector where |a x b| is below the
+  // near-zero value times |a| |b| (a and b parallel to within that sine, or either zero), so the
+  // decision is the same in any unit of length. Where |a| or |b| lies far from 1 both are first
+  // scaled by powers of two, which changes no direction, so any finite a and b give a finite
+  // result; elsewhere the result is bit for bit that of Cross(a, b).Normalize().
+  static VemoVec3 UnitCross(const VemoVec3& a, const VemoVec3& b, unsigned char& status) {
+    const double sa = a.LengthSquared(), sb = b.LengthSquared();
+    if (!(sa >= kPlainLow && sa <= kPlainHigh && sb >= kPlainLow && sb <= kPlainHigh))
+      return UnitCrossScaled(a, b, status);
+    const VemoVec3 c = Cross(a, b);
+    const double sc = c.LengthSquared();
+    if (!(sc >= VemoIndex::NearZero * VemoIndex::NearZero * sa * sb)) {
+      status = 1;
+      return VemoVec3(0.0, 0.0, 0.0);
+    }
+    status = 0;
+    const double len = std::sqrt(sc);
+    return VemoVec3(c.X() / len, c.Y() / len, c.Z() / len);
+  }
+
+ private:
+  // Squared lengths within which products and cross products of two vectors stay far from
+  // overflow and underflow.
+  static constexpr double kPlainLow = 1e-100;
+  static constexpr double kPlainHigh = 1e100;
+
+  // A finite vector scaled by a power of two so that its largest component lies in [1, 2); the
+  // zero vector and non-finite vectors as they are.
+  static VemoVec3 ScaledToUnit(const VemoVec3& a) {
+    const double m = std::fmax(std::fmax(std::fabs(a.X()), std::fabs(a.Y())), std::fabs(a.Z()));
+    if (m == 0.0 || !std::isfinite(m)) return a;
+    const int e = std::ilogb(m);
+    return VemoVec3(std::scalbn(a.X(), -e), std::scalbn(a.Y(), -e), std::scalbn(a.Z(), -e));
+  }
+  static VemoVec3 UnitCrossScaled(const VemoVec3& a, const VemoVec3& b, unsigned char& status) {
+    const VemoVec3 ua = ScaledToUnit(a), ub = ScaledToUnit(b);
+    const double sa = ua.LengthSquared(), sb = ub.LengthSquared();
+    if (!(sa >= 1.0 && sa < 16.0 && sb >= 1.0 && sb < 16.0)) {  // zero or not finite
+      status = 1;
+      return VemoVec3(0.0, 0.0, 0.0);
+    }
+    return UnitCross(ua, ub, status);
   }
 };

@@ -2,6 +2,9 @@
 // range, so a corrupt exchange object is refused without a read outside its rows.
 #include "patch/VemoParamObjFromIOCheck.h"
 
+#include <cmath>
+
+#include "elements/VemoElmObjInfo_EdgeAxis.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "foundation/VemoConst.h"
@@ -12,8 +15,9 @@ using Kind = VemoElmObjInfo_SurfaceKind;
 
 bool VemoParamObjFromIOCheck::Exec(const VemoElmObjSrcPrmIO_Object& io) {
   m_io = &io;
-  const bool ok = CheckCounts() && CheckEdgeRows() && CheckSurfaceRows() && CheckRings() &&
-                  CheckUnits() && CheckEdgeSides() && CheckFans() && CheckSubTypes();
+  const bool ok = CheckCounts() && CheckEdgeRows() && CheckSurfaceRows() && CheckFinite() &&
+                  CheckRings() && CheckUnits() && CheckEdgeSides() && CheckFans() &&
+                  CheckSubTypes();
   m_ringStart.clear();
   m_ring.clear();
   m_side.clear();
@@ -24,7 +28,8 @@ bool VemoParamObjFromIOCheck::Exec(const VemoElmObjSrcPrmIO_Object& io) {
 bool VemoParamObjFromIOCheck::CheckCounts() const {
   const unsigned long numEdge = m_io->Edge.NumEdge();
   const unsigned long numSurface = m_io->Surface.NumSurface();
-  return m_io->Edge.AryOuter().NumRow() == numEdge && m_io->Edge.AryAxis().NumRow() == numEdge &&
+  return m_io->Vertex.NumVertex() <= m_io->Vertex.MaxVertex() &&
+         m_io->Edge.AryOuter().NumRow() == numEdge && m_io->Edge.AryAxis().NumRow() == numEdge &&
          m_io->Surface.AryUnit().NumRow() == numSurface &&
          m_io->Surface.AryInner().NumRow() == numSurface &&
          m_io->NonStdSurface.AryAxis().NumRow() == m_io->NonStdSurface.NumNonStdSurface();
@@ -82,6 +87,42 @@ bool VemoParamObjFromIOCheck::CheckSurfaceRows() const {
   return r == nonStd.NumNonStdSurface();
 }
 
+namespace {
+
+bool IsFinite(const VemoVec3& v) {
+  return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
+}
+bool IsFinite(const VemoAxis2& a) { return IsFinite(a.MainAxis()) && IsFinite(a.SubAxis()); }
+
+// Every value in the rows of a jagged array.
+template <class T, class Get>
+bool IsFiniteRows(const VemoJagAry<T>& rows, Get get) {
+  for (unsigned long r = 0; r < rows.NumRow(); ++r) {
+    const auto row = rows[r];
+    for (unsigned short k = 0; k < row.NumV(); ++k) {
+      if (!IsFinite(get(row[k]))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool VemoParamObjFromIOCheck::CheckFinite() const {
+  const VemoElmObjSrcPrmIO_Vertex& vertices = m_io->Vertex;
+  for (unsigned long v = 0; v < vertices.NumVertex(); ++v) {
+    if (!IsFinite(vertices[v].Pos) || !IsFinite(vertices[v].CagePos)) return false;
+  }
+  const auto same = [](const auto& x) -> const auto& { return x; };
+  return IsFiniteRows(m_io->Edge.AryOuter(), same) &&
+         IsFiniteRows(m_io->Edge.AryAxis(),
+                      [](const VemoElmObjSrcPrmIO_EdgeAxisInfo& f) -> const VemoAxis2& {
+                        return f.Axis;
+                      }) &&
+         IsFiniteRows(m_io->Surface.AryInner(), same) &&
+         IsFiniteRows(m_io->NonStdSurface.AryAxis(), same);
+}
+
 bool VemoParamObjFromIOCheck::CheckRings() {
   const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
   const unsigned long numVertex = m_io->Vertex.NumVertex();
@@ -98,6 +139,7 @@ bool VemoParamObjFromIOCheck::CheckRings() {
   }
   m_ringStart.assign(numVertex + 1, 0);
   for (unsigned long v = 0; v < numVertex; ++v) {
+    if (numEnd[v] == 0) return false;  // a vertex no edge uses
     if (numEnd[v] != ringLength[v]) return false;  // a repeated slot, or a gap
     m_ringStart[v + 1] = m_ringStart[v] + ringLength[v];
   }
@@ -147,21 +189,41 @@ bool VemoParamObjFromIOCheck::CheckEdgeSides() const {
   for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
     const VemoElmObjSrcPrmIO_EdgeOne& one = edges[e];
     bool used[2];
-    bool splits = false;
+    bool splits[2] = {false, false};
     for (unsigned char j = 0; j < 2; ++j) {
       const Corner& c = m_side[2 * e + j];
       used[j] = c.SurfaceNo != gVemoNoElement;
       if (used[j]) {
-        splits = splits || VemoPatchObjProjPlane_SplitSide::IsSplit(
-                               surfaces[c.SurfaceNo].SurfaceType, c.UnitNo);
+        splits[j] = VemoPatchObjProjPlane_SplitSide::IsSplit(surfaces[c.SurfaceNo].SurfaceType,
+                                                            c.UnitNo);
       }
     }
     if (!used[0] && !used[1]) return false;
     const bool open = !used[0] || !used[1];
     if (one.IsOpenEdge != open) return false;
     if (open && one.IsSmooth) return false;
-    const unsigned char kind = splits ? VemoElmObjInfo_EdgeKind::Ext : VemoElmObjInfo_EdgeKind::Std;
+    const unsigned char kind =
+        splits[0] || splits[1] ? VemoElmObjInfo_EdgeKind::Ext : VemoElmObjInfo_EdgeKind::Std;
     if (one.EdgeType != kind) return false;
+    if (!CheckEnableAxis(e, splits)) return false;
+  }
+  return true;
+}
+
+// Every frame is enabled, but for the half frames of an extended crease edge with surfaces on
+// both sides: there the halves of a side are enabled exactly when that side splits the edge.
+bool VemoParamObjFromIOCheck::CheckEnableAxis(unsigned long e, const bool* splits) const {
+  using Axis = VemoElmObjInfo_EdgeAxis;
+  const VemoElmObjSrcPrmIO_EdgeOne& one = m_io->Edge[e];
+  const bool halves = one.EdgeType == VemoElmObjInfo_EdgeKind::Ext && !one.IsSmooth &&
+                      !one.IsOpenEdge;
+  for (unsigned short k = 0; k < m_io->Edge.AryAxis()[e].NumV(); ++k) {
+    bool want = true;
+    if (halves && k != Axis::Ext_All_Crease_Left() && k != Axis::Ext_All_Crease_Right()) {
+      want = k == Axis::Ext_Start_Crease_Left() || k == Axis::Ext_End_Crease_Left() ? splits[0]
+                                                                                   : splits[1];
+    }
+    if (one.Axis[k].EnableAxis != want) return false;
   }
   return true;
 }
@@ -198,7 +260,7 @@ const VemoParamObjFromIOCheck::Corner& VemoParamObjFromIOCheck::Across(unsigned 
 
 bool VemoParamObjFromIOCheck::FacesNPolygon(unsigned long s, unsigned short k) const {
   const Corner& across = Across(s, k);
-  return across.SurfaceNo == gVemoNoElement ||
+  return across.SurfaceNo != gVemoNoElement &&
          m_io->Surface[across.SurfaceNo].SurfaceType == Kind::NPolygon;
 }
 

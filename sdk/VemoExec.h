@@ -25,9 +25,11 @@ class ORVALT_SDK_API VemoExec {
 
   // The input mesh behind src into the generation source behind dst: unused vertices dropped,
   // fold vertices, non-manifold edges and non-manifold vertices split, and the topology with
-  // crease flags built. dst is reset and written whole; invalid input (a face with fewer than
-  // 3 or more than 25 corners, a corner naming no vertex, a vertex with more than 65,534
-  // corners) leaves it empty. src is only read.
+  // crease flags built. A corner that repeats the vertex of the corner before it is dropped (a
+  // quad a b c c is the triangle a b c); another repeated corner gets a copy of its vertex. dst
+  // is reset and written whole; invalid input (a face with fewer than 3 or more than 25 corners
+  // once those are dropped, a corner naming no vertex, a vertex with more than 65,534 corners,
+  // a coordinate that is not finite) leaves it empty. src is only read.
   void Input(const VemoElmObjSrcIdxFaceSet_Object_IF& src, VemoElmObjSrcGen_Object_IF& dst);
 
   // The tessellated result behind src into the shared-vertex triangle mesh behind dst, which is
@@ -58,9 +60,11 @@ class ORVALT_SDK_API VemoExec {
   void OutputPatch(const VemoElmObjSrcParam_Object_IF& src, VemoElmObjSrcPrmIO_Object_IF& dst);
   // The exchange object behind src back into the patch source behind dst, which is reset and
   // written whole, or left empty when src does not describe a consistent patch network (a number
-  // out of range, a row whose length disagrees with its kind or flags, a broken vertex ring, an
-  // open flag that disagrees with the corners, a smooth open edge, an edge kind that disagrees
-  // with its sides, a pair surface without an n-gon across a split side). src is only read.
+  // out of range, a vertex count above the records held, a row whose length disagrees with its
+  // kind or flags, a vertex that no edge uses, a broken vertex ring, an open flag that disagrees
+  // with the corners, a smooth open edge, an edge kind that disagrees with its sides, a frame
+  // whose EnableAxis disagrees with the edge's state, a pair surface without an n-gon across a
+  // split side). src is only read.
   void InputPatch(const VemoElmObjSrcPrmIO_Object_IF& src, VemoElmObjSrcParam_Object_IF& dst);
 
   // The tessellation source behind src at the given levels (one per edge of src) into the

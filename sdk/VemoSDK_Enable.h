@@ -6,9 +6,8 @@
 #include "foundation/VemoTessUtil.h"
 
 // Owns one table set: the constructor builds and publishes it, the destructor clears
-// gVemoTessUtil (only while it still points at this set, so destroying an older enable object
-// never unpublishes a newer one's tables) and frees it. Not copyable: the enable object makes
-// a new implementation object of its own instead.
+// gVemoTessUtil (only while it still points at this set, so destroying it never unpublishes
+// another object's tables) and frees it. Not copyable: enable objects share one instead.
 class ORVALT_SDK_API VemoSDK_Enable_Impl {
  public:
   VemoSDK_Enable_Impl();
@@ -23,10 +22,10 @@ class ORVALT_SDK_API VemoSDK_Enable_Impl {
   VemoTessUtil* m_tessUtil;
 };
 
-// One enable object at a time is the intended use. Copying builds a table set of the copy's
-// own and publishes it, as constructing does; assignment keeps each object's own tables (the
-// tables are the same read-only numbers, so there is nothing to copy) and changes nothing. Two
-// enable objects never own or free one table set.
+// Every live enable object holds a reference to one shared implementation object: the first
+// one made builds and publishes the tables, copies and later objects share them, and the last
+// one destroyed, in whatever order, unpublishes and frees them. Copying takes a reference;
+// assignment changes nothing, since both objects already hold one to the same tables.
 class ORVALT_SDK_API VemoSDK_Enable {
  public:
   VemoSDK_Enable();

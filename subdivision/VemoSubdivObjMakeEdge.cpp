@@ -1,6 +1,7 @@
 // Edge control points: fit, fold tests, tangent planes, clamps and the split of extended edges.
 #include "subdivision/VemoSubdivObjMakeEdge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
@@ -10,6 +11,7 @@
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
 #include "subdivision/VemoSubdivObjConvTopo.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
 
@@ -24,7 +26,9 @@ constexpr double kFoldCos = 0.3;
 constexpr double kSameDir = 0.001;
 constexpr double kNearZero = VemoIndex::NearZero;
 
+// Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
+using Rel = VemoSubdivObjUnit;
 
 }  // namespace
 
@@ -50,8 +54,18 @@ VemoVec3 VemoSubdivObjMakeEdge::Leg(const VemoTopoN_Object& pos, unsigned long v
   return Ctl(Ring().Vertex[v].Connect[k]) - pos.Vertex[v].Pos;
 }
 
+// A leg counts as zero when it is negligible against its chord.
 VemoVec3 VemoSubdivObjMakeEdge::UnitLeg(unsigned long v, unsigned short k) const {
-  return Unit(Leg(Net(), v, k));
+  const VemoTopoN_Connect& c = Ring().Vertex[v].Connect[k];
+  const VemoVec3& w = Net().Vertex[Net().Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo].Pos;
+  return Rel::Of(Leg(Net(), v, k), (w - Net().Vertex[v].Pos).Length());
+}
+
+double VemoSubdivObjMakeEdge::LongestLeg(unsigned long v) const {
+  double best = 0.0;
+  for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k)
+    best = std::max(best, Leg(Net(), v, k).Length());
+  return best;
 }
 
 unsigned short VemoSubdivObjMakeEdge::NumFan(unsigned long v) const {
@@ -63,8 +77,9 @@ unsigned short VemoSubdivObjMakeEdge::NumFan(unsigned long v) const {
 }
 
 VemoVec3 VemoSubdivObjMakeEdge::InPlane(const VemoVec3& leg, const VemoVec3& normal) {
-  return VemoVecOp::Scale(Unit(VemoVecOp::Cross(VemoVecOp::Cross(normal, leg), normal)),
-                          leg.Length());
+  const double len = leg.Length();
+  return VemoVecOp::Scale(Rel::Of(VemoVecOp::Cross(VemoVecOp::Cross(normal, leg), normal), len),
+                          len);
 }
 
 void VemoSubdivObjMakeEdge::ExecMain() {
@@ -129,11 +144,11 @@ void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& p
   for (unsigned short k = 0; k < vx.NumConnect; ++k) {
     const VemoTopoN_Connect& c = vx.Connect[k];
     const VemoVec3& w = pos.Vertex[pos.Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo].Pos;
-    const VemoVec3 chord = Unit(w - p);
     VemoVec3& ctl = Ctl(c);
     const VemoVec3 leg = ctl - p;
     const double l = leg.Length();
     if (!(l > 0.0)) continue;
+    const VemoVec3 chord = Rel::Of(w - p, l);
     const VemoVec3 t = leg / l;
     if (!(VemoVecOp::Dot(t, chord) < kClampCos)) continue;
     const VemoVec3 n = Unit(VemoVecOp::Cross(VemoVecOp::Cross(chord, t), chord));
@@ -171,8 +186,8 @@ bool VemoSubdivObjMakeEdge::CheckCrease2(unsigned long v) const {
   const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
   const VemoVec3 r0 = Leg(Net(), v, vx.CreaseEdConnect[0]);
   const VemoVec3 r1 = Leg(Net(), v, vx.CreaseEdConnect[1]);
-  const VemoVec3 u0 = Unit(r0);
-  const VemoVec3 u1 = Unit(r1);
+  const VemoVec3 u0 = UnitLeg(v, vx.CreaseEdConnect[0]);
+  const VemoVec3 u1 = UnitLeg(v, vx.CreaseEdConnect[1]);
   if ((u1 - u0).Length() < kSameDir) return true;
   const VemoVec3 sum = u0 + u1;
   const double len = sum.Length();
@@ -184,7 +199,8 @@ bool VemoSubdivObjMakeEdge::CheckCrease2(unsigned long v) const {
 }
 
 // Marks the edge between two consecutive faces of the fan that turn against each other or
-// bend by more than asin(0.3).
+// bend by more than asin(0.3). A face whose legs are (nearly) parallel, the sine of their angle
+// negligible, has no normal and is skipped.
 void VemoSubdivObjMakeEdge::SetUnsmooth(unsigned long v) {
   const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
   const unsigned short total = vx.NumConnect;
@@ -197,9 +213,9 @@ void VemoSubdivObjMakeEdge::SetUnsmooth(unsigned long v) {
     const VemoVec3 l2 = Leg(Net(), v, static_cast<unsigned short>((j + 2) % total));
     const VemoVec3 c0 = VemoVecOp::Cross(l0, l1);
     const VemoVec3 c1 = VemoVecOp::Cross(l1, l2);
-    if (c0.Length() < kNearZero || c1.Length() < kNearZero) continue;
-    const VemoVec3 f0 = Unit(c0);
-    const VemoVec3 f1 = Unit(c1);
+    const VemoVec3 f0 = Rel::Of(c0, l0.Length() * l1.Length());
+    const VemoVec3 f1 = Rel::Of(c1, l1.Length() * l2.Length());
+    if (f0.LengthSquared() == 0.0 || f1.LengthSquared() == 0.0) continue;
     if (VemoVecOp::Dot(f0, f1) <= 0.0 || VemoVecOp::Cross(f0, f1).Length() >= kFoldCos) {
       Net().Edge[vx.Connect[(j + 1) % total].EdgeNo].IsSmooth = false;
     }
@@ -220,8 +236,9 @@ void VemoSubdivObjMakeEdge::Correct() {
       double min;
       double max;
       GetMinMax2(v, normal, min, max);
+      const bool isLevel = IsLevel(v, max);
       MoveVertex(v, normal, min, max);
-      if (max <= -kNearZero || max >= kNearZero) MoveCtl2(v, normal);
+      if (!isLevel) MoveCtl2(v, normal);
       MoveCtl1(v);
     } else {
       MoveCtl1(v);
@@ -239,11 +256,13 @@ double VemoSubdivObjMakeEdge::GetMin0(unsigned long v, const VemoVec3& normal) c
   return best;
 }
 
+// The signed leg height of largest size (the first on ties), so that the vertex moves the way
+// its legs bend and not the way the normal points, which the winding of the faces sets.
 double VemoSubdivObjMakeEdge::GetMax0(unsigned long v, const VemoVec3& normal) const {
   double best = 0.0;
   for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
-    const double d = std::fabs(VemoVecOp::Dot(Leg(Net(), v, k), normal));
-    if (d > best) best = d;
+    const double d = VemoVecOp::Dot(Leg(Net(), v, k), normal);
+    if (std::fabs(d) > std::fabs(best)) best = d;
   }
   return best;
 }
@@ -255,8 +274,8 @@ void VemoSubdivObjMakeEdge::GetMinMax2(unsigned long v, VemoVec3& normal, double
   const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
   const VemoVec3 r0 = Leg(Net(), v, vx.CreaseEdConnect[0]);
   const VemoVec3 r1 = Leg(Net(), v, vx.CreaseEdConnect[1]);
-  const VemoVec3 u0 = Unit(r0);
-  const VemoVec3 u1 = Unit(r1);
+  const VemoVec3 u0 = UnitLeg(v, vx.CreaseEdConnect[0]);
+  const VemoVec3 u1 = UnitLeg(v, vx.CreaseEdConnect[1]);
   normal = VemoVec3(0.0, 0.0, 0.0);
   normal += u0;
   normal += u1;
@@ -278,9 +297,13 @@ void VemoSubdivObjMakeEdge::GetMinMax2(unsigned long v, VemoVec3& normal, double
   }
 }
 
+bool VemoSubdivObjMakeEdge::IsLevel(unsigned long v, double max) const {
+  return Rel::IsTiny(std::fabs(max), LongestLeg(v));
+}
+
 void VemoSubdivObjMakeEdge::MoveVertex(unsigned long v, const VemoVec3& normal, double min,
                                        double max) {
-  if (-kNearZero < max && max < kNearZero) return;
+  if (IsLevel(v, max)) return;
   const double f = std::fabs(min) * (max / (std::fabs(min) + std::fabs(max)));
   Net().Vertex[v].Pos += VemoVecOp::Scale(normal, f);
 }

@@ -49,6 +49,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   void Correct();
   double GetMin0(unsigned long v, const VemoVec3& normal) const;
   double GetMax0(unsigned long v, const VemoVec3& normal) const;
+  // True when the largest leg height is negligible against the longest leg: nothing to move.
+  bool IsLevel(unsigned long v, double max) const;
   void MoveVertex(unsigned long v, const VemoVec3& normal, double min, double max);
   void GetMinMax2(unsigned long v, VemoVec3& normal, double& min, double& max) const;
   void MoveCtl0(unsigned long v, const VemoVec3& normal);
@@ -71,6 +73,7 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   // Leg of connection k of v: that control point minus the position of v in `pos`.
   VemoVec3 Leg(const VemoTopoN_Object& pos, unsigned long v, unsigned short k) const;
   VemoVec3 UnitLeg(unsigned long v, unsigned short k) const;
+  double LongestLeg(unsigned long v) const;
   // Connections of v that border faces in order (one less when the fan is open).
   unsigned short NumFan(unsigned long v) const;
   void ClampLegs(unsigned long v, const VemoTopoN_Object& pos, bool isMark);

@@ -9,6 +9,7 @@
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
 
 namespace {
@@ -23,7 +24,9 @@ const double kChordSin = std::sqrt(0.9375);
 constexpr double kWingCos = -0.3;
 const double kWingSin = std::sqrt(0.91);
 
+// Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
+using Rel = VemoSubdivObjUnit;
 
 // The leg `leg` (from `base` to `ctl`) turned, in the plane of leg and reference direction,
 // to the direction cos r + sin n; its length kept. A leg of length 0 stays and passes.
@@ -209,7 +212,13 @@ VemoVec3 VemoSubdivObjMakeInner::GetWingVec(unsigned long s, unsigned short corn
                                  : (topo.Edge[unit.EdgeNo].EdgeType == VemoElmObjInfo_EdgeKind::Std
                                         ? Outer::Std_End_Pos()
                                         : Outer::Ext_End_Pos());
-  return Unit(outer[slot] - p);
+  return Rel::Of(outer[slot] - p, EdgeChord(unit.EdgeNo));
+}
+
+double VemoSubdivObjMakeInner::EdgeChord(unsigned long e) const {
+  const VemoTopoN_Object& topo = *m_Gen->Topo;
+  const VemoTopoN_EdgeOne& edge = topo.Edge[e];
+  return (topo.Vertex[edge.Side[1].VertexNo].Pos - topo.Vertex[edge.Side[0].VertexNo].Pos).Length();
 }
 
 // The left side runs downwards in V and the right side upwards.
@@ -303,11 +312,13 @@ void VemoSubdivObjMakeInner::MakeTwoBezier(VemoVec3* const e3, VemoVec3* const e
 }
 
 bool VemoSubdivObjMakeInner::CorrectBezier0_Start(VemoBezier3Line3& curve) {
-  return BendLeg(curve[0], curve[1], Unit(curve[3] - curve[0]), kChordCos, kChordCos, kChordSin);
+  return BendLeg(curve[0], curve[1], Rel::Of(curve[3] - curve[0], Rel::PolygonLength(&curve[0], 4)), kChordCos,
+                 kChordCos, kChordSin);
 }
 
 bool VemoSubdivObjMakeInner::CorrectBezier0_End(VemoBezier3Line3& curve) {
-  return BendLeg(curve[3], curve[2], Unit(curve[0] - curve[3]), kChordCos, kChordCos, kChordSin);
+  return BendLeg(curve[3], curve[2], Rel::Of(curve[0] - curve[3], Rel::PolygonLength(&curve[0], 4)), kChordCos,
+                 kChordCos, kChordSin);
 }
 
 bool VemoSubdivObjMakeInner::CorrectBezier1_Start(VemoBezier3Line3& curve, const VemoVec3& wing) {

@@ -57,6 +57,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   void GetWingVecV_Standard(unsigned long s, VemoVec3* const first, VemoVec3* const second) const;
   // The unit direction in which the edge of side `side` leaves corner `corner`.
   VemoVec3 GetWingVec(unsigned long s, unsigned short corner, unsigned short side) const;
+  // The distance between the end vertices of edge e: what its legs are judged by.
+  double EdgeChord(unsigned long e) const;
   void SetVecU_Standard(unsigned long s, const VemoVec3* const vecStart,
                         const VemoVec3* const vecEnd);
   void SetVecV_Standard(unsigned long s, const VemoVec3* const vecStart,

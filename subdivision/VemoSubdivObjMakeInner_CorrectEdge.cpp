@@ -2,6 +2,7 @@
 // the move of both sides' vectors into the mean tangent plane.
 #include "subdivision/VemoSubdivObjMakeInner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
@@ -9,6 +10,7 @@
 #include "foundation/VemoConst.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
 
@@ -16,13 +18,26 @@ using Outer = VemoElmObjInfo_EdgeOuter;
 using Kind = VemoElmObjInfo_SurfaceKind;
 using Net = VemoSubdiv2GenObjInfo_Object;
 
-// The check bounds how far each stored vector leaves the mean tangent plane, in model units.
-constexpr double kPlaneBound = 0.2;
+// The check bounds how far each stored vector leaves the mean tangent plane, as a fraction of
+// the larger of its own length and the edge's derivative at the station (the patch's local size
+// there, so that a short cross vector is judged against the edge it leaves).
+constexpr double kPlaneBound = 0.35;
 constexpr unsigned char kNumStd = 2;
 constexpr unsigned char kNumExt = 5;
 constexpr unsigned char kCenter = 2;
 
+using Rel = VemoSubdivObjUnit;
+
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
+
+// The unit normal of the surface spanned by the edge's derivative d and a cross vector.
+VemoVec3 SideNormal(const VemoVec3& d, const VemoVec3& v) {
+  return Rel::Of(VemoVecOp::Cross(d, v), d.Length() * v.Length());
+}
+
+bool IsNearPlane(const VemoVec3& d, const VemoVec3& v, const VemoVec3& n) {
+  return std::fabs(VemoVecOp::Dot(v, n)) < kPlaneBound * std::max(v.Length(), d.Length());
+}
 
 }  // namespace
 
@@ -273,25 +288,20 @@ void VemoSubdivObjMakeInner::CorrectEdgeExtension(unsigned long e) {
 // vB points into the surface on the other side, so the two surface normals are nA and -nB.
 VemoVec3 VemoSubdivObjMakeInner::MeanNormal(const VemoVec3& d, const VemoVec3& vA,
                                             const VemoVec3& vB) {
-  const VemoVec3 nA = Unit(VemoVecOp::Cross(d, vA));
-  const VemoVec3 nB = Unit(VemoVecOp::Cross(d, vB));
-  return Unit(nA - nB);
+  return Unit(SideNormal(d, vA) - SideNormal(d, vB));
 }
 
-// Both vectors must stay within 0.2 units of the mean plane. Two surfaces that leave the edge
+// Both vectors must stay near the mean plane. Two surfaces that leave the edge
 // in one direction (folded onto each other: both normals exist but their mean does not) share
 // no tangent plane and fail; a side whose vector has no normal (zero, or along the edge) leaves
 // the plane to the other side.
 bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB) {
-  const VemoVec3 nA = Unit(VemoVecOp::Cross(d, vA));
-  const VemoVec3 nB = Unit(VemoVecOp::Cross(d, vB));
+  const VemoVec3 nA = SideNormal(d, vA);
+  const VemoVec3 nB = SideNormal(d, vB);
   const VemoVec3 n = Unit(nA - nB);
   const bool isFolded =
       nA.LengthSquared() > 0.0 && nB.LengthSquared() > 0.0 && n.LengthSquared() == 0.0;
-  const double hA = VemoVecOp::Dot(vA, n);
-  const double hB = VemoVecOp::Dot(vB, n);
-  return !isFolded && -kPlaneBound < hA && hA < kPlaneBound && -kPlaneBound < hB &&
-         hB < kPlaneBound;
+  return !isFolded && IsNearPlane(d, vA, n) && IsNearPlane(d, vB, n);
 }
 
 void VemoSubdivObjMakeInner::CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVec3& vB) {
@@ -300,6 +310,6 @@ void VemoSubdivObjMakeInner::CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVe
   const VemoVec3 n = MeanNormal(d, vA, vB);
   const VemoVec3 pA = vA - VemoVecOp::Scale(n, VemoVecOp::Dot(vA, n));
   const VemoVec3 pB = vB - VemoVecOp::Scale(n, VemoVecOp::Dot(vB, n));
-  vA = VemoVecOp::Scale(Unit(pA), lA);
-  vB = VemoVecOp::Scale(Unit(pB), lB);
+  vA = VemoVecOp::Scale(Rel::Of(pA, lA), lA);
+  vB = VemoVecOp::Scale(Rel::Of(pB, lB), lB);
 }

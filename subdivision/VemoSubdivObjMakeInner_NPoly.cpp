@@ -9,13 +9,16 @@
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjMakeInner.h"
 #include "subdivision/VemoSubdivObjMakeNPolyEdge.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
 
 using Inner = VemoElmObjInfo_SurfaceInner;
 using Outer = VemoElmObjInfo_EdgeOuter;
 
+// Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
+using Rel = VemoSubdivObjUnit;
 
 VemoVec3 Mid(const VemoVec3& a, const VemoVec3& b) { return VemoVecOp::Scale(a + b, 0.5); }
 
@@ -225,8 +228,13 @@ void VemoSubdivObjMakeInner::GetWingVecRadial_NPolygon(unsigned long s, unsigned
   const unsigned short n = surface.NumSurfaceVertex;
   const VemoVec3* inner = m_Gen->Geom.Surface[s].Inner;
   const VemoVec3& centre = m_Gen->Geom.Edge[surface.Unit[r].EdgeNo].Outer[Outer::Ext_Center_Pos()];
-  start = Unit(inner[Inner::NPoly_RadMidIn_Pos(r, n)] - inner[Inner::NPoly_Origin_Pos(n)]);
-  end = Unit(inner[Inner::NPoly_RimCenter_Pos(r, n)] - centre);
+  // The radial curve from the rim to the origin; each leg counts as zero against its polygon.
+  const VemoVec3 radial[4] = {centre, inner[Inner::NPoly_RimCenter_Pos(r, n)],
+                              inner[Inner::NPoly_RadMidIn_Pos(r, n)],
+                              inner[Inner::NPoly_Origin_Pos(n)]};
+  const double ref = Rel::PolygonLength(radial, 4);
+  start = Rel::Of(radial[2] - radial[3], ref);
+  end = Rel::Of(radial[1] - radial[0], ref);
 }
 
 // The half of the edge at corner c is [corner, Start, StartMid, Center] when the corner is end
@@ -239,8 +247,12 @@ void VemoSubdivObjMakeInner::GetWingVecHalf_NPolygon(unsigned long s, unsigned s
   const bool isEnd0 = IsCornerEnd0_NPolygon(s, side, c);
   const VemoVec3& mid = outer[isEnd0 ? Outer::Ext_StartMid_Pos() : Outer::Ext_EndMid_Pos()];
   const VemoVec3& leg = outer[isEnd0 ? Outer::Ext_Start_Pos() : Outer::Ext_End_Pos()];
-  start = Unit(mid - outer[Outer::Ext_Center_Pos()]);
-  end = Unit(leg - m_Gen->Topo->Vertex[surface.Unit[c].VertexNo].Pos);
+  // The half from the centre to the corner; each leg counts as zero against its polygon.
+  const VemoVec3 half[4] = {outer[Outer::Ext_Center_Pos()], mid, leg,
+                            m_Gen->Topo->Vertex[surface.Unit[c].VertexNo].Pos};
+  const double ref = Rel::PolygonLength(half, 4);
+  start = Rel::Of(half[1] - half[0], ref);
+  end = Rel::Of(half[2] - half[3], ref);
 }
 
 void VemoSubdivObjMakeInner::SetVecU_NPolygon(unsigned long s, unsigned short c,
@@ -329,7 +341,7 @@ VemoVec3 VemoSubdivObjMakeInner::GetEdgeNormal_NPolygon(unsigned long s, unsigne
   const VemoVec3 t = gVemoTessUtil->LineD2.Pos(diff, 1, 2);
   const VemoVec3 leg = m_Gen->Geom.Surface[s].Inner[Inner::NPoly_RimCenter_Pos(j, n)] -
                        outer[Outer::Ext_Center_Pos()];
-  return Unit(VemoVecOp::Cross(t, leg));
+  return Rel::Of(VemoVecOp::Cross(t, leg), t.Length() * leg.Length());
 }
 
 VemoVec3 VemoSubdivObjMakeInner::GetDiffOut_NPolygon(unsigned long s, unsigned short j) const {
@@ -356,10 +368,10 @@ VemoVec3 VemoSubdivObjMakeInner::GetDiffRadial_NPolygon(unsigned long s, unsigne
 // zero m leaves both vectors as they were.
 void VemoSubdivObjMakeInner::CorrectNPolygonMain(const VemoVec3& d, const VemoVec3& normal,
                                                  VemoVec3& vLeft, VemoVec3& vRight) {
-  const VemoVec3 m = Unit(VemoVecOp::Cross(d, VemoVecOp::Cross(normal, d)));
+  const VemoVec3 m = Rel::Of(VemoVecOp::Cross(d, VemoVecOp::Cross(normal, d)), d.LengthSquared());
   for (VemoVec3* v : {&vLeft, &vRight}) {
     const double len = v->Length();
-    *v = VemoVecOp::Scale(Unit(*v - VemoVecOp::Scale(m, VemoVecOp::Dot(*v, m))), len);
+    *v = VemoVecOp::Scale(Rel::Of(*v - VemoVecOp::Scale(m, VemoVecOp::Dot(*v, m)), len), len);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoTessUtil.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
 #include "subdivision/VemoSubdivObjMakeInner.h"
 
@@ -23,7 +24,7 @@ constexpr unsigned char kWingVertex = 0;
 constexpr unsigned char kWingCenter = 1;
 constexpr unsigned char kWingMiddle = 2;
 
-VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
+using Rel = VemoSubdivObjUnit;
 
 }  // namespace
 
@@ -306,7 +307,8 @@ VemoVec3 VemoSubdivObjMakeInner::GetWingVecOne_Pair(unsigned long s, const TmpPa
   if (wing.Kind == kWingVertex) return GetWingVec(s, wing.A, wing.B);
   if (wing.Kind == kWingMiddle) {
     const unsigned short side = wing.A == 0 ? middle.FirstSide : (middle.FirstSide + 2) % 4;
-    return Unit(mid[wing.A == 0 ? 1 : 2] - GetCenterPos_Pair(s, side));
+    return Rel::Of(mid[wing.A == 0 ? 1 : 2] - GetCenterPos_Pair(s, side),
+                   Rel::PolygonLength(&mid[0], 4));
   }
   const VemoTopoN_SurfaceUnit& unit = m_Info->Topo->Surface[s].Unit[wing.A];
   if (m_Gen->Topo->Edge[unit.EdgeNo].EdgeType != VemoElmObjInfo_EdgeKind::Ext) {
@@ -315,7 +317,7 @@ VemoVec3 VemoSubdivObjMakeInner::GetWingVecOne_Pair(unsigned long s, const TmpPa
   const bool isEnd0 = (wing.B == wing.A) != unit.IsRevEdge;
   const VemoVec3* outer = m_Gen->Geom.Edge[unit.EdgeNo].Outer;
   const unsigned char slot = isEnd0 ? Outer::Ext_StartMid_Pos() : Outer::Ext_EndMid_Pos();
-  return Unit(outer[slot] - outer[Outer::Ext_Center_Pos()]);
+  return Rel::Of(outer[slot] - outer[Outer::Ext_Center_Pos()], EdgeChord(unit.EdgeNo));
 }
 
 void VemoSubdivObjMakeInner::SetVec_Pair(unsigned long s, const TmpPairHalf& half, bool isUV,

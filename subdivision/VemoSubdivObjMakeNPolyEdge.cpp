@@ -2,27 +2,29 @@
 // lift and the turn of the radial curves into one plane at the origin.
 #include "subdivision/VemoSubdivObjMakeNPolyEdge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
-#include "foundation/VemoIndex.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
 
 using Inner = VemoElmObjInfo_SurfaceInner;
 using Outer = VemoElmObjInfo_EdgeOuter;
 
-constexpr double kNearZero = VemoIndex::NearZero;
+using Rel = VemoSubdivObjUnit;
 
+// Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
 
 // The part of v across the unit normal, normalised (zero when v runs along the normal).
 VemoVec3 AcrossNormal(const VemoVec3& v, const VemoVec3& normal) {
-  return Unit(VemoVecOp::Cross(VemoVecOp::Cross(normal, v), normal));
+  return Rel::Of(VemoVecOp::Cross(VemoVecOp::Cross(normal, v), normal), v.Length());
 }
 
 bool IsNonZero(const VemoVec3& v) { return v.LengthSquared() > 0.0; }
@@ -41,11 +43,15 @@ void VemoSubdivObjMakeNPolyEdge::Exec(VemoSubdivObjInfo1_Object& info,
 
 VemoVec3 VemoSubdivObjMakeNPolyEdge::OrgNormal(const VemoVec3* const inner, unsigned short n) {
   const VemoVec3& o = inner[Inner::NPoly_Origin_Pos(n)];
+  // A radial leg counts as zero against the longest of them.
+  double ref = 0.0;
+  for (unsigned short c = 0; c < n; ++c)
+    ref = std::max(ref, (inner[Inner::NPoly_RadMidIn_Pos(c, n)] - o).Length());
   VemoVec3 sum(0.0, 0.0, 0.0);
   for (unsigned short c = 0; c < n; ++c) {
     const unsigned short next = static_cast<unsigned short>((c + 1) % n);
-    const VemoVec3 u = Unit(inner[Inner::NPoly_RadMidIn_Pos(c, n)] - o);
-    const VemoVec3 w = Unit(inner[Inner::NPoly_RadMidIn_Pos(next, n)] - o);
+    const VemoVec3 u = Rel::Of(inner[Inner::NPoly_RadMidIn_Pos(c, n)] - o, ref);
+    const VemoVec3 w = Rel::Of(inner[Inner::NPoly_RadMidIn_Pos(next, n)] - o, ref);
     sum += Unit(VemoVecOp::Cross(u, w));
   }
   return Unit(sum);
@@ -139,7 +145,7 @@ double VemoSubdivObjMakeNPolyEdge::GetMin(unsigned long s, const VemoVec3& norma
 void VemoSubdivObjMakeNPolyEdge::MovePos(unsigned long s, const VemoVec3& normal, double min,
                                          double max) {
   const double sum = std::fabs(min) + std::fabs(max);
-  const double g = sum >= kNearZero ? max / sum : 0.0;
+  const double g = sum > 0.0 ? max / sum : 0.0;
   const unsigned short n = m_Info->Topo->Surface[s].NumSurfaceVertex;
   m_Gen->Geom.Surface[s].Inner[Inner::NPoly_Origin_Pos(n)] +=
       VemoVecOp::Scale(normal, std::fabs(min) * g);
@@ -157,7 +163,7 @@ void VemoSubdivObjMakeNPolyEdge::MoveCtl(unsigned long s, const VemoVec3& normal
     const VemoVec3 leg = ctl - o;
     const double len = leg.Length();
     VemoVec3 dir = AcrossNormal(leg, normal);
-    if (!IsNonZero(dir) && len >= kNearZero) {
+    if (!IsNonZero(dir) && len > 0.0) {
       const VemoVec3& centre =
           m_Gen->Geom.Edge[surface.Unit[c].EdgeNo].Outer[Outer::Ext_Center_Pos()];
       dir = AcrossNormal(centre - o, normal);

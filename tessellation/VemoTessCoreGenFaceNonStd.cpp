@@ -153,7 +153,7 @@ void VemoTessCoreGenFaceNonStd::NPolygon_Tmp3ToDst(unsigned short i) {
       const VemoTessCoreInfo1_SurfacePosDiff& p = grid[r][q];
       out[q].Pos = p.Pos;
       unsigned char status;
-      out[q].Normal = VemoVecOp::Cross(p.DiffU, p.DiffV).Normalize(status);
+      out[q].Normal = VemoVecOp::UnitCross(p.DiffU, p.DiffV, status);
     }
   }
 }

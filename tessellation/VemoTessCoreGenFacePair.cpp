@@ -307,7 +307,8 @@ void VemoTessCoreGenFacePair::ToDst(const Rect& grid) {
       const PosDiff& from = grid.TessDiff()[i][b];
       VemoTessCoreInfo1_SurfacePosNormal& to = m_Rect->TessNormal()[i][b];
       to.Pos = from.Pos;
-      to.Normal = VemoVecOp::Cross(from.DiffU, from.DiffV).Normalize();
+      unsigned char status;
+      to.Normal = VemoVecOp::UnitCross(from.DiffU, from.DiffV, status);
     }
   }
 }

@@ -60,7 +60,8 @@ void VemoTessCoreGenFacePair::PairNPolyUV_Tmp3ToDstB() {
       to.Pos = u.Pos + v.Pos - a.Pos;
       const VemoVec3 du = u.DiffU + v.DiffU - a.DiffU;
       const VemoVec3 dv = u.DiffV + v.DiffV - a.DiffV;
-      to.Normal = VemoVecOp::Cross(du, dv).Normalize();
+      unsigned char status;
+      to.Normal = VemoVecOp::UnitCross(du, dv, status);
     }
   }
 }

@@ -64,6 +64,33 @@ VemoVec3 Sum(const VemoVec3& a, double s, const VemoVec3& b, double t) {
   return VemoVec3(a.X() * s + b.X() * t, a.Y() * s + b.Y() * t, a.Z() * s + b.Z() * t);
 }
 
+// On a crease or open side the tangents handed in have lost their component along the frame's
+// main axis M, and the side's second derivative Diff2 = E' + (E'.M) M has gained it once more
+// (E the side cubic's derivative). The inner control points are built from the projected
+// tangent, but the side's points move along the true E: taking the projected tangent for the
+// points' own motion, and Diff2 for the projected tangent's derivative, lays the normals of a
+// thin face beside a corner of valence two up to 178 degrees off its tessellated surface. The
+// lost component tau = E.M is the integral of E'.M = (Diff2.M) / 2, fixed by the chord between
+// the side's corners, which it integrates to; as a quadratic in the side's parameter it has the
+// control values tau0, tau0 + g0 / 2 and tau0 + (g0 + g1) / 2, with g the end values of E'.M.
+// Gives E at i/n from the projected tangent t, and in d2 the derivative of t.
+VemoVec3 SideDiff(const VemoTessUtil& tu, const VemoTessCoreInfo0_Surface& src, unsigned char k,
+                  unsigned char i, unsigned char n, const VemoVec3& t, VemoVec3& d2) {
+  const VemoTessCoreInfo0_SurfaceETypeData& frame = src.Edge[k].ETypeData[0];
+  d2 = tu.LineD1.Pos(frame.Diff2, i, n);
+  if (src.Edge[k].IsSmooth) return t;
+  const VemoVec3& main = frame.QAxis.MainAxis();
+  d2 -= VemoVecOp::Scale(main, VemoVecOp::Dot(d2, main));
+  const double g0 = 0.5 * VemoVecOp::Dot(frame.Diff2[0], main);
+  const double g1 = 0.5 * VemoVecOp::Dot(frame.Diff2[1], main);
+  const VemoVec3 chord = src.VertexPos[(k + 1) % 4] - src.VertexPos[k];
+  VemoBezier2 tau;
+  tau[0] = VemoVecOp::Dot(chord, main) - g0 / 3.0 - g1 / 6.0;
+  tau[1] = tau[0] + 0.5 * g0;
+  tau[2] = tau[0] + 0.5 * (g0 + g1);
+  return t + VemoVecOp::Scale(main, tu.LineD2.Pos(tau, i, n));
+}
+
 }  // namespace
 
 VemoTessCoreGenFaceStd::VemoTessCoreGenFaceStd()
@@ -169,9 +196,10 @@ VemoTessCoreGenFaceStd::BezCrossInfo VemoTessCoreGenFaceStd::MakeBez_CrossInit(
   return info;
 }
 
-// The derivative along the side of the inner control point P + rq T + sq Q:
-// T + (rq' T + rq T') + (sq' Q + sq q' Sub), with T' the side's second derivative and
-// Q' = q' Sub from the cross function.
+// The derivative along the side of the curve end P and of the inner control point
+// P + rq T + sq Q: E and E + (rq' T + rq T') + (sq' Q + sq q' Sub), with E the side's own
+// derivative, T' the derivative of T and Q' = q' Sub from the cross function. The end point's
+// goes to the curve's cross-derivative cubic at that end.
 void VemoTessCoreGenFaceStd::MakeBez_CrossMain(unsigned char k, unsigned char /*m*/,
                                                unsigned char i, unsigned char n, unsigned char j,
                                                unsigned char slot, unsigned char end, bool negate,
@@ -183,7 +211,6 @@ void VemoTessCoreGenFaceStd::MakeBez_CrossMain(unsigned char k, unsigned char /*
   const double dr1 = tu.LineD2.Pos(info.SlopeR1, i, n);
   const double ds0 = tu.LineD2.Pos(info.SlopeS0, i, n);
   const double ds1 = tu.LineD1.Pos(info.SlopeS1, i, n);
-  const VemoVec3 d2 = tu.LineD1.Pos(frame.Diff2, i, n);
   const VemoVec3& sub = frame.QAxis.SubAxis();
 
   VemoTessCoreInfo1_SurfaceBezOne& b = (*m_Bez)[j];
@@ -198,11 +225,14 @@ void VemoTessCoreGenFaceStd::MakeBez_CrossMain(unsigned char k, unsigned char /*
     sqd = ds0 + ((ds1 * r1 + s1 * dr1) * r0 - b.SR[end] * dr0) / r0Sq;
   }
   const VemoVec3& t = b.Tan[end];
-  VemoVec3 x = t;
+  VemoVec3 d2;
+  const VemoVec3 e = SideDiff(tu, *m_Src, k, i, n, t, d2);
+  VemoVec3 x = e;
   x += VemoVecOp::Scale(t, rqd);
   x += VemoVecOp::Scale(d2, b.RQ[end]);
   x += VemoVecOp::Scale(b.Q[end], sqd);
   x += VemoVecOp::Scale(sub, b.SQ[end] * dqz);
+  b.Cross[end == 0 ? 0 : 3] = negate ? -e : e;
   b.Cross[slot] = negate ? -x : x;
 }
 
@@ -233,9 +263,6 @@ void VemoTessCoreGenFaceStd::MakeBez_CrossU() {
   const BezCrossInfo right = MakeBez_CrossInit(kRight);
   for (unsigned char j = 0; j < m_CountV; ++j) {
     const unsigned char m = static_cast<unsigned char>(m_CountV - 1 - j);
-    VemoTessCoreInfo1_SurfaceBezOne& b = (*m_Bez)[j];
-    b.Cross[0] = -b.Tan[0];
-    b.Cross[3] = b.Tan[1];
     MakeBez_CrossMain(kLeft, m, Back(m_TessV, j), m_TessV.Num, j, 1, 0, true, left);
     MakeBez_CrossMain(kRight, j, m_TessV.Numer(j), m_TessV.Num, j, 2, 1, false, right);
   }
@@ -299,9 +326,6 @@ void VemoTessCoreGenFaceStd::MakeBez_CrossV() {
   const BezCrossInfo top = MakeBez_CrossInit(kTop);
   for (unsigned char j = 0; j < m_CountU; ++j) {
     const unsigned char m = static_cast<unsigned char>(m_CountU - 1 - j);
-    VemoTessCoreInfo1_SurfaceBezOne& b = (*m_Bez)[j];
-    b.Cross[0] = b.Tan[0];
-    b.Cross[3] = -b.Tan[1];
     MakeBez_CrossMain(kBottom, j, m_TessU.Numer(j), m_TessU.Num, j, 1, 0, false, bottom);
     MakeBez_CrossMain(kTop, m, Back(m_TessU, j), m_TessU.Num, j, 2, 1, true, top);
   }
@@ -379,8 +403,8 @@ void VemoTessCoreGenFaceStd::ExecMain_Pos(unsigned char i, unsigned char j, cons
 }
 
 // Su = (nu d - n du) / d^2 and Sv alike, with nu, nv the derivatives of the numerator and du, dv
-// those of the weights (1 - 2u, 1 - 2v). The normal is Su x Sv normalised, the zero vector when
-// shorter than the near-zero value.
+// those of the weights (1 - 2u, 1 - 2v). The normal is Su x Sv normalised, the zero vector where
+// Su and Sv are parallel to within the near-zero sine.
 void VemoTessCoreGenFaceStd::ExecMain_Diff(unsigned char i, unsigned char j,
                                            const VemoTessCoreInfo1_SurfacePosDiff& a,
                                            const VemoTessCoreInfo1_SurfacePosDiff& b,
@@ -399,8 +423,6 @@ void VemoTessCoreGenFaceStd::ExecMain_Diff(unsigned char i, unsigned char j,
     m_Rect->TessDiff()[i][j].DiffV = sv;
     return;
   }
-  const VemoVec3 c = VemoVecOp::Cross(su, sv);
-  const double len = c.Length();
-  m_Rect->TessNormal()[i][j].Normal =
-      len < VemoIndex::NearZero ? VemoVec3(0.0, 0.0, 0.0) : VemoVecOp::Scale(c, 1.0 / len);
+  unsigned char status;
+  m_Rect->TessNormal()[i][j].Normal = VemoVecOp::UnitCross(su, sv, status);
 }

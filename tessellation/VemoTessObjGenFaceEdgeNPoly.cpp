@@ -14,7 +14,7 @@ const VemoVec3 kZero(0.0, 0.0, 0.0);
 // The unit normal across a split line at one of its entries.
 VemoVec3 LineNormal(const VemoTessObjInfo0_NonStdSurfaceTanCross& tc) {
   unsigned char status;
-  return VemoVecOp::Cross(tc.Tan, tc.Cross).Normalize(status);
+  return VemoVecOp::UnitCross(tc.Tan, tc.Cross, status);
 }
 
 // Whether surface s has split lines of its own to read: an n-gon that the face stage generates.

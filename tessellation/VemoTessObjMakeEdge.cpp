@@ -319,7 +319,7 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
     GetCrossTess(se.EdgeType, ie.NumLine, line, ie.TessLevel, j, n, i, t);
     VemoVec3 cross = main + VemoVecOp::Scale(sub, tu.LineD3.Pos(q, i, n));
     unsigned char status;
-    row[j].Normal = VemoVecOp::Cross(ie.Tan[t], cross).Normalize(status);
+    row[j].Normal = VemoVecOp::UnitCross(ie.Tan[t], cross, status);
     row[j].Cross = cross;
   }
 }

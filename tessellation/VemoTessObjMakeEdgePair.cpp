@@ -3,6 +3,7 @@
 #include "elements/VemoElmObjInfo_SurfaceParam.h"
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessCoreGenEdgeCross.h"
+#include "tessellation/VemoTessObjLevel.h"
 #include "tessellation/VemoTessObjMakeEdge.h"
 
 namespace {
@@ -30,6 +31,30 @@ unsigned char LineParamSlot(unsigned char surfaceType, unsigned short line) {
   }
 }
 
+// The other half, whose side runs the line the other way.
+unsigned char FirstHalfParamSlot(unsigned char surfaceType, unsigned short line) {
+  switch (surfaceType) {
+    case SK::PairNPolyU:
+      return Param::PairU_Start_Right();
+    case SK::PairNPolyV:
+      return Param::PairV_Start_Top();
+    default:
+      return line == 0 ? Param::PairUV_U_Start_Right() : Param::PairUV_V_Start_Top();
+  }
+}
+
+// The first half's functions along its side of the line, which runs the other way: reversed
+// into the line's order they give, with the line's own frame and tangents, that half's leg
+// negated, so it points into the second half as the second half's does.
+void FirstHalfFunctions(const VemoElmObjSrcTess_SurfaceOne& one, unsigned short line,
+                        VemoTessCoreInfo0_Edge& in) {
+  const VemoElmObjSrcTess_SurfaceParam& p = one.Param[FirstHalfParamSlot(one.SurfaceType, line)];
+  in.R0 = p.R0.Trans();
+  in.R1 = p.R1.Trans();
+  in.S0 = p.S0.Trans();
+  in.S1 = p.S1.Trans();
+}
+
 }  // namespace
 
 void VemoTessObjMakeEdge::ExecNonStdSurface_Main_PairNPoly(unsigned long s, unsigned long r,
@@ -41,7 +66,20 @@ void VemoTessObjMakeEdge::ExecNonStdSurface_Main_PairNPoly(unsigned long s, unsi
   VemoTessCoreInfo1_Edge cross;
   cross.Reset(c);
   SetCoreSrc(s, r, line, q, in, cross);
-  VemoTessCoreGenEdgeCross().Exec(in, cross);
+  VemoTessCoreGenEdgeCross gen;
+  gen.Exec(in, cross);
+  // The halves on either side of the line are joined with tangent planes in common, not with
+  // equal derivatives: their legs across the line differ by a multiple of its tangent (on a
+  // mirror-symmetric pair they are each other's mirror images, about 0.5 % of the leg apart).
+  // One half alone would make the blended normals of sub-types 0 and 1 depend on which corner
+  // the face starts at (up to 3e-3 on a creased cube with two fans); their mean does not.
+  VemoVec3 second[VemoTessObjLevel::MaxLevel];
+  for (unsigned char j = 0; j + 1 < c; ++j) second[j] = cross[j].Cross;
+  FirstHalfFunctions(m_Src->Surface[s], line, in);
+  gen.Exec(in, cross);
+  for (unsigned char j = 0; j + 1 < c; ++j) {
+    cross[j].Cross = VemoVecOp::Scale(cross[j].Cross + second[j], 0.5);
+  }
   SetCoreDst(r, line, cross);
 }
 

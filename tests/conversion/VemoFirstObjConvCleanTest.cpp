@@ -80,16 +80,27 @@ TEST_F(CleanStep, UnusedVerticesAreDroppedAndTheRestKeepTheirOrder) {
   EXPECT_EQ(GetPairs(m_dst), (Pairs{{0, gVemoNoElement}, {1, 2}}));
 }
 
-// A corner that repeats a vertex of its face gets a copy, numbered after the used vertices in
-// face order.
+// A corner that repeats a vertex of an earlier corner of its face, other than the one just
+// before it, gets a copy, numbered after the used vertices in face order.
 TEST_F(CleanStep, RepeatedCornersGetCopiesAfterTheUsedVertices) {
-  const TestMesh m = MakeMesh(6, {{0, 2, 3, 3}, {5, 4, 2, 4, 5}}, {{3, 2}});
+  const TestMesh m = MakeMesh(6, {{0, 2, 3, 2}, {5, 4, 2, 4, 3}}, {{3, 2}});
   ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_dst));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 8u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2, 5}, {4, 3, 1, 6, 7}}));
-  ExpectPos(m_dst, 5, 3);
+  ASSERT_EQ(m_dst.Vertex.NumVertex(), 7u);
+  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2, 5}, {4, 3, 1, 6, 2}}));
+  ExpectPos(m_dst, 5, 2);
   ExpectPos(m_dst, 6, 4);
-  ExpectPos(m_dst, 7, 5);
+  EXPECT_EQ(GetPairs(m_dst), (Pairs{{2, 1}}));
+}
+
+// A corner that repeats the vertex of the corner before it (the last corner precedes the
+// first) is dropped, and the face has one corner fewer. Copies follow for the repeats that
+// remain apart.
+TEST_F(CleanStep, RepeatedNeighbourCornersAreDropped) {
+  const TestMesh m = MakeMesh(7, {{0, 2, 3, 3}, {5, 4, 2, 4, 5}, {6, 6, 0, 2}}, {{3, 2}});
+  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_dst));
+  ASSERT_EQ(m_dst.Vertex.NumVertex(), 7u);
+  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2}, {3, 1, 6, 4}, {5, 0, 1}}));
+  ExpectPos(m_dst, 6, 4);
   EXPECT_EQ(GetPairs(m_dst), (Pairs{{2, 1}}));
 }
 

@@ -1,7 +1,9 @@
 // Tests of the whole first conversion: the input check (invalid meshes give an empty result,
 // run under the sanitizers), the invariants of the result on a table of meshes and on random
 // face soups, a clean result passed through again, two conversions into one object, and the
-// repaired cases (spine of three quads, repeated corners, duplicated crease pairs).
+// repaired cases (spine of three quads, repeated corners, duplicated crease pairs). A corner
+// that repeats its neighbour's vertex is dropped; the checks compare against the input with
+// those corners dropped, an independent reference written here.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +33,20 @@ bool IsEmpty(const VemoElmObjSrcGen_Object& gen) {
 
 const TestMesh kQuad = MakeMesh(4, {{0, 1, 2, 3}}, {{0, 1}});
 
+// The input with every corner dropped whose vertex is that of the corner before it
+// (cyclically); a face of one vertex keeps none.
+TestMesh DropRepeatedNeighbours(TestMesh m) {
+  for (auto& face : m.Face) {
+    std::vector<unsigned long> kept;
+    const size_t n = face.size();
+    for (size_t j = 0; j < n; ++j) {
+      if (face[j] != face[(j + n - 1) % n]) kept.push_back(face[j]);
+    }
+    face = kept;
+  }
+  return m;
+}
+
 // ---- the input check ----
 
 TEST(FirstConvInput, InvalidMeshGivesAnEmptyResult) {
@@ -46,6 +62,16 @@ TEST(FirstConvInput, InvalidMeshGivesAnEmptyResult) {
       {"2 corners", MakeMesh(4, {{0, 1, 2, 3}, {0, 1}})},
       {"1 corner", MakeMesh(4, {{0}, {0, 1, 2}})},
       {"0 corners", MakeMesh(4, {{0, 1, 2}, {}})},
+      {"quad of two corners twice", MakeMesh(4, {{0, 1, 2, 3}, {0, 0, 1, 1}})},
+      {"triangle of one corner", MakeMesh(4, {{0, 1, 2, 3}, {2, 2, 2}})},
+      {"two corners once a wrap is dropped", MakeMesh(4, {{1, 0, 1}})},
+      {"26 corners once repeats are dropped", MakeMesh(27, {[] {
+                                                         std::vector<unsigned long> f;
+                                                         for (unsigned long v = 0; v < 26; ++v)
+                                                           f.push_back(v);
+                                                         f.push_back(25);
+                                                         return f;
+                                                       }()})},
       {"corner at vertex count", MakeMesh(4, {{0, 1, 2, 4}})},
       {"corner at the marker", MakeMesh(4, {{0, 1, gVemoNoElement}})},
       {"corner far beyond", MakeMesh(4, {{0, 1UL << 40, 2}})},
@@ -76,6 +102,22 @@ TEST(FirstConvInput, TwentyFiveCornersAreAccepted) {
   Convert(MakeMesh(25, {gon}), gen);
   EXPECT_EQ(gen.Vertex.NumVertex(), 25u);
   EXPECT_EQ(gen.Edge.NumEdge(), 25u);
+  EXPECT_TRUE(convtest::CheckGenSource(gen));
+}
+
+// Corners are counted once the repeated neighbours are dropped: 28 written, 25 kept.
+TEST(FirstConvInput, TwentyFiveKeptCornersOfMoreWrittenAreAccepted) {
+  std::vector<unsigned long> gon;
+  for (unsigned long v = 0; v < 25; ++v) {
+    gon.push_back(v);
+    if (v % 10 == 0) gon.push_back(v);
+  }
+  ASSERT_EQ(gon.size(), 28u);
+  VemoElmObjSrcGen_Object gen;
+  Convert(MakeMesh(25, {gon}), gen);
+  ASSERT_EQ(gen.Surface.NumSurface(), 1u);
+  EXPECT_EQ(gen.Surface[0].NumSurfaceVertex, 25);
+  EXPECT_EQ(gen.Vertex.NumVertex(), 25u);
   EXPECT_TRUE(convtest::CheckGenSource(gen));
 }
 
@@ -129,12 +171,25 @@ TEST(FirstConvInput, OtherSmoothingKindsReadAsNoCreasePairs) {
 // The checks every result must pass: invariants, faithfulness to the input, the plain
 // builder's numbering on the cleaned mesh, and no change when the clean mesh goes through
 // again.
+// A mesh with a face left with fewer than three corners must give an empty result; the same
+// mesh without those faces is then checked in full, so that no random soup goes unchecked.
 ::testing::AssertionResult CheckConversion(const TestMesh& m) {
   VemoElmObjSrcGen_Object gen;
   Convert(m, gen);
+  const TestMesh kept = DropRepeatedNeighbours(m);
+  TestMesh valid = m;
+  valid.Face.clear();
+  for (unsigned long s = 0; s < m.Face.size(); ++s) {
+    if (kept.Face[s].size() >= 3) valid.Face.push_back(m.Face[s]);
+  }
+  if (valid.Face.size() != m.Face.size()) {
+    if (!IsEmpty(gen)) return ::testing::AssertionFailure() << "a face of two corners accepted";
+    if (valid.Face.empty()) return ::testing::AssertionSuccess();
+    return CheckConversion(valid) << " (without the faces of two corners)";
+  }
   ::testing::AssertionResult r = convtest::CheckGenSource(gen);
   if (!r) return r << " (invariants)";
-  r = convtest::CheckAgainstInput(gen, m);
+  r = convtest::CheckAgainstInput(gen, kept);
   if (!r) return r << " (against input)";
   const TestMesh clean = convtest::FromTopo(gen);
   VemoTopoN_Object ref;
@@ -218,19 +273,42 @@ TEST(FirstConvRepair, SpineOfThreeQuadsLeavesNoVertexWithoutCorner) {
   EXPECT_TRUE(convtest::CheckGenSource(gen));
 }
 
-// A quad with a collapsed edge keeps its four corners; the later corner gets a copy.
-TEST(FirstConvRepair, QuadWithRepeatedCornerKeepsFourDistinctCorners) {
+// A quad with a collapsed edge (the usual way to write a triangle among quads) is the
+// triangle: the repeated corner is dropped, wherever it falls in the corner list. (A copy of
+// the repeated vertex used to tear such faces away from their neighbours.)
+TEST(FirstConvRepair, QuadWithACollapsedEdgeIsATriangle) {
+  for (const std::vector<unsigned long>& face : std::vector<std::vector<unsigned long>>{
+           {0, 1, 2, 2}, {0, 0, 1, 2}, {2, 0, 1, 2}, {0, 1, 1, 1, 2}}) {
+    VemoElmObjSrcGen_Object gen;
+    const TestMesh m = MakeMesh(3, {face}, {{2, 1}});
+    Convert(m, gen);
+    ASSERT_EQ(gen.Vertex.NumVertex(), 3u);
+    ASSERT_EQ(gen.Surface[0].NumSurfaceVertex, 3);
+    EXPECT_EQ(gen.Edge.NumEdge(), 3u);
+    EXPECT_TRUE(convtest::CheckGenSource(gen));
+    EXPECT_TRUE(convtest::CheckAgainstInput(gen, MakeMesh(3, {{0, 1, 2}})));
+    unsigned long numCrease = 0;
+    for (unsigned long e = 0; e < gen.Edge.NumEdge(); ++e) {
+      if (gen.Edge[e].IsSmooth) continue;
+      ++numCrease;
+      EXPECT_EQ(gen.Edge[e].Side[0].VertexNo, 1u);
+      EXPECT_EQ(gen.Edge[e].Side[1].VertexNo, 2u);
+    }
+    EXPECT_EQ(numCrease, 1u);
+  }
+}
+
+// Repeats at corners that are not neighbours keep the copy rule: the later corner gets a copy.
+TEST(FirstConvRepair, RepeatApartGetsACopy) {
   VemoElmObjSrcGen_Object gen;
-  const TestMesh m = MakeMesh(3, {{0, 1, 2, 2}}, {{2, 1}});
+  const TestMesh m = MakeMesh(4, {{0, 1, 2, 2, 1, 3}});
   Convert(m, gen);
-  ASSERT_EQ(gen.Vertex.NumVertex(), 4u);
-  ASSERT_EQ(gen.Surface[0].NumSurfaceVertex, 4);
-  EXPECT_EQ(gen.Surface[0].Unit[3].VertexNo, 3u);
-  EXPECT_EQ(gen.Vertex[3].Pos.X(), m.Pos[2].X());
-  EXPECT_EQ(gen.Edge.NumEdge(), 4u);
+  ASSERT_EQ(gen.Vertex.NumVertex(), 5u);
+  ASSERT_EQ(gen.Surface[0].NumSurfaceVertex, 5);
+  EXPECT_EQ(gen.Surface[0].Unit[3].VertexNo, 4u);
+  EXPECT_EQ(gen.Vertex[4].Pos.X(), m.Pos[1].X());
   EXPECT_TRUE(convtest::CheckGenSource(gen));
-  EXPECT_TRUE(convtest::CheckAgainstInput(gen, m));
-  EXPECT_FALSE(gen.Edge[2].IsSmooth);  // edge (1, 2): the pair keeps the first corner's vertex
+  EXPECT_TRUE(convtest::CheckAgainstInput(gen, DropRepeatedNeighbours(m)));
 }
 
 // Two quads that fold at vertex 0 on both edges, with faces touching 0, 1 and 3: only the

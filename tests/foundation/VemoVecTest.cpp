@@ -147,3 +147,58 @@ TEST(VemoAxis2, FromMainAxisTieBreaks) {
     ExpectVec(r.SubAxis(), c.sub.X(), c.sub.Y(), c.sub.Z());
   }
 }
+
+// Lengths and unit cross products stay finite and exact to rounding for any finite components;
+// ordinary magnitudes take the plain formula bit for bit.
+TEST(VemoVec, LengthWithoutOverflowOrUnderflow) {
+  const double big = 1e300, tiny = 1e-300, sub = 3e-320;  // sub is subnormal
+  const struct {
+    VemoVec3 v;
+    double len;
+  } cases[] = {{VemoVec3(3 * big, 4 * big, 0), 5 * big},
+               {VemoVec3(0, -3 * tiny, 4 * tiny), 5 * tiny},
+               {VemoVec3(2 * big, 3 * big, 6 * big), 7 * big},
+               {VemoVec3(std::numeric_limits<double>::max(), 0, 0), std::numeric_limits<double>::max()},
+               {VemoVec3(sub, 0, 0), sub},
+               {VemoVec3(0, 0, 0), 0.0}};
+  for (const auto& c : cases) EXPECT_NEAR(c.v.Length(), c.len, 1e-15 * c.len) << c.len;
+  EXPECT_EQ(VemoVec2(3 * big, -4 * big).Length(), 5 * big);
+  EXPECT_NEAR(VemoVec2(3 * tiny, 4 * tiny).Length(), 5 * tiny, 1e-15 * tiny);
+  EXPECT_TRUE(std::isinf(VemoVec3(std::numeric_limits<double>::infinity(), 1, 0).Length()));
+  EXPECT_TRUE(std::isnan(VemoVec3(std::numeric_limits<double>::quiet_NaN(), big, 0).Length()));
+  const VemoVec3 plain(0.3, -1.7, 2.9);
+  EXPECT_EQ(plain.Length(), std::sqrt(0.3 * 0.3 + 1.7 * 1.7 + 2.9 * 2.9));
+  ExpectVec(VemoVec3(3 * big, 0, 4 * big).Normalize(), 0.6, 0, 0.8);
+}
+
+TEST(VemoVecOp, UnitCrossIsTheSameInEveryUnit) {
+  const VemoVec3 a(1.0, 0.2, -0.3), b(-0.4, 1.1, 0.5);
+  unsigned char status = 99;
+  const VemoVec3 ref = VemoVecOp::UnitCross(a, b, status);
+  EXPECT_EQ(status, 0);
+  const VemoVec3 plain = VemoVecOp::Cross(a, b).Normalize();
+  EXPECT_EQ(ref.X(), plain.X());
+  EXPECT_EQ(ref.Y(), plain.Y());
+  EXPECT_EQ(ref.Z(), plain.Z());
+  for (double f : {1e-300, 1e-150, 1e-8, 1e-4, 1e4, 1e150, 1e300}) {
+    for (double g : {1e-300, 1e-3, 1.0, 1e300}) {
+      const VemoVec3 n = VemoVecOp::UnitCross(VemoVecOp::Scale(a, f), VemoVecOp::Scale(b, g), status);
+      EXPECT_EQ(status, 0) << f << " " << g;
+      ExpectVec(n, ref.X(), ref.Y(), ref.Z(), 1e-15);
+    }
+  }
+  // Parallel to within the near-zero sine, or a zero factor: the zero vector, in any unit.
+  for (double f : {1e-300, 1e-4, 1.0, 1e4, 1e300}) {
+    const VemoVec3 p = VemoVecOp::Scale(a, f);
+    const VemoVec3 q = VemoVecOp::Scale(a + VemoVecOp::Scale(b, 1e-8), f);
+    ExpectVec(VemoVecOp::UnitCross(p, q, status), 0, 0, 0);
+    EXPECT_EQ(status, 1);
+    ExpectVec(VemoVecOp::UnitCross(p, VemoVec3(0, 0, 0), status), 0, 0, 0);
+    EXPECT_EQ(status, 1);
+    VemoVecOp::UnitCross(p, VemoVecOp::Scale(a + VemoVecOp::Scale(b, 1e-5), f), status);
+    EXPECT_EQ(status, 0) << f;
+  }
+  ExpectVec(VemoVecOp::UnitCross(VemoVec3(std::numeric_limits<double>::quiet_NaN(), 0, 0), b,
+                                 status), 0, 0, 0);
+  EXPECT_EQ(status, 1);
+}

@@ -217,9 +217,17 @@ inline void FillExchange(const Mesh& m, const Derived& d, VemoElmObjSrcPrmIO_Obj
     one.EdgeType = d.EdgeType[e];
     one.IsOpenEdge = d.Open[e];
     for (unsigned short k = 0; k < io.Edge.AryOuter()[e].NumV(); ++k) one.Outer[k] = Tag(e, k, 1);
+    // Frames enabled as the edge's state says: the half frames of an extended crease between
+    // two surfaces belong to the sides that split the edge (0, 2 to side 0; 1, 3 to side 1).
+    bool splits[2];
+    for (int j = 0; j < 2; ++j) {
+      const Corner& c = d.Side[j][e];
+      splits[j] = c.Face != gVemoNoElement && SplitsSide(d.Kind[c.Face], c.Unit);
+    }
+    const bool halves = d.EdgeType[e] == 1 && !d.Smooth[e] && !d.Open[e];
     for (unsigned short k = 0; k < io.Edge.AryAxis()[e].NumV(); ++k) {
       one.Axis[k].Axis = VemoAxis2(Tag(e, k, 2), Tag(e, k, 3));
-      one.Axis[k].EnableAxis = (e + k) % 3 != 0;
+      one.Axis[k].EnableAxis = !halves || k >= 4 || splits[k % 2];
     }
   }
   unsigned long r = 0;
@@ -399,12 +407,12 @@ inline Mesh UVPair() {
   return m;
 }
 
-// A unit quad between two triangles, across its sides 1 and 3 (a pair split in V), and an unused
-// vertex at the end.
+// A unit quad between two triangles, across its sides 1 and 3 (a pair split in V). (No unused
+// vertex: patch input refuses a vertex that no edge uses.)
 inline Mesh VSandwich() {
   Mesh m;
   m.Pos = {VemoVec3(0, 0, 0),  VemoVec3(1, 0, 0),   VemoVec3(1, 1, 0), VemoVec3(0, 1, 0),
-           VemoVec3(2, .5, 0), VemoVec3(-1, .5, 0), VemoVec3(5, 5, 5)};
+           VemoVec3(2, .5, 0), VemoVec3(-1, .5, 0)};
   m.Face = {{0, 1, 2, 3}, {2, 1, 4}, {0, 3, 5}};
   m.Crease.insert(Key(1, 2));
   return m;

@@ -1,10 +1,11 @@
 // Patch exchange: OutputPatch and InputPatch stages on hand-made patch networks (quads, an
-// n-gon ringed by pair surfaces, pairs split one and both ways, an unused vertex): the rebuilt
+// n-gon ringed by pair surfaces, pairs split one and both ways): the rebuilt
 // topology against an independent derivation, bit-identical round trips, and a table of corrupt
 // exchange objects, each of which must leave the patch source empty (run under the address and
 // undefined-behaviour checkers, a read or write outside a row would show).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -256,6 +257,74 @@ const Corruption kCorruptions[] = {
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { --io.NonStdSurface.NumNonStdSurface(); }},
     {"NonStdRowLengthWrong", PentaFlower, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.NonStdSurface[0].NumAxis = 9; }},
+    // The vertex part holds no rows, so a raised count once sent the rebuild past its records.
+    {"VertexCountAboveRecords", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { ++io.Vertex.NumVertex(); }},
+    // An output vertex without a triangle, and a zero normal, would follow.
+    {"VertexThatNoEdgeUses",
+     [] {
+       Mesh m = Grid(2);
+       m.Pos.push_back(VemoVec3(9, 9, 9));
+       return m;
+     },
+     nullptr, nullptr},
+    // Zero normals along the edge would follow from a frame whose flag disagrees.
+    {"FrameDisabledOnASmoothEdge", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
+       io.Edge[InnerSmoothEdge(d)].Axis[0].EnableAxis = false;
+     }},
+    {"HalfFrameAgainstItsSide", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       // The first extended crease with surfaces on both sides: the halves of one side flipped.
+       for (unsigned long e = 0; e < io.Edge.NumEdge(); ++e) {
+         if (io.Edge.AryAxis()[e].NumV() != 6) continue;
+         io.Edge[e].Axis[1].EnableAxis = !io.Edge[e].Axis[1].EnableAxis;
+         return;
+       }
+       ADD_FAILURE() << "no extended crease between two surfaces";
+     }},
+    {"WholeFrameDisabledOnACrease", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       for (unsigned long e = 0; e < io.Edge.NumEdge(); ++e) {
+         if (io.Edge.AryAxis()[e].NumV() != 6) continue;
+         io.Edge[e].Axis[5].EnableAxis = false;
+         return;
+       }
+       ADD_FAILURE() << "no extended crease between two surfaces";
+     }},
+    // Non-finite numbers would run into NaN output.
+    {"PositionNotFinite", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Vertex[2].Pos = VemoVec3(0.0, std::nan(""), 0.0);
+     }},
+    {"CagePositionNotFinite", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Vertex[0].CagePos = VemoVec3(HUGE_VAL, 0.0, 0.0);
+     }},
+    {"OuterPointNotFinite", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Edge[3].Outer[1] = VemoVec3(0.0, 0.0, -HUGE_VAL);
+     }},
+    {"FrameNotFinite", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Edge[1].Axis[0].Axis.SubAxis() = VemoVec3(std::nan(""), 0.0, 0.0);
+     }},
+    {"InnerValueNotFinite", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.Surface[0].Inner[0] = VemoVec3(0.0, HUGE_VAL, 0.0);
+     }},
+    {"NonStdFrameNotFinite", PentaFlower, nullptr,
+     [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
+       io.NonStdSurface[0].Axis[0].MainAxis() = VemoVec3(0.0, 0.0, std::nan(""));
+     }},
+    {"BoundaryQuadKindedAsPair", [] { return Strip(3); },
+     [](Derived& d) {
+       // The first quad called a pair in U, with nothing across both of its split sides.
+       d.Kind[0] = 2;
+       d.EdgeType[d.Unit[0][0].first] = 1;
+       d.EdgeType[d.Unit[0][2].first] = 1;
+     },
+     nullptr},
 };
 
 class PatchExchangeCorrupt : public ::testing::TestWithParam<Corruption> {};
@@ -327,8 +396,9 @@ TEST(VemoParamObjFromIO, SubTypesFollowTheSurfacesAcrossTheSplitSides) {
   }
 }
 
-TEST(VemoParamObjFromIO, CreaseRowsComeOutSortedAndAnUnusedVertexHasNoRing) {
-  // A closed fan of five triangles round vertex 0, plus an unused vertex. Its ring is turned by
+// (An unused vertex is refused: see VertexThatNoEdgeUses.)
+TEST(VemoParamObjFromIO, CreaseRowsComeOutSorted) {
+  // A closed fan of five triangles round vertex 0. Its ring is turned by
   // four slots (any turn of a closed ring is a valid ring) so that the crease edges, which come
   // in edge order, end at vertex 0 in slots 4, 1, 3.
   Mesh m;
@@ -337,7 +407,6 @@ TEST(VemoParamObjFromIO, CreaseRowsComeOutSortedAndAnUnusedVertexHasNoRing) {
   for (int i = 0; i < 5; ++i) {
     m.Pos.push_back(VemoVec3(std::cos(2 * pi * i / 5), std::sin(2 * pi * i / 5), 0));
   }
-  m.Pos.push_back(VemoVec3(9, 9, 9));
   for (unsigned long i = 0; i < 5; ++i) m.Face.push_back({0, 1 + i, 1 + (i + 1) % 5});
   Derived d = Derive(m);
   ASSERT_EQ(d.Ring[0].size(), 5u);
@@ -361,13 +430,11 @@ TEST(VemoParamObjFromIO, CreaseRowsComeOutSortedAndAnUnusedVertexHasNoRing) {
 
   VemoElmObjSrcParam_Object src;
   VemoParamObjFromIO().Exec(io, src);
-  ASSERT_EQ(src.Topo.Vertex.NumVertex(), 7u);
+  ASSERT_EQ(src.Topo.Vertex.NumVertex(), 6u);
   ASSERT_EQ(src.Topo.Vertex[0].NumCreaseEdConnect, 3);
   EXPECT_EQ(src.Topo.Vertex[0].CreaseEdConnect[0], 1);
   EXPECT_EQ(src.Topo.Vertex[0].CreaseEdConnect[1], 3);
   EXPECT_EQ(src.Topo.Vertex[0].CreaseEdConnect[2], 4);
-  EXPECT_EQ(src.Topo.Vertex[6].NumConnect, 0);
-  EXPECT_EQ(src.Topo.Vertex[6].CreaseEdConnect, nullptr);
   ExpectTopology(m, d, src.Topo);
 }
 

@@ -252,22 +252,32 @@ INSTANTIATE_TEST_SUITE_P(Meshes, MakeParamOnGenerated, ::testing::ValuesIn(kMesh
 
 // Hand-made patch sources through the exchange object (a pentagon among pairs; U, V and UV
 // pairs): InputPatch brings them back as they were, and MakeParam gives what the stage gives on
-// the original, which fills every slot and row the piece tables name.
+// the original, which fills every slot and row the piece tables name. A U pair with nothing
+// across either U side (the triangles lie across a V side) is no pair subdivision makes, and
+// InputPatch refuses it.
 TEST(VemoExecMakeParam, HandMadeSourcesThroughInputPatch) {
   VemoSDK_Enable enable;
   VemoExec exec;
-  const std::pair<const char*, vemoparamtest::MeshDesc> cases[] = {
-      {"pentagon ringed by U and V pairs", vemoparamtest::PentagonRing(false)},
-      {"UV pair between two triangles", vemoparamtest::UVCorner()},
-      {"two triangles and a U pair", vemoparamtest::TwoTriangles()}};
+  const struct {
+    const char* name;
+    vemoparamtest::MeshDesc desc;
+    bool accepted;
+  } cases[] = {{"pentagon ringed by U and V pairs", vemoparamtest::PentagonRing(false), true},
+               {"UV pair between two triangles", vemoparamtest::UVCorner(), true},
+               {"two triangles and a U pair open on both U sides", vemoparamtest::TwoTriangles(),
+                false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.first);
-    vemoparamtest::TestMesh mesh(c.second, vemoparamtest::kCurved);
+    SCOPED_TRACE(c.name);
+    vemoparamtest::TestMesh mesh(c.desc, vemoparamtest::kCurved);
     VemoElmObjSrcParam_Object_IF handMade, back;
     handMade.Object().Reset(mesh.Src);
     VemoElmObjSrcPrmIO_Object_IF io;
     exec.OutputPatch(handMade, io);
     exec.InputPatch(io, back);
+    if (!c.accepted) {
+      EXPECT_EQ(back.Object().Topo.Surface.NumSurface(), 0u);
+      continue;
+    }
     ASSERT_EQ(back.Object().Topo.Surface.NumSurface(), mesh.Src.Topo.Surface.NumSurface());
     VemoElmObjSrcTess_Object_IF tess;
     exec.MakeParam(back, tess);

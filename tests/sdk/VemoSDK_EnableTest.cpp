@@ -1,5 +1,6 @@
-// Library enable object: publishing and clearing the Bernstein tables, fresh tables for each
-// enable object, and copies that never share or unpublish another object's tables.
+// Library enable object: publishing and clearing the Bernstein tables, fresh tables after the
+// last enable object is gone, and one shared table set that stays published while any enable
+// object (copies, assigned objects, objects destroyed out of order) still lives.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,16 +44,21 @@ TEST_F(EnableTest, EnablingAgainGivesFreshUsableTables) {
   }
 }
 
-TEST_F(EnableTest, DestroyingAnOlderEnableKeepsTheNewerTables) {
-  auto older = std::make_unique<VemoSDK_Enable>();
-  const VemoTessUtil* first = gVemoTessUtil;
-  auto newer = std::make_unique<VemoSDK_Enable>();
-  const VemoTessUtil* second = gVemoTessUtil;
-  EXPECT_NE(second, first);
-  older.reset();
-  EXPECT_EQ(gVemoTessUtil, second);
-  ExpectUsable(gVemoTessUtil);
-  newer.reset();
+// Destroying either of two enable objects first keeps the tables for the other; only the
+// last one's destruction frees them.
+TEST_F(EnableTest, TablesStayWhileAnyEnableLivesInEitherDestructionOrder) {
+  for (const bool newerFirst : {false, true}) {
+    SCOPED_TRACE(newerFirst);
+    auto older = std::make_unique<VemoSDK_Enable>();
+    const VemoTessUtil* first = gVemoTessUtil;
+    auto newer = std::make_unique<VemoSDK_Enable>();
+    EXPECT_EQ(gVemoTessUtil, first);
+    (newerFirst ? newer : older).reset();
+    ExpectUsable(gVemoTessUtil);
+    EXPECT_EQ(gVemoTessUtil, first);
+    (newerFirst ? older : newer).reset();
+    EXPECT_EQ(gVemoTessUtil, nullptr);
+  }
 }
 
 TEST_F(EnableTest, ImplementationOwnsAndPublishesItsTables) {
@@ -64,30 +70,37 @@ TEST_F(EnableTest, ImplementationOwnsAndPublishesItsTables) {
   EXPECT_EQ(gVemoTessUtil, nullptr);
 }
 
-// A copy builds and publishes its own tables; destroying either never frees the other's set
-// (the sanitizer reports a double free) and never unpublishes tables that are not its own.
-TEST_F(EnableTest, CopyHasItsOwnTables) {
+// A copy shares the tables; destroying either keeps them for the other (the sanitizer would
+// report a double free or a read of freed tables), and a copy passed by value and destroyed
+// inside the callee leaves them published.
+TEST_F(EnableTest, CopiesShareTheTablesUntilTheLastIsDestroyed) {
   auto original = std::make_unique<VemoSDK_Enable>();
-  const VemoTessUtil* first = gVemoTessUtil;
+  const VemoTessUtil* published = gVemoTessUtil;
   auto copy = std::make_unique<VemoSDK_Enable>(*original);
-  const VemoTessUtil* second = gVemoTessUtil;
-  EXPECT_NE(second, first);
+  EXPECT_EQ(gVemoTessUtil, published);
+  [](VemoSDK_Enable byValue) { (void)byValue; }(*copy);
+  EXPECT_EQ(gVemoTessUtil, published);
   original.reset();
-  EXPECT_EQ(gVemoTessUtil, second);
+  EXPECT_EQ(gVemoTessUtil, published);
   ExpectUsable(gVemoTessUtil);
   copy.reset();
+  EXPECT_EQ(gVemoTessUtil, nullptr);
 }
 
-TEST_F(EnableTest, AssignmentKeepsEachObjectsOwnTables) {
-  auto a = std::make_unique<VemoSDK_Enable>();
-  auto b = std::make_unique<VemoSDK_Enable>();
-  const VemoTessUtil* published = gVemoTessUtil;
-  *a = *b;
-  VemoSDK_Enable& same = *a;
-  *a = same;
-  EXPECT_EQ(gVemoTessUtil, published);
-  a.reset();
-  EXPECT_EQ(gVemoTessUtil, published);
-  ExpectUsable(gVemoTessUtil);
-  b.reset();
+TEST_F(EnableTest, AssignmentKeepsTheTablesForBothObjects) {
+  for (const bool assignedFirst : {false, true}) {
+    SCOPED_TRACE(assignedFirst);
+    auto a = std::make_unique<VemoSDK_Enable>();
+    auto b = std::make_unique<VemoSDK_Enable>();
+    const VemoTessUtil* published = gVemoTessUtil;
+    *a = *b;
+    VemoSDK_Enable& same = *a;
+    *a = same;
+    EXPECT_EQ(gVemoTessUtil, published);
+    (assignedFirst ? a : b).reset();
+    EXPECT_EQ(gVemoTessUtil, published);
+    ExpectUsable(gVemoTessUtil);
+    (assignedFirst ? b : a).reset();
+    EXPECT_EQ(gVemoTessUtil, nullptr);
+  }
 }

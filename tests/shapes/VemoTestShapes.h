@@ -486,4 +486,385 @@ inline std::vector<Shape> DegenerateNGonOnly() {
           CollapsedBasePyramid(5), FlatPyramid(5)};
 }
 
+
+// ---- Quad cages for the winding and unit-of-length tests ----
+
+// An open fan of six quads around a valence-6 vertex raised 2 above its ring.
+inline Shape Star6() {
+  Shape m;
+  m.Name = "Star6";
+  m.Pos = {VemoVec3(0, 0, 2),           VemoVec3(1, 0, 0),           VemoVec3(0.5, 0.866025, 0),
+           VemoVec3(-0.5, 0.866025, 0), VemoVec3(-1, 0, 0),          VemoVec3(-0.5, -0.866025, 0),
+           VemoVec3(0.5, -0.866025, 0), VemoVec3(1.38564, 0.8, -0.3), VemoVec3(0, 1.6, -0.3),
+           VemoVec3(-1.38564, 0.8, -0.3), VemoVec3(-1.38564, -0.8, -0.3), VemoVec3(0, -1.6, -0.3),
+           VemoVec3(1.38564, -0.8, -0.3)};
+  m.Face = {{0, 1, 7, 2},  {0, 2, 8, 3},  {0, 3, 9, 4},
+            {0, 4, 10, 5}, {0, 5, 11, 6}, {0, 6, 12, 1}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// An nx x ny grid of unit quads in z = 0, open at its rim.
+inline Shape QuadGrid(unsigned long nx, unsigned long ny) {
+  Shape m;
+  m.Name = "QuadGrid" + std::to_string(nx) + "x" + std::to_string(ny);
+  for (unsigned long j = 0; j <= ny; ++j) {
+    for (unsigned long i = 0; i <= nx; ++i) m.Pos.push_back(VemoVec3(double(i), double(j), 0.0));
+  }
+  for (unsigned long j = 0; j < ny; ++j) {
+    for (unsigned long i = 0; i < nx; ++i) {
+      const unsigned long v = j * (nx + 1) + i;
+      m.Face.push_back({v, v + 1, v + nx + 2, v + nx + 1});
+    }
+  }
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// A 2 x 2 grid of unit quads with its centre (vertex 4) raised by 0.6.
+inline Shape Bump2x2() {
+  Shape m = QuadGrid(2, 2);
+  m.Name = "Bump2x2";
+  m.Pos[4][2] = 0.6;
+  return m;
+}
+
+// A slightly uneven cube of six quads, faces outwards.
+inline Shape QuadCube() {
+  Shape m;
+  m.Name = "QuadCube";
+  m.Pos = {VemoVec3(0, 0, 0),    VemoVec3(1, 0, 0.1), VemoVec3(1.1, 1, 0), VemoVec3(0, 1, 0),
+           VemoVec3(0, 0.05, 1), VemoVec3(1, 0, 1),   VemoVec3(1, 1, 1.2), VemoVec3(-0.1, 1, 1)};
+  m.Face = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  return m;
+}
+
+// QuadCube with the rim of its top face creased.
+inline Shape CreasedQuadCube() {
+  Shape m = QuadCube();
+  m.Name = "CreasedQuadCube";
+  m.Crease = {{4, 5}, {5, 6}, {6, 7}, {7, 4}};
+  return m;
+}
+
+// A torus of nu x nv quads, radii big and small, round the z axis.
+inline Shape QuadTorus(unsigned long nu = 8, unsigned long nv = 6, double big = 3.0,
+                       double small = 1.0) {
+  Shape m;
+  m.Name = "QuadTorus";
+  for (unsigned long i = 0; i < nu; ++i) {
+    const double u = 2.0 * kPi * double(i) / double(nu);
+    for (unsigned long j = 0; j < nv; ++j) {
+      const double w = 2.0 * kPi * double(j) / double(nv);
+      const double r = big + small * std::cos(w);
+      m.Pos.push_back(VemoVec3(r * std::cos(u), r * std::sin(u), small * std::sin(w)));
+    }
+  }
+  for (unsigned long i = 0; i < nu; ++i) {
+    for (unsigned long j = 0; j < nv; ++j) {
+      const unsigned long a = i * nv + j, b = ((i + 1) % nu) * nv + j;
+      const unsigned long c = ((i + 1) % nu) * nv + (j + 1) % nv, d = i * nv + (j + 1) % nv;
+      m.Face.push_back({a, b, c, d});
+    }
+  }
+  m.Euler = 0;
+  return m;
+}
+// ---- end of the quad cages for the winding and unit-of-length tests ----
+
+// ---- Quad cages for the normal tests (zero, wrong-facing and overflowing normals) ----
+
+// Three quads around a reflex valence-3 corner, every edge creased.
+inline Shape Corner3Creased() {
+  Shape s;
+  s.Name = "Corner3Creased";
+  s.Pos = {VemoVec3(0.032888, -2.279743, 0.068792),  VemoVec3(0.009186, -2.492751, 0.075198),
+           VemoVec3(0.009216, -2.313357, 0.049964),  VemoVec3(-0.069174, -2.501458, 0.078989),
+           VemoVec3(-0.120082, -2.521896, 0.064375), VemoVec3(0.019893, -2.396524, 0.072304),
+           VemoVec3(-0.046016, -2.416159, 0.070414)};
+  s.Face = {{2, 4, 3, 6}, {0, 2, 6, 5}, {3, 1, 5, 6}};
+  s.Crease = {{0, 2}, {0, 5}, {1, 3}, {1, 5}, {2, 4}, {2, 6}, {3, 4}, {3, 6}, {5, 6}};
+  s.Euler = 1;
+  s.BoundaryLoops = 1;
+  return s;
+}
+
+// A flat open fan of n dart-shaped quads around the origin in z = 0: quad i runs from the
+// centre to a spike at radius 2, a notch at radius 1 and the next spike.
+inline Shape SpikeFan(unsigned long n) {
+  Shape s;
+  s.Name = "SpikeFan" + std::to_string(n);
+  s.Pos.push_back(VemoVec3(0, 0, 0));
+  for (unsigned long k = 0; k < 2 * n; ++k) {
+    const double a = kPi * k / n, r = k % 2 == 0 ? 2.0 : 1.0;
+    s.Pos.push_back(VemoVec3(r * std::cos(a), r * std::sin(a), 0));
+  }
+  for (unsigned long i = 0; i < n; ++i)
+    s.Face.push_back({0, 1 + 2 * i, 2 + 2 * i, 1 + (2 * i + 2) % (2 * n)});
+  s.Euler = 1;
+  s.BoundaryLoops = 1;
+  return s;
+}
+
+// `fans` open cones of `perFan` dart quads each (apex, notch, rim point, notch), alternately
+// above and below their common apex, which is a non-manifold vertex of valence fans * perFan.
+inline Shape NonManifoldPole(unsigned long fans = 2, unsigned long perFan = 32) {
+  Shape s;
+  s.Name = "NonManifoldPole" + std::to_string(fans) + "x" + std::to_string(perFan);
+  s.Pos.push_back(VemoVec3(0, 0, 0));
+  for (unsigned long f = 0; f < fans; ++f) {
+    const double dir = f % 2 == 0 ? 1.0 : -1.0;
+    const double tilt = 0.3 * double(f / 2);
+    const unsigned long base = s.Pos.size();
+    for (unsigned long k = 0; k < perFan; ++k) {
+      const double a = 2 * kPi * k / perFan;
+      s.Pos.push_back(VemoVec3(std::cos(a) + tilt, std::sin(a), dir * 1.0));
+    }
+    for (unsigned long k = 0; k < perFan; ++k) {
+      const double a = 2 * kPi * (k + 0.5) / perFan;
+      s.Pos.push_back(VemoVec3(0.5 * std::cos(a) + tilt, 0.5 * std::sin(a), dir * 0.5));
+    }
+    for (unsigned long k = 0; k < perFan; ++k) {
+      const unsigned long kn = (k + 1) % perFan;
+      std::vector<unsigned long> q = {0, base + perFan + k, base + kn, base + perFan + kn};
+      if (dir < 0) std::reverse(q.begin(), q.end());
+      s.Face.push_back(q);
+    }
+  }
+  s.Euler = 1;
+  s.BoundaryLoops = int(fans);
+  return s;
+}
+
+// Every position mapped to p * factor + offset.
+inline Shape Moved(Shape m, double factor, const VemoVec3& offset) {
+  m.Name += "Moved";
+  for (VemoVec3& p : m.Pos) p = VemoVec3(p[0] * factor, p[1] * factor, p[2] * factor) + offset;
+  return m;
+}
+
+// Quad cages of every kind of vertex the normal tests judge.
+inline std::vector<Shape> QuadNormalCages() {
+  return {QuadTorus(), QuadCube(), CreasedQuadCube(), Star6(), Corner3Creased(), SpikeFan(24)};
+}
+// ---- end of the quad cages for the normal tests ----
+
+// ---- Thin and skewed cages for the normals of thin faces ----
+
+// A 2 x 2 grid whose left column is a tenth as wide as the right one, bent about its long
+// direction (open; every corner of valence two).
+inline Shape ThinGrid2x2() {
+  Shape m;
+  m.Name = "ThinGrid2x2";
+  for (double y : {0.0, 1.0, 2.0}) {
+    m.Pos.push_back(VemoVec3(0, y, 0));
+    m.Pos.push_back(VemoVec3(0.0999423, y, 0.00294033));
+    m.Pos.push_back(VemoVec3(1.02483, y, 0.343637));
+  }
+  m.Face = {{0, 3, 4, 1}, {1, 4, 5, 2}, {3, 6, 7, 4}, {4, 7, 8, 5}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// A 3 x 3 grid of vertices at the given x and y, z = f(x, y), quads counter-clockwise in xy.
+inline Shape GridOf(const std::string& name, const std::array<double, 3>& xs,
+                    const std::array<double, 3>& ys,
+                    const std::function<VemoVec3(double, double)>& at) {
+  Shape m;
+  m.Name = name;
+  for (double y : ys) {
+    for (double x : xs) m.Pos.push_back(at(x, y));
+  }
+  m.Face = {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// A curved 2 x 2 grid whose middle column is 1/50 as wide as the others.
+inline Shape ThinColumnGrid() {
+  return GridOf("ThinColumnGrid", {0.0, 0.02, 1.0}, {0.0, 1.0, 2.0}, [](double x, double y) {
+    return VemoVec3(x, y, 0.3 * x * x + 0.1 * (y - 1) * (y - 1));
+  });
+}
+
+// A curved 2 x 2 grid of parallelograms sheared by 60 degrees and squashed to a third.
+inline Shape SkewedGrid() {
+  return GridOf("SkewedGrid", {0.0, 1.0, 2.0}, {0.0, 1.0, 2.0}, [](double x, double y) {
+    return VemoVec3(x + 0.6 * y, 0.3 * y, 0.1 * x * x - 0.05 * y * y);
+  });
+}
+
+// A strip of three quads between a long bottom edge and a short top edge, bent.
+inline Shape TrapezoidStrip() {
+  Shape m;
+  m.Name = "TrapezoidStrip";
+  for (unsigned long i = 0; i <= 3; ++i) m.Pos.push_back(VemoVec3(double(i), 0, 0.1 * i * i));
+  for (unsigned long i = 0; i <= 3; ++i) {
+    m.Pos.push_back(VemoVec3(1.2 + 0.2 * i, 0.5, 0.2 + 0.02 * i * i));
+  }
+  for (unsigned long i = 0; i < 3; ++i) m.Face.push_back({i, i + 1, i + 5, i + 4});
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// A pentagonal prism pulled out to `stretch` along x, of height `height`: n-gons with short and
+// long sides, and side quads (pairs beside the two n-gons) of unequal widths.
+inline Shape StretchedPrism(double stretch = 1.5, double height = 1.0) {
+  Shape m = Prism(5, 1, height);
+  m.Name = "StretchedPrism5";
+  for (VemoVec3& p : m.Pos) p = VemoVec3(stretch * p[0], p[1], p[2]);
+  return m;
+}
+
+// Every thin or skewed cage above.
+inline std::vector<Shape> ThinFaces() {
+  return {ThinGrid2x2(), ThinColumnGrid(), SkewedGrid(), TrapezoidStrip(), StretchedPrism()};
+}
+// ---- end of the thin and skewed cages ----
+
+
+// ---- Hostile cages for the robustness tests ----
+
+// A closed sphere of n sectors and `bands` bands of quads whose pole caps are written as quads
+// with a collapsed edge (ring point, ring point, pole, pole): each cap is a fan of triangles.
+inline Shape CollapsedPoleSphere(unsigned long n = 8, unsigned long bands = 3) {
+  Shape m;
+  m.Name = "CollapsedPoleSphere" + std::to_string(n);
+  m.Pos.push_back(VemoVec3(0, 0, 1));  // north pole
+  for (unsigned long b = 1; b <= bands; ++b) {
+    const double t = kPi * double(b) / double(bands + 1);
+    for (unsigned long i = 0; i < n; ++i) {
+      const double a = 2 * kPi * double(i) / double(n);
+      m.Pos.push_back(VemoVec3(std::sin(t) * std::cos(a), std::sin(t) * std::sin(a), std::cos(t)));
+    }
+  }
+  const unsigned long south = m.Pos.size();
+  m.Pos.push_back(VemoVec3(0, 0, -1));
+  auto at = [n](unsigned long b, unsigned long i) { return 1 + (b - 1) * n + i % n; };
+  for (unsigned long i = 0; i < n; ++i) m.Face.push_back({at(1, i), at(1, i + 1), 0, 0});
+  for (unsigned long b = 1; b < bands; ++b) {
+    for (unsigned long i = 0; i < n; ++i)
+      m.Face.push_back({at(b, i + 1), at(b, i), at(b + 1, i), at(b + 1, i + 1)});
+  }
+  for (unsigned long i = 0; i < n; ++i)
+    m.Face.push_back({south, south, at(bands, i + 1), at(bands, i)});
+  return m;
+}
+
+// A closed double cone of 2n triangles: a ring of n points round the z axis and two apexes of
+// valence n above and below it.
+inline Shape DoubleCone(unsigned long n) {
+  Shape m;
+  m.Name = "DoubleCone" + std::to_string(n);
+  for (unsigned long i = 0; i < n; ++i) {
+    const double a = 2 * kPi * double(i) / double(n);
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0));
+  }
+  m.Pos.push_back(VemoVec3(0, 0, 1));
+  m.Pos.push_back(VemoVec3(0, 0, -1));
+  for (unsigned long i = 0; i < n; ++i) {
+    m.Face.push_back({i, (i + 1) % n, n});
+    m.Face.push_back({(i + 1) % n, i, n + 1});
+  }
+  return m;
+}
+
+// Every edge of the cage creased.
+inline Shape AllCreased(Shape m) {
+  m.Name += "AllCreased";
+  m.Crease.clear();
+  for (const auto& f : m.Face) {
+    for (size_t k = 0; k < f.size(); ++k) m.Crease.push_back({f[k], f[(k + 1) % f.size()]});
+  }
+  return m;
+}
+
+// Every position at one point.
+inline Shape AtOnePoint(Shape m) {
+  m.Name += "AtOnePoint";
+  for (VemoVec3& p : m.Pos) p = VemoVec3(0.5, -2.0, 3.0);
+  return m;
+}
+
+// Every position on one line through the origin, ordered as its x coordinate.
+inline Shape OnOneLine(Shape m) {
+  m.Name += "OnOneLine";
+  for (VemoVec3& p : m.Pos) p = VemoVec3(p[0], 2.0 * p[0], -p[0]);
+  return m;
+}
+
+// Three quads on one edge (0, 1): a non-manifold edge.
+inline Shape BookOfThree() {
+  Shape m;
+  m.Name = "BookOfThree";
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0)};
+  for (int k = 0; k < 3; ++k) {
+    const double a = 2 * kPi * k / 3;
+    m.Pos.push_back(VemoVec3(1, std::cos(a), std::sin(a)));
+    m.Pos.push_back(VemoVec3(0, std::cos(a), std::sin(a)));
+    m.Face.push_back({0, 1, 2 + 2ul * k, 3 + 2ul * k});
+  }
+  m.Euler = 3;  // as the conversion splits it: three separate quads
+  m.BoundaryLoops = 3;
+  return m;
+}
+
+// Two closed quad cubes touching at one vertex (vertex 6 of the first is vertex 0 of the
+// second): a non-manifold vertex.
+inline Shape CubesAtAVertex() {
+  Shape a = QuadCube();
+  Shape m;
+  m.Name = "CubesAtAVertex";
+  m.Pos = a.Pos;
+  m.Face = a.Face;
+  const VemoVec3 shift = a.Pos[6] - a.Pos[0];
+  std::vector<unsigned long> number(8);
+  for (unsigned long v = 0; v < 8; ++v) {
+    if (v == 0) {
+      number[v] = 6;
+      continue;
+    }
+    number[v] = m.Pos.size();
+    m.Pos.push_back(a.Pos[v] + shift);
+  }
+  for (const auto& f : a.Face) {
+    std::vector<unsigned long> g;
+    for (unsigned long v : f) g.push_back(number[v]);
+    m.Face.push_back(g);
+  }
+  m.Euler = 4;  // two spheres once the vertex is split
+  return m;
+}
+
+// One flat face that visits vertex 0 twice at corners apart (0 1 2 0 3 4), a bow tie: the
+// repeat gets a copy of the vertex.
+inline Shape PinchedFace() {
+  Shape m;
+  m.Name = "PinchedFace";
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, -0.5, 0), VemoVec3(1, 0.5, 0), VemoVec3(-1, 0.5, 0),
+           VemoVec3(-1, -0.5, 0)};
+  m.Face = {{0, 1, 2, 0, 3, 4}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+// One triangle with a corner at -1e300 and one 1e-300 off the plane of the others (found by
+// fuzzing: finite input that gave non-finite output).
+inline Shape HugeCornerTriangle() {
+  Shape m;
+  m.Name = "HugeCornerTriangle";
+  m.Pos = {VemoVec3(-7.5, 4.4375, 3.375), VemoVec3(-7.5, 4.4375, 1e-300),
+           VemoVec3(-1e300, 0.5, -7.5)};
+  m.Face = {{1, 2, 0}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+// ---- end of the hostile cages ----
+
 }  // namespace shapes

@@ -3,6 +3,7 @@
 // run single steps on the limit data of a small grid with hand-set legs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -535,6 +536,94 @@ TEST(VemoSubdivObjMakeEdge, ExtendedEdgesSplitIntoTwoHalvesOfTheirCubic) {
     for (double s : {0.2, 0.7}) {
       EXPECT_LT(Dist(start.Pos(s), whole[e].Pos(0.5 * s)), 1e-12);
       EXPECT_LT(Dist(end.Pos(s), whole[e].Pos(0.5 + 0.5 * s)), 1e-12);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Winding and unit of length: the same legs give the same decisions and the same move whatever
+// the faces' winding and whatever the size of the cage.
+
+const double kScales[] = {1e-4, 1e-2, 1.0, 1e2, 1e4};
+
+Mesh ReversedFaces(Mesh m) {
+  for (auto& f : m.faces) std::reverse(f.begin(), f.end());
+  return m;
+}
+
+// The fold marks of SetUnsmooth depend on the bend alone, not on the length of the legs.
+TEST(VemoSubdivObjMakeEdge, FoldMarksAreTheSameAtEveryScale) {
+  for (double scale : kScales) {
+    for (const MarkCase& mark : {MarkCase{5.0, false}, MarkCase{8.0, false},
+                                 MarkCase{10.0, true}, MarkCase{45.0, true}}) {
+      Rig rig(FlatGrid(2, 2, scale));
+      Access::ExecMain(rig.stage);
+      const unsigned long v = 4;
+      const double a = Rad(mark.raiseDeg);
+      for (unsigned short k = 0; k < 4; ++k) {
+        const VemoVec3 c = rig.Chord(v, k);
+        const double l = rig.Leg(v, k).Length();
+        const VemoVec3 dir = std::fabs(c.X()) > 0.5
+                                 ? c
+                                 : VemoVecOp::Scale(c, std::cos(a)) + VemoVecOp::Scale(kZ, std::sin(a));
+        rig.Ctl(v, k) = rig.a.Vertex[v].Pos + VemoVecOp::Scale(dir, l);
+      }
+      Access::SetUnsmooth(rig.stage, v);
+      for (unsigned short k = 0; k < 4; ++k) {
+        const bool alongX = std::fabs(rig.Chord(v, k).X()) > 0.5;
+        EXPECT_EQ(rig.Smooth(v, k), !(alongX && mark.marked))
+            << "scale " << scale << " raise " << mark.raiseDeg << " connection " << k;
+      }
+    }
+  }
+}
+
+// The centre of a grid whose legs all rise by `rise` (times the scale) above a run of 0.3
+// along their chords, after the correction.
+VemoVec3 MovedCentre(bool isReversed, double scale, const double* rise, VemoVec3& start,
+                     VemoVec3& normal) {
+  const Mesh grid = FlatGrid(2, 2, scale);
+  Rig rig(isReversed ? ReversedFaces(grid) : grid);
+  Access::ExecMain(rig.stage);
+  Access::PostUnsmoothProc(rig.stage);
+  const unsigned long v = 4;
+  start = rig.a.Vertex[v].Pos;
+  for (unsigned short k = 0; k < 4; ++k) {
+    rig.Ctl(v, k) = start + VemoVecOp::Scale(rig.Chord(v, k), 0.3 * scale) +
+                    VemoVecOp::Scale(kZ, rise[k] * scale);
+  }
+  normal = Access::MakeNormal0(rig.stage, v);
+  Access::Correct(rig.stage);
+  return rig.a.Vertex[v].Pos;
+}
+
+// Legs rising by 0.1, 0.2, 0.1, 0.2 lift the vertex towards them by 0.1 (0.2 / 0.3), in both
+// windings (whose normals point opposite ways) and at every scale.
+TEST(VemoSubdivObjMakeEdge, SmoothVertexMovesTowardsItsLegsInBothWindings) {
+  const double rise[4] = {0.1, 0.2, 0.1, 0.2};
+  for (double scale : kScales) {
+    double normalZ[2];
+    for (bool isReversed : {false, true}) {
+      VemoVec3 start, normal;
+      const VemoVec3 end = MovedCentre(isReversed, scale, rise, start, normal);
+      normalZ[isReversed] = normal.Z();
+      const VemoVec3 want = start + VemoVecOp::Scale(kZ, 0.1 * (0.2 / 0.3) * scale);
+      EXPECT_LT(Dist(end, want), 1e-12 * scale) << "scale " << scale << " reversed " << isReversed;
+    }
+    EXPECT_LT(normalZ[0] * normalZ[1], 0.0) << "the windings give opposite normals";
+  }
+}
+
+// A vertex moves unless its largest leg height is negligible (below 1e-6) against its longest
+// leg, at every scale: a rise of 1e-8 of the run stays, one of 1e-5 moves.
+TEST(VemoSubdivObjMakeEdge, LevelVertexStaysAtEveryScale) {
+  for (double scale : kScales) {
+    for (double r : {1e-8, 1e-5}) {
+      const double rise[4] = {0.3 * r, 0.6 * r, 0.3 * r, 0.6 * r};
+      VemoVec3 start, normal;
+      const VemoVec3 end = MovedCentre(false, scale, rise, start, normal);
+      const double want = r < 1e-6 ? 0.0 : 0.3 * r * (0.6 / 0.9) * scale;
+      EXPECT_NEAR((end - start).Z(), want, 1e-3 * 0.3 * r * scale) << "scale " << scale << " rise " << r;
     }
   }
 }

@@ -621,32 +621,27 @@ TEST(VemoSubdivObjMakeInner, StandardCheckPairsMirroredStations) {
   EXPECT_TRUE(rig.Topo().Edge[e].IsSmooth);
 }
 
-struct ScaleCase {
-  double scale;
-  bool firstSmooth;
-};
+class MakeInnerScaleTest : public ::testing::TestWithParam<double> {};
 
-class MakeInnerScaleTest : public ::testing::TestWithParam<ScaleCase> {};
-
-// A side-0 vector at 1/3 tilted so that it leaves the mean plane by 0.25 model units fails its
-// edge, which keeps its vectors; at a tenth of the scale (0.025 units) the same shape passes.
-// The next edge, tilted within the bound, is checked and corrected either way.
-TEST_P(MakeInnerScaleTest, BoundIsAbsoluteInModelUnits) {
-  const double k = GetParam().scale;
+// A side-0 vector at 1/3 (of the length of the edges) tilted so that it leaves the mean plane by
+// 0.4 of its length fails its edge, which keeps its vectors; the next edge, tilted to 0.1 of
+// the length, is checked and corrected. The bound is relative: the same at every scale.
+TEST_P(MakeInnerScaleTest, BoundIsRelativeToTheVectorsAndTheEdge) {
+  const double k = GetParam();
   EdgeRig rig(FlatGrid(3, 1, k));
   const std::vector<unsigned long> smooth = SmoothEdges(rig.Topo());
   ASSERT_EQ(smooth.size(), 2u);
   const double flat[2] = {0.0, 0.0};
   for (unsigned long e : smooth) SetStdPlanes(rig, e, flat, k, k);
   // Edge 0: the side-0 Start vector turns out of the plane by theta; the mean plane then lies at
-  // theta/2, so its distance from the mean plane is k sin(theta/2) = 0.25 k.
+  // theta/2, so its distance from the mean plane is k sin(theta/2) = 0.4 k.
   const unsigned long e0 = smooth[0];
-  const double theta = 2.0 * std::asin(0.25);
+  const double theta = 2.0 * std::asin(0.4);
   const VemoVec3 w0 = rig.Into(e0, 0);
   VemoVec3& vA = rig.Slot(e0, 0, StdSlot(rig.Topo().Edge[e0].Side[0].UnitNo, 0));
   vA = VemoVecOp::Scale(
       VemoVecOp::Scale(w0, std::cos(theta)) + VemoVecOp::Scale(kZ, std::sin(theta)), k);
-  // Edge 1: the same at 0.1 units.
+  // Edge 1: the same at 0.1 k.
   const unsigned long e1 = smooth[1];
   const double theta1 = 2.0 * std::asin(0.1);
   const VemoVec3 w1 = rig.Into(e1, 0);
@@ -657,7 +652,7 @@ TEST_P(MakeInnerScaleTest, BoundIsAbsoluteInModelUnits) {
 
   Access::CorrectEdge(rig.stage);
 
-  EXPECT_EQ(rig.Topo().Edge[e0].IsSmooth, GetParam().firstSmooth);
+  EXPECT_FALSE(rig.Topo().Edge[e0].IsSmooth);
   EXPECT_TRUE(rig.Topo().Edge[e1].IsSmooth);
   for (unsigned long e : smooth) {
     const VemoTopoN_EdgeOne& edge = rig.Topo().Edge[e];
@@ -670,8 +665,8 @@ TEST_P(MakeInnerScaleTest, BoundIsAbsoluteInModelUnits) {
       const VemoVec3& vb0 = before.Geom.Surface[edge.Side[1].SurfaceNo].Inner[b];
       if (edge.IsSmooth) {
         EXPECT_LT(RelDet(rig.Dir(e), va, vb), 1e-12) << "edge " << e << " station " << int(i);
-        EXPECT_NEAR(va.Length(), va0.Length(), 1e-12);
-        EXPECT_NEAR(vb.Length(), vb0.Length(), 1e-12);
+        EXPECT_NEAR(va.Length(), va0.Length(), 1e-12 * k);
+        EXPECT_NEAR(vb.Length(), vb0.Length(), 1e-12 * k);
       } else {
         EXPECT_EQ(Dist(va, va0), 0.0);
         EXPECT_EQ(Dist(vb, vb0), 0.0);
@@ -681,7 +676,7 @@ TEST_P(MakeInnerScaleTest, BoundIsAbsoluteInModelUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MakeInnerScaleTest,
-                         ::testing::Values(ScaleCase{1.0, false}, ScaleCase{0.1, true}));
+                         ::testing::Values(1e-4, 0.1, 1.0, 1e4));
 
 // ---------------------------------------------------------------------------------------------
 // Five stations: a triangle, the quad beside it (a pair split towards it) and a standard quad
@@ -773,14 +768,14 @@ TEST(VemoSubdivObjMakeInner, ExtensionCheckPairsMirroredStationsAndReadsTheCentr
 
 class MakeInnerExtStationTest : public ::testing::TestWithParam<unsigned char> {};
 
-// Every one of the five stations takes part: a side-0 vector 0.25 units out of the mean plane
+// Every one of the five stations takes part: a unit side-0 vector 0.4 out of the mean plane
 // at any single station fails the edge, and nothing is rewritten.
 TEST_P(MakeInnerExtStationTest, OneStationOutOfBoundFailsTheEdge) {
   ExtRig rig;
   const double flat[5] = {0, 0, 0, 0, 0};
   rig.SetExtPlanes(flat);
   const unsigned char i = GetParam();
-  const double theta = 2.0 * std::asin(0.25);
+  const double theta = 2.0 * std::asin(0.4);
   rig.SetExtVec(0, i,
                 VemoVecOp::Scale(rig.Into(rig.ext, 0), std::cos(theta)) +
                     VemoVecOp::Scale(kZ, std::sin(theta)));
@@ -841,7 +836,7 @@ TEST(VemoSubdivObjMakeInner, UnsplitPairSideTakesTheStandardCheckOnOverlaySlots)
     ASSERT_EQ(edge.Side[pairEnd].UnitNo, 1);  // the pair's right side
     const VemoVec3 wPair = rig.Into(rig.far, pairEnd);
     const VemoVec3 wStd = rig.Into(rig.far, stdEnd);
-    const double theta = 2.0 * std::asin(0.25);
+    const double theta = 2.0 * std::asin(0.4);
     const VemoVec3 out =
         VemoVecOp::Scale(wPair, std::cos(theta)) + VemoVecOp::Scale(kZ, std::sin(theta));
     for (unsigned char k = 0; k < 2; ++k) {

@@ -1,0 +1,213 @@
+// Output normals of the whole pipeline, Input to Output_DstShare, on cages that once gave zero,
+// wrong-facing, non-finite or unit-dependent normals: a reflex corner with every edge creased,
+// flat fans of dart quads around a high-valence vertex, a non-manifold pole, a cube at the ends of
+// the double range, and a table of cages scaled from 1e-4 to 1e4. Every output normal must be a
+// unit vector facing like the triangles that use it; non-finite input gives no output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "../shapes/VemoTestShapes.h"
+#include "elements/VemoElmObjDstIdxFaceShare_Access.h"
+#include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
+#include "elements/VemoElmObjDstTess_Object_IF.h"
+#include "elements/VemoElmObjSrcGen_Access.h"
+#include "elements/VemoElmObjSrcGen_Object_IF.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
+#include "sdk/VemoExec.h"
+#include "sdk/VemoSDK_Enable.h"
+
+namespace {
+
+using shapes::Shape;
+
+// The shared-vertex triangle mesh of one cage at one level, copied out of the handles.
+struct Output {
+  std::vector<VemoVec3> pos, normal;
+  std::vector<std::array<unsigned long, 3>> tri;
+  unsigned long numGenVertex = 0;
+};
+
+Output RunCage(const Shape& cage, unsigned char level) {
+  VemoExec exec;
+  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
+  VemoElmObjSrcGen_Object_IF gen;
+  VemoElmObjDstTess_Object_IF tess;
+  VemoElmObjDstIdxFaceShare_Object_IF share;
+  shapes::Fill(cage, mesh);
+  exec.Input(mesh, gen);
+  std::vector<unsigned char> levels(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
+  exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
+  exec.Output_DstShare(tess, false, share);
+  Output out;
+  out.numGenVertex = VemoElmObjSrcGen_Vertex_Access(gen).NumVertex();
+  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(share);
+  const VemoElmObjDstIdxFaceShare_Surface_Access surface(share);
+  for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
+    out.pos.push_back(vertex.GetPos(v));
+    out.normal.push_back(vertex.GetNormal(v));
+  }
+  for (unsigned long f = 0; f < surface.NumSurface(); ++f) {
+    out.tri.push_back({surface.GetSurfaceVertexNo(f, 0), surface.GetSurfaceVertexNo(f, 1),
+                       surface.GetSurfaceVertexNo(f, 2)});
+  }
+  return out;
+}
+
+double Dot(const VemoVec3& a, const VemoVec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+VemoVec3 Cross(const VemoVec3& a, const VemoVec3& b) {
+  return VemoVec3(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]);
+}
+// |v| without overflow for any finite components.
+double SafeLength(const VemoVec3& v) {
+  const double m = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+  if (m == 0.0 || !std::isfinite(m)) return m;
+  const VemoVec3 u(v[0] / m, v[1] / m, v[2] / m);
+  return m * std::sqrt(Dot(u, u));
+}
+
+// The largest extent of the cage along an axis (no square that could overflow).
+double Extent(const Shape& cage) {
+  double e = 0.0;
+  for (unsigned char k = 0; k < 3; ++k) {
+    double lo = cage.Pos[0][k], hi = lo;
+    for (const VemoVec3& p : cage.Pos) lo = std::min(lo, p[k]), hi = std::max(hi, p[k]);
+    e = std::max(e, hi - lo);
+  }
+  return e;
+}
+
+// What is wrong with the normals of one output: zero or otherwise not unit (or not finite), and
+// facing away from a triangle that uses the vertex. Triangles whose corners nearly coincide
+// (area below 1e-10 of the squared size) have no direction of their own and are not judged.
+struct NormalFaults {
+  unsigned long notUnit = 0, zero = 0, against = 0;
+  unsigned long Total() const { return notUnit + against; }
+};
+
+NormalFaults Judge(const Output& out, double size) {
+  NormalFaults f;
+  for (const VemoVec3& n : out.normal) {
+    const double len = SafeLength(n);
+    if (len == 0.0) ++f.zero;
+    if (!(std::fabs(len - 1.0) < 1e-12)) ++f.notUnit;
+  }
+  std::vector<bool> bad(out.normal.size(), false);
+  for (const auto& t : out.tri) {
+    // Scaled to the size first, so a cube near the end of the double range stays finite.
+    const VemoVec3 a = out.pos[t[0]] / size, b = out.pos[t[1]] / size, c = out.pos[t[2]] / size;
+    const VemoVec3 n = Cross(b - a, c - a);
+    const double area = SafeLength(n);
+    if (!(area > 1e-10)) continue;
+    for (unsigned long v : t) {
+      if (!(Dot(out.normal[v], n) > 0.0)) bad[v] = true;
+    }
+  }
+  for (bool b : bad) f.against += b ? 1 : 0;
+  return f;
+}
+
+std::string Describe(const NormalFaults& f) {
+  return std::to_string(f.notUnit) + " not unit (" + std::to_string(f.zero) + " zero), " +
+         std::to_string(f.against) + " facing against a triangle";
+}
+
+struct FaultCase {
+  Shape cage;
+  std::vector<unsigned char> levels;
+};
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.cage.Name; }
+
+class NormalOnCage : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(NormalOnCage, UnitAndFacingItsTriangles) {
+  const VemoSDK_Enable enable;
+  const FaultCase& c = GetParam();
+  for (unsigned char level : c.levels) {
+    const Output out = RunCage(c.cage, level);
+    ASSERT_FALSE(out.tri.empty()) << "level " << int(level);
+    const NormalFaults f = Judge(out, Extent(c.cage));
+    EXPECT_EQ(f.Total(), 0u) << "level " << int(level) << ": " << Describe(f) << " of "
+                             << out.normal.size();
+  }
+}
+
+auto CaseName = [](const auto& info) {
+  return std::to_string(info.index) + "_" + info.param.cage.Name;
+};
+
+INSTANTIATE_TEST_SUITE_P(Held, NormalOnCage,
+                         ::testing::Values(FaultCase{shapes::NonManifoldPole(2, 32), {2, 3, 4}},
+                                           FaultCase{shapes::NonManifoldPole(4, 16), {2, 3, 4}},
+                                           FaultCase{shapes::NonManifoldPole(8, 8), {2, 3, 4}},
+                                           FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-3),
+                                                     {2, 4, 8}},
+                                           FaultCase{shapes::Scaled(shapes::QuadCube(), 1e3),
+                                                     {2, 4}}),
+                         CaseName);
+
+// Still open, in the stages before the tessellation: the patch frames of the reflex crease
+// corner (one side's cross function turns the corner's two edge normals against each other),
+// and the frames of whole cages near the ends of the double range (the projection-plane
+// products overflow to NaN or fall under the absolute near-zero length).
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_Open, NormalOnCage,
+    ::testing::Values(FaultCase{shapes::Corner3Creased(), {1, 2, 3, 4, 8}},
+                      FaultCase{shapes::Scaled(shapes::QuadCube(), 1e300), {1, 2, 4}},
+                      FaultCase{shapes::Scaled(shapes::QuadCube(), 1e-300), {1, 2, 4}},
+                      FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-4), {2, 8}}),
+    CaseName);
+
+// A flat fan of dart quads: every output normal is the fan's own normal, +z. (From level 8 the
+// surface folds over itself beside each notch and the face point there still takes the folded
+// side's -z, an open fault of the face generator's normal.)
+class FlatFan : public ::testing::TestWithParam<unsigned long> {};
+
+TEST_P(FlatFan, EveryNormalIsTheFansNormal) {
+  const VemoSDK_Enable enable;
+  for (unsigned char level : {1, 2, 3}) {
+    const Output out = RunCage(shapes::SpikeFan(GetParam()), level);
+    ASSERT_FALSE(out.tri.empty());
+    unsigned long bad = 0;
+    for (const VemoVec3& n : out.normal) {
+      if (!(std::fabs(n[0]) < 1e-12 && std::fabs(n[1]) < 1e-12 && std::fabs(n[2] - 1) < 1e-12))
+        ++bad;
+    }
+    EXPECT_EQ(bad, 0u) << "level " << int(level) << ", of " << out.normal.size();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, FlatFan, ::testing::Values(6, 24, 100));
+// Open: from about 150 quads the rim edges' frames (patch stage) come out upside down, so the
+// rim normals are -z and the spike tips zero.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Open, FlatFan, ::testing::Values(200, 2000));
+
+// A coordinate that is not finite makes the input invalid: the generation source is left empty,
+// also when it held a result before.
+TEST(VemoExecInput, NonFiniteCoordinateGivesAnEmptySource) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  VemoExec exec;
+  for (const VemoVec3& bad : {VemoVec3(nan, 0, 0), VemoVec3(0, inf, 0), VemoVec3(0, 0, -inf)}) {
+    for (unsigned long v : {0ul, 5ul}) {
+      Shape cage = shapes::QuadCube();
+      VemoElmObjSrcIdxFaceSet_Object_IF mesh;
+      VemoElmObjSrcGen_Object_IF gen;
+      shapes::Fill(cage, mesh);
+      exec.Input(mesh, gen);
+      ASSERT_EQ(VemoElmObjSrcGen_Vertex_Access(gen).NumVertex(), 8u);
+      cage.Pos[v] = bad;
+      shapes::Fill(cage, mesh);
+      exec.Input(mesh, gen);
+      EXPECT_EQ(VemoElmObjSrcGen_Vertex_Access(gen).NumVertex(), 0u) << "vertex " << v;
+      EXPECT_EQ(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), 0u);
+    }
+  }
+}
+
+}  // namespace
