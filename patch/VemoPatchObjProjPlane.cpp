@@ -9,6 +9,7 @@
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
 #include "patch/VemoPatchObjProjPlane_SplitSide.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
 
 using Outer = VemoElmObjInfo_EdgeOuter;
 
@@ -182,5 +183,5 @@ VemoElmObjSrcParam_EdgeAxisInfo* VemoPatchObjProjPlane::Frames(unsigned long e) 
 }
 
 VemoVec3 VemoPatchObjProjPlane::AcrossChord(const VemoVec3& d, const VemoVec3& s) {
-  return VemoVecOp::Cross(VemoVecOp::Cross(d, s), d).Normalize();
+  return VemoPatchObjProjPlane_Unit::AcrossChord(d, s);
 }

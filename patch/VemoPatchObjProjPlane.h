@@ -128,6 +128,21 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   void EdgeMainAxis_ExtCreaseStart(unsigned long e);
   void EdgeMainAxis_ExtCreaseEnd(unsigned long e);
   void EdgeMainAxis_ExtCreaseAll(unsigned long e);
+  // The Left (slot left, side 0) and Right frames of a crease piece that both sides have.
+  void CreaseFrames(unsigned long e, const VemoBezier3Line3& curve, unsigned char left,
+                    unsigned char right);
+  // The Left and Right frames of the start half or (endHalf) the end half.
+  void EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf);
+
+  // Turns the sub axis of a finished frame round where the frame's normal (main x sub) faces
+  // against the surfaces of the sides whose flag is set: where the piece folds back, or its side
+  // has a reflex corner, the average across the chord can point out of the surface.
+  void FaceSides(unsigned long e, const bool* const sides, VemoAxis2& axis) const;
+  // FrameProc, then FaceSides.
+  void FacingFrame(unsigned long e, const bool* const sides, const VemoBezier3Line3& curve,
+                   VemoAxis2& axis) const;
+  // The normal of the polygon of the corners of side `side`'s surface (zero without one).
+  VemoVec3 SideNormal(unsigned long e, unsigned char side) const;
 
   // Runs step(s, r) for every surface s of kind other than 0, r its running number among them
   // (the row of its internal-curve frames).
@@ -218,7 +233,8 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // The frame row of edge e in the patch source.
   VemoElmObjSrcParam_EdgeAxisInfo* Frames(unsigned long e) const;
 
-  // unit((d x s) x d): the part of s across the chord d, normalised (zero below 1e-6).
+  // unit((d x s) x d): the part of s across the chord d, normalised (zero where s lies along d
+  // to within the near-zero sine), in any unit of length.
   static VemoVec3 AcrossChord(const VemoVec3& d, const VemoVec3& s);
 
   const VemoSubdiv2GenObjInfo_Object* m_info;

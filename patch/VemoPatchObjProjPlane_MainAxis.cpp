@@ -1,7 +1,8 @@
 // Projection plane: the main axes. A curve is laid into the frame of its chord and first sub
 // axis; its main direction is the mean of its end tangents, or for an S-shaped (wavy) curve a
 // pair chosen among the end tangents and the tangent at the inflection. The sub axis is then
-// made perpendicular to it.
+// made perpendicular to it, and an edge frame's sub axis turned round where the frame's normal
+// faces against the surfaces it stands for.
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,7 @@
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVecOp.h"
 #include "patch/VemoPatchObjProjPlane.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
 
 using Axis = VemoElmObjInfo_EdgeAxis;
 using Kind = VemoElmObjInfo_SurfaceKind;
@@ -55,58 +57,122 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
   }
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e) {
-  FrameProc(CurveStd(e), Frames(e)[Axis::Std_NonCrease()].Axis);
-}
-
-void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e) {
-  const VemoBezier3Line3 curve = CurveStd(e);
-  FrameProc(curve, Frames(e)[Axis::Std_Crease_Left()].Axis);
-  FrameProc(curve, Frames(e)[Axis::Std_Crease_Right()].Axis);
-}
-
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e) {
-  FrameProc(CurveStart(e), Frames(e)[Axis::Ext_Start_NonCrease()].Axis);
-}
-
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e) {
-  FrameProc(CurveEnd(e), Frames(e)[Axis::Ext_End_NonCrease()].Axis);
-}
-
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e) {
-  FrameProc(CurveAll(e), Frames(e)[Axis::Ext_All_NonCrease()].Axis);
-}
-
 namespace {
 
-// A disabled half frame (its side does not split the edge) stays the zero pair.
-void HalfFrame(const VemoBezier3Line3& curve, VemoElmObjSrcParam_EdgeAxisInfo& frame,
-               void (*proc)(const VemoBezier3Line3&, VemoAxis2&)) {
-  if (frame.EnableAxis) {
-    proc(curve, frame.Axis);
-  } else {
-    frame.Axis.MainAxis() = VemoVec3(0.0, 0.0, 0.0);
-  }
-}
+const bool kBoth[2] = {true, true};
+const bool kSide0[2] = {true, false};
+const bool kSide1[2] = {false, true};
 
 }  // namespace
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e) {
+// A smooth edge's frame stands for both sides, an open edge's for the one with a surface (the
+// other adds nothing).
+void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e) {
+  const VemoBezier3Line3 curve = CurveStd(e);
+  VemoAxis2& axis = Frames(e)[Axis::Std_NonCrease()].Axis;
+  FacingFrame(e, kBoth, curve, axis);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e) {
+  CreaseFrames(e, CurveStd(e), Axis::Std_Crease_Left(), Axis::Std_Crease_Right());
+}
+
+// The halves of a smooth or open extended edge stand for the sides that split it.
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e) {
+  const bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
   const VemoBezier3Line3 curve = CurveStart(e);
-  HalfFrame(curve, Frames(e)[Axis::Ext_Start_Crease_Left()], &FrameProc);
-  HalfFrame(curve, Frames(e)[Axis::Ext_Start_Crease_Right()], &FrameProc);
+  VemoAxis2& axis = Frames(e)[Axis::Ext_Start_NonCrease()].Axis;
+  FacingFrame(e, splits, curve, axis);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e) {
+  const bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
+  const VemoBezier3Line3 curve = CurveEnd(e);
+  VemoAxis2& axis = Frames(e)[Axis::Ext_End_NonCrease()].Axis;
+  FacingFrame(e, splits, curve, axis);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e) {
+  const VemoBezier3Line3 curve = CurveAll(e);
+  VemoAxis2& axis = Frames(e)[Axis::Ext_All_NonCrease()].Axis;
+  FacingFrame(e, kBoth, curve, axis);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e) {
+  EdgeMainAxis_ExtCreaseHalf(e, false);
 }
 
 void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseEnd(unsigned long e) {
-  const VemoBezier3Line3 curve = CurveEnd(e);
-  HalfFrame(curve, Frames(e)[Axis::Ext_End_Crease_Left()], &FrameProc);
-  HalfFrame(curve, Frames(e)[Axis::Ext_End_Crease_Right()], &FrameProc);
+  EdgeMainAxis_ExtCreaseHalf(e, true);
+}
+
+// A disabled half frame (its side does not split the edge) stays the zero pair.
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf) {
+  const VemoBezier3Line3 curve = endHalf ? CurveEnd(e) : CurveStart(e);
+  const unsigned char slots[2][2] = {
+      {Axis::Ext_Start_Crease_Left(), Axis::Ext_Start_Crease_Right()},
+      {Axis::Ext_End_Crease_Left(), Axis::Ext_End_Crease_Right()}};
+  VemoElmObjSrcParam_EdgeAxisInfo* const frames = Frames(e);
+  for (unsigned char side = 0; side < 2; ++side) {
+    VemoElmObjSrcParam_EdgeAxisInfo& frame = frames[slots[endHalf ? 1 : 0][side]];
+    if (!frame.EnableAxis) {
+      frame.Axis.MainAxis() = VemoVec3(0.0, 0.0, 0.0);
+      continue;
+    }
+    FacingFrame(e, side == 0 ? kSide0 : kSide1, curve, frame.Axis);
+  }
 }
 
 void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e) {
-  const VemoBezier3Line3 curve = CurveAll(e);
-  FrameProc(curve, Frames(e)[Axis::Ext_All_Crease_Left()].Axis);
-  FrameProc(curve, Frames(e)[Axis::Ext_All_Crease_Right()].Axis);
+  CreaseFrames(e, CurveAll(e), Axis::Ext_All_Crease_Left(), Axis::Ext_All_Crease_Right());
+}
+
+void VemoPatchObjProjPlane::CreaseFrames(unsigned long e, const VemoBezier3Line3& curve,
+                                         unsigned char left, unsigned char right) {
+  FacingFrame(e, kSide0, curve, Frames(e)[left].Axis);
+  FacingFrame(e, kSide1, curve, Frames(e)[right].Axis);
+}
+
+void VemoPatchObjProjPlane::FacingFrame(unsigned long e, const bool* const sides,
+                                        const VemoBezier3Line3& curve, VemoAxis2& axis) const {
+  FrameProc(curve, axis);
+  FaceSides(e, sides, axis);
+}
+
+// A side-1 frame's sub axis points away from its surface, which runs along the edge reversed, so
+// for every frame main x sub is the surface's own normal.
+void VemoPatchObjProjPlane::FaceSides(unsigned long e, const bool* const sides,
+                                      VemoAxis2& axis) const {
+  VemoVec3 normal(0.0, 0.0, 0.0);
+  for (unsigned char side = 0; side < 2; ++side) {
+    if (sides[side]) normal += SideNormal(e, side);
+  }
+  const VemoVec3 frameNormal = VemoVecOp::Cross(axis.MainAxis(), axis.SubAxis());
+  if (VemoVecOp::Dot(frameNormal, normal) < -VemoIndex::NearZero) axis.SubAxis() = -axis.SubAxis();
+}
+
+// The normal of the polygon of the surface's corners (the sum of the cross products of its fan
+// of corner differences), scaled by a power of two first so that no product overflows.
+VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side) const {
+  const unsigned long f = TopoEdge(e).Side[side].SurfaceNo;
+  if (f == gVemoNoElement) return VemoVec3(0.0, 0.0, 0.0);
+  const VemoTopoN_SurfaceOne& one = TopoSurface(f);
+  const unsigned short n = one.NumSurfaceVertex;
+  auto corner = [&](unsigned short k) {
+    const VemoTopoN_EdgeOne& edge = TopoEdge(one.Unit[k].EdgeNo);
+    return Pos(edge.Side[one.Unit[k].IsRevEdge ? 1 : 0].VertexNo);
+  };
+  const VemoVec3 origin = corner(0);
+  double largest = 0.0;
+  for (unsigned short k = 1; k < n; ++k)
+    largest = std::fmax(largest, VemoPatchObjProjPlane_Unit::Largest(corner(k) - origin));
+  const int scale = VemoPatchObjProjPlane_Unit::Exponent(largest);
+  VemoVec3 normal(0.0, 0.0, 0.0);
+  for (unsigned short k = 1; k + 1 < n; ++k) {
+    normal += VemoVecOp::Cross(VemoPatchObjProjPlane_Unit::Scaled(corner(k) - origin, scale),
+                               VemoPatchObjProjPlane_Unit::Scaled(corner(k + 1) - origin, scale));
+  }
+  return VemoPatchObjProjPlane_Unit::Of(normal);
 }
 
 void VemoPatchObjProjPlane::NonStdMainAxis() {
@@ -176,10 +242,13 @@ void VemoPatchObjProjPlane::FrameProc(const VemoBezier3Line3& curve, VemoAxis2& 
 void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3& sub,
                                          VemoVec3& main) {
   // x along the chord, y across it towards the sub axis.
-  const VemoAxis2 work((curve[3] - curve[0]).Normalize(), sub);
+  const VemoAxis2 work(VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[0]), sub);
   const VemoBezier3Line3 local = Tranform(curve, work);
   VemoBezier3Line2 q;
   for (unsigned char k = 0; k < 4; ++k) q[k] = VemoVec2(local[k].X(), local[k].Y());
+  // The direction does not depend on the curve's size; at unit size the near-zero tests judge
+  // the curve's shape.
+  VemoPatchObjProjPlane_Unit::ToUnitSize(q);
   const VemoVec2 d = MainAxisCore(q);
   main = InvTranform(VemoVec3(d.X(), d.Y(), 0.0), work);
 }

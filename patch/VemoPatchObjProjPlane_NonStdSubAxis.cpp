@@ -8,6 +8,7 @@
 #include "elements/VemoElmObjInfo_NonStdSurfaceAxis.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "patch/VemoPatchObjProjPlane.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
 
 using Kind = VemoElmObjInfo_SurfaceKind;
 using Inner = VemoElmObjInfo_SurfaceInner;
@@ -36,7 +37,7 @@ const Middle kPairUV_V{1,
 
 VemoVec3 SumOfUnits(const VemoVec3 (&v)[4]) {
   VemoVec3 sum = kZero;
-  for (const VemoVec3& one : v) sum += one.Normalize();
+  for (const VemoVec3& one : v) sum += VemoPatchObjProjPlane_Unit::Of(one);
   return sum;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/VemoConst.h"
 #include "patch/VemoPatchObjProjPlane.h"
 #include "patch/VemoPatchObjProjPlane_SplitSide.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
 
 using Axis = VemoElmObjInfo_EdgeAxis;
 using Kind = VemoElmObjInfo_SurfaceKind;
@@ -22,11 +23,11 @@ const bool kBothSides[2] = {true, true};
 // Side 0 keeps its direction; side 1 looks from the other surface, so it is turned round.
 VemoVec3 Signed(const VemoVec3& v, unsigned char side) { return side == 0 ? v : -v; }
 
-// The four vectors, each normalised, and their sum.
+// The four vectors, each normalised whatever its length, and their sum.
 void SumOfUnits(const VemoVec3 (&v)[4], VemoVec3& sum, VemoVec3* const unit4) {
   sum = kZero;
   for (int i = 0; i < 4; ++i) {
-    unit4[i] = v[i].Normalize();
+    unit4[i] = VemoPatchObjProjPlane_Unit::Of(v[i]);
     sum += unit4[i];
   }
 }

@@ -218,14 +218,7 @@ TEST_P(UnitOfLength, NetworkScalesAndMovesWithTheCage) {
 TEST_P(UnitOfLength, OutputScalesAndMovesWithTheCage) {
   const Shape& shape = GetParam();
   const std::vector<Point> a = Output(shape, 4);
-  bool isTinyLeft = false;
   for (const Frame& frame : Frames()) {
-    // Open fault: the projection-plane frames still cut short vectors off at an absolute
-    // length, so at 1e-4 the frames, and with them the normals, change.
-    if (frame.Factor < 1e-3) {
-      isTinyLeft = true;
-      continue;
-    }
     const VemoVec3 offset = OffsetOf(shape, frame);
     const std::vector<Point> b = Output(shapes::Moved(shape, frame.Factor, offset), 4);
     ASSERT_EQ(a.size(), b.size()) << FrameName(frame);
@@ -239,7 +232,6 @@ TEST_P(UnitOfLength, OutputScalesAndMovesWithTheCage) {
     EXPECT_LE(worst, tol) << FrameName(frame);
     EXPECT_LE(worstN, 1e-9) << FrameName(frame);
   }
-  if (isTinyLeft) GTEST_SKIP() << "scale 1e-4 left out: projection-plane frames use an absolute cut-off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cages, UnitOfLength, ::testing::ValuesIn(ScaleCages()),

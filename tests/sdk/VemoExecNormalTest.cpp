@@ -148,19 +148,21 @@ INSTANTIATE_TEST_SUITE_P(Held, NormalOnCage,
                                            FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-3),
                                                      {2, 4, 8}},
                                            FaultCase{shapes::Scaled(shapes::QuadCube(), 1e3),
-                                                     {2, 4}}),
+                                                     {2, 4}},
+                                           FaultCase{shapes::Scaled(shapes::QuadCube(), 1e-300),
+                                                     {1, 2, 4}},
+                                           FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-4),
+                                                     {2, 8}}),
                          CaseName);
 
-// Still open, in the stages before the tessellation: the patch frames of the reflex crease
-// corner (one side's cross function turns the corner's two edge normals against each other),
-// and the frames of whole cages near the ends of the double range (the projection-plane
-// products overflow to NaN or fall under the absolute near-zero length).
+// Still open: the reflex crease corner (at the corner one side's cross vector lies behind the
+// sub axis of the other edge's frame, so that side's cross function turns the corner's two edge
+// normals against each other), and a cube near the top of the double range (its patch frames
+// are those of the unit cube; the zero normals come from a later stage).
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_Open, NormalOnCage,
     ::testing::Values(FaultCase{shapes::Corner3Creased(), {1, 2, 3, 4, 8}},
-                      FaultCase{shapes::Scaled(shapes::QuadCube(), 1e300), {1, 2, 4}},
-                      FaultCase{shapes::Scaled(shapes::QuadCube(), 1e-300), {1, 2, 4}},
-                      FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-4), {2, 8}}),
+                      FaultCase{shapes::Scaled(shapes::QuadCube(), 1e300), {1, 2, 4}}),
     CaseName);
 
 // A flat fan of dart quads: every output normal is the fan's own normal, +z. (From level 8 the
@@ -182,10 +184,10 @@ TEST_P(FlatFan, EveryNormalIsTheFansNormal) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Held, FlatFan, ::testing::Values(6, 24, 100));
-// Open: from about 150 quads the rim edges' frames (patch stage) come out upside down, so the
-// rim normals are -z and the spike tips zero.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Open, FlatFan, ::testing::Values(200, 2000));
+INSTANTIATE_TEST_SUITE_P(Held, FlatFan, ::testing::Values(6, 24, 100, 200));
+// Open: with 2,000 quads levels 1 and 2 hold, but at level 3 the 4,000 face points beside the
+// notches (radius 1.22) take -z, like the folded face points of the coarser fans at level 8.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Open, FlatFan, ::testing::Values(2000));
 
 // A coordinate that is not finite makes the input invalid: the generation source is left empty,
 // also when it held a result before.

@@ -160,8 +160,7 @@ HostileCage Named(Shape s, const std::string& name, Tangent tangent = Tangent::E
 }
 
 const char* const kZeroNormalFault =
-    "open fault: zero normals at nearly cancelling side normals (reflex creased corner, "
-    "high-valence fan rims, non-manifold poles)";
+    "open fault: zero normals at nearly cancelling side normals (reflex creased corner)";
 const char* const kScaleFault =
     "open fault: zero or NaN normals at extreme scales (Length() overflows or underflows)";
 
@@ -182,8 +181,8 @@ std::vector<HostileCage> HostileCages() {
       Named(Scaled(QuadCube(), 1e150), "QuadCube1e150", Tangent::Everywhere, kScaleFault),
       Named(Scaled(QuadCube(), 1e300), "QuadCube1e300", Tangent::Everywhere, kScaleFault),
       Named(Scaled(Prism(5), 1e300), "Prism1e300", Tangent::Everywhere, kScaleFault),
-      Named(Scaled(QuadCube(), 1e-150), "QuadCube1e-150", Tangent::Everywhere, kScaleFault),
-      Named(Scaled(QuadCube(), 1e-300), "QuadCube1e-300", Tangent::Everywhere, kScaleFault),
+      Named(Scaled(QuadCube(), 1e-150), "QuadCube1e-150"),
+      Named(Scaled(QuadCube(), 1e-300), "QuadCube1e-300"),
       Named(HugeCornerTriangle(), "HugeCornerTriangle", Tangent::Everywhere, kScaleFault),
       Named(Moved(QuadTorus(), 1.0, VemoVec3(1e9, -1e9, 1e9)), "QuadTorusFarAway"),
       // Repeated corners: collapsed quads at poles, a repeat at corners apart.
@@ -200,7 +199,7 @@ std::vector<HostileCage> HostileCages() {
       Named(DoubleCone(64), "DoubleCone64"),
       Named(OpenFan(100), "OpenFan100"),
       Named(SpikeFan(100), "SpikeFan100"),
-      Named(SpikeFan(200), "SpikeFan200", Tangent::Everywhere, kZeroNormalFault),
+      Named(SpikeFan(200), "SpikeFan200"),
       // Every edge creased.
       Named(Corner3Creased(), "Corner3Creased", Tangent::Everywhere, kZeroNormalFault),
       Named(AllCreased(QuadCube()), "QuadCubeAllCreased"),

@@ -1,0 +1,55 @@
+// VemoPatchObjProjPlane_Unit: the normalisations of the projection-plane frames, made free of the
+// unit of length. Raw vectors (legs, cross vectors, chords, cubics) are first scaled by a power
+// of two, which changes no direction and no rounding, so a cage gives the same frames at any
+// size and no product overflows or underflows.
+#pragma once
+
+#include <cmath>
+
+#include "foundation/VemoBezier.h"
+#include "foundation/VemoExport.h"
+#include "foundation/VemoIndex.h"
+#include "foundation/VemoVec2.h"
+#include "foundation/VemoVec3.h"
+#include "foundation/VemoVecOp.h"
+
+class ORVALT_SDK_API VemoPatchObjProjPlane_Unit {
+ public:
+  // The power of two that brings the largest of the magnitudes to [1, 2); 0 for zero or a value
+  // that is not finite.
+  static int Exponent(double largest) {
+    if (largest == 0.0 || !std::isfinite(largest)) return 0;
+    return -std::ilogb(largest);
+  }
+  static VemoVec3 Scaled(const VemoVec3& v, int e) {
+    return VemoVec3(std::scalbn(v.X(), e), std::scalbn(v.Y(), e), std::scalbn(v.Z(), e));
+  }
+  static double Largest(const VemoVec3& v) {
+    return std::fmax(std::fmax(std::fabs(v.X()), std::fabs(v.Y())), std::fabs(v.Z()));
+  }
+
+  // The direction of a raw vector; zero only for the zero vector (or one that is not finite).
+  static VemoVec3 Of(const VemoVec3& v) { return Scaled(v, Exponent(Largest(v))).Normalize(); }
+
+  // unit((d x s) x d), the part of s across d; zero where s lies along d to within the near-zero
+  // sine, or either is zero.
+  static VemoVec3 AcrossChord(const VemoVec3& d, const VemoVec3& s) {
+    const VemoVec3 ds = Scaled(d, Exponent(Largest(d)));
+    const VemoVec3 ss = Scaled(s, Exponent(Largest(s)));
+    const VemoVec3 v = VemoVecOp::Cross(VemoVecOp::Cross(ds, ss), ds);
+    const double bound = VemoIndex::NearZero * ds.LengthSquared() * ss.Length();
+    if (!(v.Length() >= bound) || bound == 0.0) return VemoVec3(0.0, 0.0, 0.0);
+    return v.Normalize();
+  }
+
+  // A planar cubic scaled about the origin by a power of two, so that its largest coordinate
+  // lies in [1, 2).
+  static void ToUnitSize(VemoBezier3Line2& q) {
+    double m = 0.0;
+    for (unsigned char k = 0; k < 4; ++k)
+      m = std::fmax(m, std::fmax(std::fabs(q[k].X()), std::fabs(q[k].Y())));
+    const int e = Exponent(m);
+    for (unsigned char k = 0; k < 4; ++k)
+      q[k] = VemoVec2(std::scalbn(q[k].X(), e), std::scalbn(q[k].Y(), e));
+  }
+};
