@@ -19,6 +19,7 @@
 #include "elements/VemoElmObjSrcPrmIO_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestRun.h"
 #include "shapes/VemoTestShapes.h"
 
 namespace {
@@ -32,39 +33,17 @@ struct Point {
 
 // Gen_MkPrm_Tess + Output_DstShare at one level for every edge.
 std::vector<Point> Output(const Shape& shape, unsigned char level) {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoElmObjDstTess_Object_IF tess;
-  VemoElmObjDstIdxFaceShare_Object_IF out;
-  shapes::Fill(shape, mesh);
-  exec.Input(mesh, gen);
+  shapes::Pipeline run(shape);
   const VemoSDK_Enable enable;
-  std::vector<unsigned char> levels(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
-  exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
-  exec.Output_DstShare(tess, false, out);
-  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(out);
+  run.Run(level);
   std::vector<Point> p;
-  for (unsigned long v = 0; v < vertex.NumVertex(); ++v)
-    p.push_back({vertex.GetPos(v), vertex.GetNormal(v)});
+  for (const auto& [pos, normal] : run.Points()) p.push_back({pos, normal});
   return p;
 }
 
 // The patch network through the exchange object.
-struct Network {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoElmObjSrcParam_Object_IF patch;
-  VemoElmObjSrcPrmIO_Object_IF io;
-
-  explicit Network(const Shape& shape) {
-    shapes::Fill(shape, mesh);
-    exec.Input(mesh, gen);
-    const VemoSDK_Enable enable;
-    exec.Generate(gen, patch);
-    exec.OutputPatch(patch, io);
-  }
+struct Network : shapes::Network {
+  using shapes::Network::Network;
   // One character per edge: 's' smooth, 'c' crease.
   std::string Smooth() const {
     const VemoElmObjSrcPrmIO_Object& x = io.Object();

@@ -31,6 +31,7 @@
 #include "foundation/VemoConst.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestRun.h"
 #include "shapes/VemoTestShapes.h"
 
 namespace {
@@ -69,21 +70,8 @@ std::vector<Shape> EveryCage() {
 
 // ---- The patch network and the exchange ----
 
-struct Network {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoElmObjSrcParam_Object_IF patch;
-  VemoElmObjSrcPrmIO_Object_IF io;
-
-  explicit Network(const Shape& shape) {
-    shapes::Fill(shape, mesh);
-    exec.Input(mesh, gen);
-    const VemoSDK_Enable enable;
-    exec.Generate(gen, patch);
-    exec.OutputPatch(patch, io);
-  }
-};
+using shapes::Network;
+using shapes::Pipeline;
 
 void ExpectFiniteExchange(const VemoElmObjSrcPrmIO_Object& x) {
   for (unsigned long v = 0; v < x.Vertex.NumVertex(); ++v) {
@@ -232,31 +220,6 @@ INSTANTIATE_TEST_SUITE_P(Cages, NGonNetwork, ::testing::ValuesIn(EveryCage()),
                          [](const auto& info) { return info.param.Name; });
 
 // ---- The tessellated mesh ----
-
-struct Pipeline {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoElmObjDstTess_Object_IF tess;
-  VemoElmObjDstIdxFaceShare_Object_IF out;
-
-  explicit Pipeline(const Shape& shape) {
-    shapes::Fill(shape, mesh);
-    exec.Input(mesh, gen);
-  }
-  void Run(unsigned char level, bool table = false) {
-    std::vector<unsigned char> levels(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
-    exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
-    exec.Output_DstShare(tess, table, out);
-  }
-  std::vector<std::pair<VemoVec3, VemoVec3>> Points() {
-    const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(out);
-    std::vector<std::pair<VemoVec3, VemoVec3>> p;
-    for (unsigned long v = 0; v < vertex.NumVertex(); ++v)
-      p.push_back({vertex.GetPos(v), vertex.GetNormal(v)});
-    return p;
-  }
-};
 
 // Smooth fans per cage vertex: corners whose faces share a smooth inner edge at it join one fan.
 unsigned long NumSector(const Shape& c) {

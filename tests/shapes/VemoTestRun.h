@@ -1,0 +1,67 @@
+// Runs of the public pipeline on a shared test cage: the patch network through the exchange
+// object, and the shared-vertex output at one level for every edge.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "elements/VemoElmObjDstIdxFaceShare_Access.h"
+#include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
+#include "elements/VemoElmObjDstTess_Object_IF.h"
+#include "elements/VemoElmObjSrcGen_Access.h"
+#include "elements/VemoElmObjSrcGen_Object_IF.h"
+#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
+#include "elements/VemoElmObjSrcParam_Object_IF.h"
+#include "elements/VemoElmObjSrcPrmIO_Object_IF.h"
+#include "sdk/VemoExec.h"
+#include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestShapes.h"
+
+namespace shapes {
+
+// Input, Generate and OutputPatch; the handles stay for the test to read.
+struct Network {
+  VemoExec exec;
+  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
+  VemoElmObjSrcGen_Object_IF gen;
+  VemoElmObjSrcParam_Object_IF patch;
+  VemoElmObjSrcPrmIO_Object_IF io;
+
+  explicit Network(const Shape& shape) {
+    Fill(shape, mesh);
+    exec.Input(mesh, gen);
+    const VemoSDK_Enable enable;
+    exec.Generate(gen, patch);
+    exec.OutputPatch(patch, io);
+  }
+};
+
+// Input once, then Gen_MkPrm_Tess + Output_DstShare at any level on the same handles. The
+// caller keeps a VemoSDK_Enable alive around Run.
+struct Pipeline {
+  VemoExec exec;
+  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
+  VemoElmObjSrcGen_Object_IF gen;
+  VemoElmObjDstTess_Object_IF tess;
+  VemoElmObjDstIdxFaceShare_Object_IF out;
+
+  explicit Pipeline(const Shape& shape) {
+    Fill(shape, mesh);
+    exec.Input(mesh, gen);
+  }
+  void Run(unsigned char level, bool table = false) {
+    std::vector<unsigned char> levels(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
+    exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
+    exec.Output_DstShare(tess, table, out);
+  }
+  // Every output vertex as (position, normal).
+  std::vector<std::pair<VemoVec3, VemoVec3>> Points() {
+    const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(out);
+    std::vector<std::pair<VemoVec3, VemoVec3>> p;
+    for (unsigned long v = 0; v < vertex.NumVertex(); ++v)
+      p.push_back({vertex.GetPos(v), vertex.GetNormal(v)});
+    return p;
+  }
+};
+
+}  // namespace shapes
