@@ -419,7 +419,7 @@ TEST(NGonPipelineSymmetry, RegularCapIsSymmetricUnderItsRotations) {
         const VemoVec3 r(c * pos.X() - s * pos.Y(), s * pos.X() + c * pos.Y(), pos.Z());
         const VemoVec3 rn(c * nrm.X() - s * nrm.Y(), s * nrm.X() + c * nrm.Y(), nrm.Z());
         double best = 1e300;
-        VemoVec3 bestNormal;
+        VemoVec3 bestNormal(0.0, 0.0, 0.0);
         for (const auto& [q, qn] : points) {
           const double d = (q - r).Length();
           if (d < best) {
