@@ -86,83 +86,12 @@ bool VemoSubdivObjMakeInner::IsExtensionCheck(unsigned long e) const {
 
 unsigned char VemoSubdivObjMakeInner::SlotStandard(unsigned long s, unsigned short c,
                                                    unsigned char station) const {
-  const bool isEnd = station != 0;
-  switch (m_Gen->Topo->Surface[s].SurfaceType) {
-    case Kind::Standard:
-      return isEnd ? Net::StandardInnerNoEnd_Vec_Standard(c)
-                   : Net::StandardInnerNoStart_Vec_Standard(c);
-    case Kind::PairNPolyU:
-      return isEnd ? Net::StandardInnerNoEnd_Vec_PairNPolyU(c)
-                   : Net::StandardInnerNoStart_Vec_PairNPolyU(c);
-    case Kind::PairNPolyV:
-      return isEnd ? Net::StandardInnerNoEnd_Vec_PairNPolyV(c)
-                   : Net::StandardInnerNoStart_Vec_PairNPolyV(c);
-    case Kind::PairNPolyUV:
-      return isEnd ? Net::StandardInnerNoEnd_Vec_PairNPolyUV(c)
-                   : Net::StandardInnerNoStart_Vec_PairNPolyUV(c);
-    default:
-      return gVemoNoByte;
-  }
+  return Net::StandardSlot(m_Gen->Topo->Surface[s].SurfaceType, c, station != 0);
 }
 
 unsigned char VemoSubdivObjMakeInner::SlotExtension(unsigned long s, unsigned short c,
                                                     unsigned char station) const {
-  switch (m_Gen->Topo->Surface[s].SurfaceType) {
-    case Kind::NPolygon:
-      switch (station) {
-        case 0:
-          return Net::ExtensionInnerNoStart_Vec_NPolygon(s, c);
-        case 1:
-          return Net::ExtensionInnerNoStartMid_Vec_NPolygon(s, c);
-        case 2:
-          return Net::ExtensionInnerNoCenter_Pos_NPolygon(s, c);
-        case 3:
-          return Net::ExtensionInnerNoEndMid_Vec_NPolygon(s, c);
-        default:
-          return Net::ExtensionInnerNoEnd_Vec_NPolygon(s, c);
-      }
-    case Kind::PairNPolyU:
-      switch (station) {
-        case 0:
-          return Net::ExtensionInnerNoStart_Vec_PairNPolyU(c);
-        case 1:
-          return Net::ExtensionInnerNoStartMid_Vec_PairNPolyU(c);
-        case 2:
-          return Net::ExtensionInnerNoCenter_Pos_PairNPolyU(c);
-        case 3:
-          return Net::ExtensionInnerNoEndMid_Vec_PairNPolyU(c);
-        default:
-          return Net::ExtensionInnerNoEnd_Vec_PairNPolyU(c);
-      }
-    case Kind::PairNPolyV:
-      switch (station) {
-        case 0:
-          return Net::ExtensionInnerNoStart_Vec_PairNPolyV(c);
-        case 1:
-          return Net::ExtensionInnerNoStartMid_Vec_PairNPolyV(c);
-        case 2:
-          return Net::ExtensionInnerNoCenter_Pos_PairNPolyV(c);
-        case 3:
-          return Net::ExtensionInnerNoEndMid_Vec_PairNPolyV(c);
-        default:
-          return Net::ExtensionInnerNoEnd_Vec_PairNPolyV(c);
-      }
-    case Kind::PairNPolyUV:
-      switch (station) {
-        case 0:
-          return Net::ExtensionInnerNoStart_Vec_PairNPolyUV(c);
-        case 1:
-          return Net::ExtensionInnerNoStartMid_Vec_PairNPolyUV(c);
-        case 2:
-          return Net::ExtensionInnerNoCenter_Pos_PairNPolyUV(c);
-        case 3:
-          return Net::ExtensionInnerNoEndMid_Vec_PairNPolyUV(c);
-        default:
-          return Net::ExtensionInnerNoEnd_Vec_PairNPolyUV(c);
-      }
-    default:
-      return gVemoNoByte;
-  }
+  return Net::ExtensionSlot(m_Gen->Topo->Surface[s].SurfaceType, c, station);
 }
 
 // The control differences of the whole-edge cubic from the side-0 vertex to the side-1 vertex;
