@@ -35,7 +35,9 @@ bool VemoLastObjConvShare::IsFoldedFan(const Surface& x, unsigned short k) const
   FanPoints(x, k, q);
   const VemoElmObjDstIdxFaceShare_Vertex& vertex = m_Dst->Vertex;
   const VemoVec3& o = vertex[x.O()].Pos;
-  const VemoVec3 n = VemoVecOp::Cross(vertex[q[0]].Pos - o, vertex[q[1]].Pos - o);
+  // Only the sign counts: legs far from unit size are scaled first, so the product stays finite.
+  const VemoVec3 n = VemoVecOp::Cross(VemoVecOp::PlainOrScaled(vertex[q[0]].Pos - o),
+                                      VemoVecOp::PlainOrScaled(vertex[q[1]].Pos - o));
   return VemoVecOp::Dot(vertex[x.O()].Normal, n) < 0.0;
 }
 

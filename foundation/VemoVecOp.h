@@ -40,20 +40,29 @@ struct VemoVecOp {
     return VemoVec3(c.X() / len, c.Y() / len, c.Z() / len);
   }
 
- private:
-  // Squared lengths within which products and cross products of two vectors stay far from
-  // overflow and underflow.
-  static constexpr double kPlainLow = 1e-100;
-  static constexpr double kPlainHigh = 1e100;
-
+  // Whether a's squared length lies where products and cross products of two such vectors (and
+  // cross products of those with a unit vector) stay far from overflow and underflow.
+  static bool IsPlain(const VemoVec3& a) {
+    const double sa = a.LengthSquared();
+    return sa >= kPlainLow && sa <= kPlainHigh;
+  }
   // A finite vector scaled by a power of two so that its largest component lies in [1, 2); the
-  // zero vector and non-finite vectors as they are.
+  // zero vector and non-finite vectors as they are. The scaling changes no direction, and a
+  // product of scaled vectors rounds as the unscaled one would without overflow or underflow.
   static VemoVec3 ScaledToUnit(const VemoVec3& a) {
     const double m = std::fmax(std::fmax(std::fabs(a.X()), std::fabs(a.Y())), std::fabs(a.Z()));
     if (m == 0.0 || !std::isfinite(m)) return a;
     const int e = std::ilogb(m);
     return VemoVec3(std::scalbn(a.X(), -e), std::scalbn(a.Y(), -e), std::scalbn(a.Z(), -e));
   }
+  // a itself where it is plain, otherwise ScaledToUnit(a).
+  static VemoVec3 PlainOrScaled(const VemoVec3& a) { return IsPlain(a) ? a : ScaledToUnit(a); }
+
+ private:
+  // Squared lengths within which products and cross products of two vectors stay far from
+  // overflow and underflow.
+  static constexpr double kPlainLow = 1e-100;
+  static constexpr double kPlainHigh = 1e100;
   static VemoVec3 UnitCrossScaled(const VemoVec3& a, const VemoVec3& b, unsigned char& status) {
     const VemoVec3 ua = ScaledToUnit(a), ub = ScaledToUnit(b);
     const double sa = ua.LengthSquared(), sb = ub.LengthSquared();

@@ -10,6 +10,10 @@ namespace {
 // Stations of the cross vectors are i/3: the Bernstein row of level 3.
 constexpr unsigned char kLevel = 3;
 
+// Largest coordinates within which the products of the Qz samples are plain.
+constexpr double kPlainLow = 1e-50;
+constexpr double kPlainHigh = 1e50;
+
 }  // namespace
 
 VemoParamCoreMakeParam::VemoParamCoreMakeParam() : Info1(nullptr) {}
@@ -76,10 +80,13 @@ void VemoParamCoreMakeParam::MakeQz(unsigned char a) { MakeQz1(a, MakeQz0(a)); }
 // and Q = (0, 1, q) the cross direction, a cross vector (x, y, z) is (x/e) D + (y + x h/e) Q,
 // so q = e / (h x + y e) * (z - c x / e). A divisor that is zero, or negligible against the
 // magnitudes it is formed from (coincident points, a frame across the side, a cross vector
-// along the tangent), leaves no direction to take: the sample is 0, never a NaN.
+// along the tangent), leaves no direction to take: the sample is 0, never a NaN. q is a ratio
+// of lengths: on a side far from unit size every length is first scaled by one power of two
+// (QzExponent), so that no product of two lengths overflows or underflows.
 VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   const VemoTessUtil_LineD2& line = gVemoTessUtil->LineD2;
   const VemoParamCoreInfo1_SurfaceOne& f = Info1->Side[a].SurfaceOne;
+  const int ex = QzExponent();
   VemoBezier2 dz;
   VemoBezier2 legSize;  // the length (1-norm) of every leg of the side's control polygon
   for (unsigned char k = 0; k < 3; ++k) {
@@ -89,18 +96,32 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   }
   VemoBezier3 q;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
-    const double e = line.Pos(f.R0, i, kLevel);
-    const double h = line.Pos(f.S1, i, kLevel);
-    const double c = line.Pos(dz, i, kLevel);
-    const VemoVec3& v = Pnt[4 + i];
+    const double e = std::scalbn(line.Pos(f.R0, i, kLevel), ex);
+    const double h = std::scalbn(line.Pos(f.S1, i, kLevel), ex);
+    const double c = std::scalbn(line.Pos(dz, i, kLevel), ex);
+    const VemoVec3 v(std::scalbn(Pnt[4 + i].X(), ex), std::scalbn(Pnt[4 + i].Y(), ex),
+                     std::scalbn(Pnt[4 + i].Z(), ex));
     // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the
     // tangent's plane part and of the whole cross vector, which also bounds q.
     const double d = h * v.X() + v.Y() * e;
-    const bool isFlatE = std::fabs(e) <= NegligibleRatio * line.Pos(legSize, i, kLevel);
+    const bool isFlatE =
+        std::fabs(e) <= NegligibleRatio * std::scalbn(line.Pos(legSize, i, kLevel), ex);
     const bool isFlatD = std::fabs(d) <= NegligibleRatio * std::sqrt(e * e + h * h) * v.Length();
     q[i] = (isFlatE || isFlatD) ? 0.0 : e / d * (v.Z() - c * (v.X() / e));
   }
   return q;
+}
+
+// 0 where the side's points and cross vectors lie within [1e-50, 1e50] of unit size (their
+// products are then plain), otherwise the power of two that brings the largest of their
+// coordinates to [1, 2).
+int VemoParamCoreMakeParam::QzExponent() const {
+  double m = 0.0;
+  for (const VemoVec3& p : Pnt) {
+    m = std::fmax(m, std::fmax(std::fmax(std::fabs(p.X()), std::fabs(p.Y())), std::fabs(p.Z())));
+  }
+  if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m)) return -std::ilogb(m);
+  return 0;
 }
 
 void VemoParamCoreMakeParam::MakeQz1(unsigned char a, const VemoBezier3& values) {

@@ -43,6 +43,8 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   // The four samples q_0..q_3 as control values (not yet interpolating).
   VemoBezier3 MakeQz0(unsigned char a) const;
   void MakeQz1(unsigned char a, const VemoBezier3& values);
+  // The power of two applied to every length of the side before the Qz samples are formed.
+  int QzExponent() const;
   // World-to-local matrix of the frame placed at origin.
   static VemoMat3x4 SetMatrix(const VemoVec3& origin, const VemoAxis2& axis);
 

@@ -211,10 +211,8 @@ void VemoSubdivObjMakeEdge::SetUnsmooth(unsigned long v) {
     const VemoVec3 l0 = Leg(Net(), v, static_cast<unsigned short>(j % total));
     const VemoVec3 l1 = Leg(Net(), v, static_cast<unsigned short>((j + 1) % total));
     const VemoVec3 l2 = Leg(Net(), v, static_cast<unsigned short>((j + 2) % total));
-    const VemoVec3 c0 = VemoVecOp::Cross(l0, l1);
-    const VemoVec3 c1 = VemoVecOp::Cross(l1, l2);
-    const VemoVec3 f0 = Rel::Of(c0, l0.Length() * l1.Length());
-    const VemoVec3 f1 = Rel::Of(c1, l1.Length() * l2.Length());
+    const VemoVec3 f0 = Rel::OfCross(l0, l1);
+    const VemoVec3 f1 = Rel::OfCross(l1, l2);
     if (f0.LengthSquared() == 0.0 || f1.LengthSquared() == 0.0) continue;
     if (VemoVecOp::Dot(f0, f1) <= 0.0 || VemoVecOp::Cross(f0, f1).Length() >= kFoldCos) {
       Net().Edge[vx.Connect[(j + 1) % total].EdgeNo].IsSmooth = false;

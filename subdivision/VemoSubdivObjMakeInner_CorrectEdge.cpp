@@ -32,7 +32,7 @@ VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
 
 // The unit normal of the surface spanned by the edge's derivative d and a cross vector.
 VemoVec3 SideNormal(const VemoVec3& d, const VemoVec3& v) {
-  return Rel::Of(VemoVecOp::Cross(d, v), d.Length() * v.Length());
+  return Rel::OfCross(d, v);
 }
 
 bool IsNearPlane(const VemoVec3& d, const VemoVec3& v, const VemoVec3& n) {

@@ -341,7 +341,7 @@ VemoVec3 VemoSubdivObjMakeInner::GetEdgeNormal_NPolygon(unsigned long s, unsigne
   const VemoVec3 t = gVemoTessUtil->LineD2.Pos(diff, 1, 2);
   const VemoVec3 leg = m_Gen->Geom.Surface[s].Inner[Inner::NPoly_RimCenter_Pos(j, n)] -
                        outer[Outer::Ext_Center_Pos()];
-  return Rel::Of(VemoVecOp::Cross(t, leg), t.Length() * leg.Length());
+  return Rel::OfCross(t, leg);
 }
 
 VemoVec3 VemoSubdivObjMakeInner::GetDiffOut_NPolygon(unsigned long s, unsigned short j) const {
@@ -368,7 +368,7 @@ VemoVec3 VemoSubdivObjMakeInner::GetDiffRadial_NPolygon(unsigned long s, unsigne
 // zero m leaves both vectors as they were.
 void VemoSubdivObjMakeInner::CorrectNPolygonMain(const VemoVec3& d, const VemoVec3& normal,
                                                  VemoVec3& vLeft, VemoVec3& vRight) {
-  const VemoVec3 m = Rel::Of(VemoVecOp::Cross(d, VemoVecOp::Cross(normal, d)), d.LengthSquared());
+  const VemoVec3 m = Rel::OfAcross(d, normal);
   for (VemoVec3* v : {&vLeft, &vRight}) {
     const double len = v->Length();
     *v = VemoVecOp::Scale(Rel::Of(*v - VemoVecOp::Scale(m, VemoVecOp::Dot(*v, m)), len), len);

@@ -5,6 +5,7 @@
 
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVec3.h"
+#include "foundation/VemoVecOp.h"
 
 struct VemoSubdivObjUnit {
   // A length counts as zero when it is at most this fraction of its reference length.
@@ -18,6 +19,22 @@ struct VemoSubdivObjUnit {
     const double len = v.Length();
     if (IsTiny(len, ref)) return VemoVec3(0.0, 0.0, 0.0);
     return VemoVec3(v.X() / len, v.Y() / len, v.Z() / len);
+  }
+
+  // Of(a x b, |a| |b|): the unit normal of the plane of a and b, zero where the sine of their
+  // angle is negligible or either is zero. A vector far from unit size is first scaled by a power
+  // of two (VemoVecOp::PlainOrScaled), which changes neither the direction nor the decision, so
+  // no product overflows or underflows; plain vectors give the plain formula's bits.
+  static VemoVec3 OfCross(const VemoVec3& a, const VemoVec3& b) {
+    const VemoVec3 p = VemoVecOp::PlainOrScaled(a), q = VemoVecOp::PlainOrScaled(b);
+    return Of(VemoVecOp::Cross(p, q), p.Length() * q.Length());
+  }
+
+  // Of(d x (n x d), |d|^2) for a unit n: the part of n across d, normalised; zero where n lies
+  // along d to within the near-zero sine or d is zero. d is scaled as in OfCross.
+  static VemoVec3 OfAcross(const VemoVec3& d, const VemoVec3& n) {
+    const VemoVec3 p = VemoVecOp::PlainOrScaled(d);
+    return Of(VemoVecOp::Cross(p, VemoVecOp::Cross(n, p)), p.LengthSquared());
   }
 
   // The length of the polygon through the n points p[0..n-1]: the usual reference length of a

@@ -6,6 +6,7 @@
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
+#include "tessellation/VemoTessCoreParamUnit.h"
 
 VemoTessCoreGenEdgeCross::VemoTessCoreGenEdgeCross() : m_In(nullptr), m_Out(nullptr) {}
 
@@ -24,7 +25,8 @@ void VemoTessCoreGenEdgeCross::ExecMain() {
 
 // Leg = (S0 + S1 R1/R0) C + (R1/R0) T with C = main + q(t) sub, the same leg the standard
 // generator gives the cross curve at a side point. A near-zero R0 drops the terms divided by it,
-// as the standard generator does, so no non-finite vector reaches the grids.
+// as the standard generator does, so no non-finite vector reaches the grids. R0 and R1 are read
+// brought to unit size (VemoTessCoreParamUnit), as the standard generator gets them.
 void VemoTessCoreGenEdgeCross::ExecOne(unsigned char k, unsigned char n) {
   const VemoTessUtil& tu = *gVemoTessUtil;
   const VemoTessCoreInfo0_Edge& in = *m_In;
@@ -32,8 +34,9 @@ void VemoTessCoreGenEdgeCross::ExecOne(unsigned char k, unsigned char n) {
   const VemoVec3& t = (*m_Out)[k].Tan;
   const VemoVec3 c =
       in.QAxis.MainAxis() + VemoVecOp::Scale(in.QAxis.SubAxis(), tu.LineD3.Pos(in.Qz, i, n));
-  const double r0 = tu.LineD2.Pos(in.R0, i, n);
-  const double r1 = tu.LineD3.Pos(in.R1, i, n);
+  const int e = VemoTessCoreParamUnit::Exponent(in.R0, in.R1, in.S0, in.S1);
+  const double r0 = std::scalbn(tu.LineD2.Pos(in.R0, i, n), e);
+  const double r1 = std::scalbn(tu.LineD3.Pos(in.R1, i, n), e);
   const double s0 = tu.LineD3.Pos(in.S0, i, n);
   const double s1 = tu.LineD2.Pos(in.S1, i, n);
   if (std::fabs(r0) < VemoIndex::NearZero) {

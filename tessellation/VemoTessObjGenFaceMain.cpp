@@ -6,6 +6,7 @@
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessCoreGenFace.h"
+#include "tessellation/VemoTessCoreParamUnit.h"
 #include "tessellation/VemoTessObjGenFaceShape.h"
 
 namespace {
@@ -103,7 +104,8 @@ void VemoTessObjGenFaceMain::ToCore_Standard(unsigned long s) {
   core.NumEdge = one.NumSurfaceVertex;
   for (unsigned char k = 0; k < 4; ++k) core.VertexPos[k] = m_Src->Vertex[one.Unit[k].VertexNo].Pos;
   for (unsigned char k = 0; k < 4; ++k) ToCore_StandardOuter(s, k);
-  for (unsigned char k = 0; k < 4; ++k) core.Param[k] = one.Param[k];
+  for (unsigned char k = 0; k < 4; ++k)
+    core.Param[k] = VemoTessCoreParamUnit::Of(one.Param[k]);
   core.SurfaceType = one.SurfaceType;
   core.NumSurfaceSubType = one.NumSubType;
   for (unsigned char k = 0; k < one.NumSubType && k < 2; ++k)

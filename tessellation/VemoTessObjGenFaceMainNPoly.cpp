@@ -6,6 +6,7 @@
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessCoreGenFace.h"
+#include "tessellation/VemoTessCoreParamUnit.h"
 #include "tessellation/VemoTessObjGenFaceMain.h"
 #include "tessellation/VemoTessObjGenFaceShape.h"
 #include "tessellation/VemoTessObjMakeEdge.h"
@@ -59,7 +60,7 @@ void VemoTessObjGenFaceMain::ToCore_NPolygon(unsigned long s, unsigned long r) {
   }
   const unsigned short numParam = m_Src->Surface.AryParam()[s].NumV();
   for (unsigned short p = 0; p < numParam && p < VemoTessCoreInfo0_Surface::MaxParam(n); ++p)
-    core.Param[p] = one.Param[p];
+    core.Param[p] = VemoTessCoreParamUnit::Of(one.Param[p]);
   core.SurfaceType = one.SurfaceType;
   core.NumSurfaceSubType = 0;
   for (unsigned short a = 0; a < n; ++a) ToCore_NPolygonInnerQ(s, r, a);

@@ -7,6 +7,7 @@
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessCoreGenFace.h"
+#include "tessellation/VemoTessCoreParamUnit.h"
 #include "tessellation/VemoTessObjGenFaceMain.h"
 #include "tessellation/VemoTessObjGenFaceShape.h"
 
@@ -86,7 +87,8 @@ void VemoTessObjGenFaceMain::ToCore_PairNPoly(unsigned long s, unsigned char ext
     else
       ToCore_StandardOuter(s, static_cast<unsigned char>(k));
   }
-  for (unsigned short p = 0; p < numParam; ++p) core.Param[p] = one.Param[p];
+  for (unsigned short p = 0; p < numParam; ++p)
+    core.Param[p] = VemoTessCoreParamUnit::Of(one.Param[p]);
   core.SurfaceType = one.SurfaceType;
   core.NumSurfaceSubType = one.NumSubType;
   // A missing sub-type byte reads as unset, which the generators answer with zero points.

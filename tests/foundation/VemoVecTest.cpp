@@ -202,3 +202,34 @@ TEST(VemoVecOp, UnitCrossIsTheSameInEveryUnit) {
                                  status), 0, 0, 0);
   EXPECT_EQ(status, 1);
 }
+
+// ScaledToUnit divides by the power of two at or below the largest component, which frexp finds
+// independently; the direction and every ratio of components are kept to the bit, and the cross
+// product of two scaled vectors is finite and parallel to the exact one. PlainOrScaled leaves a
+// vector of ordinary length as it is.
+TEST(VemoVecOp, ScaledToUnitKeepsTheDirectionToTheBit) {
+  const VemoVec3 a(3.0, -0.25, 1.5), b(-0.5, 2.0, 0.75);
+  for (double f : {1e-300, 1e-120, 1e-40, 1.0, 1e40, 1e120, 1e300, 5e307}) {
+    const VemoVec3 v = VemoVecOp::Scale(a, f);
+    int e;
+    std::frexp(std::fmax(std::fmax(std::fabs(v.X()), std::fabs(v.Y())), std::fabs(v.Z())), &e);
+    const VemoVec3 s = VemoVecOp::ScaledToUnit(v);
+    for (unsigned char k = 0; k < 3; ++k) EXPECT_EQ(s[k], std::ldexp(v[k], 1 - e)) << f;
+    EXPECT_GE(std::fabs(s.X()), 1.0);
+    EXPECT_LT(std::fabs(s.X()), 2.0);
+    EXPECT_EQ(VemoVecOp::IsPlain(v), f >= 1e-40 && f <= 1e40) << f;
+    const VemoVec3 p = VemoVecOp::PlainOrScaled(v);
+    for (unsigned char k = 0; k < 3; ++k) EXPECT_EQ(p[k], VemoVecOp::IsPlain(v) ? v[k] : s[k]);
+    // Scaled a times unscaled b: parallel to a x b (its unit vector to rounding).
+    const VemoVec3 c = VemoVecOp::Cross(p, b), ref = VemoVecOp::Cross(a, b);
+    ASSERT_TRUE(std::isfinite(c.Length())) << f;
+    ExpectVec(c / c.Length(), ref.X() / ref.Length(), ref.Y() / ref.Length(),
+              ref.Z() / ref.Length(), 1e-15);
+  }
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const VemoVec3& odd : {VemoVec3(0, 0, 0), VemoVec3(inf, 1, 0)}) {
+    const VemoVec3 s = VemoVecOp::ScaledToUnit(odd);
+    for (unsigned char k = 0; k < 3; ++k) EXPECT_EQ(s[k], odd[k]);
+    EXPECT_FALSE(VemoVecOp::IsPlain(odd));
+  }
+}

@@ -198,6 +198,37 @@ TEST_F(VemoParamCoreMakeParamTest, ScalingCrossVectorsKeepsQzAndScalesR1AndS0) {
   }
 }
 
+// A change of unit scales every function but Qz, a ratio of lengths; at the ends of the double
+// range too, where the products that form the Qz samples would overflow or underflow.
+TEST_F(VemoParamCoreMakeParamTest, QzIsTheSameInEveryUnit) {
+  const VemoParamCoreInfo0 in = CurvedQuad();
+  const VemoParamCoreInfo1 base = Run(in);
+  for (double f : {1e-300, 1e-200, 1e-100, 1e100, 1e200, 1e300}) {
+    SCOPED_TRACE(testing::Message() << "unit " << f);
+    VemoParamCoreInfo0 scaled = in;
+    for (unsigned char a = 0; a < 4; ++a) {
+      scaled.Pos[a] *= f;
+      for (VemoVec3& o : scaled.Side[a].Outer) o *= f;
+      for (VemoVec3& v : scaled.CrossVec[a]) v *= f;
+    }
+    const VemoParamCoreInfo1 out = Run(scaled);
+    ASSERT_TRUE(Finite(out));
+    for (unsigned char a = 0; a < 4; ++a) {
+      const VemoParamCoreInfo1_SurfaceOne& g = out.Side[a].SurfaceOne;
+      const VemoParamCoreInfo1_SurfaceOne& b = base.Side[a].SurfaceOne;
+      for (unsigned char c = 0; c < 4; ++c) {
+        EXPECT_NEAR(out.Side[a].Qz[c], base.Side[a].Qz[c], 1e-12 * (1 + std::fabs(b.R1[c])));
+        EXPECT_NEAR(g.R1[c] / f, b.R1[c], 1e-12);
+        EXPECT_NEAR(g.S0[c] / f, b.S0[c], 1e-12);
+      }
+      for (unsigned char c = 0; c < 3; ++c) {
+        EXPECT_NEAR(g.R0[c] / f, b.R0[c], 1e-12);
+        EXPECT_NEAR(g.S1[c] / f, b.S1[c], 1e-12);
+      }
+    }
+  }
+}
+
 // Sides whose q has no direction to take at some station: the sample is 0 at every model scale
 // and position, while a side that is merely close to such a case keeps its computed value.
 struct DegenerateCase {
@@ -260,7 +291,7 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
                      {false, y < 1e-9, false, false}});
   }
   for (const DegenerateCase& dc : cases) {
-    for (double scale : {1e-6, 1.0, 1e6}) {
+    for (double scale : {1e-300, 1e-6, 1.0, 1e6, 1e300}) {
       for (bool smooth : {false, true}) {
         SCOPED_TRACE(testing::Message() << dc.name << ", scale " << scale << ", smooth " << smooth);
         const VemoVec3 shift = Scaled(VemoVec3(12.5, -7.25, 3.0), scale);

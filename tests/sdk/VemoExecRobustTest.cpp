@@ -161,8 +161,6 @@ HostileCage Named(Shape s, const std::string& name, Tangent tangent = Tangent::E
 
 const char* const kZeroNormalFault =
     "open fault: zero normals at nearly cancelling side normals (reflex creased corner)";
-const char* const kScaleFault =
-    "open fault: zero or NaN normals at extreme scales (Length() overflows or underflows)";
 
 std::vector<HostileCage> HostileCages() {
   using namespace shapes;
@@ -178,12 +176,16 @@ std::vector<HostileCage> HostileCages() {
       Named(CollinearCapPrism(), "CollinearCapPrism", Tangent::InParts),
       Named(FlatPyramid(), "FlatPyramid", Tangent::InParts),
       // Huge and tiny coordinates, and a cage far from the origin.
-      Named(Scaled(QuadCube(), 1e150), "QuadCube1e150", Tangent::Everywhere, kScaleFault),
-      Named(Scaled(QuadCube(), 1e300), "QuadCube1e300", Tangent::Everywhere, kScaleFault),
-      Named(Scaled(Prism(5), 1e300), "Prism1e300", Tangent::Everywhere, kScaleFault),
+      Named(Scaled(QuadCube(), 1e150), "QuadCube1e150"),
+      Named(Scaled(QuadCube(), 1e300), "QuadCube1e300"),
+      Named(Scaled(Prism(5), 1e300), "Prism1e300"),
+      Named(Scaled(QuadTorus(), 1e300), "QuadTorus1e300"),
       Named(Scaled(QuadCube(), 1e-150), "QuadCube1e-150"),
       Named(Scaled(QuadCube(), 1e-300), "QuadCube1e-300"),
-      Named(HugeCornerTriangle(), "HugeCornerTriangle", Tangent::Everywhere, kScaleFault),
+      // A sliver 3e-300 of its length wide: its long sides are parallel to within the near-zero
+      // sine, in any unit, so only the short side and its neighbourhood have normals.
+      Named(HugeCornerTriangle(), "HugeCornerTriangle", Tangent::InParts),
+      Named(HugeTriangle(), "HugeTriangle"),
       Named(Moved(QuadTorus(), 1.0, VemoVec3(1e9, -1e9, 1e9)), "QuadTorusFarAway"),
       // Repeated corners: collapsed quads at poles, a repeat at corners apart.
       Named(CollapsedPoleSphere(8), "CollapsedPoleSphere8"),
@@ -265,6 +267,28 @@ TEST(HostileCageDegenerate, NormalsAreZeroWhereNoneIsDefined) {
         EXPECT_GT(numUnit, 0u) << c.shape.Name << " level " << int(level);
       }
     }
+  }
+}
+
+// The sliver with a corner at -1e300 (found by fuzzing): finite at every level the fuzz target
+// reads, and every normal that is not zero is the plane's own, +y by the winding.
+TEST(HostileCageSliver, NormalsAreZeroOrThePlanesOwn) {
+  const VemoSDK_Enable enable;
+  CagePipeline p(shapes::HugeCornerTriangle());
+  for (unsigned char level = 1; level <= 6; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const Output o = p.Run(level);
+    ASSERT_FALSE(o.Tri.empty());
+    ASSERT_EQ(CheckFinite(o), "");
+    unsigned long numUnit = 0;
+    for (const VemoVec3& n : o.Normal) {
+      if (Norm(n) == 0.0) continue;
+      ++numUnit;
+      EXPECT_NEAR(n[0], 0.0, 1e-12);
+      EXPECT_NEAR(n[1], 1.0, 1e-12);
+      EXPECT_NEAR(n[2], 0.0, 1e-12);
+    }
+    EXPECT_GT(numUnit, 0u);
   }
 }
 

@@ -865,6 +865,19 @@ inline Shape HugeCornerTriangle() {
   m.BoundaryLoops = 1;
   return m;
 }
+// One triangle with a corner at -1e300, the others near 1e300 and with small coordinates mixed
+// in (an ordinary shape, no sliver): products of two of its coordinates overflow, which once
+// left it with zero normals and normals facing away from it.
+inline Shape HugeTriangle() {
+  Shape m;
+  m.Name = "HugeTriangle";
+  m.Pos = {VemoVec3(3e299, -6e299, 5e299), VemoVec3(-1e300, 0.5, -7.5),
+           VemoVec3(2e299, 8e299, 1e299)};
+  m.Face = {{1, 2, 0}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
 // ---- end of the hostile cages ----
 
 }  // namespace shapes

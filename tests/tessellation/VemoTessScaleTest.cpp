@@ -1,9 +1,9 @@
 // The tessellation stages judge no length against a fixed number: a tessellation source moved to
 // another unit of length (every point scaled and translated, the cross-function lengths scaled,
-// frames and ratios kept) gives the same normals, to 1e-9, and the points moved with it, from
-// 1e-4 to 1e4, and still for sizes near the ends of the double range. The source is made once at
-// scale 1 through the public pipeline and then moved, so the earlier stages cannot mask the
-// tessellation's own guards.
+// frames and cross curves kept) gives the same normals, to 1e-9, and the points moved with it,
+// from 1e-4 to 1e4, and still for sizes near the ends of the double range. The source is made
+// once at scale 1 through the public pipeline and then moved, so the earlier stages cannot mask
+// the tessellation's own guards.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,8 +33,9 @@ VemoElmObjSrcTess_Object MakeSource(const Shape& cage) {
   return tess.Object();
 }
 
-// The source in another unit: points p -> f p + t, the cross functions' lengths S0, S1 -> f S;
-// the frames (unit vectors), the ratios R0, R1 and the cross curves Qz keep their values.
+// The source in another unit: points p -> f p + t, the cross functions R0, R1, S0, S1 (all
+// lengths: the side's and the cross vectors' parts along the frame) -> f times; the frames (unit
+// vectors) and the cross curves Qz keep their values.
 VemoElmObjSrcTess_Object Moved(VemoElmObjSrcTess_Object src, double f, const VemoVec3& t) {
   auto point = [f, &t](VemoVec3& p) { p = VemoVec3(p[0] * f, p[1] * f, p[2] * f) + t; };
   for (unsigned long v = 0; v < src.Vertex.NumVertex(); ++v) point(src.Vertex[v].Pos);
@@ -44,6 +45,8 @@ VemoElmObjSrcTess_Object Moved(VemoElmObjSrcTess_Object src, double f, const Vem
   for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
     for (unsigned short k = 0; k < src.Surface.AryParam()[s].NumV(); ++k) {
       VemoElmObjSrcTess_SurfaceParam& p = src.Surface[s].Param[k];
+      for (unsigned char i = 0; i < 3; ++i) p.R0[i] *= f;
+      for (unsigned char i = 0; i < 4; ++i) p.R1[i] *= f;
       for (unsigned char i = 0; i < 4; ++i) p.S0[i] *= f;
       for (unsigned char i = 0; i < 3; ++i) p.S1[i] *= f;
     }
