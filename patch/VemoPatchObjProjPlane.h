@@ -129,8 +129,8 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   void EdgeMainAxis_ExtCreaseEnd(unsigned long e);
   void EdgeMainAxis_ExtCreaseAll(unsigned long e);
   // The Left (slot left, side 0) and Right frames of a crease piece that both sides have.
-  void CreaseFrames(unsigned long e, const VemoBezier3Line3& curve, unsigned char left,
-                    unsigned char right);
+  void CreaseFrames(unsigned long e, Piece piece, const VemoBezier3Line3& curve,
+                    unsigned char left, unsigned char right);
   // The Left and Right frames of the start half or (endHalf) the end half.
   void EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf);
 
@@ -138,11 +138,30 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // against the surfaces of the sides whose flag is set: where the piece folds back, or its side
   // has a reflex corner, the average across the chord can point out of the surface.
   void FaceSides(unsigned long e, const bool* const sides, VemoAxis2& axis) const;
-  // FrameProc, then FaceSides.
-  void FacingFrame(unsigned long e, const bool* const sides, const VemoBezier3Line3& curve,
-                   VemoAxis2& axis) const;
+  // FrameProc, FaceSides, then FrontStations.
+  void FacingFrame(unsigned long e, Piece piece, const bool* const sides,
+                   const VemoBezier3Line3& curve, VemoAxis2& axis) const;
   // The normal of the polygon of the corners of side `side`'s surface (zero without one).
   VemoVec3 SideNormal(unsigned long e, unsigned char side) const;
+  // The sum of the side normals of the sides whose flag is set.
+  VemoVec3 SidesNormal(unsigned long e, const bool* const sides) const;
+
+  // The stations of an edge frame: per side, the four unit vectors of its average (the cross
+  // vectors its cross function is made from), turned round for side 1, whose own frame is the
+  // negated one; zero for a side the frame does not stand for.
+  static constexpr unsigned char kNumStation = 4;
+  using StationSet = VemoVec3[2][kNumStation];
+  void Stations(unsigned long e, Piece piece, const bool* const sides, StationSet& st) const;
+  // Whether the cross function of a side would pass through infinity: two neighbouring stations
+  // less than a right angle apart across the main axis lie on different sides of the sub axis.
+  static bool IsStationBehind(const VemoAxis2& axis, const StationSet& st);
+  // The least sub component of the stations.
+  static double FrontMargin(const VemoVec3& sub, const StationSet& st);
+  // Where a station lies behind, lays the frame again from the first sub axis, chosen among the
+  // stations, that puts every station furthest in front without facing against the sides'
+  // surfaces; where none puts them all in front the frame stays.
+  void FrontStations(unsigned long e, Piece piece, const bool* const sides,
+                     const VemoBezier3Line3& curve, VemoAxis2& axis) const;
 
   // Runs step(s, r) for every surface s of kind other than 0, r its running number among them
   // (the row of its internal-curve frames).

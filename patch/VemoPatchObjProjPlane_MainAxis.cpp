@@ -2,7 +2,8 @@
 // axis; its main direction is the mean of its end tangents, or for an S-shaped (wavy) curve a
 // pair chosen among the end tangents and the tangent at the inflection. The sub axis is then
 // made perpendicular to it, and an edge frame's sub axis turned round where the frame's normal
-// faces against the surfaces it stands for.
+// faces against the surfaces it stands for (and the frame laid again where a cross vector of
+// those surfaces lies behind its sub axis).
 #include <algorithm>
 #include <cmath>
 
@@ -70,11 +71,11 @@ const bool kSide1[2] = {false, true};
 void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e) {
   const VemoBezier3Line3 curve = CurveStd(e);
   VemoAxis2& axis = Frames(e)[Axis::Std_NonCrease()].Axis;
-  FacingFrame(e, kBoth, curve, axis);
+  FacingFrame(e, Piece::Std, kBoth, curve, axis);
 }
 
 void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e) {
-  CreaseFrames(e, CurveStd(e), Axis::Std_Crease_Left(), Axis::Std_Crease_Right());
+  CreaseFrames(e, Piece::Std, CurveStd(e), Axis::Std_Crease_Left(), Axis::Std_Crease_Right());
 }
 
 // The halves of a smooth or open extended edge stand for the sides that split it.
@@ -82,20 +83,20 @@ void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e) {
   const bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
   const VemoBezier3Line3 curve = CurveStart(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_Start_NonCrease()].Axis;
-  FacingFrame(e, splits, curve, axis);
+  FacingFrame(e, Piece::ExtStart, splits, curve, axis);
 }
 
 void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e) {
   const bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
   const VemoBezier3Line3 curve = CurveEnd(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_End_NonCrease()].Axis;
-  FacingFrame(e, splits, curve, axis);
+  FacingFrame(e, Piece::ExtEnd, splits, curve, axis);
 }
 
 void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e) {
   const VemoBezier3Line3 curve = CurveAll(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_All_NonCrease()].Axis;
-  FacingFrame(e, kBoth, curve, axis);
+  FacingFrame(e, Piece::ExtAll, kBoth, curve, axis);
 }
 
 void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e) {
@@ -119,36 +120,45 @@ void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool end
       frame.Axis.MainAxis() = VemoVec3(0.0, 0.0, 0.0);
       continue;
     }
-    FacingFrame(e, side == 0 ? kSide0 : kSide1, curve, frame.Axis);
+    FacingFrame(e, endHalf ? Piece::ExtEnd : Piece::ExtStart, side == 0 ? kSide0 : kSide1, curve,
+                frame.Axis);
   }
 }
 
 void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e) {
-  CreaseFrames(e, CurveAll(e), Axis::Ext_All_Crease_Left(), Axis::Ext_All_Crease_Right());
+  CreaseFrames(e, Piece::ExtAll, CurveAll(e), Axis::Ext_All_Crease_Left(),
+               Axis::Ext_All_Crease_Right());
 }
 
-void VemoPatchObjProjPlane::CreaseFrames(unsigned long e, const VemoBezier3Line3& curve,
-                                         unsigned char left, unsigned char right) {
-  FacingFrame(e, kSide0, curve, Frames(e)[left].Axis);
-  FacingFrame(e, kSide1, curve, Frames(e)[right].Axis);
+void VemoPatchObjProjPlane::CreaseFrames(unsigned long e, Piece piece,
+                                         const VemoBezier3Line3& curve, unsigned char left,
+                                         unsigned char right) {
+  FacingFrame(e, piece, kSide0, curve, Frames(e)[left].Axis);
+  FacingFrame(e, piece, kSide1, curve, Frames(e)[right].Axis);
 }
 
-void VemoPatchObjProjPlane::FacingFrame(unsigned long e, const bool* const sides,
+void VemoPatchObjProjPlane::FacingFrame(unsigned long e, Piece piece, const bool* const sides,
                                         const VemoBezier3Line3& curve, VemoAxis2& axis) const {
   FrameProc(curve, axis);
   FaceSides(e, sides, axis);
+  FrontStations(e, piece, sides, curve, axis);
 }
 
 // A side-1 frame's sub axis points away from its surface, which runs along the edge reversed, so
 // for every frame main x sub is the surface's own normal.
 void VemoPatchObjProjPlane::FaceSides(unsigned long e, const bool* const sides,
                                       VemoAxis2& axis) const {
+  const VemoVec3 normal = SidesNormal(e, sides);
+  const VemoVec3 frameNormal = VemoVecOp::Cross(axis.MainAxis(), axis.SubAxis());
+  if (VemoVecOp::Dot(frameNormal, normal) < -VemoIndex::NearZero) axis.SubAxis() = -axis.SubAxis();
+}
+
+VemoVec3 VemoPatchObjProjPlane::SidesNormal(unsigned long e, const bool* const sides) const {
   VemoVec3 normal(0.0, 0.0, 0.0);
   for (unsigned char side = 0; side < 2; ++side) {
     if (sides[side]) normal += SideNormal(e, side);
   }
-  const VemoVec3 frameNormal = VemoVecOp::Cross(axis.MainAxis(), axis.SubAxis());
-  if (VemoVecOp::Dot(frameNormal, normal) < -VemoIndex::NearZero) axis.SubAxis() = -axis.SubAxis();
+  return normal;
 }
 
 // The normal of the polygon of the surface's corners (the sum of the cross products of its fan

@@ -12,12 +12,11 @@
 
 #include "VemoParamTestMesh.h"
 #include "elements/VemoElmObjDstGen_Object.h"
-#include "elements/VemoElmObjSrcGen_Object_IF.h"
-#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "elements/VemoElmObjSrcParam_Object_IF.h"
 #include "elements/VemoElmObjSrcPrmIO_Object_IF.h"
 #include "foundation/VemoVecOp.h"
 #include "patch/PatchTestFinite.h"
+#include "patch/PatchTestGenerated.h"
 #include "patch/PatchTestMesh.h"
 #include "patch/VemoParamObjMakeParam.h"
 #include "sdk/VemoExec.h"
@@ -28,19 +27,7 @@ namespace {
 
 using shapes::Shape;
 
-struct Generated {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoElmObjSrcParam_Object_IF patch;
-
-  explicit Generated(const Shape& shape) {
-    shapes::Fill(shape, mesh);
-    exec.Input(mesh, gen);
-    exec.Generate(gen, patch);
-  }
-  const VemoElmObjSrcParam_Object& Src() const { return patch.Object(); }
-};
+using patchtest::Generated;
 
 // A frame unit and orthogonal unless the cage is degenerate, where it may have a zero sub axis
 // but nothing is NaN or infinite. With a normal given, in its plane.

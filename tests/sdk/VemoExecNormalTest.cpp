@@ -154,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(Held, NormalOnCage,
                                            FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-4),
                                                      {2, 8}},
                                            FaultCase{shapes::Scaled(shapes::QuadCube(), 1e300),
-                                                     {1, 2, 4}}),
+                                                     {1, 2, 4}},
+                                           // At levels 1 and 2 the corner's coarse triangles
+                                           // bridge the fold of its reflex face and face away
+                                           // from the surface's own normal there.
+                                           FaultCase{shapes::Corner3Creased(), {3, 4, 8}}),
                          CaseName);
 
 // Near the top of the double range, where products of two coordinates overflow: cubes, tori,
@@ -170,14 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{shapes::Scaled(shapes::Pyramid(12), 1e300), {2, 5, 7}},
                       FaultCase{shapes::Scaled(shapes::CubeTwoFans(), 1e300), {1, 2, 5}},
                       FaultCase{shapes::HugeTriangle(), {1, 2, 3, 4, 5, 6}}),
-    CaseName);
-
-// Still open: the reflex crease corner (at the corner one side's cross vector lies behind the
-// sub axis of the other edge's frame, so that side's cross function turns the corner's two edge
-// normals against each other).
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Open, NormalOnCage,
-    ::testing::Values(FaultCase{shapes::Corner3Creased(), {1, 2, 3, 4, 8}}),
     CaseName);
 
 // A flat fan of dart quads: every output normal is the fan's own normal, +z. (From level 8 the

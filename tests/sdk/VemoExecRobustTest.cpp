@@ -159,8 +159,6 @@ HostileCage Named(Shape s, const std::string& name, Tangent tangent = Tangent::E
   return {s, tangent, pending};
 }
 
-const char* const kZeroNormalFault =
-    "open fault: zero normals at nearly cancelling side normals (reflex creased corner)";
 
 std::vector<HostileCage> HostileCages() {
   using namespace shapes;
@@ -203,7 +201,7 @@ std::vector<HostileCage> HostileCages() {
       Named(SpikeFan(100), "SpikeFan100"),
       Named(SpikeFan(200), "SpikeFan200"),
       // Every edge creased.
-      Named(Corner3Creased(), "Corner3Creased", Tangent::Everywhere, kZeroNormalFault),
+      Named(Corner3Creased(), "Corner3Creased"),
       Named(AllCreased(QuadCube()), "QuadCubeAllCreased"),
       Named(AllCreased(Dodecahedron()), "DodecahedronAllCreased"),
       Named(AllCreased(Prism(5)), "PrismAllCreased"),
