@@ -54,6 +54,7 @@ void VemoTessCoreGenFaceNonStd::ExecNPolygon(const VemoTessCoreInfo0_Surface& sr
   m_NPoly = &result;
   m_Level = L;
   m_Count = tess.Count();
+  m_Orient = VemoTessCoreGenFaceOrient(src);
   ExecNPolygon_Main(tess);
 }
 
@@ -143,7 +144,8 @@ void VemoTessCoreGenFaceNonStd::NPolygon_SrcToTmp0_Param(unsigned short i) {
   m_Tmp->Param[3] = m_Src->Param[Param::NPoly_RadLeft(i, n)];
 }
 
-// Row i of the result is sub-quad i's grid, [u][v]; the normal is DiffU x DiffV normalised.
+// Row i of the result is sub-quad i's grid, [u][v]; the normal is DiffU x DiffV normalised,
+// facing the n-gon's side.
 void VemoTessCoreGenFaceNonStd::NPolygon_Tmp3ToDst(unsigned short i) {
   VemoTessCoreInfo1_SurfacePosDiff** grid = m_Overlay->TessDiff();
   VemoJagAry3_Mid<VemoTessCoreInfo1_SurfacePosNormal> row = m_NPoly->Ary[i];
@@ -152,8 +154,7 @@ void VemoTessCoreGenFaceNonStd::NPolygon_Tmp3ToDst(unsigned short i) {
     for (unsigned char q = 0; q < m_Count; ++q) {
       const VemoTessCoreInfo1_SurfacePosDiff& p = grid[r][q];
       out[q].Pos = p.Pos;
-      unsigned char status;
-      out[q].Normal = VemoVecOp::UnitCross(p.DiffU, p.DiffV, status);
+      out[q].Normal = m_Orient.Normal(p.DiffU, p.DiffV);
     }
   }
 }

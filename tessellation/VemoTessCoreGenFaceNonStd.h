@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/VemoExport.h"
+#include "tessellation/VemoTessCoreGenFaceOrient.h"
 #include "tessellation/VemoTessCoreInfo0_Surface.h"
 #include "tessellation/VemoTessCoreInfo1_SurfaceBez.h"
 #include "tessellation/VemoTessCoreInfo1_SurfaceNPoly.h"
@@ -49,4 +50,6 @@ class ORVALT_SDK_API VemoTessCoreGenFaceNonStd {
   VemoTessCoreInfo1_SurfaceNPoly* m_NPoly;
   unsigned char m_Level;
   unsigned char m_Count;
+  // The n-gon's orientation, which every sub-quad's normals face.
+  VemoTessCoreGenFaceOrient m_Orient;
 };

@@ -75,6 +75,7 @@ void VemoTessCoreGenFacePair::Store(const VemoTessCoreInfo0_Surface& src,
   m_Rect = &rect;
   m_L0 = L0;
   m_L1 = L1;
+  m_Orient = VemoTessCoreGenFaceOrient(src);
   rect.TessInfoU = Info(L0, 1, 1);
   rect.TessInfoV = Info(L1, 1, 1);
 }
@@ -307,8 +308,7 @@ void VemoTessCoreGenFacePair::ToDst(const Rect& grid) {
       const PosDiff& from = grid.TessDiff()[i][b];
       VemoTessCoreInfo1_SurfacePosNormal& to = m_Rect->TessNormal()[i][b];
       to.Pos = from.Pos;
-      unsigned char status;
-      to.Normal = VemoVecOp::UnitCross(from.DiffU, from.DiffV, status);
+      to.Normal = m_Orient.Normal(from.DiffU, from.DiffV);
     }
   }
 }

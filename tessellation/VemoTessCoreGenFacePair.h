@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/VemoExport.h"
+#include "tessellation/VemoTessCoreGenFaceOrient.h"
 #include "tessellation/VemoTessCoreInfo0_Surface.h"
 #include "tessellation/VemoTessCoreInfo1_SurfaceBez.h"
 #include "tessellation/VemoTessCoreInfo1_SurfaceRect.h"
@@ -75,7 +76,7 @@ class ORVALT_SDK_API VemoTessCoreGenFacePair {
   // by sub-type s (0: joined at the first side, 1: at the second), into grid out.
   void Blend(unsigned char dir, unsigned char s, const VemoTessCoreInfo1_SurfaceRect& j,
              const VemoTessCoreInfo1_SurfaceRect& a, VemoTessCoreInfo1_SurfaceRect& out);
-  // A grid with derivatives into the final grid with normals.
+  // A grid with derivatives into the final grid with normals, facing the pair's side.
   void ToDst(const VemoTessCoreInfo1_SurfaceRect& grid);
   // The final grid of one direction by its sub-type.
   void Tmp3ToDst(unsigned char dir);
@@ -100,4 +101,6 @@ class ORVALT_SDK_API VemoTessCoreGenFacePair {
   VemoTessCoreInfo1_SurfaceRect* m_Rect;
   unsigned char m_L0;
   unsigned char m_L1;
+  // The pair's orientation, which the final grid's normals face.
+  VemoTessCoreGenFaceOrient m_Orient;
 };

@@ -1,6 +1,5 @@
 // Pair generator UV: five runs, the U and V directions each joined and blended, and their
 // Boolean sum U + V - All.
-#include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessCoreGenFacePair.h"
 
 namespace {
@@ -60,8 +59,7 @@ void VemoTessCoreGenFacePair::PairNPolyUV_Tmp3ToDstB() {
       to.Pos = u.Pos + v.Pos - a.Pos;
       const VemoVec3 du = u.DiffU + v.DiffU - a.DiffU;
       const VemoVec3 dv = u.DiffV + v.DiffV - a.DiffV;
-      unsigned char status;
-      to.Normal = VemoVecOp::UnitCross(du, dv, status);
+      to.Normal = m_Orient.Normal(du, dv);
     }
   }
 }

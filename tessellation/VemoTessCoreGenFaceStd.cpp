@@ -123,6 +123,9 @@ void VemoTessCoreGenFaceStd::Exec(const VemoTessCoreInfo0_Surface& src,
   m_TessV = tessV;
   m_CountU = tessU.Count();
   m_CountV = tessV.Count();
+  m_Orient = rect.TessType == VemoTessCoreInfo1_SurfaceRect::TypeNormal
+                 ? VemoTessCoreGenFaceOrient(src)
+                 : VemoTessCoreGenFaceOrient();
   ExecU();
   ExecV();
   ExecMain();
@@ -403,8 +406,9 @@ void VemoTessCoreGenFaceStd::ExecMain_Pos(unsigned char i, unsigned char j, cons
 }
 
 // Su = (nu d - n du) / d^2 and Sv alike, with nu, nv the derivatives of the numerator and du, dv
-// those of the weights (1 - 2u, 1 - 2v). The normal is Su x Sv normalised, the zero vector where
-// Su and Sv are parallel to within the near-zero sine.
+// those of the weights (1 - 2u, 1 - 2v). The normal is Su x Sv normalised and turned to the
+// face's side where the patch folds over itself; where Su and Sv are parallel to within the
+// near-zero sine, the face's orientation.
 void VemoTessCoreGenFaceStd::ExecMain_Diff(unsigned char i, unsigned char j,
                                            const VemoTessCoreInfo1_SurfacePosDiff& a,
                                            const VemoTessCoreInfo1_SurfacePosDiff& b,
@@ -423,6 +427,5 @@ void VemoTessCoreGenFaceStd::ExecMain_Diff(unsigned char i, unsigned char j,
     m_Rect->TessDiff()[i][j].DiffV = sv;
     return;
   }
-  unsigned char status;
-  m_Rect->TessNormal()[i][j].Normal = VemoVecOp::UnitCross(su, sv, status);
+  m_Rect->TessNormal()[i][j].Normal = m_Orient.Normal(su, sv);
 }

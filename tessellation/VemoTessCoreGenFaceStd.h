@@ -8,6 +8,7 @@
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoTessUtil.h"
+#include "tessellation/VemoTessCoreGenFaceOrient.h"
 #include "tessellation/VemoTessCoreInfo0_Surface.h"
 #include "tessellation/VemoTessCoreInfo1_SurfaceBez.h"
 #include "tessellation/VemoTessCoreInfo1_SurfaceRect.h"
@@ -31,9 +32,9 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
   VemoTessCoreGenFaceStd();
 
   // Samples the patch of src on the grid tessU x tessV into rect (positions, and derivatives for
-  // TessType 0 or unit normals for TessType 1), using bez and the two grids rectUV[0..1] as
-  // scratch. The grids must hold countU rows of countV samples and bez max(countU, countV)
-  // curves. Needs the Bernstein tables (gVemoTessUtil).
+  // TessType 0 or unit normals facing the side of src's corner polygon for TessType 1), using
+  // bez and the two grids rectUV[0..1] as scratch. The grids must hold countU rows of countV
+  // samples and bez max(countU, countV) curves. Needs the Bernstein tables (gVemoTessUtil).
   void Exec(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo1_SurfaceBez& bez,
             VemoTessCoreInfo1_SurfaceRect* rectUV, VemoTessCoreInfo1_SurfaceRect& rect,
             const VemoTessCoreInfo1_TessInfo& tessU, const VemoTessCoreInfo1_TessInfo& tessV);
@@ -80,4 +81,5 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
   VemoTessCoreInfo1_TessInfo m_TessV;
   unsigned char m_CountU;
   unsigned char m_CountV;
+  VemoTessCoreGenFaceOrient m_Orient;
 };

@@ -176,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{shapes::HugeTriangle(), {1, 2, 3, 4, 5, 6}}),
     CaseName);
 
-// A flat fan of dart quads: every output normal is the fan's own normal, +z. (From level 8 the
-// surface folds over itself beside each notch and the face point there still takes the folded
-// side's -z, an open fault of the face generator's normal.)
+// A flat fan of dart quads: every output normal is the fan's own normal, +z. Beside each notch
+// the patch folds over itself (with 2,000 quads from level 3, with 6 from level 6), and the face
+// points of the folded layer, whose derivatives there give -z, must still face the fan's side.
 class FlatFan : public ::testing::TestWithParam<unsigned long> {};
 
 TEST_P(FlatFan, EveryNormalIsTheFansNormal) {
   const VemoSDK_Enable enable;
-  for (unsigned char level : {1, 2, 3}) {
+  for (unsigned char level = 1; level <= 8; ++level) {
     const Output out = RunCage(shapes::SpikeFan(GetParam()), level);
     ASSERT_FALSE(out.tri.empty());
     unsigned long bad = 0;
@@ -195,10 +195,7 @@ TEST_P(FlatFan, EveryNormalIsTheFansNormal) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Held, FlatFan, ::testing::Values(6, 24, 100, 200));
-// Open: with 2,000 quads levels 1 and 2 hold, but at level 3 the 4,000 face points beside the
-// notches (radius 1.22) take -z, like the folded face points of the coarser fans at level 8.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Open, FlatFan, ::testing::Values(2000));
+INSTANTIATE_TEST_SUITE_P(Held, FlatFan, ::testing::Values(6, 24, 100, 200, 2000));
 
 // A coordinate that is not finite makes the input invalid: the generation source is left empty,
 // also when it held a result before.

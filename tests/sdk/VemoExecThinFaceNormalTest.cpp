@@ -1,7 +1,8 @@
 // Reported normals on thin and skewed faces with open sides (a thin column beside corners of
 // valence two, sheared and tapered quads, a stretched prism's n-gons and pairs, an open cap)
 // against the normal of the tessellated surface itself: the cross product of fourth-order central
-// differences of the level-64 grid.
+// differences of the level-64 grid, turned to the side its face faces where the grid folds back
+// over itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +60,17 @@ struct Figures {
   unsigned long count = 0;
 };
 
+// The vector area of surface s's corner polygon, in corner order: the side the face faces.
+VemoVec3 Facing(const VemoElmObjDstTess_Object& dst, unsigned long s) {
+  const VemoElmObjDstTess_SurfaceOne& one = dst.Surface[s];
+  auto corner = [&](unsigned short k) { return dst.Vertex[one.Unit[k].VertexNo].Pos; };
+  VemoVec3 area(0, 0, 0);
+  for (unsigned short k = 1; k + 1 < one.NumSurfaceVertex; ++k) {
+    area += Cross(corner(k) - corner(0), corner(k + 1) - corner(0));
+  }
+  return area;
+}
+
 // Every grid point of level `level` whose level-64 counterpart has two neighbours on each side in
 // the fine grid: the angle between its reported normal and the fine grid's own normal there.
 // Grid sample k of level L lies at the parameter of fine sample (k + 1) 64 / L - 1 (quads, pairs
@@ -68,6 +80,7 @@ Figures Measure(const VemoElmObjDstTess_Object& dst, const VemoElmObjDstTess_Obj
   Figures f;
   const int ratio = kFine / level;
   for (unsigned long s = 0; s < dst.Surface.NumSurface(); ++s) {
+    const VemoVec3 face = Facing(dst, s);
     for (unsigned short t = 0; t < dst.Surface[s].NumInnerTess; ++t) {
       const VemoElmObjDstTess_SurfaceInnerTess& g = dst.Surface[s].InnerTess[t];
       const VemoElmObjDstTess_SurfaceInnerTess& h = fine.Surface[s].InnerTess[t];
@@ -78,9 +91,9 @@ Figures Measure(const VemoElmObjDstTess_Object& dst, const VemoElmObjDstTess_Obj
           if (fu < 2 || fv < 2 || fu + 2 >= h.NumU || fv + 2 >= h.NumV) continue;
           const VemoElmObjDstTess_SurfacePosNormal& p = g.Pos[u + g.NumU * v];
           EXPECT_LT((p.Pos - at(fu, fv)).Length(), 1e-9 * size) << "surface " << s;
-          const VemoVec3 n =
-              Cross(Slope(at(fu - 2, fv), at(fu - 1, fv), at(fu + 1, fv), at(fu + 2, fv)),
-                    Slope(at(fu, fv - 2), at(fu, fv - 1), at(fu, fv + 1), at(fu, fv + 2)));
+          VemoVec3 n = Cross(Slope(at(fu - 2, fv), at(fu - 1, fv), at(fu + 1, fv), at(fu + 2, fv)),
+                             Slope(at(fu, fv - 2), at(fu, fv - 1), at(fu, fv + 1), at(fu, fv + 2)));
+          if (Dot(n, face) < 0.0) n = -n;  // a folded layer faces its face's side
           const double c = Dot(n, p.Normal) / (n.Length() * p.Normal.Length());
           const double angle = std::acos(std::max(-1.0, std::min(1.0, c))) * 180.0 / shapes::kPi;
           f.worst = std::max(f.worst, angle);
@@ -98,7 +111,9 @@ Figures Measure(const VemoElmObjDstTess_Object& dst, const VemoElmObjDstTess_Obj
 // generator's cross-derivative cubics must follow the side's true derivative, not the tangent
 // that lost its main-axis component: with that tangent the normals of ThinGrid2x2 lie 67 degrees
 // off at level 8 and 135 at level 64 (the other quad cages 1.2 to 179, the prism 2.5, the cap
-// 1.8); as made all stay within 0.12.
+// 1.8); as made all stay within 0.12. The thin patches of ThinColumnGrid fold under along their
+// open side (the grid runs back by a quarter of the column's width there), so that test is made
+// against the reference turned to the face's side.
 TEST(ThinFaceNormals, FollowTheTessellatedSurface) {
   const VemoSDK_Enable enable;
   std::vector<Shape> cages = shapes::ThinFaces();

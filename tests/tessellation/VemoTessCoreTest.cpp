@@ -10,6 +10,7 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoConst.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "tessellation/TessTestCore.h"
 #include "tessellation/VemoTessCoreGenFace.h"
 #include "tessellation/VemoTessCoreGenFaceStd.h"
 #include "tessellation/VemoTessCoreInfo0_SurfacePack.h"
@@ -177,47 +178,16 @@ TEST(TessCoreInfo, OutputPackAndScratchSizing) {
 class GenTest : public ::testing::Test {
  protected:
   VemoSDK_Enable enable;
-  VemoTessCoreInfo0_SurfacePack in;
-  VemoTessCoreInfo1_SurfacePack out;
-
-  void SetUp() override {
-    in.Src.Reset(4, 64);
-    in.Tmp.Reset(4, 64);
-    std::vector<unsigned short> counts(64, 64), c1(4, 64), c2(256, 64);
-    out.Reset(64, counts.data(), 4, c1.data(), c2.data());
-  }
+  tess_test::CorePacks packs;
+  VemoTessCoreInfo0_SurfacePack& in = packs.in;
+  VemoTessCoreInfo1_SurfacePack& out = packs.out;
 
   // Sides of the unit square in z = 0 at levels u and v, with the cross-boundary data of a
   // bilinear patch: R0 = 1, R1 = 0, S0 = 1/3, S1 = 0, Qz = 0, cross vectors of unit length.
   void Square(unsigned char levelU, unsigned char levelV) {
-    Surface0& s = in.Src;
-    s.NumEdge = 4;
-    s.SurfaceType = SK::Standard;
-    s.NumSurfaceSubType = 0;
-    const VemoVec3 start[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0),
-                               VemoVec3(0, 1, 0)};
-    const VemoVec3 dir[4] = {VemoVec3(1, 0, 0), VemoVec3(0, 1, 0), VemoVec3(-1, 0, 0),
-                             VemoVec3(0, -1, 0)};
-    for (int k = 0; k < 4; ++k) {
-      const unsigned char level = k % 2 == 0 ? levelU : levelV;
-      const VemoVec3 inward = dir[(k + 1) % 4];
-      s.VertexPos[k] = start[k];
-      for (int m = 0; m + 1 < level; ++m) {
-        const double t = (m + 1.0) / level;
-        s.Edge[k].TessPnt[m].Pos =
-            VemoVec3(start[k].X() + t * dir[k].X(), start[k].Y() + t * dir[k].Y(), 0);
-        s.Edge[k].TessPnt[m].Tan[0] = VemoVec3(dir[k].X() / 3, dir[k].Y() / 3, 0);
-        s.Edge[k].TessQ[0][m].Cross = inward;
-      }
-      VemoTessCoreInfo0_SurfaceETypeData& frame = s.Edge[k].ETypeData[0];
-      frame.QAxis = VemoAxis2(inward, VemoVec3(0, 0, 1));
-      for (int c = 0; c < 4; ++c) frame.Qz[c] = 0;
-      frame.Diff2[0] = frame.Diff2[1] = VemoVec3(0, 0, 0);
-      s.Edge[k].IsSmooth = 1;
-      VemoElmObjSrcTess_SurfaceParam& p = s.Param[k];
-      for (int c = 0; c < 3; ++c) p.R0[c] = 1, p.S1[c] = 0;
-      for (int c = 0; c < 4; ++c) p.R1[c] = 0, p.S0[c] = 1 / 3.0;
-    }
+    const VemoVec3 corners[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0),
+                                 VemoVec3(0, 1, 0)};
+    tess_test::BilinearQuad(in.Src, corners, levelU, levelV);
   }
 
   void ExpectSquare(unsigned char levelU, unsigned char levelV) {
