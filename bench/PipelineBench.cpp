@@ -4,16 +4,17 @@
 // operation overwrites the objects of the previous one; cold runs make new handles for every
 // iteration (warm runs first make two untimed rounds). The rate counter "vertices" is output
 // vertices per second; "peak_B_per_face" is the largest heap in use above the starting point
-// during one cold pipeline run, per cage face.
+// during one cold pipeline run, per cage face; "minflt_per_face" counts the first-touch (minor)
+// page faults per run and cage face, taken from getrusage around the timed loop.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <array>
-#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
+#include "BenchCages.h"
+#include "BenchFaults.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Access.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
 #include "elements/VemoElmObjDstTess_Object_IF.h"
@@ -73,101 +74,10 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedDelete(
 
 namespace {
 
-struct Cage {
-  std::vector<VemoVec3> pos;
-  std::vector<std::array<unsigned long, 4>> face;
-  std::vector<std::array<unsigned long, 2>> crease;
-};
-
-Cage Torus(unsigned long m, unsigned long n) {
-  Cage c;
-  const double pi = std::acos(-1.0);
-  for (unsigned long i = 0; i < m; ++i) {
-    for (unsigned long j = 0; j < n; ++j) {
-      const double a = 2 * pi * i / m, b = 2 * pi * j / n;
-      c.pos.push_back(
-          VemoVec3((3 + std::cos(b)) * std::cos(a), (3 + std::cos(b)) * std::sin(a), std::sin(b)));
-    }
-  }
-  for (unsigned long i = 0; i < m; ++i) {
-    for (unsigned long j = 0; j < n; ++j) {
-      const unsigned long i1 = (i + 1) % m, j1 = (j + 1) % n;
-      c.face.push_back({i * n + j, i1 * n + j, i1 * n + j1, i * n + j1});
-    }
-  }
-  return c;
-}
-
-// The surface of the cube [-1, 1]^3 cut into k x k quads per side, its 12 edges creased.
-Cage CreasedCube(unsigned long k) {
-  Cage c;
-  std::vector<std::array<long, 3>> grid;  // integer coordinates 0..k, for welding
-  auto vertexAt = [&](long x, long y, long z) {
-    for (unsigned long v = 0; v < grid.size(); ++v) {
-      if (grid[v][0] == x && grid[v][1] == y && grid[v][2] == z) return v;
-    }
-    grid.push_back({x, y, z});
-    c.pos.push_back(VemoVec3(2.0 * x / k - 1, 2.0 * y / k - 1, 2.0 * z / k - 1));
-    return static_cast<unsigned long>(grid.size() - 1);
-  };
-  const long K = static_cast<long>(k);
-  // Each side: a fixed axis at 0 or k, two running axes, ordered so the quads face outwards.
-  for (int axis = 0; axis < 3; ++axis) {
-    for (long side : {0L, K}) {
-      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
-      for (long i = 0; i < K; ++i) {
-        for (long j = 0; j < K; ++j) {
-          std::array<unsigned long, 4> q;
-          const long du[4] = {0, 1, 1, 0}, dv[4] = {0, 0, 1, 1};
-          for (int t = 0; t < 4; ++t) {
-            long p[3];
-            p[axis] = side;
-            p[a] = i + du[t];
-            p[b] = j + dv[t];
-            q[t] = vertexAt(p[0], p[1], p[2]);
-          }
-          if (side == 0) std::swap(q[1], q[3]);
-          c.face.push_back(q);
-        }
-      }
-    }
-  }
-  // Crease pairs along the cube edges: neighbouring grid vertices with two coordinates at 0 or k.
-  auto onRim = [&](long x) { return x == 0 || x == K; };
-  for (unsigned long v = 0; v < grid.size(); ++v) {
-    for (int axis = 0; axis < 3; ++axis) {
-      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
-      if (!onRim(grid[v][a]) || !onRim(grid[v][b]) || grid[v][axis] == K) continue;
-      std::array<long, 3> w = grid[v];
-      ++w[axis];
-      c.crease.push_back({v, vertexAt(w[0], w[1], w[2])});
-    }
-  }
-  return c;
-}
-
-const Cage& TheCage(int which) {
-  static const Cage torus = Torus(64, 32);
-  static const Cage cube = CreasedCube(13);
+const bench::Cage& TheCage(int which) {
+  static const bench::Cage torus = bench::Torus(64, 32);
+  static const bench::Cage cube = bench::CreasedCube(13);
   return which == 0 ? torus : cube;
-}
-
-void Fill(const Cage& c, VemoElmObjSrcIdxFaceSet_Object_IF& mesh) {
-  std::vector<unsigned short> four(c.face.size(), 4);
-  const unsigned long numCrease = c.crease.size();
-  VemoElmObjSrcIdxFaceSet_Object_Access(mesh).Reset(c.pos.size(), c.face.size(), four.data(), 0,
-                                                    &numCrease);
-  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(mesh);
-  for (unsigned long v = 0; v < c.pos.size(); ++v) vertex.Set(v) = c.pos[v];
-  VemoElmObjSrcIdxFaceSet_Surface_Access surface(mesh);
-  for (unsigned long s = 0; s < c.face.size(); ++s) {
-    for (unsigned short k = 0; k < 4; ++k) surface.Set(s, k) = c.face[s][k];
-  }
-  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access pairs(mesh);
-  for (unsigned long e = 0; e < c.crease.size(); ++e) {
-    pairs.Set(e, 0) = c.crease[e][0];
-    pairs.Set(e, 1) = c.crease[e][1];
-  }
 }
 
 // The handles of one pipeline run.
@@ -185,7 +95,11 @@ struct Run {
   unsigned long NumOut() { return VemoElmObjDstIdxFaceShare_Vertex_Access(out).NumVertex(); }
 };
 
-void Report(benchmark::State& state, unsigned long numOut, unsigned long numFace) {
+// faults: the minor page faults taken during the timed loop.
+void Report(benchmark::State& state, unsigned long numOut, unsigned long numFace, long faults) {
+  state.counters["minflt_per_face"] =
+      static_cast<double>(faults) /
+      (static_cast<double>(state.iterations()) * static_cast<double>(numFace));
   state.counters["vertices"] =
       benchmark::Counter(static_cast<double>(numOut) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
@@ -194,10 +108,10 @@ void Report(benchmark::State& state, unsigned long numOut, unsigned long numFace
 }
 
 // One cold run from the filled mesh, for the peak heap in use above the start.
-double PeakBytesPerFace(const Cage& c, unsigned char level) {
+double PeakBytesPerFace(const bench::Cage& c, unsigned char level) {
   VemoExec exec;
   VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  Fill(c, mesh);
+  bench::Fill(c, mesh);
   const size_t base = gHeapInUse;
   gHeapPeak = base;
   {
@@ -207,18 +121,18 @@ double PeakBytesPerFace(const Cage& c, unsigned char level) {
     exec.Gen_MkPrm_Tess(r.gen, r.levels.data(), true, r.tess);
     exec.Output_DstShare(r.tess, false, r.out);
   }
-  return static_cast<double>(gHeapPeak - base) / static_cast<double>(c.face.size());
+  return static_cast<double>(gHeapPeak - base) / static_cast<double>(c.NumFace());
 }
 
 // Args: cage (0 torus, 1 creased cube), level, warm (1) or cold (0).
 void BM_Pipeline(benchmark::State& state) {
-  const Cage& c = TheCage(static_cast<int>(state.range(0)));
+  const bench::Cage& c = TheCage(static_cast<int>(state.range(0)));
   const unsigned char level = static_cast<unsigned char>(state.range(1));
   const bool warm = state.range(2) != 0;
   const VemoSDK_Enable enable;
   VemoExec exec;
   VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  Fill(c, mesh);
+  bench::Fill(c, mesh);
   state.counters["peak_B_per_face"] = PeakBytesPerFace(c, level);
   Run kept;
   unsigned long numOut = 0;
@@ -228,6 +142,7 @@ void BM_Pipeline(benchmark::State& state) {
     exec.Gen_MkPrm_Tess(kept.gen, kept.levels.data(), true, kept.tess);
     exec.Output_DstShare(kept.tess, false, kept.out);
   }
+  const long faults = bench::MinorFaults();
   for (auto _ : state) {
     if (warm) {
       exec.Input(mesh, kept.gen);
@@ -244,19 +159,19 @@ void BM_Pipeline(benchmark::State& state) {
       numOut = r.NumOut();
     }
   }
-  Report(state, numOut, c.face.size());
+  Report(state, numOut, c.NumFace(), bench::MinorFaults() - faults);
 }
 
 // One stage at a time, warm, on inputs made once before the loop. Args: stage, cage, level.
 // Stages: 0 Input, 1 Gen_MkPrm, 2 Tessellate, 3 Output_DstShare.
 void BM_Stage(benchmark::State& state) {
   const int stage = static_cast<int>(state.range(0));
-  const Cage& c = TheCage(static_cast<int>(state.range(1)));
+  const bench::Cage& c = TheCage(static_cast<int>(state.range(1)));
   const unsigned char level = static_cast<unsigned char>(state.range(2));
   const VemoSDK_Enable enable;
   VemoExec exec;
   Run r;
-  Fill(c, r.mesh);
+  bench::Fill(c, r.mesh);
   // Two untimed rounds: every sizing makes its new arrays before it frees the old ones, so the
   // heap reaches its working size on the second round.
   for (int round = 0; round < 2; ++round) {
@@ -267,6 +182,7 @@ void BM_Stage(benchmark::State& state) {
     exec.Output_DstShare(r.tess, false, r.out);
   }
   const unsigned long numOut = r.NumOut();
+  const long faults = bench::MinorFaults();
   for (auto _ : state) {
     switch (stage) {
       case 0:
@@ -283,7 +199,7 @@ void BM_Stage(benchmark::State& state) {
         break;
     }
   }
-  Report(state, numOut, c.face.size());
+  Report(state, numOut, c.NumFace(), bench::MinorFaults() - faults);
   static const char* const kName[] = {"Input", "Gen_MkPrm", "Tessellate", "Output_DstShare"};
   state.SetLabel(kName[stage]);
 }
