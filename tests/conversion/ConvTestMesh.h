@@ -1,15 +1,14 @@
-// Test helper: small input meshes written as lists, filled into an input mesh object through
-// its accessors, read back from a generation source, and a seeded random face soup.
+// Test helper: small input meshes written as lists (shared cage records on positions that name
+// their vertices), read back from a generation source, and a seeded random face soup.
 #pragma once
 
 #include <array>
 #include <random>
 #include <vector>
 
-#include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
-#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoVec3.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace convtest {
 
@@ -18,12 +17,9 @@ inline VemoVec3 TestPos(unsigned long v) {
   return VemoVec3(static_cast<double>(v), 0.5 * static_cast<double>(v * v % 11), -0.25 * v);
 }
 
-struct TestMesh {
-  std::vector<VemoVec3> Pos;
-  std::vector<std::vector<unsigned long>> Face;
-  std::vector<std::array<unsigned long, 2>> Crease;
-  char SmoothType = 0;
-};
+// The input mesh as lists is the shared cage record; it is filled by the shared filler.
+using TestMesh = shapes::Shape;
+using shapes::Fill;
 
 inline TestMesh MakeMesh(unsigned long numVertex, std::vector<std::vector<unsigned long>> face,
                          std::vector<std::array<unsigned long, 2>> crease = {}) {
@@ -34,25 +30,13 @@ inline TestMesh MakeMesh(unsigned long numVertex, std::vector<std::vector<unsign
   return m;
 }
 
-// Sizes and fills the mesh behind the handle through the client's accessors.
-inline void Fill(const TestMesh& m, VemoElmObjSrcIdxFaceSet_Object_IF& handle) {
-  std::vector<unsigned short> numUnit;
-  for (const auto& f : m.Face) numUnit.push_back(static_cast<unsigned short>(f.size()));
-  unsigned long numCrease = m.Crease.size();
-  VemoElmObjSrcIdxFaceSet_Object_Access(handle).Reset(m.Pos.size(), m.Face.size(), numUnit.data(),
-                                                      m.SmoothType, &numCrease);
-  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(handle);
-  for (unsigned long v = 0; v < m.Pos.size(); ++v) vertex.Set(v) = m.Pos[v];
-  VemoElmObjSrcIdxFaceSet_Surface_Access surface(handle);
-  for (unsigned long s = 0; s < m.Face.size(); ++s) {
-    for (unsigned short j = 0; j < m.Face[s].size(); ++j) surface.Set(s, j) = m.Face[s][j];
-  }
-  if (m.SmoothType != 0) return;
-  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(handle);
-  for (unsigned long p = 0; p < m.Crease.size(); ++p) {
-    crease.Set(p, 0) = m.Crease[p][0];
-    crease.Set(p, 1) = m.Crease[p][1];
-  }
+// A shared cage (its faces and facts) on positions that name its vertices, with the given
+// creases in place of its own.
+inline TestMesh MakeMesh(shapes::Shape cage,
+                         std::vector<std::array<unsigned long, 2>> crease = {}) {
+  for (unsigned long v = 0; v < cage.Pos.size(); ++v) cage.Pos[v] = TestPos(v);
+  cage.Crease = std::move(crease);
+  return cage;
 }
 
 // The clean mesh a generation source stands for: its positions, its faces by corner vertex,

@@ -13,6 +13,7 @@
 #include "conversion/VemoFirstObjConvCreaseEd3.h"
 #include "conversion/VemoFirstObjConvCreaseEdFan.h"
 #include "foundation/VemoConst.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ class CleanStep : public ::testing::Test {
   VemoElmObjSrcIdxFaceSet_Object m_dst;
 };
 
-const Faces kCube = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
-                     {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+const Faces kCube = shapes::QuadCube().Face;
 
 // ---- unused vertices and repeated corners ----
 

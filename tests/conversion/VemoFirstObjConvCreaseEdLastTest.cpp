@@ -12,6 +12,7 @@
 #include "elements/VemoElmObjSrcGen_Access.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "foundation/VemoConst.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
@@ -102,8 +103,7 @@ TEST_F(GenTopo, PairListedTwiceCountsItsEdgeOnce) {
 }
 
 TEST_F(GenTopo, ClosedCubeHasThreeConnectionsPerVertexAndTwelveTwoSidedEdges) {
-  Input(MakeMesh(8, {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
-                     {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}));
+  Input(MakeMesh(shapes::QuadCube()));
   ASSERT_EQ(m_vertex.NumVertex(), 8u);
   ASSERT_EQ(m_edge.NumEdge(), 12u);
   for (unsigned long v = 0; v < 8; ++v) {
@@ -124,7 +124,7 @@ TEST_F(GenTopo, ClosedCubeHasThreeConnectionsPerVertexAndTwelveTwoSidedEdges) {
 // On a 2 x 2 grid of counterclockwise quads, a boundary vertex's ring starts at the face
 // whose leaving edge is on the boundary and ends with the closing connection.
 TEST_F(GenTopo, OpenRingStartsAtTheBoundaryFaceAndEndsWithTheClosingConnection) {
-  Input(MakeMesh(9, {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}}));
+  Input(MakeMesh(shapes::QuadGrid(2, 2)));
   ASSERT_EQ(m_vertex.NumConnect(1), 3);
   EXPECT_EQ(m_vertex.GetConnect_SurfaceNo(1, 0), 1u);
   EXPECT_EQ(m_vertex.GetConnect_SurfaceNo(1, 1), 0u);
@@ -178,7 +178,7 @@ TEST_F(GenTopo, VertexWithTheMostCornersGetsTheLongestRing) {
 TEST(GenTopoReference, NumberingMatchesThePlainBuilder) {
   const std::vector<TestMesh> meshes = {
       MakeMesh(4, {{0, 1, 2, 3}}, {{3, 0}}),
-      MakeMesh(9, {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}}, {{4, 1}, {3, 4}}),
+      MakeMesh(shapes::QuadGrid(2, 2), {{4, 1}, {3, 4}}),
       MakeMesh(6, {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {5, 2, 1}, {5, 3, 2}, {5, 4, 3},
                    {5, 1, 4}},
                {{0, 1}, {5, 3}, {2, 3}}),

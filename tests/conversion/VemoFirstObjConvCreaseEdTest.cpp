@@ -15,6 +15,7 @@
 #include "conversion/VemoFirstObjConvCreaseEd.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "foundation/VemoConst.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
@@ -211,9 +212,7 @@ struct NamedMesh {
 std::vector<NamedMesh> MeshTable() {
   std::vector<NamedMesh> t;
   t.push_back({"quad", MakeMesh(4, {{0, 1, 2, 3}}, {{3, 0}})});
-  t.push_back({"cube", MakeMesh(8, {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5},
-                                    {2, 3, 7, 6}, {3, 0, 4, 7}},
-                                {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {1, 0}})});
+  t.push_back({"cube", MakeMesh(shapes::QuadCube(), {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {1, 0}})});
   t.push_back({"unused vertices", MakeMesh(6, {{0, 2, 3, 5}}, {{0, 4}, {2, 3}})});
   t.push_back({"pillow", MakeMesh(4, {{0, 1, 2, 3}, {3, 2, 1, 0}}, {{0, 1}, {2, 3}})});
   t.push_back({"bow-tie", MakeMesh(7, {{0, 1, 2}, {0, 2, 3}, {0, 4, 5}, {0, 5, 6}},
@@ -226,25 +225,14 @@ std::vector<NamedMesh> MeshTable() {
                                 {{0, 1}})});
   t.push_back({"flipped face", MakeMesh(4, {{0, 1, 2}, {0, 3, 1}, {1, 3, 2}, {2, 0, 3}})});
   t.push_back({"mobius", MakeMesh(8, {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 0, 7}})});
-  t.push_back({"cubes at a vertex",
-               MakeMesh(15, {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5},
-                             {2, 3, 7, 6}, {3, 0, 4, 7}, {6, 10, 9, 8}, {11, 12, 13, 14},
-                             {6, 8, 12, 11}, {8, 9, 13, 12}, {9, 10, 14, 13}, {10, 6, 11, 14}},
-                        {{6, 7}, {6, 8}})});
+  t.push_back({"cubes at a vertex", MakeMesh(shapes::CubesAtAVertex(), {{6, 7}, {6, 8}})});
   t.push_back({"n-gons", MakeMesh(7, {{0, 1, 2, 3, 4}, {0, 4, 5}, {4, 3, 6, 5}, {3, 2, 6}},
                                   {{4, 0}, {5, 4}, {4, 0}})});
   t.push_back({"fold on a stem", MakeMesh(11, {{0, 1, 2, 3}, {0, 3, 4, 1}, {0, 5, 6}, {1, 7, 8},
                                                {3, 9, 10}},
                                            {{0, 1}, {1, 2}})});
   t.push_back({"two faces one way", MakeMesh(4, {{0, 1, 2}, {0, 1, 3}}, {{0, 1}})});
-  std::vector<std::vector<unsigned long>> torus;
-  for (unsigned long i = 0; i < 4; ++i) {
-    for (unsigned long j = 0; j < 4; ++j) {
-      auto at = [](unsigned long a, unsigned long b) { return (a % 4) * 4 + b % 4; };
-      torus.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
-    }
-  }
-  t.push_back({"torus", MakeMesh(16, torus, {{0, 4}, {4, 8}, {8, 12}, {12, 0}})});
+  t.push_back({"torus", MakeMesh(shapes::QuadTorus(4, 4), {{0, 4}, {4, 8}, {8, 12}, {12, 0}})});
   return t;
 }
 

@@ -7,8 +7,11 @@
 
 #include "elements/VemoElmObjDstGen_Object.h"
 #include "foundation/VemoConst.h"
+#include "support/VemoTestCompare.h"
 
 namespace {
+
+using vemotest::Same;
 
 constexpr unsigned long kNone = gVemoNoElement;
 constexpr unsigned short kNoCorner = gVemoNoShort;
@@ -91,10 +94,6 @@ const std::vector<EdgeSpec> kEdge = {
 
 VemoVec3 Mark(unsigned long row, unsigned short k, double tag) {
   return VemoVec3(static_cast<double>(row), static_cast<double>(k), tag);
-}
-
-bool Same(const VemoVec3& a, const VemoVec3& b) {
-  return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
 }
 
 // A scalar mark unique to (row, slot, field, control point).

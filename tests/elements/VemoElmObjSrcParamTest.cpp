@@ -12,8 +12,11 @@
 #include "elements/VemoElmObjSrcParam_Object.h"
 #include "elements/VemoElmObjSrcParam_Object_IF.h"
 #include "foundation/VemoConst.h"
+#include "support/VemoTestCompare.h"
 
 namespace {
+
+using vemotest::Same;
 
 constexpr unsigned long kNone = gVemoNoElement;
 
@@ -92,10 +95,6 @@ constexpr unsigned long kNumVertex = 7;
 
 VemoVec3 Mark(unsigned long row, unsigned short k, double tag) {
   return VemoVec3(static_cast<double>(row), static_cast<double>(k), tag);
-}
-
-bool Same(const VemoVec3& a, const VemoVec3& b) {
-  return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
 }
 
 // Writes a distinct value into every slot of every row, through the records' row pointers.

@@ -14,6 +14,7 @@
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVec3.h"
+#include "support/VemoTestCompare.h"
 
 static_assert(std::has_virtual_destructor_v<VemoElmObjSrcPrmIO_Object_IF>,
               "handles are polymorphic for their destructor");
@@ -21,6 +22,9 @@ static_assert(std::is_base_of_v<VemoElmObjSrcPrmIO_Object_Base, VemoElmObjSrcPrm
 static_assert(std::is_empty_v<VemoElmObjSrcPrmIO_Object_Base>);
 
 namespace {
+
+using vemotest::ExpectAxis;
+using vemotest::ExpectVec;
 
 // Edge sizing input and the row lengths it must give, written out here independently of the
 // library's rules: outer points 2 / 5, frames 1 / 3 for a smooth or open edge, else 2 / 6.
@@ -80,16 +84,6 @@ VemoVec3 Tag(unsigned long a, unsigned long b, double c) {
 }
 VemoAxis2 TagAxis(unsigned long a, unsigned long b, double c) {
   return VemoAxis2(Tag(a, b, c), Tag(b, a, -c));
-}
-
-void ExpectVec(const VemoVec3& got, const VemoVec3& want) {
-  EXPECT_EQ(got.X(), want.X());
-  EXPECT_EQ(got.Y(), want.Y());
-  EXPECT_EQ(got.Z(), want.Z());
-}
-void ExpectAxis(const VemoAxis2& got, const VemoAxis2& want) {
-  ExpectVec(got.MainAxis(), want.MainAxis());
-  ExpectVec(got.SubAxis(), want.SubAxis());
 }
 
 // A handle with its five accessors, as a client holds them.

@@ -15,6 +15,7 @@
 #include "elements/VemoElmObjSrcTess_Object_IF.h"
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoConst.h"
+#include "support/VemoTestCompare.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ using Handle = VemoElmObjSrcTess_Object_IF;
 using Gen = VemoElmObjDstGen_Object;
 using SK = VemoElmObjInfo_SurfaceKind;
 using EK = VemoElmObjInfo_EdgeKind;
+using vemotest::ExpectAxis;
+using vemotest::ExpectVec;
 
 static_assert(!std::is_polymorphic_v<VemoElmObjSrcTess_Object_Base>);
 static_assert(std::is_base_of_v<VemoElmObjSrcTess_Object_Base, Tess>);
@@ -149,17 +152,6 @@ struct HandBuilt {
     }
   }
 };
-
-void ExpectVec(const VemoVec3& a, const VemoVec3& b) {
-  EXPECT_EQ(a.X(), b.X());
-  EXPECT_EQ(a.Y(), b.Y());
-  EXPECT_EQ(a.Z(), b.Z());
-}
-
-void ExpectAxis(const VemoAxis2& a, const VemoAxis2& b) {
-  ExpectVec(a.MainAxis(), b.MainAxis());
-  ExpectVec(a.SubAxis(), b.SubAxis());
-}
 
 template <class A, class B>
 void ExpectCurve(const A& a, const B& b, unsigned char n) {

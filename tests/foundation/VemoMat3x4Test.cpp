@@ -6,6 +6,7 @@
 #include "foundation/VemoMat3x4.h"
 #include "foundation/VemoMath.h"
 #include "foundation/VemoVec3.h"
+#include "support/VemoTestCompare.h"
 
 struct VemoMat3x4TestAccess {
   static VemoMat3x4 Unit() { return VemoMat3x4::Unit(); }
@@ -36,11 +37,9 @@ void ExpectRows(const VemoMat3x4& m, const double (&rows)[3][4], double tol = 1e
   }
 }
 
-void ExpectVec(const VemoVec3& v, double x, double y, double z, double tol = 1e-14) {
-  EXPECT_NEAR(v.X(), x, tol);
-  EXPECT_NEAR(v.Y(), y, tol);
-  EXPECT_NEAR(v.Z(), z, tol);
-}
+using vemotest::ExpectVec;
+
+constexpr double kTol = 1e-14;
 
 }  // namespace
 
@@ -48,8 +47,8 @@ TEST(VemoMat3x4, TwelveNumbersAreTakenColumnByColumn) {
   const VemoMat3x4 m(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
   ExpectRows(m, {{1, 4, 7, 10}, {2, 5, 8, 11}, {3, 6, 9, 12}});
   const VemoMat3x4 t(1, 0, 0, 0, 1, 0, 0, 0, 1, 5, 6, 7);
-  ExpectVec(VemoVec3(0, 0, 0).Point(t), 5, 6, 7);
-  ExpectVec(VemoVec3(1, 1, 1).Vector(t), 1, 1, 1);
+  ExpectVec(VemoVec3(0, 0, 0).Point(t), 5, 6, 7, kTol);
+  ExpectVec(VemoVec3(1, 1, 1).Vector(t), 1, 1, 1, kTol);
 }
 
 TEST(VemoMat3x4, RowArrayIsTakenRowByRow) {
@@ -91,11 +90,11 @@ TEST(VemoMat3x4, RotateTakesWorldToLocalAndInvRotateBack) {
   const VemoMat3x4 r = VemoMat3x4::Rotate(axis, status);
   const VemoMat3x4 inv = VemoMat3x4::InvRotate(axis, status);
   const VemoAxis2 reg = axis.RegularAxis();
-  ExpectVec(reg.MainAxis().Vector(r), 1, 0, 0);
-  ExpectVec(reg.SubAxis().Vector(r), 0, 1, 0);
+  ExpectVec(reg.MainAxis().Vector(r), 1, 0, 0, kTol);
+  ExpectVec(reg.SubAxis().Vector(r), 0, 1, 0, kTol);
   const VemoVec3 p(0.7, -2.5, 3.25);
   const VemoVec3 back = p.Vector(r).Vector(inv);
-  ExpectVec(back, p.X(), p.Y(), p.Z());
+  ExpectVec(back, p.X(), p.Y(), p.Z(), kTol);
 }
 
 TEST(VemoMat3x4, MultiplyAppliesFirstThenSecond) {
@@ -108,24 +107,24 @@ TEST(VemoMat3x4, MultiplyAppliesFirstThenSecond) {
   const VemoMat3x4 ab = VemoMat3x4::Multiply(a, b);
   const VemoVec3 p(0.5, -1.5, 2.0);
   const VemoVec3 expected = p.Point(a).Point(b);
-  ExpectVec(p.Point(ab), expected.X(), expected.Y(), expected.Z());
+  ExpectVec(p.Point(ab), expected.X(), expected.Y(), expected.Z(), kTol);
 }
 
 TEST(VemoMat3x4, FrameMatrixPlacesTheFrameAtItsOrigin) {
   const VemoVec3 origin(1, 2, 3);
   const VemoMat3x4 m =
       VemoMat3x4::FrameMatrix(origin, VemoAxis2(VemoVec3(1, 0, 0), VemoVec3(0, 1, 0)));
-  ExpectVec(VemoVec3(1, 2, 3).Point(m), 0, 0, 0);
-  ExpectVec(VemoVec3(2, 2, 3).Point(m), 1, 0, 0);
+  ExpectVec(VemoVec3(1, 2, 3).Point(m), 0, 0, 0, kTol);
+  ExpectVec(VemoVec3(2, 2, 3).Point(m), 1, 0, 0, kTol);
 
   const VemoMat3x4 d =
       VemoMat3x4::FrameMatrix(origin, VemoAxis2(VemoVec3(1, 0, 0), VemoVec3(2, 0, 0)));
-  ExpectVec(VemoVec3(5, -1, 0).Point(d), 4, -3, -3);
+  ExpectVec(VemoVec3(5, -1, 0).Point(d), 4, -3, -3, kTol);
 
   // A rotated frame: the origin maps to zero and the main axis direction to the local x axis.
   const VemoAxis2 axis(VemoVec3(0, 3, 0), VemoVec3(0, 0, -1));
   const VemoMat3x4 f = VemoMat3x4::FrameMatrix(origin, axis);
-  ExpectVec((origin + VemoVec3(0, 2, 0)).Point(f), 2, 0, 0);
-  ExpectVec((origin + VemoVec3(0, 0, -1)).Point(f), 0, 1, 0);
-  ExpectVec((origin + VemoVec3(1, 0, 0)).Point(f), 0, 0, -1);  // main x sub = y x -z = -x
+  ExpectVec((origin + VemoVec3(0, 2, 0)).Point(f), 2, 0, 0, kTol);
+  ExpectVec((origin + VemoVec3(0, 0, -1)).Point(f), 0, 1, 0, kTol);
+  ExpectVec((origin + VemoVec3(1, 0, 0)).Point(f), 0, 0, -1, kTol);  // main x sub = y x -z = -x
 }

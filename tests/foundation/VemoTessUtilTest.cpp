@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "support/VemoTestCompare.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ double Bernstein3(const double* p, double t) {
   return s * s * s * p[0] + 3 * t * s * s * p[1] + 3 * t * t * s * p[2] + t * t * t * p[3];
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using vemotest::SameBits;
 
 class VemoTessUtilFixture : public ::testing::Test {
  protected:

@@ -8,35 +8,34 @@
 #include "foundation/VemoVec2.h"
 #include "foundation/VemoVec3.h"
 #include "foundation/VemoVecOp.h"
+#include "support/VemoTestCompare.h"
 
 namespace {
 
-void ExpectVec(const VemoVec3& v, double x, double y, double z, double tol = 1e-15) {
-  EXPECT_NEAR(v.X(), x, tol);
-  EXPECT_NEAR(v.Y(), y, tol);
-  EXPECT_NEAR(v.Z(), z, tol);
-}
+using vemotest::ExpectVec;
+
+constexpr double kTol = 1e-15;
 
 }  // namespace
 
 TEST(VemoVec, ArithmeticAndComponentAccess) {
   VemoVec3 a(1, 2, 3);
   const VemoVec3 b(4, -5, 6);
-  ExpectVec(a + b, 5, -3, 9);
-  ExpectVec(a - b, -3, 7, -3);
-  ExpectVec(-a, -1, -2, -3);
-  ExpectVec(b / 2.0, 2, -2.5, 3);
+  ExpectVec(a + b, 5, -3, 9, kTol);
+  ExpectVec(a - b, -3, 7, -3, kTol);
+  ExpectVec(-a, -1, -2, -3, kTol);
+  ExpectVec(b / 2.0, 2, -2.5, 3, kTol);
   a *= 2.0;
-  ExpectVec(a, 2, 4, 6);
+  ExpectVec(a, 2, 4, 6, kTol);
   a /= 4.0;
-  ExpectVec(a, 0.5, 1, 1.5);
+  ExpectVec(a, 0.5, 1, 1.5, kTol);
   a += b;
   a -= VemoVec3(1, 1, 1);
-  ExpectVec(a, 3.5, -5, 6.5);
+  ExpectVec(a, 3.5, -5, 6.5, kTol);
   EXPECT_EQ(&a[2], &a.Z());
   EXPECT_DOUBLE_EQ(VemoVec3(2, 3, 6).Length(), 7.0);
   EXPECT_DOUBLE_EQ(VemoVec3(2, 3, 6).LengthSquared(), 49.0);
-  ExpectVec(VemoVec3(-1, 2, -3).Abs(), 1, 2, 3);
+  ExpectVec(VemoVec3(-1, 2, -3).Abs(), 1, 2, 3, kTol);
 
   VemoVec2 p(3, -4);
   EXPECT_EQ(&p.U(), &p.X());
@@ -63,7 +62,7 @@ TEST(VemoVec, NormalizeThresholdIsStrict) {
     unsigned char status = 99;
     const VemoVec3 r = c.in.Normalize(status);
     EXPECT_EQ(status, c.status);
-    ExpectVec(r, c.out.X(), c.out.Y(), c.out.Z());
+    ExpectVec(r, c.out.X(), c.out.Y(), c.out.Z(), kTol);
   }
   unsigned char status = 99;
   const VemoVec2 r2 = VemoVec2(0, 5e-7).Normalize(status);
@@ -83,21 +82,21 @@ TEST(VemoVec, NaNIsNotDegenerate) {
 TEST(VemoVec, PointAndVectorThroughMatrix) {
   // Columns: images of X, Y, Z and of the origin.
   const VemoMat3x4 m(0, 1, 0, -1, 0, 0, 0, 0, 2, 10, 20, 30);
-  ExpectVec(VemoVec3(1, 2, 3).Point(m), 10 - 2, 20 + 1, 30 + 6);
-  ExpectVec(VemoVec3(1, 2, 3).Vector(m), -2, 1, 6);
+  ExpectVec(VemoVec3(1, 2, 3).Point(m), 10 - 2, 20 + 1, 30 + 6, kTol);
+  ExpectVec(VemoVec3(1, 2, 3).Vector(m), -2, 1, 6, kTol);
 }
 
 TEST(VemoAxis2, RegularAxis) {
   unsigned char status = 99;
   const VemoAxis2 r = VemoAxis2(VemoVec3(0, 0, 2), VemoVec3(1, 0, 1)).RegularAxis(status);
   EXPECT_EQ(status, 0);
-  ExpectVec(r.MainAxis(), 0, 0, 1);
-  ExpectVec(r.SubAxis(), 1, 0, 0);
+  ExpectVec(r.MainAxis(), 0, 0, 1, kTol);
+  ExpectVec(r.SubAxis(), 1, 0, 0, kTol);
 
   const VemoAxis2 parallel = VemoAxis2(VemoVec3(1, 1, 0), VemoVec3(2, 2, 0)).RegularAxis(status);
   EXPECT_EQ(status, 1);
-  ExpectVec(parallel.MainAxis(), 0, 0, 0);
-  ExpectVec(parallel.SubAxis(), 0, 0, 0);
+  ExpectVec(parallel.MainAxis(), 0, 0, 0, kTol);
+  ExpectVec(parallel.SubAxis(), 0, 0, 0, kTol);
 
   VemoAxis2(VemoVec3(0, 0, 0), VemoVec3(1, 0, 0)).RegularAxis(status);
   EXPECT_EQ(status, 1);
@@ -143,8 +142,8 @@ TEST(VemoAxis2, FromMainAxisTieBreaks) {
     unsigned char status = 99;
     const VemoAxis2 r = VemoAxis2::FromMainAxis(c.v, status);
     EXPECT_EQ(status, c.status);
-    ExpectVec(r.MainAxis(), c.main.X(), c.main.Y(), c.main.Z());
-    ExpectVec(r.SubAxis(), c.sub.X(), c.sub.Y(), c.sub.Z());
+    ExpectVec(r.MainAxis(), c.main.X(), c.main.Y(), c.main.Z(), kTol);
+    ExpectVec(r.SubAxis(), c.sub.X(), c.sub.Y(), c.sub.Z(), kTol);
   }
 }
 
@@ -168,7 +167,7 @@ TEST(VemoVec, LengthWithoutOverflowOrUnderflow) {
   EXPECT_TRUE(std::isnan(VemoVec3(std::numeric_limits<double>::quiet_NaN(), big, 0).Length()));
   const VemoVec3 plain(0.3, -1.7, 2.9);
   EXPECT_EQ(plain.Length(), std::sqrt(0.3 * 0.3 + 1.7 * 1.7 + 2.9 * 2.9));
-  ExpectVec(VemoVec3(3 * big, 0, 4 * big).Normalize(), 0.6, 0, 0.8);
+  ExpectVec(VemoVec3(3 * big, 0, 4 * big).Normalize(), 0.6, 0, 0.8, kTol);
 }
 
 TEST(VemoVecOp, UnitCrossIsTheSameInEveryUnit) {
@@ -191,15 +190,15 @@ TEST(VemoVecOp, UnitCrossIsTheSameInEveryUnit) {
   for (double f : {1e-300, 1e-4, 1.0, 1e4, 1e300}) {
     const VemoVec3 p = VemoVecOp::Scale(a, f);
     const VemoVec3 q = VemoVecOp::Scale(a + VemoVecOp::Scale(b, 1e-8), f);
-    ExpectVec(VemoVecOp::UnitCross(p, q, status), 0, 0, 0);
+    ExpectVec(VemoVecOp::UnitCross(p, q, status), 0, 0, 0, kTol);
     EXPECT_EQ(status, 1);
-    ExpectVec(VemoVecOp::UnitCross(p, VemoVec3(0, 0, 0), status), 0, 0, 0);
+    ExpectVec(VemoVecOp::UnitCross(p, VemoVec3(0, 0, 0), status), 0, 0, 0, kTol);
     EXPECT_EQ(status, 1);
     VemoVecOp::UnitCross(p, VemoVecOp::Scale(a + VemoVecOp::Scale(b, 1e-5), f), status);
     EXPECT_EQ(status, 0) << f;
   }
   ExpectVec(VemoVecOp::UnitCross(VemoVec3(std::numeric_limits<double>::quiet_NaN(), 0, 0), b,
-                                 status), 0, 0, 0);
+                                 status), 0, 0, 0, kTol);
   EXPECT_EQ(status, 1);
 }
 

@@ -17,16 +17,18 @@
 #include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "foundation/VemoVec3.h"
+#include "support/VemoTestCompare.h"
 
 namespace shapes {
 
-inline constexpr double kPi = 3.14159265358979323846;
+using vemotest::kPi;
 
 struct Shape {
   std::string Name;
   std::vector<VemoVec3> Pos;
   std::vector<std::vector<unsigned long>> Face;
   std::vector<std::array<unsigned long, 2>> Crease;
+  char SmoothType = 0;     // the input mesh's smoothing kind; creases are filled only for 0
   long Euler = 2;          // V - E + F of the cage
   int BoundaryLoops = 0;   // open boundary loops
   bool Closed() const { return BoundaryLoops == 0; }
@@ -43,7 +45,7 @@ struct Shape {
   bool HasQuad() const {
     return std::any_of(Face.begin(), Face.end(), [](const auto& f) { return f.size() == 4; });
   }
-  // Half the diagonal of the bounding box, the length scale of tolerances.
+  // Half the diagonal of the bounding box, the length scale of tolerances (vemotest::RelTol).
   double Size() const {
     if (Pos.empty()) return 0.0;
     VemoVec3 lo = Pos[0], hi = Pos[0];
@@ -67,13 +69,14 @@ inline void Fill(const Shape& m, VemoElmObjSrcIdxFaceSet_Object_IF& handle) {
   for (const auto& f : m.Face) numUnit.push_back(static_cast<unsigned short>(f.size()));
   unsigned long numCrease = m.Crease.size();
   VemoElmObjSrcIdxFaceSet_Object_Access(handle).Reset(m.Pos.size(), m.Face.size(), numUnit.data(),
-                                                      0, &numCrease);
+                                                      m.SmoothType, &numCrease);
   VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(handle);
   for (unsigned long v = 0; v < m.Pos.size(); ++v) vertex.Set(v) = m.Pos[v];
   VemoElmObjSrcIdxFaceSet_Surface_Access surface(handle);
   for (unsigned long s = 0; s < m.Face.size(); ++s) {
     for (unsigned short j = 0; j < m.Face[s].size(); ++j) surface.Set(s, j) = m.Face[s][j];
   }
+  if (m.SmoothType != 0) return;
   VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(handle);
   for (unsigned long p = 0; p < m.Crease.size(); ++p) {
     crease.Set(p, 0) = m.Crease[p][0];
@@ -505,12 +508,17 @@ inline Shape Star6() {
   return m;
 }
 
-// An nx x ny grid of unit quads in z = 0, open at its rim.
-inline Shape QuadGrid(unsigned long nx, unsigned long ny) {
+// An nx x ny grid of unit quads, open at its rim: vertex (i, j) is j (nx + 1) + i at
+// (i, j, height(i, j)), z = 0 without a height; quads counter-clockwise seen from +z.
+inline Shape QuadGrid(unsigned long nx, unsigned long ny,
+                      const std::function<double(double, double)>& height = {}) {
   Shape m;
   m.Name = "QuadGrid" + std::to_string(nx) + "x" + std::to_string(ny);
   for (unsigned long j = 0; j <= ny; ++j) {
-    for (unsigned long i = 0; i <= nx; ++i) m.Pos.push_back(VemoVec3(double(i), double(j), 0.0));
+    for (unsigned long i = 0; i <= nx; ++i) {
+      const double x = double(i), y = double(j);
+      m.Pos.push_back(VemoVec3(x, y, height ? height(x, y) : 0.0));
+    }
   }
   for (unsigned long j = 0; j < ny; ++j) {
     for (unsigned long i = 0; i < nx; ++i) {
@@ -538,6 +546,17 @@ inline Shape QuadCube() {
   m.Pos = {VemoVec3(0, 0, 0),    VemoVec3(1, 0, 0.1), VemoVec3(1.1, 1, 0), VemoVec3(0, 1, 0),
            VemoVec3(0, 0.05, 1), VemoVec3(1, 0, 1),   VemoVec3(1, 1, 1.2), VemoVec3(-0.1, 1, 1)};
   m.Face = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  return m;
+}
+
+// The axis-aligned cube [lo, hi]^3 of six quads, faces outwards; vertex k is at (hi if bit 0
+// of k, hi if bit 1, hi if bit 2), lo otherwise.
+inline Shape BitCube(double lo = 0.0, double hi = 1.0) {
+  Shape m;
+  m.Name = "BitCube";
+  for (unsigned long k = 0; k < 8; ++k)
+    m.Pos.push_back(VemoVec3(k & 1 ? hi : lo, k & 2 ? hi : lo, k & 4 ? hi : lo));
+  m.Face = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
   return m;
 }
 
@@ -879,5 +898,37 @@ inline Shape HugeTriangle() {
   return m;
 }
 // ---- end of the hostile cages ----
+
+
+// ---- Groups by fact, over every well-formed cage above ----
+
+// Every cage above but the degenerate and hostile ones.
+inline std::vector<Shape> AllCages() {
+  std::vector<Shape> all = AllNGon();
+  for (auto group : {QuadNormalCages(), ThinFaces()})
+    all.insert(all.end(), group.begin(), group.end());
+  for (Shape s : {QuadGrid(2, 2), Bump2x2(), BitCube()}) all.push_back(s);
+  return all;
+}
+
+// The cages of a group for which keep holds.
+inline std::vector<Shape> Where(std::vector<Shape> group, bool (*keep)(const Shape&)) {
+  const auto drop = [keep](const Shape& s) { return !keep(s); };
+  group.erase(std::remove_if(group.begin(), group.end(), drop), group.end());
+  return group;
+}
+
+inline std::vector<Shape> ClosedCages() {
+  return Where(AllCages(), [](const Shape& s) { return s.Closed(); });
+}
+inline std::vector<Shape> OpenCages() {
+  return Where(AllCages(), [](const Shape& s) { return !s.Closed(); });
+}
+inline std::vector<Shape> CreasedCages() {
+  return Where(AllCages(), [](const Shape& s) { return !s.Crease.empty(); });
+}
+inline std::vector<Shape> NGonCages() {
+  return Where(AllCages(), [](const Shape& s) { return s.HasNGon(); });
+}
 
 }  // namespace shapes
