@@ -1,7 +1,9 @@
-// The subdivision half of Generate (cage, three Catmull-Clark rounds, temporary mesh, limit
-// positions and the gathering of limit points) on quad grids of growing size: time per cage
-// face, and the peak memory per cage face of one run, measured in a forked child so that
-// earlier runs and the allocator's cached memory do not count.
+// The subdivision driver of Generate (cage, Catmull-Clark rounds, temporary meshes, limit points,
+// edge control points and inner data) on grids of growing size, of quads only or with triangles
+// among the quads: time per cage face of repeated runs on kept working memory and outputs, the
+// first-touch page faults per cage face of those runs, and the peak memory per cage face of one
+// cold run, measured in a forked child so that earlier runs and the allocator's cached memory
+// do not count.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -17,18 +19,32 @@
 #include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "sdk/VemoExec.h"
-#include "subdivision/VemoSubdivObjConvLimit.h"
-#include "subdivision/VemoSubdivObjFirst.h"
+#include "sdk/VemoSDK_Enable.h"
+#include "subdivision/VemoSubdivObjMain.h"
 
 namespace {
 
-// An n x n grid of quads with gentle heights, through the input accessors and Input.
-void MakeGrid(unsigned long n, VemoElmObjSrcGen_Object_IF& gen) {
+// An n x n grid of quads with gentle heights, through the input accessors and Input; with
+// `triangles`, every eighth quad is split into two triangles (n-gons with pairs around them).
+void MakeGrid(unsigned long n, bool triangles, VemoElmObjSrcGen_Object_IF& gen) {
   VemoElmObjSrcIdxFaceSet_Object_IF input;
-  const std::vector<unsigned short> corners(n * n, 4);
+  std::vector<std::vector<unsigned long>> faces;
+  for (unsigned long j = 0; j < n; ++j) {
+    for (unsigned long i = 0; i < n; ++i) {
+      const unsigned long v = j * (n + 1) + i;
+      if (triangles && (j * n + i) % 8 == 3) {
+        faces.push_back({v, v + 1, v + n + 2});
+        faces.push_back({v, v + n + 2, v + n + 1});
+      } else {
+        faces.push_back({v, v + 1, v + n + 2, v + n + 1});
+      }
+    }
+  }
+  std::vector<unsigned short> corners;
+  for (const auto& f : faces) corners.push_back(static_cast<unsigned short>(f.size()));
   const unsigned long numCrease = 0;
-  VemoElmObjSrcIdxFaceSet_Object_Access(input).Reset((n + 1) * (n + 1), n * n, corners.data(), 0,
-                                                     &numCrease);
+  VemoElmObjSrcIdxFaceSet_Object_Access(input).Reset((n + 1) * (n + 1), faces.size(),
+                                                     corners.data(), 0, &numCrease);
   VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(input);
   for (unsigned long j = 0; j <= n; ++j) {
     for (unsigned long i = 0; i <= n; ++i) {
@@ -37,31 +53,25 @@ void MakeGrid(unsigned long n, VemoElmObjSrcGen_Object_IF& gen) {
     }
   }
   VemoElmObjSrcIdxFaceSet_Surface_Access surface(input);
-  for (unsigned long j = 0; j < n; ++j) {
-    for (unsigned long i = 0; i < n; ++i) {
-      const unsigned long f = j * n + i, v = j * (n + 1) + i;
-      surface.Set(f, 0) = v;
-      surface.Set(f, 1) = v + 1;
-      surface.Set(f, 2) = v + n + 2;
-      surface.Set(f, 3) = v + n + 1;
-    }
+  for (unsigned long f = 0; f < faces.size(); ++f) {
+    for (unsigned short k = 0; k < corners[f]; ++k) surface.Set(f, k) = faces[f][k];
   }
   VemoExec().Input(input, gen);
 }
 
-// One run of the subdivision half; every level is freed on return.
-void Subdivide(const VemoElmObjSrcGen_Object& src) {
-  VemoTopoN_Object a;
-  VemoSubdivObjInfo1_Object limitPoints;
-  VemoSubdivObjInfo0_Object cage;
-  VemoSubdivObjInfo0_ObjectTwo levels, tmpLevels;
-  VemoSubdivObjFirst().Exec(src, cage, levels, tmpLevels);
-  const VemoSubdivObjConvLimit limit;
-  limit.ExecMain(levels.Obj[0], levels.Obj[1]);
-  limit.ExecMain(tmpLevels.Obj[0], tmpLevels.Obj[1]);
-  limit.PostProc(src, cage, levels.Obj[0], tmpLevels.Obj[0], a, limitPoints);
-  benchmark::DoNotOptimize(a.Vertex[0].Pos);
-}
+// The outputs of the driver and its working memory, kept between runs.
+struct Kept {
+  VemoTopoN_Object a, b;
+  VemoSubdiv2GenObjInfo_Object net;
+  VemoSubdivObjWork work;
+  void Run(const VemoElmObjSrcGen_Object& src) {
+    VemoSubdivObjMain().Exec(src, a, b, net, work);
+    benchmark::DoNotOptimize(a.Vertex[0].Pos);
+  }
+};
+
+// One cold run; everything is freed on return.
+void Subdivide(const VemoElmObjSrcGen_Object& src) { Kept().Run(src); }
 
 long StatusKiB(const char* field) {
   FILE* f = std::fopen("/proc/self/status", "r");
@@ -112,26 +122,42 @@ double PeakBytesOfOneRun(const VemoElmObjSrcGen_Object& src) {
   return bytes;
 }
 
-void BM_SubdivideQuadGrid(benchmark::State& state) {
+long MinorFaults() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Args: grid side, triangles among the quads (1) or not (0).
+void BM_SubdivideGrid(benchmark::State& state) {
+  const VemoSDK_Enable enable;
   const unsigned long n = static_cast<unsigned long>(state.range(0));
   VemoElmObjSrcGen_Object_IF gen;
-  MakeGrid(n, gen);
+  MakeGrid(n, state.range(1) != 0, gen);
   const VemoElmObjSrcGen_Object& src = gen.Object();
-  const double faces = static_cast<double>(n * n);
+  const double faces = static_cast<double>(src.Surface.NumSurface());
   const double peak = PeakBytesOfOneRun(src);
-  for (auto _ : state) Subdivide(src);
+  Kept kept;
+  kept.Run(src);
+  kept.Run(src);
+  const long faults = MinorFaults();
+  for (auto _ : state) kept.Run(src);
+  const double faultsPerRun =
+      static_cast<double>(MinorFaults() - faults) / static_cast<double>(state.iterations());
   state.counters["faces"] = faces;
   state.counters["time_per_face"] = benchmark::Counter(
       faces, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["peak_bytes_per_face"] = peak / faces;
+  state.counters["faults_per_face"] = faultsPerRun / faces;
+}
+
+void GridArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"side", "triangles"});
+  for (int triangles : {0, 1}) {
+    for (int side : {16, 48, 128}) b->Args({side, triangles});
+  }
 }
 
 }  // namespace
 
-BENCHMARK(BM_SubdivideQuadGrid)
-    ->Arg(16)
-    ->Arg(32)
-    ->Arg(64)
-    ->Arg(128)
-    ->Arg(256)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubdivideGrid)->Apply(GridArgs)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-VemoTopoN_Edge::VemoTopoN_Edge() : m_Edge(nullptr), m_NumEdge(0) {}
+VemoTopoN_Edge::VemoTopoN_Edge() : m_Edge(nullptr), m_NumEdge(0), m_CapEdge(0) {}
 
 VemoTopoN_Edge::VemoTopoN_Edge(const VemoTopoN_Edge& other) : VemoTopoN_Edge() { Reset(other); }
 
@@ -18,20 +18,22 @@ void VemoTopoN_Edge::Reset() {
   delete[] m_Edge;
   m_Edge = nullptr;
   m_NumEdge = 0;
+  m_CapEdge = 0;
 }
 
+// The array is kept while the new count fits it.
 void VemoTopoN_Edge::Reset(unsigned long numEdge) {
-  VemoTopoN_EdgeOne* edge = numEdge == 0 ? nullptr : new VemoTopoN_EdgeOne[numEdge];
-  delete[] m_Edge;
-  m_Edge = edge;
+  if (numEdge > m_CapEdge) {
+    VemoTopoN_EdgeOne* edge = new VemoTopoN_EdgeOne[numEdge];
+    delete[] m_Edge;
+    m_Edge = edge;
+    m_CapEdge = numEdge;
+  }
   m_NumEdge = numEdge;
 }
 
 void VemoTopoN_Edge::Reset(const VemoTopoN_Edge& other) {
   if (&other == this) return;
-  VemoTopoN_EdgeOne* edge = other.m_NumEdge == 0 ? nullptr : new VemoTopoN_EdgeOne[other.m_NumEdge];
-  std::copy(other.m_Edge, other.m_Edge + other.m_NumEdge, edge);
-  delete[] m_Edge;
-  m_Edge = edge;
-  m_NumEdge = other.m_NumEdge;
+  Reset(other.m_NumEdge);
+  std::copy(other.m_Edge, other.m_Edge + other.m_NumEdge, m_Edge);
 }

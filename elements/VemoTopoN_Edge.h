@@ -35,12 +35,14 @@ class ORVALT_SDK_API VemoTopoN_Edge {
   unsigned long NumEdge() const { return m_NumEdge; }
 
   void Reset();
-  // numEdge records, every field unset (none for 0); the old records are freed after.
+  // numEdge records, every field unset; the array is kept while numEdge fits it, else the old
+  // records are freed after the new ones are made.
   void Reset(unsigned long numEdge);
-  // Deep copy; does nothing when other is this part.
+  // Deep copy (into the kept array where it fits); does nothing when other is this part.
   void Reset(const VemoTopoN_Edge& other);
 
  private:
   VemoTopoN_EdgeOne* m_Edge;
   unsigned long m_NumEdge;
+  unsigned long m_CapEdge;  // records in m_Edge
 };

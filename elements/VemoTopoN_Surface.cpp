@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "elements/VemoTopoN_Rows.h"
+
 VemoTopoN_Surface::VemoTopoN_Surface()
     : m_NumArySubType(0), m_Surface(nullptr), m_NumSurface(0) {}
 
@@ -27,64 +29,86 @@ void VemoTopoN_Surface::Reset() {
 }
 
 // Every new array is made first; only then are they put in place and the old ones freed, so a
-// failed allocation leaves the part as it was.
+// failed allocation leaves the part as it was. Rows of the same lengths as the ones held are
+// kept, so sizing a part of the same shape again allocates nothing.
 void VemoTopoN_Surface::Reset(unsigned long numSurface, const unsigned short* numUnit,
                               const bool* hasSubType, unsigned long numSubTypeRow,
                               const unsigned short* subTypeCounts) {
+  if (numSurface == m_NumSurface && VemoTopoN_Rows::Has(m_AryUnit, numSurface, numUnit) &&
+      VemoTopoN_Rows::Has(m_ArySubType, numSubTypeRow, subTypeCounts)) {
+    SetRows(m_Surface, numSurface, numUnit, hasSubType, subTypeCounts);
+    m_NumArySubType = numSubTypeRow;
+    return;
+  }
   VemoJagAry<VemoTopoN_SurfaceUnit> unit(numSurface, numUnit);
   VemoJagAry<unsigned char> subType(numSubTypeRow, subTypeCounts);
   std::unique_ptr<VemoTopoN_SurfaceOne[]> surface(
       numSurface == 0 ? nullptr : new VemoTopoN_SurfaceOne[numSurface]);
-
-  unsigned long row = 0;
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    VemoTopoN_SurfaceOne& one = surface[s];
-    one.Unit = unit[s].Get();
-    one.NumSurfaceVertex = numUnit[s];
-    one.SubType = nullptr;
-    one.NumSubType = 0;
-    if (hasSubType[s]) {
-      one.SubType = subType[row].Get();
-      one.NumSubType = static_cast<unsigned char>(subTypeCounts[row]);
-      ++row;
-    }
-  }
-
   m_AryUnit.Swap(unit);
   m_ArySubType.Swap(subType);
+  SetRows(surface.get(), numSurface, numUnit, hasSubType, subTypeCounts);
   m_NumArySubType = numSubTypeRow;
   delete[] m_Surface;
   m_Surface = surface.release();
   m_NumSurface = numSurface;
 }
 
-// The rows are copied whole; every surface keeps the sub-type row of its source surface.
+void VemoTopoN_Surface::SetRows(VemoTopoN_SurfaceOne* surface, unsigned long numSurface,
+                                const unsigned short* numUnit, const bool* hasSubType,
+                                const unsigned short* subTypeCounts) {
+  unsigned long row = 0;
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    VemoTopoN_SurfaceOne& one = surface[s];
+    one.Unit = m_AryUnit[s].Get();
+    one.NumSurfaceVertex = numUnit[s];
+    one.SubType = nullptr;
+    one.NumSubType = 0;
+    if (hasSubType[s]) {
+      one.SubType = m_ArySubType[row].Get();
+      one.NumSubType = static_cast<unsigned char>(subTypeCounts[row]);
+      ++row;
+    }
+  }
+}
+
+// The rows are copied whole; every surface keeps the sub-type row of its source surface. Rows
+// of the source's layout are kept and copied into.
 void VemoTopoN_Surface::Reset(const VemoTopoN_Surface& other) {
   if (&other == this) return;
+  if (other.m_NumSurface == m_NumSurface && VemoTopoN_Rows::Same(other.m_AryUnit, m_AryUnit) &&
+      VemoTopoN_Rows::Same(other.m_ArySubType, m_ArySubType)) {
+    VemoTopoN_Rows::Copy(other.m_AryUnit, m_AryUnit);
+    VemoTopoN_Rows::Copy(other.m_ArySubType, m_ArySubType);
+    CopyRecords(other, m_Surface);
+    m_NumArySubType = other.m_NumArySubType;
+    return;
+  }
   VemoJagAry<VemoTopoN_SurfaceUnit> unit(other.m_AryUnit);
   VemoJagAry<unsigned char> subType(other.m_ArySubType);
   std::unique_ptr<VemoTopoN_SurfaceOne[]> surface(
       other.m_NumSurface == 0 ? nullptr : new VemoTopoN_SurfaceOne[other.m_NumSurface]);
+  m_AryUnit.Swap(unit);
+  m_ArySubType.Swap(subType);
+  CopyRecords(other, surface.get());
+  m_NumArySubType = other.m_NumArySubType;
+  delete[] m_Surface;
+  m_Surface = surface.release();
+  m_NumSurface = other.m_NumSurface;
+}
 
+void VemoTopoN_Surface::CopyRecords(const VemoTopoN_Surface& other, VemoTopoN_SurfaceOne* surface) {
   for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
     const VemoTopoN_SurfaceOne& src = other.m_Surface[s];
     VemoTopoN_SurfaceOne& one = surface[s];
-    one.Unit = unit[s].Get();
+    one.Unit = m_AryUnit[s].Get();
     one.NumSurfaceVertex = src.NumSurfaceVertex;
     one.SurfaceType = src.SurfaceType;
     one.SubType = nullptr;
     one.NumSubType = 0;
     if (src.SubType != nullptr) {
       // The copy keeps exactly the row its source points at (a row may be empty).
-      one.SubType = subType[0].Get() + (src.SubType - other.m_ArySubType[0].Get());
+      one.SubType = m_ArySubType[0].Get() + (src.SubType - other.m_ArySubType[0].Get());
       one.NumSubType = src.NumSubType;
     }
   }
-
-  m_AryUnit.Swap(unit);
-  m_ArySubType.Swap(subType);
-  m_NumArySubType = other.m_NumArySubType;
-  delete[] m_Surface;
-  m_Surface = surface.release();
-  m_NumSurface = other.m_NumSurface;
 }

@@ -48,13 +48,20 @@ class ORVALT_SDK_API VemoTopoN_Surface {
   // hasSubType flag is set take the numSubTypeRow rows in surface order, the n-th of them with
   // subTypeCounts[n] bytes (a count must fit NumSubType's byte). The caller sets exactly
   // numSubTypeRow flags and writes SurfaceType and the row contents. No list is read for a
-  // count of 0.
+  // count of 0. Arrays that already have the new layout are kept.
   void Reset(unsigned long numSurface, const unsigned short* numUnit, const bool* hasSubType,
              unsigned long numSubTypeRow, const unsigned short* subTypeCounts);
-  // Deep copy; does nothing when other is this part.
+  // Deep copy; does nothing when other is this part. Keeps arrays of the source's layout.
   void Reset(const VemoTopoN_Surface& other);
 
  private:
+  // The row pointers and counts of the records, from the held rows.
+  void SetRows(VemoTopoN_SurfaceOne* surface, unsigned long numSurface,
+               const unsigned short* numUnit, const bool* hasSubType,
+               const unsigned short* subTypeCounts);
+  // The records of `other`, their row pointers aimed at the held rows.
+  void CopyRecords(const VemoTopoN_Surface& other, VemoTopoN_SurfaceOne* surface);
+
   VemoJagAry<VemoTopoN_SurfaceUnit> m_AryUnit;
   VemoJagAry<unsigned char> m_ArySubType;
   unsigned long m_NumArySubType;

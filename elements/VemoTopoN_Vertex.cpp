@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "elements/VemoTopoN_Rows.h"
+
 VemoTopoN_Vertex::VemoTopoN_Vertex() : m_Vertex(nullptr), m_NumVertex(0), m_NumAryCreaseEd(0) {}
 
 VemoTopoN_Vertex::VemoTopoN_Vertex(const VemoTopoN_Vertex& other) : VemoTopoN_Vertex() {
@@ -26,65 +28,88 @@ void VemoTopoN_Vertex::Reset() {
 }
 
 // Every new array is made first; only then are they put in place and the old ones freed, so a
-// failed allocation leaves the part as it was.
+// failed allocation leaves the part as it was. Rows of the same lengths as the ones held are
+// kept, so sizing a part of the same shape again allocates nothing.
 void VemoTopoN_Vertex::Reset(unsigned long numVertex, const unsigned short* numConnect,
                              const bool* hasCrease, unsigned long numCrease,
                              const unsigned short* creaseCounts) {
+  if (numVertex == m_NumVertex && VemoTopoN_Rows::Has(m_AryConnect, numVertex, numConnect) &&
+      VemoTopoN_Rows::Has(m_AryCreaseEd, numCrease, creaseCounts)) {
+    SetRows(m_Vertex, numVertex, numConnect, hasCrease, creaseCounts);
+    m_NumAryCreaseEd = numCrease;
+    return;
+  }
   VemoJagAry<VemoTopoN_Connect> connect(numVertex, numConnect);
   std::unique_ptr<VemoTopoN_VertexOne[]> vertex(numVertex == 0 ? nullptr
                                                                : new VemoTopoN_VertexOne[numVertex]);
   VemoJagAry<unsigned short> crease(numCrease, creaseCounts);
+  m_AryConnect.Swap(connect);
+  m_AryCreaseEd.Swap(crease);
+  SetRows(vertex.get(), numVertex, numConnect, hasCrease, creaseCounts);
+  delete[] m_Vertex;
+  m_Vertex = vertex.release();
+  m_NumVertex = numVertex;
+  m_NumAryCreaseEd = numCrease;
+}
 
+void VemoTopoN_Vertex::SetRows(VemoTopoN_VertexOne* vertex, unsigned long numVertex,
+                               const unsigned short* numConnect, const bool* hasCrease,
+                               const unsigned short* creaseCounts) {
   unsigned long row = 0;
   for (unsigned long v = 0; v < numVertex; ++v) {
     VemoTopoN_VertexOne& one = vertex[v];
-    one.Connect = connect[v].Get();
+    one.Connect = m_AryConnect[v].Get();
     one.NumConnect = numConnect[v];
     one.CreaseEdConnect = nullptr;
     one.NumCreaseEdConnect = 0;
     if (hasCrease[v]) {
-      one.CreaseEdConnect = crease[row].Get();
+      one.CreaseEdConnect = m_AryCreaseEd[row].Get();
       one.NumCreaseEdConnect = creaseCounts[row];
       ++row;
     }
   }
-
-  m_AryConnect.Swap(connect);
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
-  m_NumVertex = numVertex;
-  m_AryCreaseEd.Swap(crease);
-  m_NumAryCreaseEd = numCrease;
 }
 
-// The rows are copied whole; every vertex keeps the crease row of its source vertex.
+// The rows are copied whole; every vertex keeps the crease row of its source vertex. Rows of
+// the source's layout are kept and copied into.
 void VemoTopoN_Vertex::Reset(const VemoTopoN_Vertex& other) {
   if (&other == this) return;
+  if (other.m_NumVertex == m_NumVertex && VemoTopoN_Rows::Same(other.m_AryConnect, m_AryConnect) &&
+      VemoTopoN_Rows::Same(other.m_AryCreaseEd, m_AryCreaseEd)) {
+    VemoTopoN_Rows::Copy(other.m_AryConnect, m_AryConnect);
+    VemoTopoN_Rows::Copy(other.m_AryCreaseEd, m_AryCreaseEd);
+    CopyRecords(other, m_Vertex);
+    m_NumAryCreaseEd = other.m_NumAryCreaseEd;
+    return;
+  }
   VemoJagAry<VemoTopoN_Connect> connect(other.m_AryConnect);
   std::unique_ptr<VemoTopoN_VertexOne[]> vertex(
       other.m_NumVertex == 0 ? nullptr : new VemoTopoN_VertexOne[other.m_NumVertex]);
   VemoJagAry<unsigned short> crease(other.m_AryCreaseEd);
+  m_AryConnect.Swap(connect);
+  m_AryCreaseEd.Swap(crease);
+  CopyRecords(other, vertex.get());
+  delete[] m_Vertex;
+  m_Vertex = vertex.release();
+  m_NumVertex = other.m_NumVertex;
+  m_NumAryCreaseEd = other.m_NumAryCreaseEd;
+}
 
+void VemoTopoN_Vertex::CopyRecords(const VemoTopoN_Vertex& other, VemoTopoN_VertexOne* vertex) {
   for (unsigned long v = 0; v < other.m_NumVertex; ++v) {
     const VemoTopoN_VertexOne& src = other.m_Vertex[v];
     VemoTopoN_VertexOne& one = vertex[v];
-    one.Connect = connect[v].Get();
+    one.Connect = m_AryConnect[v].Get();
     one.NumConnect = src.NumConnect;
     one.CreaseEdConnect = nullptr;
     one.NumCreaseEdConnect = 0;
     if (src.CreaseEdConnect != nullptr) {
       // The copy keeps exactly the row its source points at (a row may be empty).
-      one.CreaseEdConnect = crease[0].Get() + (src.CreaseEdConnect - other.m_AryCreaseEd[0].Get());
+      one.CreaseEdConnect =
+          m_AryCreaseEd[0].Get() + (src.CreaseEdConnect - other.m_AryCreaseEd[0].Get());
       one.NumCreaseEdConnect = src.NumCreaseEdConnect;
     }
     one.Pos = src.Pos;
     one.CagePos = src.CagePos;
   }
-
-  m_AryConnect.Swap(connect);
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
-  m_NumVertex = other.m_NumVertex;
-  m_AryCreaseEd.Swap(crease);
-  m_NumAryCreaseEd = other.m_NumAryCreaseEd;
 }

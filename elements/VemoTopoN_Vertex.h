@@ -50,13 +50,21 @@ class ORVALT_SDK_API VemoTopoN_Vertex {
   // Sizes the part: numVertex records, vertex v with numConnect[v] connections; the vertices
   // whose hasCrease flag is set take the numCrease rows in vertex order, the n-th of them with
   // creaseCounts[n] slots. The caller sets exactly numCrease flags and writes every field
-  // other than the row pointers and counts. No list is read for a count of 0.
+  // other than the row pointers and counts. No list is read for a count of 0. Arrays that
+  // already have the new layout are kept (their contents unset as far as the caller goes).
   void Reset(unsigned long numVertex, const unsigned short* numConnect, const bool* hasCrease,
              unsigned long numCrease, const unsigned short* creaseCounts);
-  // Deep copy; does nothing when other is this part.
+  // Deep copy; does nothing when other is this part. Keeps arrays of the source's layout.
   void Reset(const VemoTopoN_Vertex& other);
 
  private:
+  // The row pointers and counts of the records, from the held rows.
+  void SetRows(VemoTopoN_VertexOne* vertex, unsigned long numVertex,
+               const unsigned short* numConnect, const bool* hasCrease,
+               const unsigned short* creaseCounts);
+  // The records of `other`, their row pointers aimed at the held rows.
+  void CopyRecords(const VemoTopoN_Vertex& other, VemoTopoN_VertexOne* vertex);
+
   VemoJagAry<VemoTopoN_Connect> m_AryConnect;
   VemoTopoN_VertexOne* m_Vertex;
   unsigned long m_NumVertex;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoTopoN_Rows.h"
 
 VemoSubdiv2GenObjInfo_Edge::VemoSubdiv2GenObjInfo_Edge()
     : m_Topo(nullptr), m_Edge(nullptr), m_NumEdge(0) {}
@@ -31,20 +32,22 @@ void VemoSubdiv2GenObjInfo_Edge::Reset() {
   m_Topo = nullptr;
 }
 
-// The new rows and records are made first and put in place last.
+// The new rows and records are made first and put in place last; rows of the new layout are
+// kept.
 void VemoSubdiv2GenObjInfo_Edge::Reset(const VemoTopoN_Edge* topo) {
   NumOuterInfo numOuter;
   NumOuterAry(topo, numOuter);
   const unsigned long numEdge = topo->NumEdge();
-  VemoJagAry<VemoVec3> outer(numEdge, numOuter.Get());
-  std::unique_ptr<VemoSubdiv2GenObjInfo_EdgeOne[]> edge(
-      numEdge == 0 ? nullptr : new VemoSubdiv2GenObjInfo_EdgeOne[numEdge]);
-  for (unsigned long e = 0; e < numEdge; ++e) edge[e].Outer = outer[e].Get();
-
-  m_AryOuter.Swap(outer);
-  delete[] m_Edge;
-  m_Edge = edge.release();
-  m_NumEdge = numEdge;
+  if (numEdge != m_NumEdge || !VemoTopoN_Rows::Has(m_AryOuter, numEdge, numOuter.Get())) {
+    VemoJagAry<VemoVec3> outer(numEdge, numOuter.Get());
+    std::unique_ptr<VemoSubdiv2GenObjInfo_EdgeOne[]> edge(
+        numEdge == 0 ? nullptr : new VemoSubdiv2GenObjInfo_EdgeOne[numEdge]);
+    m_AryOuter.Swap(outer);
+    delete[] m_Edge;
+    m_Edge = edge.release();
+    m_NumEdge = numEdge;
+  }
+  for (unsigned long e = 0; e < numEdge; ++e) m_Edge[e].Outer = m_AryOuter[e].Get();
   m_Topo = topo;
 }
 

@@ -3,12 +3,10 @@
 
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
+#include "subdivision/VemoSubdivObjPoint.h"
 
 namespace {
 
-const VemoVec3& OtherEnd(const VemoTopoN_Object& topo, const VemoTopoN_Connect& c) {
-  return topo.Vertex[topo.Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo].Pos;
-}
 
 const VemoVec3& Corner(const VemoTopoN_Object& topo, unsigned long q, unsigned short k) {
   return topo.Vertex[topo.Surface[q].Unit[k].VertexNo].Pos;
@@ -48,29 +46,59 @@ void VemoSubdivObjConvLimit::ExecCrease(unsigned long v, unsigned long point,
                                         VemoSubdivObjInfo0_Object& coarse,
                                         const VemoSubdivObjInfo0_Object& fine) {
   const VemoTopoN_VertexOne& p = fine.Topo.Vertex[point];
-  const VemoVec3& e0 = OtherEnd(fine.Topo, p.Connect[p.CreaseEdConnect[0]]);
-  const VemoVec3& e1 = OtherEnd(fine.Topo, p.Connect[p.CreaseEdConnect[1]]);
-  coarse.Topo.Vertex[v].Pos = (e1 + (e0 + VemoVecOp::Scale(p.Pos, 4.0))) / 6.0;
+  coarse.Topo.Vertex[v].Pos = VemoSubdivObjPoint::LimitCrease(
+      p.Pos, VemoSubdivObjPoint::OtherEnd(fine.Topo, p.Connect[p.CreaseEdConnect[0]]),
+      VemoSubdivObjPoint::OtherEnd(fine.Topo, p.Connect[p.CreaseEdConnect[1]]));
 }
 
-// (F + (4 E + n^2 v')) / (n (n + 5)), E the ring's edge neighbours and F the diagonal points
-// (corner 0 of every quad around the vertex point). The weights are formed in double: n may
-// reach 65,535.
+// E the ring's edge neighbours and F the diagonal points (corner 0 of every quad around the
+// vertex point).
 void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
                                         VemoSubdivObjInfo0_Object& coarse,
                                         const VemoSubdivObjInfo0_Object& fine) {
   const VemoTopoN_VertexOne& p = fine.Topo.Vertex[point];
-  const double n = static_cast<double>(p.NumConnect);
   VemoVec3 sumEdge(0.0, 0.0, 0.0);
   VemoVec3 sumFace(0.0, 0.0, 0.0);
   for (unsigned short k = 0; k < p.NumConnect; ++k) {
     const VemoTopoN_Connect& c = p.Connect[k];
-    sumEdge += OtherEnd(fine.Topo, c);
+    sumEdge += VemoSubdivObjPoint::OtherEnd(fine.Topo, c);
     if (c.SurfaceNo != gVemoNoElement) sumFace += Corner(fine.Topo, c.SurfaceNo, 0);
   }
-  coarse.Topo.Vertex[v].Pos =
-      (sumFace + (VemoVecOp::Scale(sumEdge, 4.0) + VemoVecOp::Scale(p.Pos, n * n))) /
-      (n * (n + 5.0));
+  coarse.Topo.Vertex[v].Pos = VemoSubdivObjPoint::LimitSmooth(p.Pos, p.NumConnect, sumEdge, sumFace);
+}
+
+// Every point is formed before any position is replaced: the vertex points read the coarse
+// neighbours.
+void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
+                                      VemoSubdivObjPointRows& rows) const {
+  VemoTopoN_Object& ct = coarse.Topo;
+  MakeNextPoints(ct, rows);
+  const auto edgePnt = [&rows](unsigned long e) -> const VemoVec3& { return rows.Edge[e]; };
+  const auto facePnt = [&rows](unsigned long f) -> const VemoVec3& { return rows.Face[f]; };
+  for (unsigned long v = 0; v < ct.Vertex.NumVertex(); ++v) {
+    VemoTopoN_VertexOne& vertex = ct.Vertex[v];
+    VemoSubdivObjPoint::Limit(vertex, rows.Vertex[v], edgePnt, facePnt, vertex.Pos);
+  }
+}
+
+void VemoSubdivObjConvLimit::MakeNextPoints(const VemoTopoN_Object& coarse,
+                                            VemoSubdivObjPointRows& rows) {
+  const unsigned long nF = coarse.Surface.NumSurface();
+  const unsigned long nE = coarse.Edge.NumEdge();
+  const unsigned long nV = coarse.Vertex.NumVertex();
+  rows.Face.Reset(nF);
+  rows.Edge.Reset(nE);
+  rows.Vertex.Reset(nV);
+  for (unsigned long f = 0; f < nF; ++f) {
+    rows.Face[f] = VemoSubdivObjPoint::Face(coarse, coarse.Surface[f]);
+  }
+  const auto facePnt = [&rows](unsigned long f) -> const VemoVec3& { return rows.Face[f]; };
+  for (unsigned long e = 0; e < nE; ++e) {
+    rows.Edge[e] = VemoSubdivObjPoint::Edge(coarse, coarse.Edge[e], facePnt);
+  }
+  for (unsigned long v = 0; v < nV; ++v) {
+    rows.Vertex[v] = VemoSubdivObjPoint::Vertex(coarse, coarse.Vertex[v], facePnt);
+  }
 }
 
 void VemoSubdivObjConvLimit::PostProc(const VemoElmObjSrcGen_Object& src,

@@ -10,6 +10,7 @@
 #include "foundation/VemoExport.h"
 #include "subdivision/VemoSubdivObjInfo0.h"
 #include "subdivision/VemoSubdivObjInfo1.h"
+#include "subdivision/VemoSubdivObjSizeRows.h"
 
 // No data members; copying copies nothing.
 class ORVALT_SDK_API VemoSubdivObjConvLimit {
@@ -19,6 +20,10 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
   // Every vertex of `coarse` gets its limit position, from its vertex point and the ring around
   // it in `fine` (the level made from `coarse` by one step), which is only read.
   void ExecMain(VemoSubdivObjInfo0_Object& coarse, const VemoSubdivObjInfo0_Object& fine) const;
+  // The same limits without the finer level: its face, edge and vertex points, the only ones a
+  // limit reads, are formed into `rows` by the rules of the step, in the same order, so the
+  // limits are those of ExecMain bit for bit.
+  void ExecNext(VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjPointRows& rows) const;
   // `topo` becomes a copy of the cage topology with CagePos = the source's positions and Pos =
   // the limit positions, and `limit` points at it and holds the limit points. Level 2 and the
   // temporary mesh must already hold limit positions.
@@ -35,6 +40,8 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
                          const VemoSubdivObjInfo0_Object& fine);
   static void ExecSmooth(unsigned long v, unsigned long point, VemoSubdivObjInfo0_Object& coarse,
                          const VemoSubdivObjInfo0_Object& fine);
+  // The points of the level after `coarse` into `rows`.
+  static void MakeNextPoints(const VemoTopoN_Object& coarse, VemoSubdivObjPointRows& rows);
 
   void CopyVertexPos0(const VemoElmObjSrcGen_Object& src, VemoSubdivObjInfo1_Object& limit) const;
   void CopyVertexPos1(const VemoSubdivObjInfo0_Object& level2,

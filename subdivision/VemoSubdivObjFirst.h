@@ -10,7 +10,9 @@
 #include "subdivision/VemoSubdivObjTmp.h"
 
 // No data members; copying copies nothing. Each member below can also be run on its own, in
-// the order Exec runs them.
+// the order Exec runs them. Exec builds every level whole; the driver (VemoSubdivObjMain) takes
+// the same limit points from levels 1 and 2 and the part of level 3 around the non-standard
+// faces alone (VemoSubdivObjLocal3, VemoSubdivObjConvLimit::ExecNext).
 class ORVALT_SDK_API VemoSubdivObjFirst {
  public:
   using TmpMap = VemoSubdivObjTmp::TmpMap;

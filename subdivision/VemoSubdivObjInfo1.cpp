@@ -5,6 +5,7 @@
 
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoTopoN_Rows.h"
 #include "foundation/VemoConst.h"
 
 namespace {
@@ -124,7 +125,8 @@ void VemoSubdivObjInfo1_Surface::NumOriginAry(const VemoTopoN_Surface* topo, Num
 }
 
 // Rows in surface order; the non-standard surfaces take the radial and origin rows by their
-// running number, and unit j of such a surface points at radial j of its row.
+// running number, and unit j of such a surface points at radial j of its row. Arrays that
+// already have the new layout are kept.
 void VemoSubdivObjInfo1_Surface::Reset(VemoTopoN_Surface* topo) {
   NumSumInfo unitCounts, radialCounts, originCounts;
   NumInnerAry(topo, unitCounts);
@@ -133,37 +135,40 @@ void VemoSubdivObjInfo1_Surface::Reset(VemoTopoN_Surface* topo) {
   const unsigned long numSurface = topo->NumSurface();
   const unsigned long numNonStd = radialCounts.Num();
 
-  VemoJagAry<VemoSubdivObjInfo1_SurfaceUnit> unit(numSurface, unitCounts.Get());
-  VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> radial(numNonStd, radialCounts.Get());
-  VemoJagAry<VemoVec3> origin(numNonStd, originCounts.Get());
-  std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows(
-      numSurface == 0 ? nullptr : new VemoSubdivObjInfo1_SurfaceOne[numSurface]);
+  if (numSurface != m_NumSurface || !VemoTopoN_Rows::Has(m_AryUnit, numSurface, unitCounts.Get()) ||
+      !VemoTopoN_Rows::Has(m_AryRadial, numNonStd, radialCounts.Get()) ||
+      !VemoTopoN_Rows::Has(m_AryOrigin, numNonStd, originCounts.Get())) {
+    VemoJagAry<VemoSubdivObjInfo1_SurfaceUnit> unit(numSurface, unitCounts.Get());
+    VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> radial(numNonStd, radialCounts.Get());
+    VemoJagAry<VemoVec3> origin(numNonStd, originCounts.Get());
+    std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows(
+        numSurface == 0 ? nullptr : new VemoSubdivObjInfo1_SurfaceOne[numSurface]);
+    m_AryUnit.Swap(unit);
+    m_AryRadial.Swap(radial);
+    m_AryOrigin.Swap(origin);
+    delete[] m_Surface;
+    m_Surface = rows.release();
+    m_NumSurface = numSurface;
+  }
+  m_NumNonStdSurface = numNonStd;
+  m_Topo = topo;
 
   unsigned long r = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
     const VemoTopoN_SurfaceOne& one = (*topo)[s];
-    const unsigned short numUnit = unit[s].NumV();
-    VemoSubdivObjInfo1_SurfaceOne& row = rows[s];
-    row.Unit = numUnit == 0 ? nullptr : unit[s].Get();
+    const unsigned short numUnit = m_AryUnit[s].NumV();
+    VemoSubdivObjInfo1_SurfaceOne& row = m_Surface[s];
+    row.Unit = numUnit == 0 ? nullptr : m_AryUnit[s].Get();
     row.Origin = nullptr;
     const bool nonStd = VemoElmObjInfo_SlotCount::IsNonStdSurface(one.SurfaceType);
     for (unsigned short j = 0; j < numUnit; ++j) {
-      row.Unit[j].Radial = nonStd && j < radial[r].NumV() ? &radial[r][j] : nullptr;
+      row.Unit[j].Radial = nonStd && j < m_AryRadial[r].NumV() ? &m_AryRadial[r][j] : nullptr;
     }
     if (nonStd) {
-      row.Origin = origin[r].NumV() == 0 ? nullptr : origin[r].Get();
+      row.Origin = m_AryOrigin[r].NumV() == 0 ? nullptr : m_AryOrigin[r].Get();
       ++r;
     }
   }
-
-  m_AryUnit.Swap(unit);
-  m_AryRadial.Swap(radial);
-  m_AryOrigin.Swap(origin);
-  delete[] m_Surface;
-  m_Surface = rows.release();
-  m_NumSurface = numSurface;
-  m_NumNonStdSurface = numNonStd;
-  m_Topo = topo;
 }
 
 // The arrays are copied whole; every pointer is moved to the same offset in the copy's arrays.

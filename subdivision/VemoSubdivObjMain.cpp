@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "elements/VemoElmObjCountInfo.h"
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoBezier.h"
@@ -13,57 +12,77 @@
 #include "subdivision/VemoSubdivObjConvTopo.h"
 #include "subdivision/VemoSubdivObjFirst.h"
 #include "subdivision/VemoSubdivObjInfo0.h"
+#include "subdivision/VemoSubdivObjLocal3.h"
 #include "subdivision/VemoSubdivObjMakeEdge.h"
 #include "subdivision/VemoSubdivObjMakeInner.h"
 #include "subdivision/VemoSubdivObjMakeNPolyEdge.h"
 #include "subdivision/VemoSubdivObjMakePairEdge.h"
+#include "subdivision/VemoSubdivObjStep.h"
+#include "subdivision/VemoSubdivObjTmp.h"
 
 using Outer = VemoElmObjInfo_EdgeOuter;
 
 void VemoSubdivObjMain::Exec(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
                              VemoTopoN_Object& b, VemoSubdiv2GenObjInfo_Object& net) const {
-  net.Reset();
-  b.Reset();
-  a.Reset();
-  VemoSubdivObjInfo1_Object info;
-  MakeSubdiv(src, a, info);
-  MakePatch(a, b, info, net);
+  VemoSubdivObjWork work;
+  Exec(src, a, b, net, work);
 }
 
-// The levels live only here: they are released before the patch half starts.
+void VemoSubdivObjMain::Exec(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
+                             VemoTopoN_Object& b, VemoSubdiv2GenObjInfo_Object& net,
+                             VemoSubdivObjWork& work) const {
+  MakeSubdiv(src, a, work.Limit, work);
+  MakePatch(a, b, work.Limit, net, work);
+}
+
 void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
                                    VemoSubdivObjInfo1_Object& info) const {
-  VemoSubdivObjInfo0_Object cage;
-  VemoSubdivObjInfo0_ObjectTwo levels;
-  VemoSubdivObjInfo0_ObjectTwo tmpLevels;
-  VemoSubdivObjFirst().Exec(src, cage, levels, tmpLevels);
+  VemoSubdivObjWork work;
+  MakeSubdiv(src, a, info, work);
+}
+
+// The part of level 3 is cut from level 2 before level 2 takes its limits. Level 2 and the
+// temporary mesh take their limits from the points of their next levels formed on the fly, so
+// neither level 3 nor the subdivided temporary mesh is built.
+void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
+                                   VemoSubdivObjInfo1_Object& info,
+                                   VemoSubdivObjWork& work) const {
+  const VemoSubdivObjFirst first;
+  const VemoSubdivObjStep step;
+  first.PreProc(src, work.Cage);
+  step.Exec(work.Cage, work.Level1, 0, work.Rows);
+  step.Exec(work.Level1, work.Level2, 1, work.Rows);
+  VemoSubdivObjLocal3().Exec(work.Cage, work.Level2, work.Near3, work.Local3);
+  VemoSubdivObjTmp().Exec(work.Cage, work.Near3, work.Tmp);
+
   const VemoSubdivObjConvLimit limit;
-  limit.ExecMain(levels.Obj[0], levels.Obj[1]);
-  limit.ExecMain(tmpLevels.Obj[0], tmpLevels.Obj[1]);
-  limit.PostProc(src, cage, levels.Obj[0], tmpLevels.Obj[0], a, info);
+  limit.ExecNext(work.Level2, work.Next);
+  limit.ExecNext(work.Tmp, work.Next);
+  limit.PostProc(src, work.Cage, work.Level2, work.Tmp, a, info);
 }
 
 void VemoSubdivObjMain::MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b,
                                   VemoSubdivObjInfo1_Object& info,
-                                  VemoSubdiv2GenObjInfo_Object& net) const {
-  VemoSubdiv2GenObjInfo_Object work;
-  work.Reset(&a);
-  VemoTopoN_Object rebuilt;
-  VemoSubdivObjMakeEdge().Exec(info, rebuilt, work);
+                                  VemoSubdiv2GenObjInfo_Object& net,
+                                  VemoSubdivObjWork& work) const {
+  VemoSubdiv2GenObjInfo_Object& patch = work.Net;
+  patch.Reset(&a);
+  VemoSubdivObjMakeEdge().Exec(info, work.Rebuilt, patch);
 
   const unsigned long numEdge = a.Edge.NumEdge();
-  VemoElmObjCountInfo numPnt4(numEdge);
-  VemoElmObjCountInfo numPnt3(numEdge);
-  TmpMakePatchParam(work, numPnt4.Get(), numPnt3.Get());
-  TmpMakePatch samples(numEdge, numPnt4.Get(), numPnt3.Get());
-  GenTmpMakePatch(samples, work);
+  work.NumPnt4.Reset(numEdge);
+  work.NumPnt3.Reset(numEdge);
+  TmpMakePatchParam(patch, work.NumPnt4.Data(), work.NumPnt3.Data());
+  TmpMakePatch& samples = work.Samples;
+  samples.Reset(numEdge, work.NumPnt4.Data(), work.NumPnt3.Data());
+  GenTmpMakePatch(samples, patch);
 
   // The radial curves of n-gons, then the middle curves of pairs, then the inner data of every
   // surface.
-  VemoSubdivObjMakeNPolyEdge().Exec(info, samples, work);
-  VemoSubdivObjMakePairEdge().Exec(info, samples, work);
-  VemoSubdivObjMakeInner().Exec(info, samples, work);
-  Correct(work, b, net);
+  VemoSubdivObjMakeNPolyEdge().Exec(info, samples, patch);
+  VemoSubdivObjMakePairEdge().Exec(info, samples, patch);
+  VemoSubdivObjMakeInner().Exec(info, samples, patch);
+  Correct(patch, b, net);
 }
 
 void VemoSubdivObjMain::TmpMakePatchParam(const VemoSubdiv2GenObjInfo_Object& net,

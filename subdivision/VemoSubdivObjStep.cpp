@@ -1,155 +1,158 @@
 // One Catmull-Clark step with sharp creases.
 #include "subdivision/VemoSubdivObjStep.h"
 
-#include <memory>
-#include <vector>
-
 #include "foundation/VemoConst.h"
-#include "foundation/VemoVecOp.h"
+#include "subdivision/VemoSubdivObjPoint.h"
 
 namespace {
-
-// Sum of the corner counts of all faces (the new quad count).
-unsigned long NumCorner(const VemoTopoN_Surface& surface) {
-  unsigned long sum = 0;
-  for (unsigned long f = 0; f < surface.NumSurface(); ++f) sum += surface[f].NumSurfaceVertex;
-  return sum;
-}
 
 bool IsOpen(const VemoTopoN_EdgeOne& edge) {
   return edge.Side[0].SurfaceNo == gVemoNoElement || edge.Side[1].SurfaceNo == gVemoNoElement;
 }
 
-VemoTopoN_Connect Connect(unsigned long edge, unsigned char end, unsigned long surface,
-                          unsigned short unit) {
-  VemoTopoN_Connect c;
+// Connection k of vertex j, and what it makes: the side of its edge at its end and, when it
+// has a face, the unit at its corner of that face. In a step every side and every unit is made
+// by exactly one connection, so the level needs no pass that derives them from the rings.
+void Link(VemoTopoN_Object& topo, unsigned long j, unsigned short k, unsigned long edge,
+          unsigned char end, unsigned long surface, unsigned short unit) {
+  VemoTopoN_Connect& c = topo.Vertex[j].Connect[k];
   c.EdgeNo = edge;
   c.EdgeEnd = end;
   c.SurfaceNo = surface;
   c.UnitNo = unit;
-  return c;
-}
-
-// The vertex at the other end of connection c.
-const VemoVec3& OtherEnd(const VemoTopoN_Object& topo, const VemoTopoN_Connect& c) {
-  return topo.Vertex[topo.Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo].Pos;
+  VemoTopoN_EdgeSide& side = topo.Edge[edge].Side[end];
+  side.VertexNo = j;
+  side.ConnectNo = k;
+  side.SurfaceNo = surface;
+  side.UnitNo = unit;
+  if (surface == gVemoNoElement) return;
+  VemoTopoN_SurfaceUnit& u = topo.Surface[surface].Unit[unit];
+  u.VertexNo = j;
+  u.ConnectNo = k;
+  u.EdgeNo = edge;
+  u.IsRevEdge = end != 0;
 }
 
 }  // namespace
 
 void VemoSubdivObjStep::Exec(const VemoSubdivObjInfo0_Object& coarse,
                              VemoSubdivObjInfo0_Object& fine, unsigned char step) const {
-  Size(coarse, fine);
-  MakeSurface0(coarse, fine, step);
-  MakeEdge0(coarse, fine);
-  MakeVertex0(coarse, fine);
-  MakeRings(coarse, fine);
-  MakeTopoEdge(fine.Topo);
-  MakeTopoSurface(fine.Topo);
+  VemoSubdivObjSizeRows rows;
+  Exec(coarse, fine, step, rows);
+}
+
+void VemoSubdivObjStep::Exec(const VemoSubdivObjInfo0_Object& coarse,
+                             VemoSubdivObjInfo0_Object& fine, unsigned char step,
+                             VemoSubdivObjSizeRows& rows) const {
+  Size(coarse, fine, rows);
+  const unsigned long* first = rows.First.Data();
+  const unsigned long numCorner = fine.Topo.Surface.NumSurface();
+  MakeSurface0(coarse, fine, step, first);
+  MakeEdge0(coarse, fine, first, numCorner);
+  MakeVertex0(coarse, fine, first, numCorner);
 }
 
 // Connections: a face point one per corner, an edge point 4 (3 on an open edge), a vertex point
 // as many as its old vertex. Crease rows: the edge points of crease edges (2 each), then the
 // vertex points of old crease vertices (their old counts), in vertex order. Every new surface is
-// a quad without sub-types.
+// a quad without sub-types. rows.First[f] is the number of the first quad (and inner edge) of
+// face f.
 void VemoSubdivObjStep::Size(const VemoSubdivObjInfo0_Object& coarse,
-                             VemoSubdivObjInfo0_Object& fine) const {
+                             VemoSubdivObjInfo0_Object& fine, VemoSubdivObjSizeRows& rows) const {
   const VemoTopoN_Object& ct = coarse.Topo;
   const unsigned long nF = ct.Surface.NumSurface();
   const unsigned long nE = ct.Edge.NumEdge();
   const unsigned long nV = ct.Vertex.NumVertex();
-  const unsigned long numCorner = NumCorner(ct.Surface);
   const unsigned long numVertex = nF + nE + nV;
 
-  std::vector<unsigned short> numConnect(numVertex);
-  std::unique_ptr<bool[]> hasCrease(new bool[numVertex == 0 ? 1 : numVertex]);
-  std::vector<unsigned short> creaseCounts;
-  creaseCounts.reserve(nE + nV);
+  rows.First.Reset(nF);
+  rows.NumConnect.Reset(numVertex);
+  rows.HasCrease.Reset(numVertex);
+  rows.CreaseCounts.Reset(nE + nV);
+  unsigned short* numConnect = rows.NumConnect.Data();
+  bool* hasCrease = rows.HasCrease.Data();
+  unsigned short* creaseCounts = rows.CreaseCounts.Data();
+  unsigned long numCorner = 0;
   for (unsigned long f = 0; f < nF; ++f) {
+    rows.First[f] = numCorner;
     numConnect[f] = ct.Surface[f].NumSurfaceVertex;
+    numCorner += numConnect[f];
     hasCrease[f] = false;
   }
+  unsigned long numCrease = 0;
   for (unsigned long e = 0; e < nE; ++e) {
     const VemoTopoN_EdgeOne& edge = ct.Edge[e];
     numConnect[nF + e] = IsOpen(edge) ? 3 : 4;
     hasCrease[nF + e] = !edge.IsSmooth;
-    if (!edge.IsSmooth) creaseCounts.push_back(2);
+    if (!edge.IsSmooth) creaseCounts[numCrease++] = 2;
   }
   for (unsigned long v = 0; v < nV; ++v) {
     const VemoTopoN_VertexOne& vertex = ct.Vertex[v];
     numConnect[nF + nE + v] = vertex.NumConnect;
     hasCrease[nF + nE + v] = vertex.NumCreaseEdConnect != 0;
-    if (vertex.NumCreaseEdConnect != 0) creaseCounts.push_back(vertex.NumCreaseEdConnect);
+    if (vertex.NumCreaseEdConnect != 0) creaseCounts[numCrease++] = vertex.NumCreaseEdConnect;
   }
-  std::vector<unsigned short> numUnit(numCorner, 4);
-  std::unique_ptr<bool[]> hasSubType(new bool[numCorner == 0 ? 1 : numCorner]());
+  rows.NumUnit.Reset(numCorner, 4);
+  rows.HasSubType.Reset(numCorner, false);
 
-  fine.Reset(numVertex, numConnect.data(), hasCrease.get(), creaseCounts.size(),
-             creaseCounts.data(), numCorner + 2 * nE, numCorner, numUnit.data(), hasSubType.get(),
-             0, nullptr);
+  fine.Reset(numVertex, numConnect, hasCrease, numCrease, creaseCounts, numCorner + 2 * nE,
+             numCorner, rows.NumUnit.Data(), rows.HasSubType.Data(), 0, nullptr);
 }
 
 // Face points (the mean of the corners, in corner order), the inner edges (smooth, inside a
-// face) and the origins of the quads.
+// face) and the origins of the quads. Face point f: connection k is inner edge s_f + k, leaving
+// it as corner 0 of the next quad.
 void VemoSubdivObjStep::MakeSurface0(const VemoSubdivObjInfo0_Object& coarse,
-                                     VemoSubdivObjInfo0_Object& fine, unsigned char step) const {
+                                     VemoSubdivObjInfo0_Object& fine, unsigned char step,
+                                     const unsigned long* first) const {
   const VemoTopoN_Object& ct = coarse.Topo;
   VemoTopoN_Object& ft = fine.Topo;
-  unsigned long first = 0;
   for (unsigned long f = 0; f < ct.Surface.NumSurface(); ++f) {
     const VemoTopoN_SurfaceOne& face = ct.Surface[f];
     const unsigned short n = face.NumSurfaceVertex;
-    VemoVec3 sum(0.0, 0.0, 0.0);
-    for (unsigned short k = 0; k < n; ++k) sum += ct.Vertex[face.Unit[k].VertexNo].Pos;
-    VemoTopoN_VertexOne& point = ft.Vertex[f];
-    point.Pos = sum / static_cast<double>(n);
-    point.CagePos = point.Pos;
+    ft.Vertex[f].Pos = VemoSubdivObjPoint::Face(ct, face);
     fine.Geom.Vertex[f].OrgVertexNo = gVemoNoElement;
 
     const VemoSubdivObjInfo0_SurfaceOne& parent = coarse.Geom.Surface[f];
+    const unsigned long s = first[f];
     for (unsigned short k = 0; k < n; ++k) {
-      VemoTopoN_EdgeOne& inner = ft.Edge[first + k];
+      VemoTopoN_EdgeOne& inner = ft.Edge[s + k];
       inner.IsSmooth = true;
       inner.EdgeType = 0;
-      VemoSubdivObjInfo0_EdgeOne& innerOrg = fine.Geom.Edge[first + k];
+      VemoSubdivObjInfo0_EdgeOne& innerOrg = fine.Geom.Edge[s + k];
       innerOrg.OrgEdgeNo = gVemoNoElement;
       innerOrg.OrgEdgeSubNo = gVemoNoShort;
 
-      ft.Surface[first + k].SurfaceType = 0;
-      VemoSubdivObjInfo0_SurfaceOne& quad = fine.Geom.Surface[first + k];
+      ft.Surface[s + k].SurfaceType = 0;
+      VemoSubdivObjInfo0_SurfaceOne& quad = fine.Geom.Surface[s + k];
       quad.OrgSurfaceNo = parent.OrgSurfaceNo;
       for (unsigned char i = 0; i < VemoSubdivObjInfo0_SurfaceOne::NumPath; ++i) {
         quad.PathNo[i] = i < step ? parent.PathNo[i] : (i == step ? k : gVemoNoShort);
       }
       quad.SubdivType = 0;
+      Link(ft, f, k, s + k, 0, s + (k + 1UL) % n, 0);
     }
-    first += n;
   }
 }
 
 // Edge points (the midpoint of a crease, the mean of the ends and the two new face points on a
-// smooth edge), their crease rows (the two halves) and the flags and origins of the halves.
+// smooth edge), their crease rows (the two halves), their rings and the flags and origins of
+// the halves.
 void VemoSubdivObjStep::MakeEdge0(const VemoSubdivObjInfo0_Object& coarse,
-                                  VemoSubdivObjInfo0_Object& fine) const {
+                                  VemoSubdivObjInfo0_Object& fine, const unsigned long* first,
+                                  unsigned long numCorner) const {
   const VemoTopoN_Object& ct = coarse.Topo;
   VemoTopoN_Object& ft = fine.Topo;
   const unsigned long nF = ct.Surface.NumSurface();
-  const unsigned long numCorner = NumCorner(ct.Surface);
+  const auto facePnt = [&ft](unsigned long f) -> const VemoVec3& { return ft.Vertex[f].Pos; };
   for (unsigned long e = 0; e < ct.Edge.NumEdge(); ++e) {
     const VemoTopoN_EdgeOne& edge = ct.Edge[e];
-    const VemoVec3& a = ct.Vertex[edge.Side[0].VertexNo].Pos;
-    const VemoVec3& b = ct.Vertex[edge.Side[1].VertexNo].Pos;
     VemoTopoN_VertexOne& point = ft.Vertex[nF + e];
+    point.Pos = VemoSubdivObjPoint::Edge(ct, edge, facePnt);
     if (!edge.IsSmooth) {
-      point.Pos = VemoVecOp::Scale(b + a, 0.5);
       point.CreaseEdConnect[0] = 0;
       point.CreaseEdConnect[1] = 2;
-    } else {
-      const VemoVec3& f1 = ft.Vertex[edge.Side[0].SurfaceNo].Pos;
-      const VemoVec3& f2 = ft.Vertex[edge.Side[1].SurfaceNo].Pos;
-      point.Pos = VemoVecOp::Scale((a + b) + (f1 + f2), 0.25);
     }
-    point.CagePos = point.Pos;
     fine.Geom.Vertex[nF + e].OrgVertexNo = gVemoNoElement;
 
     // The halves of an edge inside a face stay inside it; only pieces of a cage edge count.
@@ -164,87 +167,36 @@ void VemoSubdivObjStep::MakeEdge0(const VemoSubdivObjInfo0_Object& coarse,
                                  ? gVemoNoShort
                                  : static_cast<unsigned short>(2 * org.OrgEdgeSubNo + h);
     }
+    MakeEdgeRing(ct, e, first, numCorner, ft, nF + e);
   }
 }
 
 // Vertex points, by the count of crease connections: two take the crease rule, three or more
-// keep the position, fewer the smooth rule. The crease rows keep the old slots.
+// keep the position, fewer the smooth rule. The crease rows keep the old slots. Connection k
+// follows old connection k, along the half of its edge at this end, as corner 2 of the quad of
+// the old face at this corner.
 void VemoSubdivObjStep::MakeVertex0(const VemoSubdivObjInfo0_Object& coarse,
-                                    VemoSubdivObjInfo0_Object& fine) const {
+                                    VemoSubdivObjInfo0_Object& fine, const unsigned long* first,
+                                    unsigned long numCorner) const {
   const VemoTopoN_Object& ct = coarse.Topo;
   VemoTopoN_Object& ft = fine.Topo;
   const unsigned long base = ct.Surface.NumSurface() + ct.Edge.NumEdge();
+  const auto facePnt = [&ft](unsigned long f) -> const VemoVec3& { return ft.Vertex[f].Pos; };
   for (unsigned long v = 0; v < ct.Vertex.NumVertex(); ++v) {
     const VemoTopoN_VertexOne& vertex = ct.Vertex[v];
     VemoTopoN_VertexOne& point = ft.Vertex[base + v];
-    const unsigned short numCrease = vertex.NumCreaseEdConnect;
-    if (numCrease == 2) {
-      const VemoVec3& a = OtherEnd(ct, vertex.Connect[vertex.CreaseEdConnect[0]]);
-      const VemoVec3& b = OtherEnd(ct, vertex.Connect[vertex.CreaseEdConnect[1]]);
-      point.Pos = VemoVecOp::Scale((VemoVecOp::Scale(vertex.Pos, 6.0) + a) + b, 0.125);
-    } else if (numCrease > 2) {
-      point.Pos = vertex.Pos;
-    } else {
-      // n may reach 65,535: the weights are formed in double, never as n * n in an int.
-      const double n = static_cast<double>(vertex.NumConnect);
-      VemoVec3 sumEdge(0.0, 0.0, 0.0);
-      VemoVec3 sumFace(0.0, 0.0, 0.0);
-      for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
-        const VemoTopoN_Connect& c = vertex.Connect[k];
-        sumEdge += OtherEnd(ct, c);
-        // Every open edge is a crease, so a smoothed ring has a face at every connection; the
-        // test only keeps a malformed ring from reading outside the level.
-        if (c.SurfaceNo != gVemoNoElement) sumFace += ft.Vertex[c.SurfaceNo].Pos;
-      }
-      point.Pos = VemoVecOp::Scale(vertex.Pos, n - 2.0) / n + (sumEdge + sumFace) / (n * n);
-    }
-    point.CagePos = point.Pos;
-    for (unsigned short i = 0; i < numCrease; ++i)
+    point.Pos = VemoSubdivObjPoint::Vertex(ct, vertex, facePnt);
+    for (unsigned short i = 0; i < vertex.NumCreaseEdConnect; ++i)
       point.CreaseEdConnect[i] = vertex.CreaseEdConnect[i];
     fine.Geom.Vertex[base + v].OrgVertexNo = coarse.Geom.Vertex[v].OrgVertexNo;
-  }
-}
-
-// Connection rings of the face points, edge points and vertex points.
-void VemoSubdivObjStep::MakeRings(const VemoSubdivObjInfo0_Object& coarse,
-                                  VemoSubdivObjInfo0_Object& fine) const {
-  const VemoTopoN_Object& ct = coarse.Topo;
-  VemoTopoN_Object& ft = fine.Topo;
-  const unsigned long nF = ct.Surface.NumSurface();
-  const unsigned long nE = ct.Edge.NumEdge();
-
-  // first[f]: the number of the first quad (and inner edge) of face f.
-  std::vector<unsigned long> first(nF);
-  unsigned long numCorner = 0;
-  for (unsigned long f = 0; f < nF; ++f) {
-    first[f] = numCorner;
-    numCorner += ct.Surface[f].NumSurfaceVertex;
-  }
-
-  // Face point f: connection k is inner edge s_f + k, leaving it as corner 0 of the next quad.
-  for (unsigned long f = 0; f < nF; ++f) {
-    VemoTopoN_VertexOne& point = ft.Vertex[f];
-    const unsigned short n = point.NumConnect;
-    for (unsigned short k = 0; k < n; ++k) {
-      point.Connect[k] = Connect(first[f] + k, 0, first[f] + (k + 1UL) % n, 0);
-    }
-  }
-
-  for (unsigned long e = 0; e < nE; ++e) {
-    MakeEdgeRing(ct, e, first.data(), numCorner, ft.Vertex[nF + e]);
-  }
-
-  // Vertex point: connection k follows old connection k, along the half of its edge at this
-  // end, as corner 2 of the quad of the old face at this corner.
-  for (unsigned long v = 0; v < ct.Vertex.NumVertex(); ++v) {
-    const VemoTopoN_VertexOne& vertex = ct.Vertex[v];
-    VemoTopoN_VertexOne& point = ft.Vertex[nF + nE + v];
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
       const unsigned long half = numCorner + 2 * c.EdgeNo + c.EdgeEnd;
-      point.Connect[k] = c.SurfaceNo == gVemoNoElement
-                             ? Connect(half, c.EdgeEnd, gVemoNoElement, gVemoNoShort)
-                             : Connect(half, c.EdgeEnd, first[c.SurfaceNo] + c.UnitNo, 2);
+      if (c.SurfaceNo == gVemoNoElement) {
+        Link(ft, base + v, k, half, c.EdgeEnd, gVemoNoElement, gVemoNoShort);
+      } else {
+        Link(ft, base + v, k, half, c.EdgeEnd, first[c.SurfaceNo] + c.UnitNo, 2);
+      }
     }
   }
 }
@@ -255,7 +207,7 @@ void VemoSubdivObjStep::MakeRings(const VemoSubdivObjInfo0_Object& coarse,
 // closes with the half of the other end.
 void VemoSubdivObjStep::MakeEdgeRing(const VemoTopoN_Object& coarse, unsigned long e,
                                      const unsigned long* first, unsigned long numCorner,
-                                     VemoTopoN_VertexOne& point) {
+                                     VemoTopoN_Object& fine, unsigned long point) {
   const VemoTopoN_EdgeOne& edge = coarse.Edge[e];
   const unsigned long half0 = numCorner + 2 * e;
   const unsigned long half1 = half0 + 1;
@@ -270,22 +222,22 @@ void VemoSubdivObjStep::MakeEdgeRing(const VemoTopoN_Object& coarse, unsigned lo
   if (side0.SurfaceNo != gVemoNoElement && side1.SurfaceNo != gVemoNoElement) {
     const unsigned long f1 = side0.SurfaceNo, f2 = side1.SurfaceNo;
     const unsigned short i = side0.UnitNo, j = side1.UnitNo;
-    point.Connect[0] = Connect(half0, 1, quadAfter(f2, j), 1);
-    point.Connect[1] = Connect(quadAt(f2, j), 1, quadAt(f2, j), 3);
-    point.Connect[2] = Connect(half1, 0, quadAfter(f1, i), 1);
-    point.Connect[3] = Connect(quadAt(f1, i), 1, quadAt(f1, i), 3);
+    Link(fine, point, 0, half0, 1, quadAfter(f2, j), 1);
+    Link(fine, point, 1, quadAt(f2, j), 1, quadAt(f2, j), 3);
+    Link(fine, point, 2, half1, 0, quadAfter(f1, i), 1);
+    Link(fine, point, 3, quadAt(f1, i), 1, quadAt(f1, i), 3);
   } else if (side0.SurfaceNo != gVemoNoElement) {
     const unsigned long f = side0.SurfaceNo;
     const unsigned short i = side0.UnitNo;
-    point.Connect[0] = Connect(half1, 0, quadAfter(f, i), 1);
-    point.Connect[1] = Connect(quadAt(f, i), 1, quadAt(f, i), 3);
-    point.Connect[2] = Connect(half0, 1, gVemoNoElement, gVemoNoShort);
+    Link(fine, point, 0, half1, 0, quadAfter(f, i), 1);
+    Link(fine, point, 1, quadAt(f, i), 1, quadAt(f, i), 3);
+    Link(fine, point, 2, half0, 1, gVemoNoElement, gVemoNoShort);
   } else {
     const unsigned long f = side1.SurfaceNo;
     const unsigned short j = side1.UnitNo;
-    point.Connect[0] = Connect(half0, 1, quadAfter(f, j), 1);
-    point.Connect[1] = Connect(quadAt(f, j), 1, quadAt(f, j), 3);
-    point.Connect[2] = Connect(half1, 0, gVemoNoElement, gVemoNoShort);
+    Link(fine, point, 0, half0, 1, quadAfter(f, j), 1);
+    Link(fine, point, 1, quadAt(f, j), 1, quadAt(f, j), 3);
+    Link(fine, point, 2, half1, 0, gVemoNoElement, gVemoNoShort);
   }
 }
 

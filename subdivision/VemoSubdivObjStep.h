@@ -7,12 +7,16 @@
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoExport.h"
 #include "subdivision/VemoSubdivObjInfo0.h"
+#include "subdivision/VemoSubdivObjSizeRows.h"
 
 // No data members; copying copies nothing.
 class ORVALT_SDK_API VemoSubdivObjStep {
  public:
   // Sizes `fine` from `coarse` and fills it; `step` (0, 1, 2 on the cage levels, 3 on the
-  // temporary mesh) is the PathNo entry the new quads set.
+  // temporary mesh) is the PathNo entry the new quads set. `rows` is scratch for the sizing.
+  void Exec(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
+            unsigned char step, VemoSubdivObjSizeRows& rows) const;
+  // The same with scratch rows of its own.
   void Exec(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
             unsigned char step) const;
 
@@ -24,14 +28,18 @@ class ORVALT_SDK_API VemoSubdivObjStep {
   static void MakeTopoSurface(VemoTopoN_Object& topo);
 
  private:
-  void Size(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine) const;
+  void Size(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
+            VemoSubdivObjSizeRows& rows) const;
+  // Each of the three writes its points, their rings and, from the rings, the edge sides and
+  // corner units they make, and the flags and origins of the new elements.
   void MakeSurface0(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
-                    unsigned char step) const;
-  void MakeEdge0(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine) const;
-  void MakeVertex0(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine) const;
-  void MakeRings(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine) const;
+                    unsigned char step, const unsigned long* first) const;
+  void MakeEdge0(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
+                 const unsigned long* first, unsigned long numCorner) const;
+  void MakeVertex0(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
+                   const unsigned long* first, unsigned long numCorner) const;
 
   static void MakeEdgeRing(const VemoTopoN_Object& coarse, unsigned long e,
                            const unsigned long* first, unsigned long numCorner,
-                           VemoTopoN_VertexOne& point);
+                           VemoTopoN_Object& fine, unsigned long point);
 };

@@ -315,7 +315,6 @@ void VemoSubdivObjTmp::MakeTmpEtcVertex(const VemoSubdivObjInfo0_Object& cage,
     const VemoTopoN_VertexOne& from = level3.Topo.Vertex[map.Vertex[t]];
     VemoTopoN_VertexOne& to = tmp.Topo.Vertex[t];
     to.Pos = from.Pos;
-    to.CagePos = from.CagePos;
     tmp.Geom.Vertex[t].OrgVertexNo = level3.Geom.Vertex[map.Vertex[t]].OrgVertexNo;
   }
   for (unsigned long f = 0; f < cage.Topo.Surface.NumSurface(); ++f) {

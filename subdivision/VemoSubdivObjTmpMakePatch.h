@@ -3,6 +3,7 @@
 // VemoSubdivObjMain::TmpMakePatch.
 #pragma once
 
+#include "elements/VemoTopoN_Rows.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
@@ -28,9 +29,10 @@ class ORVALT_SDK_API VemoSubdivObjTmpMakePatch {
     EdgePnt4.Reset();
     EdgePnt3.Reset();
   }
+  // Rows of the new layout are kept.
   void Reset(unsigned long numEdge, const unsigned short* numPnt4, const unsigned short* numPnt3) {
-    EdgePnt4.Reset(numEdge, numPnt4);
-    EdgePnt3.Reset(numEdge, numPnt3);
+    if (!VemoTopoN_Rows::Has(EdgePnt4, numEdge, numPnt4)) EdgePnt4.Reset(numEdge, numPnt4);
+    if (!VemoTopoN_Rows::Has(EdgePnt3, numEdge, numPnt3)) EdgePnt3.Reset(numEdge, numPnt3);
   }
   void Reset(const VemoSubdivObjTmpMakePatch& other) {
     if (&other == this) return;

@@ -331,6 +331,74 @@ TEST(TopoNSizing, ResizingReplacesTheOldArrays) {
   ExpectOwnRows(t);
 }
 
+// Sizing to the layout the object already has keeps every array (no fresh memory on repeated
+// runs), and the records still point at the right rows, crease and sub-type rows following the
+// new flags even when other elements carry them.
+TEST(TopoNSizing, SameLayoutKeepsTheArrays) {
+  VemoTopoN_Object t;
+  SizeLShape(t);
+  FillLShape(t);
+  const VemoTopoN_Connect* connect = t.Vertex.AryConnect()[0].Get();
+  const unsigned short* crease = t.Vertex.AryCreaseEd()[0].Get();
+  const VemoTopoN_SurfaceUnit* unit = t.Surface.AryUnit()[0].Get();
+  const VemoTopoN_EdgeOne* edge = &t.Edge[0];
+
+  SizeLShape(t);
+  EXPECT_EQ(t.Vertex.AryConnect()[0].Get(), connect);
+  EXPECT_EQ(t.Vertex.AryCreaseEd()[0].Get(), crease);
+  EXPECT_EQ(t.Surface.AryUnit()[0].Get(), unit);
+  EXPECT_EQ(&t.Edge[0], edge);
+  ExpectOwnRows(t);
+  FillLShape(t);
+  ExpectLShape(t);
+
+  // The same row lengths with the crease rows on vertices 1, 2, 3 and the sub-type rows on
+  // surfaces 0 and 1.
+  Sizes s = LShapeSizes();
+  for (unsigned long v = 0; v < kRing.size(); ++v) s.hasCrease[v] = v >= 1 && v <= 3;
+  for (unsigned long f = 0; f < kFace.size(); ++f) s.hasSubType[f] = f <= 1;
+  t.Reset(s.numConnect.size(), s.numConnect.data(), s.hasCrease.get(), s.creaseCounts.size(),
+          s.creaseCounts.data(), kNumEdge - 1, s.numUnit.size(), s.numUnit.data(),
+          s.hasSubType.get(), s.subTypeCounts.size(), s.subTypeCounts.data());
+  EXPECT_EQ(t.Vertex.AryConnect()[0].Get(), connect);
+  EXPECT_EQ(&t.Edge[0], edge);
+  EXPECT_EQ(t.Edge.NumEdge(), kNumEdge - 1);
+  ExpectOwnRows(t);
+  EXPECT_EQ(t.Vertex[4].CreaseEdConnect, nullptr);
+  EXPECT_EQ(t.Vertex[1].CreaseEdConnect, t.Vertex.AryCreaseEd()[0].Get());
+  EXPECT_EQ(t.Vertex[3].NumCreaseEdConnect, 1);
+  EXPECT_EQ(t.Surface[2].SubType, nullptr);
+  EXPECT_EQ(t.Surface[0].SubType, t.Surface.ArySubType()[0].Get());
+  EXPECT_EQ(t.Surface[1].NumSubType, 2);
+
+  // A larger edge count and other row lengths take new arrays.
+  SizeLShape(t);
+  t.Edge.Reset(2 * kNumEdge);
+  EXPECT_EQ(t.Edge.NumEdge(), 2 * kNumEdge);
+  ExpectOwnRows(t);
+}
+
+// A copy into an object of the source's layout reuses the target's arrays and is a whole,
+// independent copy.
+TEST(TopoNCopyRows, CopyIntoTheSameLayoutKeepsTheTargetsArrays) {
+  VemoTopoN_Object src;
+  SizeLShape(src);
+  FillLShape(src);
+  VemoTopoN_Object dst;
+  SizeLShape(dst);
+  const VemoTopoN_Connect* connect = dst.Vertex.AryConnect()[0].Get();
+  const VemoTopoN_SurfaceUnit* unit = dst.Surface.AryUnit()[0].Get();
+  dst.Reset(src);
+  EXPECT_EQ(dst.Vertex.AryConnect()[0].Get(), connect);
+  EXPECT_EQ(dst.Surface.AryUnit()[0].Get(), unit);
+  ExpectOwnRows(dst);
+  ExpectLShape(dst);
+  src.Vertex[4].Connect[0].EdgeNo = 3;
+  src.Surface[2].SubType[1] = 9;
+  src.Reset();
+  ExpectLShape(dst);
+}
+
 TEST(TopoNSizing, ResetEmptiesEveryPart) {
   VemoTopoN_Object t;
   SizeLShape(t);

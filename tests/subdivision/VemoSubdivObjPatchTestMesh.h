@@ -118,6 +118,10 @@ struct VemoSubdivObjMainTestAccess {
                          VemoSubdivObjInfo1_Object& info) {
     VemoSubdivObjMain().MakeSubdiv(src, a, info);
   }
+  static void MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
+                         VemoSubdivObjInfo1_Object& info, VemoSubdivObjWork& work) {
+    VemoSubdivObjMain().MakeSubdiv(src, a, info, work);
+  }
   static void TmpMakePatchParam(const VemoSubdiv2GenObjInfo_Object& net, unsigned short* n4,
                                 unsigned short* n3) {
     VemoSubdivObjMain().TmpMakePatchParam(net, n4, n3);

@@ -1,0 +1,156 @@
+// The part of level 3 around the non-standard cage faces, made from level 2.
+#include "subdivision/VemoSubdivObjLocal3.h"
+
+#include "foundation/VemoConst.h"
+#include "subdivision/VemoSubdivObjStep.h"
+
+void VemoSubdivObjLocal3::Exec(const VemoSubdivObjInfo0_Object& cage,
+                               const VemoSubdivObjInfo0_Object& level2,
+                               VemoSubdivObjInfo0_Object& near3, Work& work) const {
+  if (!Select(cage, level2, work)) {
+    near3.Reset(0, nullptr, nullptr, 0, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    return;
+  }
+  Fill(level2, work);
+  VemoSubdivObjStep().Exec(work.Near2, near3, 2, work.Rows);
+}
+
+// The vertex point of a level-2 vertex reads its whole ring, and the edge point of an edge the
+// quads on both sides, so the part holds every quad that touches a corner of a non-standard
+// face; the rings of those corners, and of the level-3 points on the borders of the faces, are
+// then whole.
+bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
+                                 const VemoSubdivObjInfo0_Object& level2, Work& work) const {
+  const VemoTopoN_Object& topo = level2.Topo;
+  const unsigned long numVertex = topo.Vertex.NumVertex();
+  const unsigned long numEdge = topo.Edge.NumEdge();
+  const unsigned long numSurface = topo.Surface.NumSurface();
+  work.InRegion.Reset(numVertex, false);
+  bool any = false;
+  for (unsigned long q = 0; q < numSurface; ++q) {
+    if (cage.Geom.Surface[level2.Geom.Surface[q].OrgSurfaceNo].SubdivType == 0) continue;
+    any = true;
+    const VemoTopoN_SurfaceOne& quad = topo.Surface[q];
+    for (unsigned short k = 0; k < quad.NumSurfaceVertex; ++k) {
+      work.InRegion[quad.Unit[k].VertexNo] = true;
+    }
+  }
+  if (!any) return false;
+
+  // Part elements are first marked with 0, then numbered in level-2 order.
+  work.VertexMap.Reset(numVertex, gVemoNoElement);
+  work.EdgeMap.Reset(numEdge, gVemoNoElement);
+  work.SurfaceMap.Reset(numSurface, gVemoNoElement);
+  unsigned long numPartSurface = 0;
+  for (unsigned long q = 0; q < numSurface; ++q) {
+    const VemoTopoN_SurfaceOne& quad = topo.Surface[q];
+    bool near = false;
+    for (unsigned short k = 0; k < quad.NumSurfaceVertex && !near; ++k) {
+      near = work.InRegion[quad.Unit[k].VertexNo];
+    }
+    if (!near) continue;
+    work.SurfaceMap[q] = numPartSurface++;
+    for (unsigned short k = 0; k < quad.NumSurfaceVertex; ++k) {
+      work.VertexMap[quad.Unit[k].VertexNo] = 0;
+      work.EdgeMap[quad.Unit[k].EdgeNo] = 0;
+    }
+  }
+  unsigned long numPartVertex = 0;
+  for (unsigned long v = 0; v < numVertex; ++v) {
+    if (work.VertexMap[v] != gVemoNoElement) work.VertexMap[v] = numPartVertex++;
+  }
+  unsigned long numPartEdge = 0;
+  for (unsigned long e = 0; e < numEdge; ++e) {
+    if (work.EdgeMap[e] != gVemoNoElement) work.EdgeMap[e] = numPartEdge++;
+  }
+  Size(level2, numPartVertex, numPartEdge, numPartSurface, work);
+  return true;
+}
+
+bool VemoSubdivObjLocal3::IsSmooth(const VemoSubdivObjInfo0_Object& level2, unsigned long e,
+                                   const Work& work) {
+  const VemoTopoN_EdgeOne& edge = level2.Topo.Edge[e];
+  if (!edge.IsSmooth) return false;
+  for (unsigned char side = 0; side < 2; ++side) {
+    const unsigned long q = edge.Side[side].SurfaceNo;
+    if (q == gVemoNoElement || work.SurfaceMap[q] == gVemoNoElement) return false;
+  }
+  return true;
+}
+
+// A part vertex keeps the connections of its level-2 ring whose edges lie in the part, and is
+// a crease vertex with those of them whose part edges are creases.
+void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned long numVertex,
+                               unsigned long numEdge, unsigned long numSurface,
+                               Work& work) const {
+  const VemoTopoN_Object& topo = level2.Topo;
+  VemoSubdivObjSizeRows& rows = work.Rows;
+  rows.NumConnect.Reset(numVertex);
+  rows.HasCrease.Reset(numVertex);
+  rows.CreaseCounts.Reset(numVertex);
+  unsigned long numCrease = 0;
+  for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
+    const unsigned long t = work.VertexMap[v];
+    if (t == gVemoNoElement) continue;
+    const VemoTopoN_VertexOne& vertex = topo.Vertex[v];
+    unsigned short numConnect = 0, numCreaseConnect = 0;
+    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
+      const unsigned long e = vertex.Connect[k].EdgeNo;
+      if (work.EdgeMap[e] == gVemoNoElement) continue;
+      ++numConnect;
+      if (!IsSmooth(level2, e, work)) ++numCreaseConnect;
+    }
+    rows.NumConnect[t] = numConnect;
+    rows.HasCrease[t] = numCreaseConnect != 0;
+    if (numCreaseConnect != 0) rows.CreaseCounts[numCrease++] = numCreaseConnect;
+  }
+  rows.NumUnit.Reset(numSurface, 4);
+  rows.HasSubType.Reset(numSurface, false);
+  work.Near2.Reset(numVertex, rows.NumConnect.Data(), rows.HasCrease.Data(), numCrease,
+                   rows.CreaseCounts.Data(), numEdge, numSurface, rows.NumUnit.Data(),
+                   rows.HasSubType.Data(), 0, nullptr);
+}
+
+// Rings in level-2 order, faces outside the part dropped; edge sides and corner units from the
+// rings, so every edge and quad keeps its orientation and corner order.
+void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& work) const {
+  const VemoTopoN_Object& topo = level2.Topo;
+  VemoSubdivObjInfo0_Object& part = work.Near2;
+  for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
+    const unsigned long t = work.VertexMap[v];
+    if (t == gVemoNoElement) continue;
+    const VemoTopoN_VertexOne& from = topo.Vertex[v];
+    VemoTopoN_VertexOne& to = part.Topo.Vertex[t];
+    to.Pos = from.Pos;
+    part.Geom.Vertex[t].OrgVertexNo = level2.Geom.Vertex[v].OrgVertexNo;
+    unsigned short kk = 0, numCrease = 0;
+    for (unsigned short k = 0; k < from.NumConnect; ++k) {
+      const VemoTopoN_Connect& c = from.Connect[k];
+      if (work.EdgeMap[c.EdgeNo] == gVemoNoElement) continue;
+      const unsigned long face =
+          c.SurfaceNo == gVemoNoElement ? gVemoNoElement : work.SurfaceMap[c.SurfaceNo];
+      VemoTopoN_Connect& into = to.Connect[kk];
+      into.EdgeNo = work.EdgeMap[c.EdgeNo];
+      into.EdgeEnd = c.EdgeEnd;
+      into.SurfaceNo = face;
+      into.UnitNo = face == gVemoNoElement ? gVemoNoShort : c.UnitNo;
+      if (!IsSmooth(level2, c.EdgeNo, work)) to.CreaseEdConnect[numCrease++] = kk;
+      ++kk;
+    }
+  }
+  for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
+    const unsigned long t = work.EdgeMap[e];
+    if (t == gVemoNoElement) continue;
+    part.Topo.Edge[t].IsSmooth = IsSmooth(level2, e, work);
+    part.Topo.Edge[t].EdgeType = 0;
+    part.Geom.Edge[t] = level2.Geom.Edge[e];
+  }
+  for (unsigned long q = 0; q < topo.Surface.NumSurface(); ++q) {
+    const unsigned long t = work.SurfaceMap[q];
+    if (t == gVemoNoElement) continue;
+    part.Topo.Surface[t].SurfaceType = 0;
+    part.Geom.Surface[t] = level2.Geom.Surface[q];
+  }
+  VemoSubdivObjStep::MakeTopoEdge(part.Topo);
+  VemoSubdivObjStep::MakeTopoSurface(part.Topo);
+}
