@@ -1,12 +1,11 @@
 // Surface part of the made-parameters object.
 #include "elements/VemoElmObjDstGen_Surface.h"
 
-#include <memory>
-
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
 
 VemoElmObjDstGen_Surface::VemoElmObjDstGen_Surface()
-    : m_Topo(nullptr), m_Surface(nullptr), m_NumSurface(0) {}
+    : m_Topo(nullptr), m_NumSurface(0) {}
 
 VemoElmObjDstGen_Surface::VemoElmObjDstGen_Surface(const VemoElmObjDstGen_Surface& other)
     : VemoElmObjDstGen_Surface() {
@@ -19,33 +18,28 @@ VemoElmObjDstGen_Surface& VemoElmObjDstGen_Surface::operator=(
   return *this;
 }
 
-VemoElmObjDstGen_Surface::~VemoElmObjDstGen_Surface() { delete[] m_Surface; }
+VemoElmObjDstGen_Surface::~VemoElmObjDstGen_Surface() = default;
 
 void VemoElmObjDstGen_Surface::Reset() {
   m_AryParam.Reset();
-  delete[] m_Surface;
-  m_Surface = nullptr;
+  m_Surface.Reset();
   m_NumSurface = 0;
   m_Topo = nullptr;
 }
 
-// The new rows and records are made first and put in place last.
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoElmObjDstGen_Surface::Reset(const VemoTopoN_Surface* topo) {
   NumParamInfo numParam;
   NumParamAry(topo, numParam);
   const unsigned long numSurface = topo->NumSurface();
-  VemoJagAry<VemoElmObjDstGen_SurfaceParam> param(numSurface, numParam.Get());
-  std::unique_ptr<VemoElmObjDstGen_SurfaceOne[]> surface(
-      numSurface == 0 ? nullptr : new VemoElmObjDstGen_SurfaceOne[numSurface]);
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    surface[s].Param = param[s].Get();
-    surface[s].NumSurfaceVertex = (*topo)[s].NumSurfaceVertex;
+  try {
+    VemoElmObjKeep::Size(m_AryParam, numSurface, numParam.Get());
+    Aim(numSurface, [topo](unsigned long s) { return (*topo)[s].NumSurfaceVertex; });
+  } catch (...) {
+    Reset();
+    throw;
   }
-
-  m_AryParam.Swap(param);
-  delete[] m_Surface;
-  m_Surface = surface.release();
-  m_NumSurface = numSurface;
   m_Topo = topo;
 }
 
@@ -60,19 +54,24 @@ void VemoElmObjDstGen_Surface::Reset(const VemoElmObjDstGen_Surface& other,
     m_Topo = topo;
     return;
   }
-  VemoJagAry<VemoElmObjDstGen_SurfaceParam> param(other.m_AryParam);
-  std::unique_ptr<VemoElmObjDstGen_SurfaceOne[]> surface(
-      other.m_NumSurface == 0 ? nullptr : new VemoElmObjDstGen_SurfaceOne[other.m_NumSurface]);
-  for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
-    surface[s].Param = param[s].Get();
-    surface[s].NumSurfaceVertex = other.m_Surface[s].NumSurfaceVertex;
+  try {
+    VemoElmObjKeep::Copy(m_AryParam, other.m_AryParam);
+    Aim(other.m_NumSurface, [&other](unsigned long s) { return other[s].NumSurfaceVertex; });
+  } catch (...) {
+    Reset();
+    throw;
   }
-
-  m_AryParam.Swap(param);
-  delete[] m_Surface;
-  m_Surface = surface.release();
-  m_NumSurface = other.m_NumSurface;
   m_Topo = topo;
+}
+
+template <class Corners>
+void VemoElmObjDstGen_Surface::Aim(unsigned long numSurface, Corners corners) {
+  VemoElmObjDstGen_SurfaceOne* surface = m_Surface.Size(numSurface);
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    surface[s].Param = m_AryParam[s].Get();
+    surface[s].NumSurfaceVertex = corners(s);
+  }
+  m_NumSurface = numSurface;
 }
 
 unsigned short VemoElmObjDstGen_Surface::NumParam(unsigned char surfaceType,

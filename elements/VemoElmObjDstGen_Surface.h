@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Surface.h"
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoExport.h"
@@ -28,6 +29,8 @@ class ORVALT_SDK_API VemoElmObjDstGen_SurfaceOne {
 // was sized from. Copying is deep (copy constructor, Reset(other), copy assignment): the
 // copy's records point into the copy's own rows, and it keeps the source's topology pointer.
 // Copying a part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjDstGen_Surface {
  public:
   using NumParamInfo = VemoElmObjCountInfo;
@@ -59,8 +62,12 @@ class ORVALT_SDK_API VemoElmObjDstGen_Surface {
   static void NumParamAry(const VemoTopoN_Surface* topo, NumParamInfo& info);
 
  private:
+  // numSurface records pointing at their rows, surface s with corners(s) corners.
+  template <class Corners>
+  void Aim(unsigned long numSurface, Corners corners);
+
   const VemoTopoN_Surface* m_Topo;
   VemoJagAry<VemoElmObjDstGen_SurfaceParam> m_AryParam;
-  VemoElmObjDstGen_SurfaceOne* m_Surface;
+  VemoElmObjKeepAry<VemoElmObjDstGen_SurfaceOne> m_Surface;
   unsigned long m_NumSurface;
 };

@@ -2,6 +2,7 @@
 // normal lines, with their output numbers.
 #pragma once
 
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Edge.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
@@ -37,6 +38,8 @@ class ORVALT_SDK_API VemoElmObjDstTess_EdgeOne {
 // Owns the point rows, the line-pointer rows, the normals and the edge records. Copying is deep
 // (copy constructor, Reset(other), copy assignment): the copy's records and line pointers point
 // into the copy's own rows. Copying a part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjDstTess_Edge {
  public:
   VemoElmObjDstTess_Edge();
@@ -65,10 +68,12 @@ class ORVALT_SDK_API VemoElmObjDstTess_Edge {
   // Aims line pointer l of every edge e at the leaf row (e, l) of normal.
   static void AimLines(VemoJagAry<VemoElmObjDstTess_EdgeNormal*>& line,
                        VemoJagAry3<VemoElmObjDstTess_EdgeNormal>& normal);
+  // Aims the line pointers and every record's Pos and Line.
+  void Aim();
 
   VemoJagAry<VemoElmObjDstTess_EdgePos> m_AryPos;
   VemoJagAry<VemoElmObjDstTess_EdgeNormal*> m_AryLine;
   VemoJagAry3<VemoElmObjDstTess_EdgeNormal> m_AryNormal;
-  VemoElmObjDstTess_EdgeOne* m_Edge;
+  VemoElmObjKeepAry<VemoElmObjDstTess_EdgeOne> m_Edge;
   unsigned long m_NumEdge;
 };

@@ -2,6 +2,7 @@
 // per sub-quad of an n-gon), the inner edges and origins of n-gons, with output numbers.
 #pragma once
 
+#include "elements/VemoElmObjKeepAry.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoJagAry3.h"
@@ -58,6 +59,8 @@ class ORVALT_SDK_API VemoElmObjDstTess_SurfaceOne {
 // origins and the surface records. Copying is deep (copy constructor, Reset(other), copy
 // assignment): every pointer of the copy points into the copy's own arrays. Copying a part onto
 // itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjDstTess_Surface {
  public:
   VemoElmObjDstTess_Surface();
@@ -72,7 +75,7 @@ class ORVALT_SDK_API VemoElmObjDstTess_Surface {
   // Rows of inner edges: one per surface that has inner edges.
   unsigned long NumAryInnerEdge() const { return m_NumAryInnerEdge; }
   unsigned long NumOrg() const { return m_NumOrg; }
-  const VemoElmObjDstTess_SurfacePosNormal* Org() const { return m_Org; }
+  const VemoElmObjDstTess_SurfacePosNormal* Org() const { return m_Org.Get(); }
   const VemoJagAry<VemoElmObjDstTess_SurfaceUnit>& AryUnit() const { return m_AryUnit; }
   const VemoJagAry<VemoElmObjDstTess_SurfaceInnerTess>& AryInnerTess() const {
     return m_AryInnerTess;
@@ -109,10 +112,6 @@ class ORVALT_SDK_API VemoElmObjDstTess_Surface {
                       VemoJagAry3<VemoElmObjDstTess_SurfacePosNormal>& pos);
   static void AimRows(VemoJagAry<VemoElmObjDstTess_SurfaceInnerEdge>& rec,
                       VemoJagAry3<VemoElmObjDstTess_SurfacePosNormal>& pos);
-  // Puts both point blocks in place, the grid points first; should the second fail the part is
-  // emptied, since the old grid records would point into a freed block.
-  template <class SizeGrid, class SizeInnerEdge>
-  void ResetPos(SizeGrid sizeGrid, SizeInnerEdge sizeInnerEdge);
 
   VemoJagAry<VemoElmObjDstTess_SurfaceUnit> m_AryUnit;
   VemoJagAry<VemoElmObjDstTess_SurfaceInnerTess> m_AryInnerTess;
@@ -120,8 +119,8 @@ class ORVALT_SDK_API VemoElmObjDstTess_Surface {
   VemoJagAry<VemoElmObjDstTess_SurfaceInnerEdge> m_AryInnerEdge;
   VemoJagAry3<VemoElmObjDstTess_SurfacePosNormal> m_AryInnerEdgePos;
   unsigned long m_NumAryInnerEdge;
-  VemoElmObjDstTess_SurfacePosNormal* m_Org;
+  VemoElmObjKeepAry<VemoElmObjDstTess_SurfacePosNormal> m_Org;
   unsigned long m_NumOrg;
-  VemoElmObjDstTess_SurfaceOne* m_Surface;
+  VemoElmObjKeepAry<VemoElmObjDstTess_SurfaceOne> m_Surface;
   unsigned long m_NumSurface;
 };

@@ -2,6 +2,7 @@
 // smooth fan sector and its output numbers.
 #pragma once
 
+#include "elements/VemoElmObjKeepAry.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
@@ -38,6 +39,8 @@ class ORVALT_SDK_API VemoElmObjDstTess_VertexOne {
 // Owns the connection rows, the sector-normal rows and the vertex records. Copying is deep
 // (copy constructor, Reset(other), copy assignment): the copy's records point into the copy's
 // own rows. Copying a part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjDstTess_Vertex {
  public:
   VemoElmObjDstTess_Vertex();
@@ -64,6 +67,6 @@ class ORVALT_SDK_API VemoElmObjDstTess_Vertex {
  private:
   VemoJagAry<VemoElmObjDstTess_Connect> m_AryConnect;
   VemoJagAry<VemoElmObjDstTess_VertexNormal> m_AryNormal;
-  VemoElmObjDstTess_VertexOne* m_Vertex;
+  VemoElmObjKeepAry<VemoElmObjDstTess_VertexOne> m_Vertex;
   unsigned long m_NumVertex;
 };

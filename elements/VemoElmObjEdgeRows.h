@@ -4,11 +4,12 @@
 // frame and record types.
 #pragma once
 
-#include <memory>
 #include <type_traits>
 
 #include "elements/VemoElmObjCountInfo.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Edge.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
@@ -18,6 +19,8 @@
 // Copying is deep (copy constructor, Reset(other), copy assignment): the copy's records point
 // into the copy's own rows, and it keeps the source's topology pointer. Copying onto itself
 // does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 template <class AxisT, class OneT>
 class VemoElmObjEdgeRows {
   static_assert(std::is_same_v<decltype(OneT::Outer), VemoVec3*> &&
@@ -25,7 +28,7 @@ class VemoElmObjEdgeRows {
                 "the edge record points at one outer row and one frame row");
 
  public:
-  VemoElmObjEdgeRows() : m_Topo(nullptr), m_Edge(nullptr), m_NumEdge(0) {}
+  VemoElmObjEdgeRows() : m_Topo(nullptr), m_NumEdge(0) {}
   VemoElmObjEdgeRows(const VemoElmObjEdgeRows& other) : VemoElmObjEdgeRows() {
     Reset(other, other.m_Topo);
   }
@@ -33,7 +36,7 @@ class VemoElmObjEdgeRows {
     Reset(other);
     return *this;
   }
-  ~VemoElmObjEdgeRows() { delete[] m_Edge; }
+  ~VemoElmObjEdgeRows() = default;
 
   OneT& operator[](unsigned long e) { return m_Edge[e]; }
   const OneT& operator[](unsigned long e) const { return m_Edge[e]; }
@@ -46,23 +49,28 @@ class VemoElmObjEdgeRows {
   void Reset() {
     m_AryOuter.Reset();
     m_AryAxis.Reset();
-    delete[] m_Edge;
-    m_Edge = nullptr;
+    m_Edge.Reset();
     m_NumEdge = 0;
     m_Topo = nullptr;
   }
 
   // One outer row and one frame row per topology edge, sized by NumOuterAry and NumAxisAry;
-  // contents unset. The topology part is kept.
+  // contents unset. Rows and records already held are kept when they fit (VemoElmObjKeep);
+  // a failed allocation leaves the rows empty. The topology part is kept.
   void Reset(const VemoTopoN_Edge* topo) {
     VemoElmObjCountInfo numOuter;
     VemoElmObjCountInfo numAxis;
     NumOuterAry(topo, numOuter);
     NumAxisAry(topo, numAxis);
     const unsigned long numEdge = topo->NumEdge();
-    VemoJagAry<VemoVec3> outer(numEdge, numOuter.Get());
-    VemoJagAry<AxisT> axis(numEdge, numAxis.Get());
-    Take(outer, axis, numEdge, topo);
+    try {
+      VemoElmObjKeep::Size(m_AryOuter, numEdge, numOuter.Get());
+      VemoElmObjKeep::Size(m_AryAxis, numEdge, numAxis.Get());
+      Aim(numEdge, topo);
+    } catch (...) {
+      Reset();
+      throw;
+    }
   }
 
   // Deep copy; does nothing when other is this one.
@@ -78,9 +86,14 @@ class VemoElmObjEdgeRows {
       m_Topo = topo;
       return;
     }
-    VemoJagAry<VemoVec3> outer(other.m_AryOuter);
-    VemoJagAry<AxisT> axis(other.m_AryAxis);
-    Take(outer, axis, other.m_NumEdge, topo);
+    try {
+      VemoElmObjKeep::Copy(m_AryOuter, other.m_AryOuter);
+      VemoElmObjKeep::Copy(m_AryAxis, other.m_AryAxis);
+      Aim(other.m_NumEdge, topo);
+    } catch (...) {
+      Reset();
+      throw;
+    }
   }
 
   // Row-length rules of the edge rows, from a topology edge part (see VemoElmObjInfo_SlotCount).
@@ -103,19 +116,13 @@ class VemoElmObjEdgeRows {
   }
 
  private:
-  // Puts the new rows in place with numEdge new records pointing at them. Everything that can
-  // fail is made before the old contents are let go.
-  void Take(VemoJagAry<VemoVec3>& outer, VemoJagAry<AxisT>& axis, unsigned long numEdge,
-            const VemoTopoN_Edge* topo) {
-    std::unique_ptr<OneT[]> edge(numEdge == 0 ? nullptr : new OneT[numEdge]);
+  // numEdge records, each pointing at its rows.
+  void Aim(unsigned long numEdge, const VemoTopoN_Edge* topo) {
+    OneT* edge = m_Edge.Size(numEdge);
     for (unsigned long e = 0; e < numEdge; ++e) {
-      edge[e].Outer = outer[e].Get();
-      edge[e].Axis = axis[e].Get();
+      edge[e].Outer = m_AryOuter[e].Get();
+      edge[e].Axis = m_AryAxis[e].Get();
     }
-    m_AryOuter.Swap(outer);
-    m_AryAxis.Swap(axis);
-    delete[] m_Edge;
-    m_Edge = edge.release();
     m_NumEdge = numEdge;
     m_Topo = topo;
   }
@@ -123,6 +130,6 @@ class VemoElmObjEdgeRows {
   const VemoTopoN_Edge* m_Topo;
   VemoJagAry<VemoVec3> m_AryOuter;
   VemoJagAry<AxisT> m_AryAxis;
-  OneT* m_Edge;
+  VemoElmObjKeepAry<OneT> m_Edge;
   unsigned long m_NumEdge;
 };

@@ -6,11 +6,12 @@
 // record types.
 #pragma once
 
-#include <memory>
 #include <type_traits>
 
 #include "elements/VemoElmObjCountInfo.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
 
@@ -18,6 +19,8 @@
 // NumAxis`, `VemoVec3* Pos` and `unsigned short NumPos`. Owns the rows and the records. Copying
 // is deep (copy constructor, Reset(other), copy assignment): the copy's records point into the
 // copy's own rows. Copying onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 template <class AxisT, class OneT>
 class VemoElmObjNonStdSurfaceRows {
   static_assert(std::is_same_v<decltype(OneT::Axis), AxisT*> &&
@@ -28,7 +31,7 @@ class VemoElmObjNonStdSurfaceRows {
   // A count rule of VemoElmObjInfo_SlotCount: a row length from a surface kind and corner count.
   using Rule = unsigned short (*)(unsigned char surfaceType, unsigned short numSurfaceVertex);
 
-  VemoElmObjNonStdSurfaceRows() : m_NonStdSurface(nullptr), m_NumNonStdSurface(0) {}
+  VemoElmObjNonStdSurfaceRows() : m_NumNonStdSurface(0) {}
   VemoElmObjNonStdSurfaceRows(const VemoElmObjNonStdSurfaceRows& other)
       : VemoElmObjNonStdSurfaceRows() {
     Reset(other);
@@ -37,7 +40,7 @@ class VemoElmObjNonStdSurfaceRows {
     Reset(other);
     return *this;
   }
-  ~VemoElmObjNonStdSurfaceRows() { delete[] m_NonStdSurface; }
+  ~VemoElmObjNonStdSurfaceRows() = default;
 
   OneT& operator[](unsigned long r) { return m_NonStdSurface[r]; }
   const OneT& operator[](unsigned long r) const { return m_NonStdSurface[r]; }
@@ -49,44 +52,50 @@ class VemoElmObjNonStdSurfaceRows {
   void Reset() {
     m_AryAxis.Reset();
     m_AryPos.Reset();
-    delete[] m_NonStdSurface;
-    m_NonStdSurface = nullptr;
+    m_NonStdSurface.Reset();
     m_NumNonStdSurface = 0;
   }
 
   // One frame row and one position row per count (the two records hold as many counts);
-  // contents unset.
+  // contents unset. What the rows already hold is kept when it fits (VemoElmObjKeep); a failed
+  // allocation leaves the rows empty.
   void Reset(const VemoElmObjCountInfo& numAxis, const VemoElmObjCountInfo& numPos) {
     const unsigned long num = numAxis.Num();
-    VemoJagAry<AxisT> axis(num, numAxis.Get());
-    VemoJagAry<VemoVec3> pos(num, numPos.Get());
-    Take(axis, pos, num);
+    try {
+      VemoElmObjKeep::Size(m_AryAxis, num, numAxis.Get());
+      VemoElmObjKeep::Size(m_AryPos, num, numPos.Get());
+      Aim(num);
+    } catch (...) {
+      Reset();
+      throw;
+    }
   }
 
   // Deep copy; does nothing when other is this one.
   void Reset(const VemoElmObjNonStdSurfaceRows& other) {
     if (&other == this) return;
-    VemoJagAry<AxisT> axis(other.m_AryAxis);
-    VemoJagAry<VemoVec3> pos(other.m_AryPos);
-    Take(axis, pos, other.m_NumNonStdSurface);
+    try {
+      VemoElmObjKeep::Copy(m_AryAxis, other.m_AryAxis);
+      VemoElmObjKeep::Copy(m_AryPos, other.m_AryPos);
+      Aim(other.m_NumNonStdSurface);
+    } catch (...) {
+      Reset();
+      throw;
+    }
   }
 
-  // Puts the given rows in place (their contents move here and the arguments are left with the
-  // old ones) with num new records, record r pointing at row r of each and holding its length.
-  // Everything that can fail is made before the old contents are let go.
-  void Take(VemoJagAry<AxisT>& axis, VemoJagAry<VemoVec3>& pos, unsigned long num) {
-    std::unique_ptr<OneT[]> one(num == 0 ? nullptr : new OneT[num]());
-    for (unsigned long r = 0; r < num; ++r) {
-      one[r].Axis = axis[r].Get();
-      one[r].NumAxis = axis[r].NumV();
-      one[r].Pos = pos[r].Get();
-      one[r].NumPos = pos[r].NumV();
+  // Conversion from the rows of another part: frame rows sized as axis with every frame made
+  // by conv(to, from), positions copied whole; one record per row.
+  template <class FromAxisT, class Convert>
+  void Reset(const VemoJagAry<FromAxisT>& axis, const VemoJagAry<VemoVec3>& pos, Convert conv) {
+    try {
+      VemoElmObjKeep::Convert(m_AryAxis, axis, conv);
+      VemoElmObjKeep::Copy(m_AryPos, pos);
+      Aim(axis.NumRow());
+    } catch (...) {
+      Reset();
+      throw;
     }
-    m_AryAxis.Swap(axis);
-    m_AryPos.Swap(pos);
-    delete[] m_NonStdSurface;
-    m_NonStdSurface = one.release();
-    m_NumNonStdSurface = num;
   }
 
   // Count rules over numSurface surfaces, read through `kinds`: kinds.Type(s) is the kind of
@@ -113,8 +122,20 @@ class VemoElmObjNonStdSurfaceRows {
   }
 
  private:
+  // num records, record r pointing at row r of each and holding its length.
+  void Aim(unsigned long num) {
+    OneT* one = m_NonStdSurface.SizeZero(num);
+    for (unsigned long r = 0; r < num; ++r) {
+      one[r].Axis = m_AryAxis[r].Get();
+      one[r].NumAxis = m_AryAxis[r].NumV();
+      one[r].Pos = m_AryPos[r].Get();
+      one[r].NumPos = m_AryPos[r].NumV();
+    }
+    m_NumNonStdSurface = num;
+  }
+
   VemoJagAry<AxisT> m_AryAxis;
   VemoJagAry<VemoVec3> m_AryPos;
-  OneT* m_NonStdSurface;
+  VemoElmObjKeepAry<OneT> m_NonStdSurface;
   unsigned long m_NumNonStdSurface;
 };

@@ -2,12 +2,12 @@
 #include "elements/VemoElmObjSrcParam_NonStdSurface.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
 
 VemoElmObjSrcParam_NonStdSurface::VemoElmObjSrcParam_NonStdSurface()
-    : m_NonStdSurface(nullptr), m_NumNonStdSurface(0) {}
+    : m_NumNonStdSurface(0) {}
 
 VemoElmObjSrcParam_NonStdSurface::VemoElmObjSrcParam_NonStdSurface(
     const VemoElmObjSrcParam_NonStdSurface& other)
@@ -21,35 +21,20 @@ VemoElmObjSrcParam_NonStdSurface& VemoElmObjSrcParam_NonStdSurface::operator=(
   return *this;
 }
 
-// Records first, then the rows they point into.
-VemoElmObjSrcParam_NonStdSurface::~VemoElmObjSrcParam_NonStdSurface() {
-  delete[] m_NonStdSurface;
-}
+VemoElmObjSrcParam_NonStdSurface::~VemoElmObjSrcParam_NonStdSurface() = default;
 
 void VemoElmObjSrcParam_NonStdSurface::Reset() {
   m_AryAxis.Reset();
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = nullptr;
+  m_NonStdSurface.Reset();
   m_NumNonStdSurface = 0;
 }
 
-// The new rows and records are made first and put in place last.
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoElmObjSrcParam_NonStdSurface::Reset(const VemoTopoN_Surface* topo) {
   NumAxisInfo numAxis;
   NumAxisAry(topo, numAxis);
-  const unsigned long num = numAxis.Num();
-  VemoJagAry<VemoAxis2> axis(num, numAxis.Get());
-  std::unique_ptr<VemoElmObjSrcParam_NonStdSurfaceOne[]> one(
-      num == 0 ? nullptr : new VemoElmObjSrcParam_NonStdSurfaceOne[num]);
-  for (unsigned long r = 0; r < num; ++r) {
-    one[r].Axis = axis[r].Get();
-    one[r].NumAxis = numAxis[r];
-  }
-
-  m_AryAxis.Swap(axis);
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
-  m_NumNonStdSurface = num;
+  Take(numAxis, nullptr);
 }
 
 // Each copied row takes its length from the source record's count word; only the entries both
@@ -59,20 +44,28 @@ void VemoElmObjSrcParam_NonStdSurface::Reset(const VemoElmObjSrcParam_NonStdSurf
   const unsigned long num = other.m_NumNonStdSurface;
   NumAxisInfo numAxis(num);
   for (unsigned long r = 0; r < num; ++r) numAxis[r] = other.m_NonStdSurface[r].NumAxis;
-  VemoJagAry<VemoAxis2> axis(num, numAxis.Get());
-  std::unique_ptr<VemoElmObjSrcParam_NonStdSurfaceOne[]> one(
-      num == 0 ? nullptr : new VemoElmObjSrcParam_NonStdSurfaceOne[num]);
-  for (unsigned long r = 0; r < num; ++r) {
-    const auto src = other.m_AryAxis[r];
-    const auto dst = axis[r];
-    std::copy(src.Get(), src.Get() + std::min(src.NumV(), dst.NumV()), dst.Get());
-    one[r].Axis = dst.Get();
-    one[r].NumAxis = numAxis[r];
-  }
+  Take(numAxis, &other);
+}
 
-  m_AryAxis.Swap(axis);
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
+void VemoElmObjSrcParam_NonStdSurface::Take(const NumAxisInfo& numAxis,
+                                            const VemoElmObjSrcParam_NonStdSurface* from) {
+  const unsigned long num = numAxis.Num();
+  try {
+    VemoElmObjKeep::Size(m_AryAxis, num, numAxis.Get());
+    VemoElmObjSrcParam_NonStdSurfaceOne* one = m_NonStdSurface.Size(num);
+    for (unsigned long r = 0; r < num; ++r) {
+      const auto dst = m_AryAxis[r];
+      if (from != nullptr) {
+        const auto src = from->m_AryAxis[r];
+        std::copy(src.Get(), src.Get() + std::min(src.NumV(), dst.NumV()), dst.Get());
+      }
+      one[r].Axis = dst.Get();
+      one[r].NumAxis = numAxis[r];
+    }
+  } catch (...) {
+    Reset();
+    throw;
+  }
   m_NumNonStdSurface = num;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Surface.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoExport.h"
@@ -19,6 +20,8 @@ class ORVALT_SDK_API VemoElmObjSrcParam_NonStdSurfaceOne {
 // Owns the frame rows and the records. Copying is deep (copy constructor, Reset(other), copy
 // assignment): the copy's records point into the copy's own rows. Copying a part onto itself
 // does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjSrcParam_NonStdSurface {
  public:
   using NumAxisInfo = VemoElmObjCountInfo;
@@ -52,7 +55,11 @@ class ORVALT_SDK_API VemoElmObjSrcParam_NonStdSurface {
   static unsigned long NumNonStd(const VemoTopoN_Surface* topo);
 
  private:
+  // Rows of numAxis frames with records pointing at them; with from, the entries both rows
+  // have copied from it.
+  void Take(const NumAxisInfo& numAxis, const VemoElmObjSrcParam_NonStdSurface* from);
+
   VemoJagAry<VemoAxis2> m_AryAxis;
-  VemoElmObjSrcParam_NonStdSurfaceOne* m_NonStdSurface;
+  VemoElmObjKeepAry<VemoElmObjSrcParam_NonStdSurfaceOne> m_NonStdSurface;
   unsigned long m_NumNonStdSurface;
 };

@@ -2,12 +2,11 @@
 #include "elements/VemoElmObjSrcParam_Surface.h"
 
 #include <algorithm>
-#include <memory>
-
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
 
 VemoElmObjSrcParam_Surface::VemoElmObjSrcParam_Surface()
-    : m_Topo(nullptr), m_Surface(nullptr), m_NumSurface(0) {}
+    : m_Topo(nullptr), m_NumSurface(0) {}
 
 VemoElmObjSrcParam_Surface::VemoElmObjSrcParam_Surface(const VemoElmObjSrcParam_Surface& other)
     : VemoElmObjSrcParam_Surface() {
@@ -20,32 +19,32 @@ VemoElmObjSrcParam_Surface& VemoElmObjSrcParam_Surface::operator=(
   return *this;
 }
 
-VemoElmObjSrcParam_Surface::~VemoElmObjSrcParam_Surface() { delete[] m_Surface; }
+VemoElmObjSrcParam_Surface::~VemoElmObjSrcParam_Surface() = default;
 
 void VemoElmObjSrcParam_Surface::Reset() {
   m_AryInner.Reset();
-  delete[] m_Surface;
-  m_Surface = nullptr;
+  m_Surface.Reset();
   m_NumSurface = 0;
   m_Topo = nullptr;
 }
 
-// The new rows and records are made first and put in place last.
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoElmObjSrcParam_Surface::Reset(const VemoTopoN_Surface* topo) {
   NumInnerInfo numInner;
   NumInnerAry(topo, numInner);
   const unsigned long numSurface = topo->NumSurface();
-  VemoJagAry<VemoVec3> inner(numSurface, numInner.Get());
-  std::unique_ptr<VemoElmObjSrcParam_SurfaceOne[]> surface(
-      numSurface == 0 ? nullptr : new VemoElmObjSrcParam_SurfaceOne[numSurface]);
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    surface[s].Inner = inner[s].Get();
-    surface[s].NumSurfaceVertex = (*topo)[s].NumSurfaceVertex;
+  try {
+    VemoElmObjKeep::Size(m_AryInner, numSurface, numInner.Get());
+    VemoElmObjSrcParam_SurfaceOne* surface = m_Surface.Size(numSurface);
+    for (unsigned long s = 0; s < numSurface; ++s) {
+      surface[s].Inner = m_AryInner[s].Get();
+      surface[s].NumSurfaceVertex = (*topo)[s].NumSurfaceVertex;
+    }
+  } catch (...) {
+    Reset();
+    throw;
   }
-
-  m_AryInner.Swap(inner);
-  delete[] m_Surface;
-  m_Surface = surface.release();
   m_NumSurface = numSurface;
   m_Topo = topo;
 }
@@ -73,20 +72,20 @@ void VemoElmObjSrcParam_Surface::Reset(const VemoElmObjSrcParam_Surface& other,
     numInner[s] = hasKind ? NumInner((*other.m_Topo)[s].SurfaceType, word)
                           : other.m_AryInner[s].NumV();
   }
-  VemoJagAry<VemoVec3> inner(numSurface, numInner.Get());
-  std::unique_ptr<VemoElmObjSrcParam_SurfaceOne[]> surface(
-      numSurface == 0 ? nullptr : new VemoElmObjSrcParam_SurfaceOne[numSurface]);
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    const auto src = other.m_AryInner[s];
-    const auto dst = inner[s];
-    std::copy(src.Get(), src.Get() + std::min(src.NumV(), dst.NumV()), dst.Get());
-    surface[s].Inner = dst.Get();
-    surface[s].NumSurfaceVertex = other.m_Surface[s].NumSurfaceVertex;
+  try {
+    VemoElmObjKeep::Size(m_AryInner, numSurface, numInner.Get());
+    VemoElmObjSrcParam_SurfaceOne* surface = m_Surface.Size(numSurface);
+    for (unsigned long s = 0; s < numSurface; ++s) {
+      const auto src = other.m_AryInner[s];
+      const auto dst = m_AryInner[s];
+      std::copy(src.Get(), src.Get() + std::min(src.NumV(), dst.NumV()), dst.Get());
+      surface[s].Inner = dst.Get();
+      surface[s].NumSurfaceVertex = other.m_Surface[s].NumSurfaceVertex;
+    }
+  } catch (...) {
+    Reset();
+    throw;
   }
-
-  m_AryInner.Swap(inner);
-  delete[] m_Surface;
-  m_Surface = surface.release();
   m_NumSurface = numSurface;
   m_Topo = topo;
 }

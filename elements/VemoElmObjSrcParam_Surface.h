@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Surface.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
@@ -19,6 +20,8 @@ class ORVALT_SDK_API VemoElmObjSrcParam_SurfaceOne {
 // sized from. Copying is deep (copy constructor, Reset(other), copy assignment): the copy's
 // records point into the copy's own rows, and it keeps the source's topology pointer. Copying a
 // part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjSrcParam_Surface {
  public:
   using NumInnerInfo = VemoElmObjCountInfo;
@@ -52,6 +55,6 @@ class ORVALT_SDK_API VemoElmObjSrcParam_Surface {
  private:
   const VemoTopoN_Surface* m_Topo;
   VemoJagAry<VemoVec3> m_AryInner;
-  VemoElmObjSrcParam_SurfaceOne* m_Surface;
+  VemoElmObjKeepAry<VemoElmObjSrcParam_SurfaceOne> m_Surface;
   unsigned long m_NumSurface;
 };

@@ -2,10 +2,9 @@
 // control points, the made frames of its pieces with their cross functions, and its level.
 #pragma once
 
-#include <boost/scoped_array.hpp>
-
 #include "elements/VemoElmObjCountInfo.h"
 #include "elements/VemoElmObjDstGen_Edge.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Edge.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoBezier.h"
@@ -34,6 +33,8 @@ class ORVALT_SDK_API VemoElmObjSrcTess_EdgeOne {
 // Owns the edge records, the outer rows and the frame rows. Copying is deep (copy constructor,
 // Reset(other), copy assignment): the copy's records point into the copy's own rows. Copying a
 // part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjSrcTess_Edge {
  public:
   using NumOuterInfo = VemoElmObjCountInfo;
@@ -47,7 +48,7 @@ class ORVALT_SDK_API VemoElmObjSrcTess_Edge {
 
   VemoElmObjSrcTess_EdgeOne& operator[](unsigned long e) { return m_Edge[e]; }
   const VemoElmObjSrcTess_EdgeOne& operator[](unsigned long e) const { return m_Edge[e]; }
-  VemoElmObjSrcTess_EdgeOne* Edge() const { return m_Edge.get(); }
+  VemoElmObjSrcTess_EdgeOne* Edge() const { return m_Edge.Get(); }
   unsigned long& NumEdge() { return m_NumEdge; }
   unsigned long NumEdge() const { return m_NumEdge; }
   // Row e of AryOuter / AryAxis belongs to edge e.
@@ -75,7 +76,7 @@ class ORVALT_SDK_API VemoElmObjSrcTess_Edge {
                                 const bool* isSmooth, const unsigned long (*sideSurfaceNo)[2]);
 
  private:
-  boost::scoped_array<VemoElmObjSrcTess_EdgeOne> m_Edge;
+  VemoElmObjKeepAry<VemoElmObjSrcTess_EdgeOne> m_Edge;
   VemoJagAry<VemoVec3> m_AryOuter;
   VemoJagAry<VemoElmObjSrcTess_EdgeAxis> m_AryAxis;
   unsigned long m_NumEdge;

@@ -3,7 +3,6 @@
 #include "elements/VemoElmObjSrcTess_NonStdSurface.h"
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
-#include "elements/VemoElmObjSrcTess_RowAim.h"
 
 namespace {
 
@@ -56,22 +55,12 @@ void VemoElmObjSrcTess_NonStdSurface::Reset(unsigned long numSurface,
 // Frame rows sized as the made rows and every frame copied without change; positions copied
 // whole.
 void VemoElmObjSrcTess_NonStdSurface::Reset(const VemoElmObjDstGen_NonStdSurface& gen) {
-  const VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis>& srcAxis = gen.AryAxis();
-  VemoJagAry<VemoElmObjSrcTess_NonStdSurfaceAxis> axis;
-  {
-    NumAxisInfo counts = VemoElmObjSrcTess_RowAim::RowCounts(srcAxis);
-    axis.Reset(counts.Num(), counts.Get());
-  }
-  for (unsigned long r = 0; r < axis.NumRow(); ++r) {
-    VemoJagAry_Base<const VemoElmObjDstGen_NonStdSurfaceAxis> from = srcAxis[r];
-    VemoJagAry_Base<VemoElmObjSrcTess_NonStdSurfaceAxis> to = axis[r];
-    for (unsigned short k = 0; k < from.NumV(); ++k) {
-      to[k].QAxis = from[k].QAxis;
-      to[k].Qz = from[k].Qz;
-    }
-  }
-  VemoJagAry<VemoVec3> pos(gen.AryPos());
-  m_Rows.Take(axis, pos, gen.NumNonStdSurface());
+  m_Rows.Reset(gen.AryAxis(), gen.AryPos(),
+               [](VemoElmObjSrcTess_NonStdSurfaceAxis& to,
+                  const VemoElmObjDstGen_NonStdSurfaceAxis& from) {
+                 to.QAxis = from.QAxis;
+                 to.Qz = from.Qz;
+               });
 }
 
 void VemoElmObjSrcTess_NonStdSurface::Reset(const VemoElmObjSrcTess_NonStdSurface& other) {

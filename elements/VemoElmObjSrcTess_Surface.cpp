@@ -1,25 +1,19 @@
 // Surface part of the tessellation source.
 #include "elements/VemoElmObjSrcTess_Surface.h"
 
-#include <memory>
-
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
 #include "elements/VemoElmObjSrcTess_RowAim.h"
 #include "foundation/VemoConst.h"
 
 namespace {
-
-// Records start zeroed, so a field no one has written yet reads as 0 or null.
-VemoElmObjSrcTess_SurfaceOne* NewRecords(unsigned long n) {
-  return n == 0 ? nullptr : new VemoElmObjSrcTess_SurfaceOne[n]();
-}
 
 using Aim = VemoElmObjSrcTess_RowAim;
 
 }  // namespace
 
 VemoElmObjSrcTess_Surface::VemoElmObjSrcTess_Surface()
-    : m_NumArySubType(0), m_Surface(nullptr), m_NumSurface(0) {}
+    : m_NumArySubType(0), m_NumSurface(0) {}
 
 VemoElmObjSrcTess_Surface::VemoElmObjSrcTess_Surface(const VemoTopoN_Surface& topo,
                                                      const VemoElmObjDstGen_Surface& gen)
@@ -38,124 +32,106 @@ VemoElmObjSrcTess_Surface& VemoElmObjSrcTess_Surface::operator=(
   return *this;
 }
 
-VemoElmObjSrcTess_Surface::~VemoElmObjSrcTess_Surface() { delete[] m_Surface; }
+VemoElmObjSrcTess_Surface::~VemoElmObjSrcTess_Surface() = default;
 
 void VemoElmObjSrcTess_Surface::Reset() {
   m_AryUnit.Reset();
   m_ArySubType.Reset();
   m_NumArySubType = 0;
-  delete[] m_Surface;
-  m_Surface = nullptr;
+  m_Surface.Reset();
   m_AryParam.Reset();
   m_NumSurface = 0;
 }
 
-// Every new array is made first; only then are they put in place and the old ones freed.
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoElmObjSrcTess_Surface::Reset(unsigned long numSurface, const unsigned short* numUnit,
                                       const bool* hasSubType, unsigned long numSubTypeRow,
                                       const unsigned short* subTypeCounts,
                                       const unsigned short* numParam) {
-  VemoJagAry<VemoElmObjSrcTess_SurfaceUnit> unit(numSurface, numUnit);
-  VemoJagAry<unsigned char> subType(numSubTypeRow, subTypeCounts);
-  std::unique_ptr<VemoElmObjSrcTess_SurfaceOne[]> surface(NewRecords(numSurface));
-  VemoJagAry<VemoElmObjSrcTess_SurfaceParam> param(numSurface, numParam);
-
-  unsigned long row = 0;
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    VemoElmObjSrcTess_SurfaceOne& one = surface[s];
-    one.Unit = unit[s].Get();
-    one.NumSurfaceVertex = numUnit[s];
-    one.SurfaceType = gVemoNoByte;
-    if (hasSubType[s]) {
-      one.SubType = subType[row].Get();
-      one.NumSubType = static_cast<unsigned char>(subTypeCounts[row]);
-      ++row;
+  try {
+    VemoElmObjKeep::Size(m_AryUnit, numSurface, numUnit);
+    VemoElmObjKeep::Size(m_ArySubType, numSubTypeRow, subTypeCounts);
+    VemoElmObjKeep::Size(m_AryParam, numSurface, numParam);
+    VemoElmObjSrcTess_SurfaceOne* surface = m_Surface.SizeZero(numSurface);
+    unsigned long row = 0;
+    for (unsigned long s = 0; s < numSurface; ++s) {
+      VemoElmObjSrcTess_SurfaceOne& one = surface[s];
+      one.Unit = m_AryUnit[s].Get();
+      one.NumSurfaceVertex = numUnit[s];
+      one.SurfaceType = gVemoNoByte;
+      if (hasSubType[s]) {
+        one.SubType = m_ArySubType[row].Get();
+        one.NumSubType = static_cast<unsigned char>(subTypeCounts[row]);
+        ++row;
+      }
+      one.Param = m_AryParam[s].Get();
     }
-    one.Param = param[s].Get();
+  } catch (...) {
+    Reset();
+    throw;
   }
-
-  m_AryUnit.Swap(unit);
-  m_ArySubType.Swap(subType);
   m_NumArySubType = numSubTypeRow;
-  delete[] m_Surface;
-  m_Surface = surface.release();
-  m_AryParam.Swap(param);
   m_NumSurface = numSurface;
 }
 
 // Corners converted entry by entry, sub-type rows copied whole (each record keeps the row its
 // topology record points at; rows go out in surface order), parameter rows sized as the made
-// rows and every parameter converted by Set.
+// rows and every parameter converted by Set. Every field of every record is written.
 void VemoElmObjSrcTess_Surface::Reset(const VemoTopoN_Surface& topo,
                                       const VemoElmObjDstGen_Surface& gen) {
   const unsigned long numSurface = topo.NumSurface();
-  const VemoJagAry<VemoTopoN_SurfaceUnit>& srcUnit = topo.AryUnit();
-  const VemoJagAry<VemoElmObjDstGen_SurfaceParam>& srcParam = gen.AryParam();
-  VemoJagAry<VemoElmObjSrcTess_SurfaceUnit> unit;
-  {
-    VemoElmObjCountInfo counts = Aim::RowCounts(srcUnit);
-    unit.Reset(counts.Num(), counts.Get());
+  try {
+    VemoElmObjKeep::Convert(
+        m_AryUnit, topo.AryUnit(),
+        [](VemoElmObjSrcTess_SurfaceUnit& to, const VemoTopoN_SurfaceUnit& from) {
+          to = VemoElmObjSrcTess_SurfaceUnit(from);
+        });
+    VemoElmObjKeep::Copy(m_ArySubType, topo.ArySubType());
+    VemoElmObjKeep::Convert(
+        m_AryParam, gen.AryParam(),
+        [](VemoElmObjSrcTess_SurfaceParam& to, const VemoElmObjDstGen_SurfaceParam& from) {
+          to = Set(from);
+        });
+    VemoElmObjSrcTess_SurfaceOne* surface = m_Surface.Size(numSurface);
+    for (unsigned long s = 0; s < numSurface; ++s) {
+      const VemoTopoN_SurfaceOne& src = topo[s];
+      VemoElmObjSrcTess_SurfaceOne& one = surface[s];
+      one.Unit = m_AryUnit[s].Get();
+      one.NumSurfaceVertex = src.NumSurfaceVertex;
+      one.SurfaceType = src.SurfaceType;
+      one.SubType = Aim::Reaim(src.SubType, topo.ArySubType(), m_ArySubType);
+      one.NumSubType = src.NumSubType;
+      one.Param = m_AryParam[s].Get();
+    }
+  } catch (...) {
+    Reset();
+    throw;
   }
-  VemoJagAry<unsigned char> subType(topo.ArySubType());
-  std::unique_ptr<VemoElmObjSrcTess_SurfaceOne[]> surface(NewRecords(numSurface));
-  VemoJagAry<VemoElmObjSrcTess_SurfaceParam> param;
-  {
-    VemoElmObjCountInfo counts = Aim::RowCounts(srcParam);
-    param.Reset(counts.Num(), counts.Get());
-  }
-
-  for (unsigned long s = 0; s < unit.NumRow(); ++s) {
-    VemoJagAry_Base<const VemoTopoN_SurfaceUnit> from = srcUnit[s];
-    VemoJagAry_Base<VemoElmObjSrcTess_SurfaceUnit> to = unit[s];
-    for (unsigned short k = 0; k < from.NumV(); ++k) to[k] = VemoElmObjSrcTess_SurfaceUnit(from[k]);
-  }
-  for (unsigned long s = 0; s < param.NumRow(); ++s) {
-    VemoJagAry_Base<const VemoElmObjDstGen_SurfaceParam> from = srcParam[s];
-    VemoJagAry_Base<VemoElmObjSrcTess_SurfaceParam> to = param[s];
-    for (unsigned short k = 0; k < from.NumV(); ++k) to[k] = Set(from[k]);
-  }
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    const VemoTopoN_SurfaceOne& src = topo[s];
-    VemoElmObjSrcTess_SurfaceOne& one = surface[s];
-    one.Unit = unit[s].Get();
-    one.NumSurfaceVertex = src.NumSurfaceVertex;
-    one.SurfaceType = src.SurfaceType;
-    one.SubType = Aim::Reaim(src.SubType, topo.ArySubType(), subType);
-    one.NumSubType = src.NumSubType;
-    one.Param = param[s].Get();
-  }
-
-  m_AryUnit.Swap(unit);
-  m_ArySubType.Swap(subType);
   m_NumArySubType = topo.NumArySubType();
-  delete[] m_Surface;
-  m_Surface = surface.release();
-  m_AryParam.Swap(param);
   m_NumSurface = numSurface;
 }
 
 void VemoElmObjSrcTess_Surface::Reset(const VemoElmObjSrcTess_Surface& other) {
   if (&other == this) return;
-  VemoJagAry<VemoElmObjSrcTess_SurfaceUnit> unit(other.m_AryUnit);
-  VemoJagAry<unsigned char> subType(other.m_ArySubType);
-  std::unique_ptr<VemoElmObjSrcTess_SurfaceOne[]> surface(NewRecords(other.m_NumSurface));
-  VemoJagAry<VemoElmObjSrcTess_SurfaceParam> param(other.m_AryParam);
-
-  for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
-    const VemoElmObjSrcTess_SurfaceOne& src = other.m_Surface[s];
-    VemoElmObjSrcTess_SurfaceOne& one = surface[s];
-    one = src;
-    one.Unit = unit[s].Get();
-    one.SubType = Aim::Reaim(src.SubType, other.m_ArySubType, subType);
-    one.Param = param[s].Get();
+  try {
+    VemoElmObjKeep::Copy(m_AryUnit, other.m_AryUnit);
+    VemoElmObjKeep::Copy(m_ArySubType, other.m_ArySubType);
+    VemoElmObjKeep::Copy(m_AryParam, other.m_AryParam);
+    VemoElmObjSrcTess_SurfaceOne* surface = m_Surface.Size(other.m_NumSurface);
+    for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
+      const VemoElmObjSrcTess_SurfaceOne& src = other.m_Surface[s];
+      VemoElmObjSrcTess_SurfaceOne& one = surface[s];
+      one = src;
+      one.Unit = m_AryUnit[s].Get();
+      one.SubType = Aim::Reaim(src.SubType, other.m_ArySubType, m_ArySubType);
+      one.Param = m_AryParam[s].Get();
+    }
+  } catch (...) {
+    Reset();
+    throw;
   }
-
-  m_AryUnit.Swap(unit);
-  m_ArySubType.Swap(subType);
   m_NumArySubType = other.m_NumArySubType;
-  delete[] m_Surface;
-  m_Surface = surface.release();
-  m_AryParam.Swap(param);
   m_NumSurface = other.m_NumSurface;
 }
 

@@ -4,6 +4,7 @@
 
 #include "elements/VemoElmObjCountInfo.h"
 #include "elements/VemoElmObjDstGen_Surface.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Surface.h"
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoExport.h"
@@ -47,6 +48,8 @@ class ORVALT_SDK_API VemoElmObjSrcTess_SurfaceOne {
 // Owns the corner rows, the sub-type rows, the surface records and the parameter rows. Copying
 // is deep (copy constructor, Reset(other), copy assignment): the copy's records point into the
 // copy's own rows. Copying a part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjSrcTess_Surface {
  public:
   using NumParamInfo = VemoElmObjCountInfo;
@@ -95,7 +98,7 @@ class ORVALT_SDK_API VemoElmObjSrcTess_Surface {
   VemoJagAry<VemoElmObjSrcTess_SurfaceUnit> m_AryUnit;
   VemoJagAry<unsigned char> m_ArySubType;
   unsigned long m_NumArySubType;
-  VemoElmObjSrcTess_SurfaceOne* m_Surface;
+  VemoElmObjKeepAry<VemoElmObjSrcTess_SurfaceOne> m_Surface;
   VemoJagAry<VemoElmObjSrcTess_SurfaceParam> m_AryParam;
   unsigned long m_NumSurface;
 };

@@ -1,24 +1,17 @@
 // Vertex part of the tessellation source.
 #include "elements/VemoElmObjSrcTess_Vertex.h"
 
-#include <memory>
-
-#include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjKeep.h"
 #include "elements/VemoElmObjSrcTess_RowAim.h"
 
 namespace {
-
-// Records start zeroed, so a field no one has written yet reads as 0 or null.
-VemoElmObjSrcTess_VertexOne* NewRecords(unsigned long n) {
-  return n == 0 ? nullptr : new VemoElmObjSrcTess_VertexOne[n]();
-}
 
 using Aim = VemoElmObjSrcTess_RowAim;
 
 }  // namespace
 
 VemoElmObjSrcTess_Vertex::VemoElmObjSrcTess_Vertex()
-    : m_Vertex(nullptr), m_NumVertex(0), m_NumAryCreaseEd(0) {}
+    : m_NumVertex(0), m_NumAryCreaseEd(0) {}
 
 VemoElmObjSrcTess_Vertex::VemoElmObjSrcTess_Vertex(const VemoTopoN_Vertex& topo)
     : VemoElmObjSrcTess_Vertex() {
@@ -36,99 +29,91 @@ VemoElmObjSrcTess_Vertex& VemoElmObjSrcTess_Vertex::operator=(
   return *this;
 }
 
-VemoElmObjSrcTess_Vertex::~VemoElmObjSrcTess_Vertex() { delete[] m_Vertex; }
+VemoElmObjSrcTess_Vertex::~VemoElmObjSrcTess_Vertex() = default;
 
 void VemoElmObjSrcTess_Vertex::Reset() {
   m_AryConnect.Reset();
-  delete[] m_Vertex;
-  m_Vertex = nullptr;
+  m_Vertex.Reset();
   m_NumVertex = 0;
   m_AryCreaseEd.Reset();
   m_NumAryCreaseEd = 0;
 }
 
-// Every new array is made first; only then are they put in place and the old ones freed.
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoElmObjSrcTess_Vertex::Reset(unsigned long numVertex, const unsigned short* numConnect,
                                      const bool* hasCrease, unsigned long numCrease,
                                      const unsigned short* creaseCounts) {
-  VemoJagAry<VemoElmObjSrcTess_Connect> connect(numVertex, numConnect);
-  std::unique_ptr<VemoElmObjSrcTess_VertexOne[]> vertex(NewRecords(numVertex));
-  VemoJagAry<unsigned short> crease(numCrease, creaseCounts);
-
-  unsigned long row = 0;
-  for (unsigned long v = 0; v < numVertex; ++v) {
-    VemoElmObjSrcTess_VertexOne& one = vertex[v];
-    one.Connect = connect[v].Get();
-    one.NumConnect = numConnect[v];
-    if (hasCrease[v]) {
-      one.CreaseEdConnect = crease[row].Get();
-      one.NumCreaseEdConnect = creaseCounts[row];
-      ++row;
+  try {
+    VemoElmObjKeep::Size(m_AryConnect, numVertex, numConnect);
+    VemoElmObjKeep::Size(m_AryCreaseEd, numCrease, creaseCounts);
+    VemoElmObjSrcTess_VertexOne* vertex = m_Vertex.SizeZero(numVertex);
+    unsigned long row = 0;
+    for (unsigned long v = 0; v < numVertex; ++v) {
+      VemoElmObjSrcTess_VertexOne& one = vertex[v];
+      one.Connect = m_AryConnect[v].Get();
+      one.NumConnect = numConnect[v];
+      if (hasCrease[v]) {
+        one.CreaseEdConnect = m_AryCreaseEd[row].Get();
+        one.NumCreaseEdConnect = creaseCounts[row];
+        ++row;
+      }
     }
+  } catch (...) {
+    Reset();
+    throw;
   }
-
-  m_AryConnect.Swap(connect);
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
   m_NumVertex = numVertex;
-  m_AryCreaseEd.Swap(crease);
   m_NumAryCreaseEd = numCrease;
 }
 
 // Rings converted entry by entry, crease rows copied whole; each record keeps its own ring row
-// and the crease row its topology record points at (rows go out in vertex order).
+// and the crease row its topology record points at (rows go out in vertex order). Every field
+// of every record is written.
 void VemoElmObjSrcTess_Vertex::Reset(const VemoTopoN_Vertex& topo) {
-  const VemoJagAry<VemoTopoN_Connect>& srcConnect = topo.AryConnect();
   const unsigned long numVertex = topo.NumVertex();
-  VemoJagAry<VemoElmObjSrcTess_Connect> connect;
-  {
-    VemoElmObjCountInfo counts = Aim::RowCounts(srcConnect);
-    connect.Reset(counts.Num(), counts.Get());
+  try {
+    VemoElmObjKeep::Convert(
+        m_AryConnect, topo.AryConnect(),
+        [](VemoElmObjSrcTess_Connect& to, const VemoTopoN_Connect& from) {
+          to = VemoElmObjSrcTess_Connect(from);
+        });
+    VemoElmObjKeep::Copy(m_AryCreaseEd, topo.AryCreaseEd());
+    VemoElmObjSrcTess_VertexOne* vertex = m_Vertex.Size(numVertex);
+    for (unsigned long v = 0; v < numVertex; ++v) {
+      const VemoTopoN_VertexOne& src = topo[v];
+      VemoElmObjSrcTess_VertexOne& one = vertex[v];
+      one.Connect = m_AryConnect[v].Get();
+      one.NumConnect = src.NumConnect;
+      one.CreaseEdConnect = Aim::Reaim(src.CreaseEdConnect, topo.AryCreaseEd(), m_AryCreaseEd);
+      one.NumCreaseEdConnect = src.NumCreaseEdConnect;
+      one.Pos = src.Pos;
+    }
+  } catch (...) {
+    Reset();
+    throw;
   }
-  std::unique_ptr<VemoElmObjSrcTess_VertexOne[]> vertex(NewRecords(numVertex));
-  VemoJagAry<unsigned short> crease(topo.AryCreaseEd());
-
-  for (unsigned long v = 0; v < connect.NumRow(); ++v) {
-    VemoJagAry_Base<const VemoTopoN_Connect> from = srcConnect[v];
-    VemoJagAry_Base<VemoElmObjSrcTess_Connect> to = connect[v];
-    for (unsigned short k = 0; k < from.NumV(); ++k) to[k] = VemoElmObjSrcTess_Connect(from[k]);
-  }
-  for (unsigned long v = 0; v < numVertex; ++v) {
-    const VemoTopoN_VertexOne& src = topo[v];
-    VemoElmObjSrcTess_VertexOne& one = vertex[v];
-    one.Connect = connect[v].Get();
-    one.NumConnect = src.NumConnect;
-    one.CreaseEdConnect = Aim::Reaim(src.CreaseEdConnect, topo.AryCreaseEd(), crease);
-    one.NumCreaseEdConnect = src.NumCreaseEdConnect;
-    one.Pos = src.Pos;
-  }
-
-  m_AryConnect.Swap(connect);
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
   m_NumVertex = numVertex;
-  m_AryCreaseEd.Swap(crease);
   m_NumAryCreaseEd = topo.NumAryCreaseEd();
 }
 
 void VemoElmObjSrcTess_Vertex::Reset(const VemoElmObjSrcTess_Vertex& other) {
   if (&other == this) return;
-  VemoJagAry<VemoElmObjSrcTess_Connect> connect(other.m_AryConnect);
-  std::unique_ptr<VemoElmObjSrcTess_VertexOne[]> vertex(NewRecords(other.m_NumVertex));
-  VemoJagAry<unsigned short> crease(other.m_AryCreaseEd);
-
-  for (unsigned long v = 0; v < other.m_NumVertex; ++v) {
-    const VemoElmObjSrcTess_VertexOne& src = other.m_Vertex[v];
-    VemoElmObjSrcTess_VertexOne& one = vertex[v];
-    one = src;
-    one.Connect = connect[v].Get();
-    one.CreaseEdConnect = Aim::Reaim(src.CreaseEdConnect, other.m_AryCreaseEd, crease);
+  try {
+    VemoElmObjKeep::Copy(m_AryConnect, other.m_AryConnect);
+    VemoElmObjKeep::Copy(m_AryCreaseEd, other.m_AryCreaseEd);
+    VemoElmObjSrcTess_VertexOne* vertex = m_Vertex.Size(other.m_NumVertex);
+    for (unsigned long v = 0; v < other.m_NumVertex; ++v) {
+      const VemoElmObjSrcTess_VertexOne& src = other.m_Vertex[v];
+      VemoElmObjSrcTess_VertexOne& one = vertex[v];
+      one = src;
+      one.Connect = m_AryConnect[v].Get();
+      one.CreaseEdConnect = Aim::Reaim(src.CreaseEdConnect, other.m_AryCreaseEd, m_AryCreaseEd);
+    }
+  } catch (...) {
+    Reset();
+    throw;
   }
-
-  m_AryConnect.Swap(connect);
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
   m_NumVertex = other.m_NumVertex;
-  m_AryCreaseEd.Swap(crease);
   m_NumAryCreaseEd = other.m_NumAryCreaseEd;
 }

@@ -2,6 +2,7 @@
 // connections and its position (the cage position is not carried).
 #pragma once
 
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Vertex.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
@@ -35,6 +36,8 @@ class ORVALT_SDK_API VemoElmObjSrcTess_VertexOne {
 // Owns the connection rows, the vertex records and the crease rows. Copying is deep (copy
 // constructor, Reset(other), copy assignment): the copy's records point into the copy's own
 // rows. Copying a part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoElmObjSrcTess_Vertex {
  public:
   VemoElmObjSrcTess_Vertex();
@@ -66,7 +69,7 @@ class ORVALT_SDK_API VemoElmObjSrcTess_Vertex {
 
  private:
   VemoJagAry<VemoElmObjSrcTess_Connect> m_AryConnect;
-  VemoElmObjSrcTess_VertexOne* m_Vertex;
+  VemoElmObjKeepAry<VemoElmObjSrcTess_VertexOne> m_Vertex;
   unsigned long m_NumVertex;
   unsigned long m_NumAryCreaseEd;
   VemoJagAry<unsigned short> m_AryCreaseEd;

@@ -2,22 +2,19 @@
 #include "patch/VemoParamObjInfo0_Edge.h"
 
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjKeep.h"
 #include "foundation/VemoConst.h"
 
 namespace {
 
-void ZeroRows(VemoJagAry<VemoBezier3>& rows) {
-  for (unsigned long e = 0; e < rows.NumRow(); ++e) {
-    const VemoJagAry_Base<VemoBezier3> row = rows[e];
-    for (unsigned short k = 0; k < row.NumV(); ++k) {
-      for (unsigned char c = 0; c < VemoBezier3::NumCtrl; ++c) row[k][c] = 0.0;
-    }
-  }
+VemoBezier3 ZeroCubic() {
+  const double zero[VemoBezier3::NumCtrl] = {0.0, 0.0, 0.0, 0.0};
+  return VemoBezier3(zero);
 }
 
 }  // namespace
 
-VemoParamObjInfo0_Edge::VemoParamObjInfo0_Edge() : m_Topo(nullptr), m_Edge(nullptr), m_NumEdge(0) {}
+VemoParamObjInfo0_Edge::VemoParamObjInfo0_Edge() : m_Topo(nullptr), m_NumEdge(0) {}
 
 VemoParamObjInfo0_Edge::VemoParamObjInfo0_Edge(const VemoParamObjInfo0_Edge& other)
     : VemoParamObjInfo0_Edge() {
@@ -29,41 +26,47 @@ VemoParamObjInfo0_Edge& VemoParamObjInfo0_Edge::operator=(const VemoParamObjInfo
   return *this;
 }
 
-VemoParamObjInfo0_Edge::~VemoParamObjInfo0_Edge() { delete[] m_Edge; }
+VemoParamObjInfo0_Edge::~VemoParamObjInfo0_Edge() = default;
 
 void VemoParamObjInfo0_Edge::Reset() {
-  delete[] m_Edge;
-  m_Edge = nullptr;
+  m_Edge.Reset();
   m_QzAry.Reset();
   m_NumEdge = 0;
   m_Topo = nullptr;
 }
 
+// Rows and the table already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoParamObjInfo0_Edge::Reset(const VemoTopoN_Edge* topo) {
   NumQzInfo counts;
   NumQzAry(topo, counts);
-  VemoJagAry<VemoBezier3> rows(counts.Num(), counts.Get());
-  ZeroRows(rows);
-  Install(rows);
+  try {
+    VemoElmObjKeep::Size(m_QzAry, counts.Num(), counts.Get());
+    VemoElmObjKeep::Fill(m_QzAry, ZeroCubic());
+    Aim();
+  } catch (...) {
+    Reset();
+    throw;
+  }
   m_Topo = topo;
 }
 
 void VemoParamObjInfo0_Edge::Reset(const VemoParamObjInfo0_Edge& other) {
   if (&other == this) return;
-  VemoJagAry<VemoBezier3> rows(other.m_QzAry);
-  Install(rows);
+  try {
+    VemoElmObjKeep::Copy(m_QzAry, other.m_QzAry);
+    Aim();
+  } catch (...) {
+    Reset();
+    throw;
+  }
   m_Topo = other.m_Topo;
 }
 
-// The table is made before anything is freed; swapping the arrays keeps the rows where they
-// are, so the table's pointers stay valid.
-void VemoParamObjInfo0_Edge::Install(VemoJagAry<VemoBezier3>& rows) {
-  const unsigned long n = rows.NumRow();
-  VemoParamObjInfo0_EdgeOne* table = n == 0 ? nullptr : new VemoParamObjInfo0_EdgeOne[n];
-  for (unsigned long e = 0; e < n; ++e) table[e].Qz = rows[e].Get();
-  m_QzAry.Swap(rows);
-  delete[] m_Edge;
-  m_Edge = table;
+void VemoParamObjInfo0_Edge::Aim() {
+  const unsigned long n = m_QzAry.NumRow();
+  VemoParamObjInfo0_EdgeOne* table = m_Edge.Size(n);
+  for (unsigned long e = 0; e < n; ++e) table[e].Qz = m_QzAry[e].Get();
   m_NumEdge = n;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Edge.h"
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoExport.h"
@@ -22,6 +23,8 @@ class ORVALT_SDK_API VemoParamObjInfo0_EdgeOne {
 // from. Copying is deep (copy constructor, Reset(other), copy assignment): the copy's records
 // point into the copy's own rows and it keeps the source's topology pointer. Copying a part
 // onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoParamObjInfo0_Edge {
  public:
   using NumQzInfo = VemoElmObjCountInfo;
@@ -53,11 +56,11 @@ class ORVALT_SDK_API VemoParamObjInfo0_Edge {
   static void NumQzAry(const VemoTopoN_Edge* topo, NumQzInfo& info);
 
  private:
-  // Takes rows as the part's rows (the old ones go to rows) with a new table pointing into them.
-  void Install(VemoJagAry<VemoBezier3>& rows);
+  // One table entry per row, pointing into it.
+  void Aim();
 
   const VemoTopoN_Edge* m_Topo;
   VemoJagAry<VemoBezier3> m_QzAry;
-  VemoParamObjInfo0_EdgeOne* m_Edge;
+  VemoElmObjKeepAry<VemoParamObjInfo0_EdgeOne> m_Edge;
   unsigned long m_NumEdge;
 };

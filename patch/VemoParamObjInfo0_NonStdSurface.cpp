@@ -3,10 +3,11 @@
 
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
 #include "foundation/VemoConst.h"
 
 VemoParamObjInfo0_NonStdSurface::VemoParamObjInfo0_NonStdSurface()
-    : m_NonStdSurface(nullptr), m_NumNonStdSurface(0) {}
+    : m_NumNonStdSurface(0) {}
 
 VemoParamObjInfo0_NonStdSurface::VemoParamObjInfo0_NonStdSurface(
     const VemoParamObjInfo0_NonStdSurface& other)
@@ -20,47 +21,48 @@ VemoParamObjInfo0_NonStdSurface& VemoParamObjInfo0_NonStdSurface::operator=(
   return *this;
 }
 
-VemoParamObjInfo0_NonStdSurface::~VemoParamObjInfo0_NonStdSurface() { delete[] m_NonStdSurface; }
+VemoParamObjInfo0_NonStdSurface::~VemoParamObjInfo0_NonStdSurface() = default;
 
 void VemoParamObjInfo0_NonStdSurface::Reset() {
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = nullptr;
+  m_NonStdSurface.Reset();
   m_QzAry.Reset();
   m_NumNonStdSurface = 0;
 }
 
+// Rows and the table already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoParamObjInfo0_NonStdSurface::Reset(const VemoTopoN_Surface* topo) {
   NumQzInfo counts;
   NumQzAry(topo, counts);
-  VemoJagAry<VemoBezier3> rows(counts.Num(), counts.Get());
-  for (unsigned long r = 0; r < rows.NumRow(); ++r) {
-    const VemoJagAry_Base<VemoBezier3> row = rows[r];
-    for (unsigned short k = 0; k < row.NumV(); ++k) {
-      for (unsigned char c = 0; c < VemoBezier3::NumCtrl; ++c) row[k][c] = 0.0;
-    }
+  const double zero[VemoBezier3::NumCtrl] = {0.0, 0.0, 0.0, 0.0};
+  try {
+    VemoElmObjKeep::Size(m_QzAry, counts.Num(), counts.Get());
+    VemoElmObjKeep::Fill(m_QzAry, VemoBezier3(zero));
+    Aim();
+  } catch (...) {
+    Reset();
+    throw;
   }
-  Install(rows);
 }
 
 void VemoParamObjInfo0_NonStdSurface::Reset(const VemoParamObjInfo0_NonStdSurface& other) {
   if (&other == this) return;
-  VemoJagAry<VemoBezier3> rows(other.m_QzAry);
-  Install(rows);
+  try {
+    VemoElmObjKeep::Copy(m_QzAry, other.m_QzAry);
+    Aim();
+  } catch (...) {
+    Reset();
+    throw;
+  }
 }
 
-// The table is made before anything is freed; swapping the arrays keeps the rows where they
-// are, so the table's pointers stay valid.
-void VemoParamObjInfo0_NonStdSurface::Install(VemoJagAry<VemoBezier3>& rows) {
-  const unsigned long n = rows.NumRow();
-  VemoParamObjInfo0_NonStdSurfaceOne* table =
-      n == 0 ? nullptr : new VemoParamObjInfo0_NonStdSurfaceOne[n];
+void VemoParamObjInfo0_NonStdSurface::Aim() {
+  const unsigned long n = m_QzAry.NumRow();
+  VemoParamObjInfo0_NonStdSurfaceOne* table = m_NonStdSurface.Size(n);
   for (unsigned long r = 0; r < n; ++r) {
-    table[r].Qz = rows[r].Get();
-    table[r].NumQz = rows[r].NumV();
+    table[r].Qz = m_QzAry[r].Get();
+    table[r].NumQz = m_QzAry[r].NumV();
   }
-  m_QzAry.Swap(rows);
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = table;
   m_NumNonStdSurface = n;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoTopoN_Surface.h"
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoExport.h"
@@ -21,6 +22,8 @@ class ORVALT_SDK_API VemoParamObjInfo0_NonStdSurfaceOne {
 // Owns the rows and the row table. Copying is deep (copy constructor, Reset(other), copy
 // assignment): the copy's records point into the copy's own rows. Copying a part onto itself
 // does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoParamObjInfo0_NonStdSurface {
  public:
   using NumQzInfo = VemoElmObjCountInfo;
@@ -56,10 +59,10 @@ class ORVALT_SDK_API VemoParamObjInfo0_NonStdSurface {
   static void NumQzAry(const VemoTopoN_Surface* topo, NumQzInfo& info);
 
  private:
-  // Takes rows as the part's rows (the old ones go to rows) with a new table pointing into them.
-  void Install(VemoJagAry<VemoBezier3>& rows);
+  // One table entry per row, pointing into it and holding its length.
+  void Aim();
 
   VemoJagAry<VemoBezier3> m_QzAry;
-  VemoParamObjInfo0_NonStdSurfaceOne* m_NonStdSurface;
+  VemoElmObjKeepAry<VemoParamObjInfo0_NonStdSurfaceOne> m_NonStdSurface;
   unsigned long m_NumNonStdSurface;
 };

@@ -58,14 +58,18 @@ VemoParamObjMakeParam::VemoParamObjMakeParam(const VemoElmObjSrcParam_Object& sr
     : m_Src(&src), m_Dst(nullptr), m_Info0(nullptr), m_ToCore(src), m_FromCore() {}
 
 void VemoParamObjMakeParam::Exec(VemoElmObjDstGen_Object& dst) {
+  VemoParamObjInfo0_Object scratch;
+  Exec(dst, scratch);
+}
+
+void VemoParamObjMakeParam::Exec(VemoElmObjDstGen_Object& dst, VemoParamObjInfo0_Object& scratch) {
   if (gVemoTessUtil == nullptr) {
     dst.Reset();
     return;
   }
   PreProc(dst);
-  VemoParamObjInfo0_Object info0;
-  info0.Reset(&m_Src->Topo);
-  m_Info0 = &info0;
+  scratch.Reset(&m_Src->Topo);
+  m_Info0 = &scratch;
   ExecMain();
   Copy_EdgeOuter();
   Copy_NonStdSurfaceExtPos();

@@ -30,6 +30,10 @@ class ORVALT_SDK_API VemoParamObjMakeParam {
   // parameter starts at zero, so what no piece writes reads as zero. Needs the Bernstein tables:
   // without them (gVemoTessUtil null) dst is left empty.
   void Exec(VemoElmObjDstGen_Object& dst);
+  // The same with the Qz scratch in `scratch`, sized from the source's topology and overwritten
+  // whole, so a caller that keeps it between runs reuses its rows. Left as it was without the
+  // tables.
+  void Exec(VemoElmObjDstGen_Object& dst, VemoParamObjInfo0_Object& scratch);
 
  private:
   friend struct VemoParamObjMakeParamTestAccess;

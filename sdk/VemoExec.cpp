@@ -7,8 +7,8 @@ VemoExec::VemoExec() : m_Impl(new VemoExec_Impl) {}
 
 VemoExec::VemoExec(const VemoExec& /*other*/) : m_Impl(new VemoExec_Impl) {}
 
-// The implementation holds no state, so there is nothing to copy: each driver keeps its own
-// implementation object, self-assignment included.
+// The workspace holds nothing a result depends on, so there is nothing to copy: each driver
+// keeps its own implementation object and workspace, self-assignment included.
 VemoExec& VemoExec::operator=(const VemoExec& /*other*/) { return *this; }
 
 VemoExec::~VemoExec() { delete m_Impl; }

@@ -13,9 +13,13 @@
 
 class VemoExec_Impl;
 
-// Owns one implementation object. A copy gets an implementation object of its own, and
-// assignment keeps each driver's own (the implementation holds no state, so nothing is
-// copied): no two drivers ever share or free one implementation object.
+// Owns one implementation object, and with it the driver's workspace: the intermediate objects
+// of the operations (topologies, patch network, patch source, made parameters, tessellation
+// source, tessellation records), kept between calls so that repeated calls on inputs of the
+// same layout reuse their arrays instead of making new ones; all of it is freed by the
+// destructor. No result depends on what the workspace holds. A copy gets an implementation
+// object with an empty workspace of its own, and assignment keeps each driver's own (nothing
+// is copied): no two drivers ever share or free one implementation object or workspace.
 class ORVALT_SDK_API VemoExec {
  public:
   VemoExec();
@@ -52,7 +56,8 @@ class ORVALT_SDK_API VemoExec {
   // src is only read.
   void MakeParam(const VemoElmObjSrcParam_Object_IF& src, VemoElmObjSrcTess_Object_IF& dst);
   // Generate then MakeParam, from the generation source behind src into the tessellation source
-  // behind dst, with the patch source as a temporary; the same result as the two calls.
+  // behind dst, with the workspace's patch source between them; the same result as the two
+  // calls.
   void Gen_MkPrm(const VemoElmObjSrcGen_Object_IF& src, VemoElmObjSrcTess_Object_IF& dst);
 
   // The patch source behind src into the exchange object behind dst, which is reset and written
@@ -75,9 +80,9 @@ class ORVALT_SDK_API VemoExec {
   // levels is null for a source with edges.
   void Tessellate(VemoElmObjSrcTess_Object_IF& src, unsigned char* const levels, bool flag,
                   VemoElmObjDstTess_Object_IF& dst);
-  // Gen_MkPrm into a temporary tessellation source, then Tessellate on it: the generation source
-  // behind src at the given levels (one per edge of src, which the later objects keep in the
-  // same order) into the tessellated result behind dst, reset and written whole. dst is left
+  // Gen_MkPrm into the workspace's tessellation source, then Tessellate on it: the generation
+  // source behind src at the given levels (one per edge of src, which the later objects keep in
+  // the same order) into the tessellated result behind dst, reset and written whole. dst is left
   // empty while no VemoSDK_Enable lives or when levels is null for a source with edges. src is
   // only read.
   void Gen_MkPrm_Tess(const VemoElmObjSrcGen_Object_IF& src, unsigned char* const levels,

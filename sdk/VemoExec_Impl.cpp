@@ -23,6 +23,7 @@ void VemoExec_Impl::Output_DstShare(const VemoElmObjDstTess_Object& src, bool is
   VemoLastObjConvShare().Exec(src, isNextVertex, dst);
 }
 
+// The topologies and the network stay in the workspace; the network points at its B.
 void VemoExec_Impl::Generate(const VemoElmObjSrcGen_Object& src, VemoElmObjSrcParam_Object& dst) {
   // Subdivision evaluates through the Bernstein tables, which exist only while a VemoSDK_Enable
   // lives.
@@ -30,12 +31,8 @@ void VemoExec_Impl::Generate(const VemoElmObjSrcGen_Object& src, VemoElmObjSrcPa
     dst.Reset();
     return;
   }
-  // Destroyed in reverse: the network, then b, then a.
-  VemoTopoN_Object a;
-  VemoTopoN_Object b;
-  VemoSubdiv2GenObjInfo_Object net;
-  SubdivObjMain(src, a, b, net);
-  PatchObjProjPlane(net, dst);
+  SubdivObjMain(src, m_Work.A, m_Work.B, m_Work.Net);
+  PatchObjProjPlane(m_Work.Net, dst);
 }
 
 void VemoExec_Impl::MakeParam(const VemoElmObjSrcParam_Object& src,
@@ -46,36 +43,25 @@ void VemoExec_Impl::MakeParam(const VemoElmObjSrcParam_Object& src,
     dst.Reset();
     return;
   }
-  VemoElmObjDstGen_Object made;
-  PatchObjMakeParam(src, made);
-  GenToTess(made, dst);
+  PatchObjMakeParam(src, m_Work.Made);
+  GenToTess(m_Work.Made, dst);
 }
 
-// At most the two topologies and the network live together, then the patch source, then the
-// made parameters.
+// Every intermediate object is the workspace's and keeps its arrays for the next call.
 void VemoExec_Impl::Gen_MkPrm(const VemoElmObjSrcGen_Object& src, VemoElmObjSrcTess_Object& dst) {
   if (gVemoTessUtil == nullptr) {
     dst.Reset();
     return;
   }
-  VemoTopoN_Object a;
-  VemoTopoN_Object b;
-  VemoSubdiv2GenObjInfo_Object net;
-  SubdivObjMain(src, a, b, net);
-  VemoElmObjSrcParam_Object patch;
-  PatchObjProjPlane(net, patch);
-  a.Reset();
-  b.Reset();
-  VemoElmObjDstGen_Object made;
-  PatchObjMakeParam(patch, made);
-  net.Reset();
-  patch.Reset();
-  GenToTess(made, dst);
+  SubdivObjMain(src, m_Work.A, m_Work.B, m_Work.Net);
+  PatchObjProjPlane(m_Work.Net, m_Work.Patch);
+  PatchObjMakeParam(m_Work.Patch, m_Work.Made);
+  GenToTess(m_Work.Made, dst);
 }
 
 void VemoExec_Impl::PatchObjMakeParam(const VemoElmObjSrcParam_Object& src,
                                       VemoElmObjDstGen_Object& dst) {
-  VemoParamObjMakeParam(src).Exec(dst);
+  VemoParamObjMakeParam(src).Exec(dst, m_Work.MadeQz);
 }
 
 void VemoExec_Impl::GenToTess(const VemoElmObjDstGen_Object& src, VemoElmObjSrcTess_Object& dst) {
@@ -111,21 +97,15 @@ void VemoExec_Impl::Tessellate(VemoElmObjSrcTess_Object& src, unsigned char* con
     return;
   }
   SetElmObjSrcTess(src.Edge.NumEdge(), levels, flag, src);
-  // Destroyed in reverse: info1, then info0.
-  VemoTessObjInfo0_Object info0;
-  TessObjMakeEdge(src, info0);
-  VemoTessObjInfo1_Object info1;
-  TessObjMakeVertex(src, info0, info1);
-  TessObjGenFace(src, info0, info1, dst);
+  TessObjMakeEdge(src, m_Work.Info0);
+  TessObjMakeVertex(src, m_Work.Info0, m_Work.Info1);
+  TessObjGenFace(src, m_Work.Info0, m_Work.Info1, dst);
 }
 
-// The made parameters are freed inside Gen_MkPrm, before the tessellation stages start, so at
-// most the tessellation source, the stages' working records and the result live together.
 void VemoExec_Impl::Gen_MkPrm_Tess(const VemoElmObjSrcGen_Object& src, unsigned char* const levels,
                                    bool flag, VemoElmObjDstTess_Object& dst) {
-  VemoElmObjSrcTess_Object tess;
-  Gen_MkPrm(src, tess);
-  Tessellate(tess, levels, flag, dst);
+  Gen_MkPrm(src, m_Work.Tess);
+  Tessellate(m_Work.Tess, levels, flag, dst);
 }
 
 void VemoExec_Impl::SetElmObjSrcTess(unsigned long n, unsigned char* const levels, bool flag,

@@ -1,5 +1,6 @@
 // VemoExec_Impl: the implementation behind the pipeline driver; its operations work on the
-// element objects themselves instead of their client handles.
+// element objects themselves instead of their client handles, with the driver's workspace for
+// every intermediate object.
 #pragma once
 
 #include "elements/VemoElmObjDstGen_Object.h"
@@ -11,14 +12,23 @@
 #include "elements/VemoElmObjSrcPrmIO_Object.h"
 #include "elements/VemoElmObjSrcTess_Object.h"
 #include "elements/VemoTopoN_Object.h"
-#include "subdivision/VemoSubdiv2GenObjInfo.h"
 #include "foundation/VemoExport.h"
+#include "sdk/VemoExec_Work.h"
+#include "subdivision/VemoSubdiv2GenObjInfo.h"
 #include "tessellation/VemoTessObjInfo0_Object.h"
 #include "tessellation/VemoTessObjInfo1_Object.h"
 
-// Holds no state, so copies are interchangeable; the compiler's copy is exact.
+// Owns its workspace (VemoExec_Work), which keeps the intermediate objects of the operations
+// between calls and is freed with the implementation. A copy gets an empty workspace of its own
+// and assignment keeps each side's own: a workspace holds nothing a result depends on, so
+// nothing is copied and no two implementations share one.
 class ORVALT_SDK_API VemoExec_Impl {
  public:
+  VemoExec_Impl() = default;
+  VemoExec_Impl(const VemoExec_Impl& /*other*/) {}
+  VemoExec_Impl& operator=(const VemoExec_Impl& /*other*/) { return *this; }
+  ~VemoExec_Impl() = default;
+
   // The first conversion: the input mesh src into the generation source dst, which is reset
   // and written whole (left empty when src fails the input check). src is only read.
   void Input(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjSrcGen_Object& dst);
@@ -36,8 +46,8 @@ class ORVALT_SDK_API VemoExec_Impl {
   // dst, reset and written whole (every TessLevel 255, TessFlag 1); left empty while
   // gVemoTessUtil is null.
   void MakeParam(const VemoElmObjSrcParam_Object& src, VemoElmObjSrcTess_Object& dst);
-  // Generate and MakeParam through a temporary patch source; left empty while gVemoTessUtil is
-  // null.
+  // Generate and MakeParam through the workspace's patch source; left empty while gVemoTessUtil
+  // is null.
   void Gen_MkPrm(const VemoElmObjSrcGen_Object& src, VemoElmObjSrcTess_Object& dst);
 
   // Patch exchange: the patch source into the exchange object and back; the output is reset
@@ -50,8 +60,9 @@ class ORVALT_SDK_API VemoExec_Impl {
   // with edges.
   void Tessellate(VemoElmObjSrcTess_Object& src, unsigned char* const levels, bool flag,
                   VemoElmObjDstTess_Object& dst);
-  // Gen_MkPrm into a local tessellation source, then Tessellate on it at the given levels (one
-  // per edge of src); dst is reset and written whole, left empty as Tessellate leaves it.
+  // Gen_MkPrm into the workspace's tessellation source, then Tessellate on it at the given
+  // levels (one per edge of src); dst is reset and written whole, left empty as Tessellate
+  // leaves it.
   void Gen_MkPrm_Tess(const VemoElmObjSrcGen_Object& src, unsigned char* const levels, bool flag,
                       VemoElmObjDstTess_Object& dst);
 
@@ -75,4 +86,6 @@ class ORVALT_SDK_API VemoExec_Impl {
   // The made parameters into the tessellation source, overwritten whole: every TessLevel 255,
   // TessFlag 1.
   void GenToTess(const VemoElmObjDstGen_Object& src, VemoElmObjSrcTess_Object& dst);
+
+  VemoExec_Work m_Work;
 };

@@ -5,6 +5,7 @@
 
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
 #include "foundation/VemoConst.h"
 
 VemoTessObjInfo0_Edge::VemoTessObjInfo0_Edge() : m_NumEdge(0) {}
@@ -22,7 +23,7 @@ VemoTessObjInfo0_Edge& VemoTessObjInfo0_Edge::operator=(const VemoTessObjInfo0_E
 VemoTessObjInfo0_Edge::~VemoTessObjInfo0_Edge() = default;
 
 void VemoTessObjInfo0_Edge::Reset() {
-  m_Edge.reset();
+  m_Edge.Reset();
   m_AryPos.Reset();
   m_AryTan.Reset();
   m_AryLine.Reset();
@@ -42,22 +43,21 @@ void VemoTessObjInfo0_Edge::Aim() {
   }
 }
 
-// Every new array is made before an old one is freed: the normals, sized last, keep their old
-// block until the new one exists, and nothing after them can fail.
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoTessObjInfo0_Edge::Reset(unsigned long n, const unsigned short* pos,
                                   const unsigned short* tan, const unsigned short* lines,
                                   const unsigned short* entries) {
-  std::unique_ptr<VemoTessObjInfo0_EdgeOne[]> edge(n == 0 ? nullptr
-                                                          : new VemoTessObjInfo0_EdgeOne[n]());
-  VemoJagAry<VemoVec3> aryPos(n, pos);
-  VemoJagAry<VemoVec3> aryTan(n, tan);
-  VemoJagAry<VemoTessObjInfo0_EdgeNormal*> aryLine(n, lines);
-  m_AryNormal.Reset(n, lines, entries);
-
-  m_Edge.swap(edge);
-  m_AryPos.Swap(aryPos);
-  m_AryTan.Swap(aryTan);
-  m_AryLine.Swap(aryLine);
+  try {
+    VemoElmObjKeep::Size(m_AryPos, n, pos);
+    VemoElmObjKeep::Size(m_AryTan, n, tan);
+    VemoElmObjKeep::Size(m_AryLine, n, lines);
+    VemoElmObjKeep::Size(m_AryNormal, n, lines, entries);
+    m_Edge.SizeZero(n);
+  } catch (...) {
+    Reset();
+    throw;
+  }
   m_NumEdge = n;
   Aim();
 }
@@ -65,18 +65,17 @@ void VemoTessObjInfo0_Edge::Reset(unsigned long n, const unsigned short* pos,
 void VemoTessObjInfo0_Edge::Reset(const VemoTessObjInfo0_Edge& other) {
   if (&other == this) return;
   const unsigned long n = other.m_NumEdge;
-  std::unique_ptr<VemoTessObjInfo0_EdgeOne[]> edge(n == 0 ? nullptr
-                                                          : new VemoTessObjInfo0_EdgeOne[n]);
-  VemoJagAry<VemoVec3> aryPos(other.m_AryPos);
-  VemoJagAry<VemoVec3> aryTan(other.m_AryTan);
-  VemoJagAry<VemoTessObjInfo0_EdgeNormal*> aryLine(other.m_AryLine);
-  if (n != 0) std::copy(other.m_Edge.get(), other.m_Edge.get() + n, edge.get());
-  m_AryNormal.Reset(other.m_AryNormal);
-
-  m_Edge.swap(edge);
-  m_AryPos.Swap(aryPos);
-  m_AryTan.Swap(aryTan);
-  m_AryLine.Swap(aryLine);
+  try {
+    VemoElmObjKeep::Copy(m_AryPos, other.m_AryPos);
+    VemoElmObjKeep::Copy(m_AryTan, other.m_AryTan);
+    VemoElmObjKeep::SizeLike(m_AryLine, other.m_AryLine);
+    VemoElmObjKeep::Copy(m_AryNormal, other.m_AryNormal);
+    VemoTessObjInfo0_EdgeOne* edge = m_Edge.Size(n);
+    std::copy(other.m_Edge.Get(), other.m_Edge.Get() + n, edge);
+  } catch (...) {
+    Reset();
+    throw;
+  }
   m_NumEdge = n;
   Aim();
 }

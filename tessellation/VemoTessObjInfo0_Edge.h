@@ -2,9 +2,8 @@
 // tangents and its normal lines (cross vector and unit normal at every sample of a line).
 #pragma once
 
-#include <memory>
-
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoJagAry3.h"
@@ -33,6 +32,8 @@ class ORVALT_SDK_API VemoTessObjInfo0_EdgeOne {
 // Owns the edge records, the point, tangent, line-pointer and normal rows. Copying is deep (copy
 // constructor, Reset(other), copy assignment): the copy's records and line pointers point into
 // its own rows. Copying a part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoTessObjInfo0_Edge {
  public:
   using NumPosInfo = VemoElmObjCountInfo;
@@ -88,7 +89,7 @@ class ORVALT_SDK_API VemoTessObjInfo0_Edge {
   // Aims every record's Pos, Tan and Line, and every line pointer at its row of normals.
   void Aim();
 
-  std::unique_ptr<VemoTessObjInfo0_EdgeOne[]> m_Edge;
+  VemoElmObjKeepAry<VemoTessObjInfo0_EdgeOne> m_Edge;
   VemoJagAry<VemoVec3> m_AryPos;
   VemoJagAry<VemoVec3> m_AryTan;
   VemoJagAry<VemoTessObjInfo0_EdgeNormal*> m_AryLine;

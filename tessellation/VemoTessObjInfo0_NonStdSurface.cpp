@@ -3,6 +3,7 @@
 
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjKeep.h"
 #include "foundation/VemoConst.h"
 
 namespace {
@@ -33,7 +34,7 @@ VemoTessObjInfo0_NonStdSurface& VemoTessObjInfo0_NonStdSurface::operator=(
 VemoTessObjInfo0_NonStdSurface::~VemoTessObjInfo0_NonStdSurface() = default;
 
 void VemoTessObjInfo0_NonStdSurface::Reset() {
-  m_NonStdSurface.reset();
+  m_NonStdSurface.Reset();
   m_AryPosRow.Reset();
   m_AryPos.Reset();
   m_AryTanCrossRow.Reset();
@@ -57,53 +58,42 @@ void VemoTessObjInfo0_NonStdSurface::Aim() {
   }
 }
 
-// The two-level arrays are sized last, points before tangent-cross entries; should the second
-// fail, the records are dropped, since the old ones would point into a freed block.
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoTessObjInfo0_NonStdSurface::Reset(unsigned long n, const unsigned short* axes,
                                            const unsigned short* points,
                                            const unsigned short* axes2,
                                            const unsigned short* tanCross,
                                            const unsigned short* axes3) {
-  std::unique_ptr<VemoTessObjInfo0_NonStdSurfaceOne[]> one(
-      n == 0 ? nullptr : new VemoTessObjInfo0_NonStdSurfaceOne[n]());
-  VemoJagAry<VemoVec3*> posRow(n, axes);
-  VemoJagAry<VemoTessObjInfo0_NonStdSurfaceTanCross*> tcRow(n, axes2);
-  VemoJagAry<VemoTessObjInfo0_NonStdSurfaceAxis> axis(n, axes3);
-  m_AryPos.Reset(n, axes, points);
   try {
-    m_AryTanCross.Reset(n, axes2, tanCross);
+    VemoElmObjKeep::Size(m_AryPosRow, n, axes);
+    VemoElmObjKeep::Size(m_AryTanCrossRow, n, axes2);
+    VemoElmObjKeep::Size(m_AryAxis, n, axes3);
+    VemoElmObjKeep::Size(m_AryPos, n, axes, points);
+    VemoElmObjKeep::Size(m_AryTanCross, n, axes2, tanCross);
+    m_NonStdSurface.SizeZero(n);
   } catch (...) {
     Reset();
     throw;
   }
-  m_NonStdSurface.swap(one);
-  m_AryPosRow.Swap(posRow);
-  m_AryTanCrossRow.Swap(tcRow);
-  m_AryAxis.Swap(axis);
   m_NumNonStdSurface = n;
   Aim();
 }
 
 void VemoTessObjInfo0_NonStdSurface::Reset(const VemoTessObjInfo0_NonStdSurface& other) {
   if (&other == this) return;
-  const unsigned long n = other.m_NumNonStdSurface;
-  std::unique_ptr<VemoTessObjInfo0_NonStdSurfaceOne[]> one(
-      n == 0 ? nullptr : new VemoTessObjInfo0_NonStdSurfaceOne[n]());
-  VemoJagAry<VemoVec3*> posRow(other.m_AryPosRow);
-  VemoJagAry<VemoTessObjInfo0_NonStdSurfaceTanCross*> tcRow(other.m_AryTanCrossRow);
-  VemoJagAry<VemoTessObjInfo0_NonStdSurfaceAxis> axis(other.m_AryAxis);
-  m_AryPos.Reset(other.m_AryPos);
   try {
-    m_AryTanCross.Reset(other.m_AryTanCross);
+    VemoElmObjKeep::SizeLike(m_AryPosRow, other.m_AryPosRow);
+    VemoElmObjKeep::SizeLike(m_AryTanCrossRow, other.m_AryTanCrossRow);
+    VemoElmObjKeep::Copy(m_AryAxis, other.m_AryAxis);
+    VemoElmObjKeep::Copy(m_AryPos, other.m_AryPos);
+    VemoElmObjKeep::Copy(m_AryTanCross, other.m_AryTanCross);
+    m_NonStdSurface.SizeZero(other.m_NumNonStdSurface);
   } catch (...) {
     Reset();
     throw;
   }
-  m_NonStdSurface.swap(one);
-  m_AryPosRow.Swap(posRow);
-  m_AryTanCrossRow.Swap(tcRow);
-  m_AryAxis.Swap(axis);
-  m_NumNonStdSurface = n;
+  m_NumNonStdSurface = other.m_NumNonStdSurface;
   Aim();
 }
 

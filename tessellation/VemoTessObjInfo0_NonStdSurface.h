@@ -3,9 +3,8 @@
 // tangent-cross entries and the mid normals of its split lines.
 #pragma once
 
-#include <memory>
-
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjKeepAry.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoJagAry3.h"
@@ -37,6 +36,8 @@ class ORVALT_SDK_API VemoTessObjInfo0_NonStdSurfaceOne {
 // Owns the records and every row. Copying is deep (copy constructor, Reset(other), copy
 // assignment): every pointer of the copy points into its own rows. Copying a part onto itself
 // does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoTessObjInfo0_NonStdSurface {
  public:
   using NumAxisInfo = VemoElmObjCountInfo;
@@ -116,7 +117,7 @@ class ORVALT_SDK_API VemoTessObjInfo0_NonStdSurface {
  private:
   void Aim();
 
-  std::unique_ptr<VemoTessObjInfo0_NonStdSurfaceOne[]> m_NonStdSurface;
+  VemoElmObjKeepAry<VemoTessObjInfo0_NonStdSurfaceOne> m_NonStdSurface;
   VemoJagAry<VemoVec3*> m_AryPosRow;
   VemoJagAry3<VemoVec3> m_AryPos;
   VemoJagAry<VemoTessObjInfo0_NonStdSurfaceTanCross*> m_AryTanCrossRow;

@@ -1,6 +1,8 @@
 // Surface part of the edge-stage record.
 #include "tessellation/VemoTessObjInfo0_Surface.h"
 
+#include "elements/VemoElmObjKeep.h"
+
 VemoTessObjInfo0_Surface::VemoTessObjInfo0_Surface() : m_NumSurface(0) {}
 
 VemoTessObjInfo0_Surface::VemoTessObjInfo0_Surface(const VemoTessObjInfo0_Surface& other)
@@ -18,7 +20,7 @@ VemoTessObjInfo0_Surface::~VemoTessObjInfo0_Surface() = default;
 
 void VemoTessObjInfo0_Surface::Reset() {
   m_AryCornerNormal.Reset();
-  m_Surface.reset();
+  m_Surface.Reset();
   m_NumSurface = 0;
 }
 
@@ -29,23 +31,29 @@ void VemoTessObjInfo0_Surface::Aim() {
   }
 }
 
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoTessObjInfo0_Surface::Reset(unsigned long n, const unsigned short* sides) {
-  VemoJagAry<VemoVec3> ary(n, sides);
-  std::unique_ptr<VemoTessObjInfo0_SurfaceOne[]> surface(
-      n == 0 ? nullptr : new VemoTessObjInfo0_SurfaceOne[n]());
-  m_AryCornerNormal.Swap(ary);
-  m_Surface.swap(surface);
+  try {
+    VemoElmObjKeep::Size(m_AryCornerNormal, n, sides);
+    m_Surface.SizeZero(n);
+  } catch (...) {
+    Reset();
+    throw;
+  }
   m_NumSurface = n;
   Aim();
 }
 
 void VemoTessObjInfo0_Surface::Reset(const VemoTessObjInfo0_Surface& other) {
   if (&other == this) return;
-  VemoJagAry<VemoVec3> ary(other.m_AryCornerNormal);
-  std::unique_ptr<VemoTessObjInfo0_SurfaceOne[]> surface(
-      other.m_NumSurface == 0 ? nullptr : new VemoTessObjInfo0_SurfaceOne[other.m_NumSurface]());
-  m_AryCornerNormal.Swap(ary);
-  m_Surface.swap(surface);
+  try {
+    VemoElmObjKeep::Copy(m_AryCornerNormal, other.m_AryCornerNormal);
+    m_Surface.SizeZero(other.m_NumSurface);
+  } catch (...) {
+    Reset();
+    throw;
+  }
   m_NumSurface = other.m_NumSurface;
   Aim();
 }

@@ -2,8 +2,7 @@
 // of every surface.
 #pragma once
 
-#include <memory>
-
+#include "elements/VemoElmObjKeepAry.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
@@ -17,6 +16,8 @@ class ORVALT_SDK_API VemoTessObjInfo0_SurfaceOne {
 
 // Owns the corner-normal rows and the records. Copying is deep (copy constructor, Reset(other),
 // copy assignment); copying a part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoTessObjInfo0_Surface {
  public:
   VemoTessObjInfo0_Surface();
@@ -40,6 +41,6 @@ class ORVALT_SDK_API VemoTessObjInfo0_Surface {
   void Aim();
 
   VemoJagAry<VemoVec3> m_AryCornerNormal;
-  std::unique_ptr<VemoTessObjInfo0_SurfaceOne[]> m_Surface;
+  VemoElmObjKeepAry<VemoTessObjInfo0_SurfaceOne> m_Surface;
   unsigned long m_NumSurface;
 };

@@ -2,6 +2,7 @@
 #include "tessellation/VemoTessObjInfo1_ExtEdge.h"
 
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjKeep.h"
 #include "foundation/VemoConst.h"
 
 VemoTessObjInfo1_ExtEdge::VemoTessObjInfo1_ExtEdge() : Object(nullptr), m_NumExtEdge(0) {}
@@ -21,39 +22,43 @@ VemoTessObjInfo1_ExtEdge::~VemoTessObjInfo1_ExtEdge() = default;
 
 void VemoTessObjInfo1_ExtEdge::Reset() {
   m_AryMidNormal.Reset();
-  m_ExtEdge.reset();
+  m_ExtEdge.Reset();
   m_NumExtEdge = 0;
 }
 
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoTessObjInfo1_ExtEdge::Reset(VemoTessObjInfo1_Object* owner, unsigned long n,
                                      const unsigned short* mids) {
-  VemoJagAry<VemoVec3> ary(n, mids);
-  std::unique_ptr<VemoTessObjInfo1_ExtEdgeOne[]> rec(n == 0 ? nullptr
-                                                            : new VemoTessObjInfo1_ExtEdgeOne[n]());
-  for (unsigned long r = 0; r < n; ++r) {
-    rec[r].MidNormal = ary[r].Get();
-    rec[r].NumMidNormal = mids[r];
+  try {
+    VemoElmObjKeep::Size(m_AryMidNormal, n, mids);
+    Aim(n);
+  } catch (...) {
+    Reset();
+    throw;
   }
-  m_AryMidNormal.Swap(ary);
-  m_ExtEdge.swap(rec);
-  m_NumExtEdge = n;
   Object = owner;
 }
 
 void VemoTessObjInfo1_ExtEdge::Reset(const VemoTessObjInfo1_ExtEdge& other) {
   if (&other == this) return;
-  const unsigned long n = other.m_NumExtEdge;
-  VemoJagAry<VemoVec3> ary(other.m_AryMidNormal);
-  std::unique_ptr<VemoTessObjInfo1_ExtEdgeOne[]> rec(n == 0 ? nullptr
-                                                            : new VemoTessObjInfo1_ExtEdgeOne[n]());
-  for (unsigned long r = 0; r < n; ++r) {
-    rec[r].MidNormal = ary[r].Get();
-    rec[r].NumMidNormal = other.m_ExtEdge[r].NumMidNormal;
+  try {
+    VemoElmObjKeep::Copy(m_AryMidNormal, other.m_AryMidNormal);
+    Aim(other.m_NumExtEdge);
+  } catch (...) {
+    Reset();
+    throw;
   }
-  m_AryMidNormal.Swap(ary);
-  m_ExtEdge.swap(rec);
-  m_NumExtEdge = n;
   Object = nullptr;
+}
+
+void VemoTessObjInfo1_ExtEdge::Aim(unsigned long n) {
+  VemoTessObjInfo1_ExtEdgeOne* rec = m_ExtEdge.SizeZero(n);
+  for (unsigned long r = 0; r < n; ++r) {
+    rec[r].MidNormal = m_AryMidNormal[r].Get();
+    rec[r].NumMidNormal = m_AryMidNormal[r].NumV();
+  }
+  m_NumExtEdge = n;
 }
 
 unsigned short VemoTessObjInfo1_ExtEdge::NumMidNormal(const VemoElmObjSrcTess_Object& src,

@@ -3,8 +3,7 @@
 // crease whose surfaces both split the edge).
 #pragma once
 
-#include <memory>
-
+#include "elements/VemoElmObjKeepAry.h"
 #include "elements/VemoElmObjSrcTess_Object.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
@@ -23,6 +22,8 @@ class ORVALT_SDK_API VemoTessObjInfo1_ExtEdgeOne {
 // Copying is deep (copy constructor, Reset(other), copy assignment) and leaves the copy's
 // Object null: the copy of a whole vertex-stage record aims it at itself. Copying a part onto
 // itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoTessObjInfo1_ExtEdge {
  public:
   VemoTessObjInfo1_ExtEdge();
@@ -54,7 +55,10 @@ class ORVALT_SDK_API VemoTessObjInfo1_ExtEdge {
   VemoTessObjInfo1_Object* Object;
 
  private:
+  // n records, each pointing at its row and holding its length.
+  void Aim(unsigned long n);
+
   VemoJagAry<VemoVec3> m_AryMidNormal;
-  std::unique_ptr<VemoTessObjInfo1_ExtEdgeOne[]> m_ExtEdge;
+  VemoElmObjKeepAry<VemoTessObjInfo1_ExtEdgeOne> m_ExtEdge;
   unsigned long m_NumExtEdge;
 };

@@ -1,6 +1,8 @@
 // Vertex part of the vertex-stage record.
 #include "tessellation/VemoTessObjInfo1_Vertex.h"
 
+#include "elements/VemoElmObjKeep.h"
+
 VemoTessObjInfo1_Vertex::VemoTessObjInfo1_Vertex() : m_NumVertex(0) {}
 
 VemoTessObjInfo1_Vertex::VemoTessObjInfo1_Vertex(const VemoTessObjInfo1_Vertex& other)
@@ -17,34 +19,40 @@ VemoTessObjInfo1_Vertex::~VemoTessObjInfo1_Vertex() = default;
 
 void VemoTessObjInfo1_Vertex::Reset() {
   m_AryNormal.Reset();
-  m_Vertex.reset();
+  m_Vertex.Reset();
   m_NumVertex = 0;
 }
 
+// Rows and records already held are kept when they fit; a failed allocation leaves the part
+// empty.
 void VemoTessObjInfo1_Vertex::Reset(unsigned long n, const unsigned short* normals) {
-  VemoJagAry<VemoTessObjInfo1_VertexNormal> ary(n, normals);
-  std::unique_ptr<VemoTessObjInfo1_VertexOne[]> vertex(
-      n == 0 ? nullptr : new VemoTessObjInfo1_VertexOne[n]());
-  for (unsigned long v = 0; v < n; ++v) {
-    vertex[v].Normal = ary[v].Get();
-    vertex[v].NumNormal = normals[v];
+  try {
+    VemoElmObjKeep::Size(m_AryNormal, n, normals);
+    VemoTessObjInfo1_VertexOne* vertex = m_Vertex.SizeZero(n);
+    for (unsigned long v = 0; v < n; ++v) {
+      vertex[v].Normal = m_AryNormal[v].Get();
+      vertex[v].NumNormal = normals[v];
+    }
+  } catch (...) {
+    Reset();
+    throw;
   }
-  m_AryNormal.Swap(ary);
-  m_Vertex.swap(vertex);
   m_NumVertex = n;
 }
 
 void VemoTessObjInfo1_Vertex::Reset(const VemoTessObjInfo1_Vertex& other) {
   if (&other == this) return;
   const unsigned long n = other.m_NumVertex;
-  VemoJagAry<VemoTessObjInfo1_VertexNormal> ary(other.m_AryNormal);
-  std::unique_ptr<VemoTessObjInfo1_VertexOne[]> vertex(n == 0 ? nullptr
-                                                              : new VemoTessObjInfo1_VertexOne[n]);
-  for (unsigned long v = 0; v < n; ++v) {
-    vertex[v] = other.m_Vertex[v];
-    vertex[v].Normal = ary[v].Get();
+  try {
+    VemoElmObjKeep::Copy(m_AryNormal, other.m_AryNormal);
+    VemoTessObjInfo1_VertexOne* vertex = m_Vertex.Size(n);
+    for (unsigned long v = 0; v < n; ++v) {
+      vertex[v] = other.m_Vertex[v];
+      vertex[v].Normal = m_AryNormal[v].Get();
+    }
+  } catch (...) {
+    Reset();
+    throw;
   }
-  m_AryNormal.Swap(ary);
-  m_Vertex.swap(vertex);
   m_NumVertex = n;
 }

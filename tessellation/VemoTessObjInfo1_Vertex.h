@@ -2,8 +2,7 @@
 // fan (sector) around every vertex, with the number of surfaces in it.
 #pragma once
 
-#include <memory>
-
+#include "elements/VemoElmObjKeepAry.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
@@ -25,6 +24,8 @@ class ORVALT_SDK_API VemoTessObjInfo1_VertexOne {
 
 // Owns the normal rows and the records. Copying is deep (copy constructor, Reset(other), copy
 // assignment); copying a part onto itself does nothing.
+// Sizing keeps the rows and records it holds where the new layout fits (VemoElmObjKeep), so
+// an object sized again for the same mesh allocates nothing; Reset() frees them all.
 class ORVALT_SDK_API VemoTessObjInfo1_Vertex {
  public:
   VemoTessObjInfo1_Vertex();
@@ -47,6 +48,6 @@ class ORVALT_SDK_API VemoTessObjInfo1_Vertex {
 
  private:
   VemoJagAry<VemoTessObjInfo1_VertexNormal> m_AryNormal;
-  std::unique_ptr<VemoTessObjInfo1_VertexOne[]> m_Vertex;
+  VemoElmObjKeepAry<VemoTessObjInfo1_VertexOne> m_Vertex;
   unsigned long m_NumVertex;
 };

@@ -1,16 +1,19 @@
 // Tests of the pipeline driver: Input through client handles and accessors, two conversions
-// into one generation source, invalid input, and the copy rules of the driver (run under the
-// leak and address checkers, a shared or twice-freed implementation object would show).
+// into one generation source, invalid input, and the copy rules of the driver and of its
+// workspace (run under the leak and address checkers, a shared or twice-freed implementation
+// object or workspace would show).
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "elements/VemoElmObjDstTess_Object_IF.h"
 #include "elements/VemoElmObjSrcGen_Access.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "foundation/VemoConst.h"
 #include "sdk/VemoExec.h"
+#include "sdk/VemoSDK_Enable.h"
 
 namespace {
 
@@ -144,6 +147,38 @@ TEST(VemoExec, CopiesAndAssignmentsKeepOneImplementationObjectEach) {
   delete heap;
   copy.Input(src, gen);
   EXPECT_EQ(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), 4u);
+}
+
+// Copies and assignments of drivers whose workspaces hold a whole pipeline run: each copy
+// starts with an empty workspace of its own and gives the same result, assignment keeps each
+// driver's own, and destroying them all frees every workspace once.
+TEST(VemoExec, CopiesOfADriverWithAFullWorkspaceWorkOnWorkspacesOfTheirOwn) {
+  const VemoSDK_Enable enable;
+  VemoElmObjSrcIdxFaceSet_Object_IF src;
+  FillGrid(src, 3, {{4, 5}, {5, 6}});
+  VemoElmObjSrcGen_Object_IF gen;
+  VemoElmObjDstTess_Object_IF tess;
+  VemoExec a;
+  a.Input(src, gen);
+  std::vector<unsigned char> levels(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), 4);
+  a.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
+  const unsigned long points = tess.Object().NumPosNo;
+  ASSERT_GT(points, 0u);
+  {
+    VemoExec b(a);
+    VemoExec c;
+    c.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
+    c = a;
+    VemoExec& self = b;
+    b = self;
+    for (VemoExec* exec : {&a, &b, &c}) {
+      VemoElmObjDstTess_Object_IF out;
+      exec->Gen_MkPrm_Tess(gen, levels.data(), true, out);
+      EXPECT_EQ(out.Object().NumPosNo, points);
+    }
+  }
+  a.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
+  EXPECT_EQ(tess.Object().NumPosNo, points);
 }
 
 }  // namespace
