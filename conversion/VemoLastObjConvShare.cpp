@@ -3,10 +3,14 @@
 // in VemoLastObjConvShareNPoly.cpp.
 #include "conversion/VemoLastObjConvShare.h"
 
-#include <boost/scoped_array.hpp>
-
 VemoLastObjConvShare::VemoLastObjConvShare()
-    : m_Src(nullptr), m_Dst(nullptr), m_NumVertex(0), m_NumTriFace(0), m_NumRectCell(0) {}
+    : m_Src(nullptr),
+      m_Dst(nullptr),
+      m_NumVertex(0),
+      m_NumTriFace(0),
+      m_NumRectCell(0),
+      m_Tri(nullptr),
+      m_Table(nullptr) {}
 
 void VemoLastObjConvShare::Exec(const VemoElmObjDstTess_Object& src, bool isNextVertex,
                                 VemoElmObjDstIdxFaceShare_Object& dst) {
@@ -20,9 +24,10 @@ void VemoLastObjConvShare::Exec(const VemoElmObjDstTess_Object& src, bool isNext
   PreProc0RectSurface();
   PreProc1(isNextVertex);
 
+  // The grid points of each surface go into the vertex table just before its cells are written
+  // (ExecRectSurface_InnerTess), while its grids are at hand; no face step reads the table.
   ExecVertex_OnVertex();
   ExecVertex_OnEdge();
-  ExecVertex_OnSurface_InnerTess();
   ExecVertex_OnSurface_InnerEdge();
   ExecVertex_OnSurface_Org();
 
@@ -33,6 +38,8 @@ void VemoLastObjConvShare::Exec(const VemoElmObjDstTess_Object& src, bool isNext
 
   m_Src = nullptr;
   m_Dst = nullptr;
+  m_Tri = nullptr;
+  m_Table = nullptr;
 }
 
 // One fan triangle per side of every odd-level n-gon (level 1 included).
@@ -63,12 +70,15 @@ void VemoLastObjConvShare::PreProc0RectSurface() {
   }
 }
 
+// Every face is a triangle, so the output needs no list of corner counts; it keeps its storage
+// where the new mesh fits.
 void VemoLastObjConvShare::PreProc1(bool isNextVertex) {
   const unsigned long numFace = m_NumTriFace + 2 * m_NumRectCell;
-  boost::scoped_array<unsigned short> size(numFace == 0 ? nullptr : new unsigned short[numFace]);
-  for (unsigned long f = 0; f < numFace; ++f) size[f] = 3;
-  m_Dst->Reset(m_NumVertex, m_Src->Normal_SmoothEdgeInnerStart, m_Src->Normal_CreaseEdgeInnerStart,
-               m_Src->Normal_FaceInnerStart, isNextVertex, numFace, size.get());
+  m_Dst->Reset_Tri(m_NumVertex, m_Src->Normal_SmoothEdgeInnerStart,
+                   m_Src->Normal_CreaseEdgeInnerStart, m_Src->Normal_FaceInnerStart, isNextVertex,
+                   numFace);
+  m_Tri = m_Dst->Surface.AryVertexNo();
+  m_Table = m_Dst->Vertex.IsNextVertex();
 }
 
 // Every sector of a vertex is an output vertex of its own, at the vertex's position.
@@ -103,19 +113,15 @@ void VemoLastObjConvShare::ExecVertex_OnEdge() {
   }
 }
 
-void VemoLastObjConvShare::ExecVertex_OnSurface_InnerTess() {
-  const VemoElmObjDstTess_Surface& surface = m_Src->Surface;
+void VemoLastObjConvShare::ExecVertex_OnSurface_InnerTess(const Surface& x) {
   VemoElmObjDstIdxFaceShare_Vertex& out = m_Dst->Vertex;
-  for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
-    const VemoElmObjDstTess_SurfaceOne& one = surface[s];
-    for (unsigned short k = 0; k < one.NumInnerTess; ++k) {
-      const VemoElmObjDstTess_SurfaceInnerTess& grid = one.InnerTess[k];
-      const unsigned long num = static_cast<unsigned long>(grid.NumU) * grid.NumV;
-      for (unsigned long i = 0; i < num; ++i) {
-        VemoElmObjDstIdxFaceShare_VertexOne& o = out[grid.Pos[i].NormalNo];
-        o.Pos = grid.Pos[i].Pos;
-        o.Normal = grid.Pos[i].Normal;
-      }
+  for (unsigned short k = 0; k < x.NumGrid(); ++k) {
+    const VemoElmObjDstTess_SurfaceInnerTess& grid = x.Grid(k);
+    const unsigned long num = static_cast<unsigned long>(grid.NumU) * grid.NumV;
+    for (unsigned long i = 0; i < num; ++i) {
+      VemoElmObjDstIdxFaceShare_VertexOne& o = out[grid.Pos[i].NormalNo];
+      o.Pos = grid.Pos[i].Pos;
+      o.Normal = grid.Pos[i].Normal;
     }
   }
 }

@@ -2,13 +2,16 @@
 // triangle mesh the client reads, with the optional IsNextVertex table.
 #pragma once
 
+#include <algorithm>
+
 #include "conversion/VemoLastObjConvShareSurface.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object.h"
 #include "elements/VemoElmObjDstTess_Object.h"
 #include "foundation/VemoExport.h"
 
-// Holds pointers to the objects of the running call and three counters; it owns nothing, and
-// copying is refused so that no copy outlives a call by accident.
+// Holds pointers to the objects of the running call (and to the output's triangle rows and
+// table) and three counters; it owns nothing, and copying is refused so that no copy outlives a
+// call by accident.
 class ORVALT_SDK_API VemoLastObjConvShare {
  public:
   VemoLastObjConvShare();
@@ -25,17 +28,20 @@ class ORVALT_SDK_API VemoLastObjConvShare {
 
  private:
   using Surface = VemoLastObjConvShareSurface;
+  using Point = Surface::Point;
+  using Side = Surface::Side;
 
   // Counts.
   void PreProc0TriSurface();
   void PreProc0RectSurface();
-  // Sizes dst: vertex count, block starts, the table switch and one triangle per face.
+  // Sizes dst: vertex count, block starts, the table switch and the triangles.
   void PreProc1(bool isNextVertex);
 
   // Vertex table.
   void ExecVertex_OnVertex();
   void ExecVertex_OnEdge();
-  void ExecVertex_OnSurface_InnerTess();
+  // The points of the grids of one surface.
+  void ExecVertex_OnSurface_InnerTess(const Surface& x);
   void ExecVertex_OnSurface_InnerEdge();
   void ExecVertex_OnSurface_Org();
 
@@ -82,28 +88,53 @@ class ORVALT_SDK_API VemoLastObjConvShare {
   void ExecRectSurface_InnerTess_NPoly_11(const Surface& x, unsigned long& face);
   // Odd-level n-gon centres: the points beside the origin across inner edge k, and whether the
   // fan triangle there folds back over the first strip cell.
-  void FanPoints(const Surface& x, unsigned short k, unsigned long* q) const;
+  void FanPoints(const Surface& x, unsigned short k, Point* q) const;
   bool IsFoldedFan(const Surface& x, unsigned short k) const;
+
+  // The cells between the points of one grid, in the face order u outer, v inner, written
+  // while the grid is read row by row as it is stored.
+  void ExecGridCells(const VemoElmObjDstTess_SurfaceInnerTess& grid, unsigned long& face);
 
   // Writes the cell (a, b, c, d), corners counter-clockwise from bottom left, as two triangles
   // split along the diagonal through the corner nearest the centroid; face advances by 2.
-  // Inline below: every piece of every surface calls it once per cell.
-  inline void ExecRectSurfaceMain_AllTri(unsigned long* const cell, unsigned long& face);
-  void Cell(unsigned long a, unsigned long b, unsigned long c, unsigned long d,
-            unsigned long& face) {
-    unsigned long cell[4] = {a, b, c, d};
-    ExecRectSurfaceMain_AllTri(cell, face);
+  void ExecRectSurfaceMain_AllTri(const Point& a, const Point& b, const Point& c, const Point& d,
+                                  unsigned long& face) {
+    WriteCell(a.No, b.No, c.No, d.No, IsSplitBD(*a.Pos, *b.Pos, *c.Pos, *d.Pos), TriNo(face));
+    face += 2;
   }
-  void Tri(unsigned long a, unsigned long b, unsigned long c, unsigned long face) {
-    unsigned long* const no = m_Dst->Surface[face].VertexNo;
-    no[0] = a;
-    no[1] = b;
-    no[2] = c;
+  void Cell(const Point& a, const Point& b, const Point& c, const Point& d, unsigned long& face) {
+    ExecRectSurfaceMain_AllTri(a, b, c, d, face);
+  }
+  // Whether a cell with these corner positions splits along b-d (else along a-c). SplitBD tells
+  // the same from at(k, i), component i of corner k, as 1.0 or 0.0: a double, so that a row of
+  // cells can be split in vector lanes.
+  static inline bool IsSplitBD(const VemoVec3& pa, const VemoVec3& pb, const VemoVec3& pc,
+                               const VemoVec3& pd);
+  template <class At>
+  static inline double SplitBD(const At& at);
+  // The two triangles of a cell, turned by one corner when split along b-d, at t[0..5].
+  static void WriteCell(unsigned long a, unsigned long b, unsigned long c, unsigned long d,
+                        bool splitBD, unsigned long* const t) {
+    const unsigned long t0 = splitBD ? b : a, t1 = splitBD ? c : b, t2 = splitBD ? d : c;
+    const unsigned long t3 = splitBD ? a : d;
+    t[0] = t0;
+    t[1] = t1;
+    t[2] = t2;
+    t[3] = t2;
+    t[4] = t3;
+    t[5] = t0;
+  }
+  // The vertex numbers of triangle face, and the triangle (a, b, c) written there.
+  unsigned long* TriNo(unsigned long face) const { return m_Tri + 3 * face; }
+  void Tri(const Point& a, const Point& b, const Point& c, unsigned long face) const {
+    unsigned long* const no = TriNo(face);
+    no[0] = a.No;
+    no[1] = b.No;
+    no[2] = c.No;
   }
   // Sets the IsNextVertex entry of side point p to the corner vertex v, when the table exists.
-  void SetNext(unsigned long p, unsigned long v) {
-    unsigned long* const table = m_Dst->Vertex.IsNextVertex();
-    if (table != nullptr) table[p] = v;
+  void SetNext(const Point& p, unsigned long v) const {
+    if (m_Table != nullptr) m_Table[p.No] = v;
   }
 
   const VemoElmObjDstTess_Object* m_Src;
@@ -111,38 +142,35 @@ class ORVALT_SDK_API VemoLastObjConvShare {
   unsigned long m_NumVertex;    // the result's NumNormalNo
   unsigned long m_NumTriFace;   // fan triangles
   unsigned long m_NumRectCell;  // cells, two triangles each
+  unsigned long* m_Tri;         // the output's vertex numbers, three per triangle
+  unsigned long* m_Table;       // the output's IsNextVertex table, or null
 };
 
 // The centroid and the distances are summed in a fixed order, so a cell splits the same way on
-// every run. The first corner of the smallest distance wins; b or d takes the b-d diagonal,
-// written as the cell turned by one corner. On flat, even grids the distances differ only by
+// every run and whichever way its corners are read. The first corner of the smallest distance
+// wins; b or d takes the b-d diagonal. On flat, even grids the distances differ only by
 // rounding, so the choice is made without branches.
-inline void VemoLastObjConvShare::ExecRectSurfaceMain_AllTri(unsigned long* const cell,
-                                                             unsigned long& face) {
-  const VemoElmObjDstIdxFaceShare_Vertex& vertex = m_Dst->Vertex;
-  const VemoVec3& pa = vertex[cell[0]].Pos;
-  const VemoVec3& pb = vertex[cell[1]].Pos;
-  const VemoVec3& pc = vertex[cell[2]].Pos;
-  const VemoVec3& pd = vertex[cell[3]].Pos;
-  VemoVec3 m(0.0, 0.0, 0.0);
-  m += pa;
-  m += pb;
-  m += pc;
-  m += pd;
-  m *= 0.25;
-  const double da = (pa - m).LengthSquared(), db = (pb - m).LengthSquared();
-  const double dc = (pc - m).LengthSquared(), dd = (pd - m).LengthSquared();
-  double best = da;
-  unsigned int nearest = 0;
-  nearest = db < best ? 1 : nearest;
-  best = db < best ? db : best;
-  nearest = dc < best ? 2 : nearest;
-  best = dc < best ? dc : best;
-  nearest = dd < best ? 3 : nearest;
-  const unsigned int turn = nearest & 1;
-  const unsigned long t0 = cell[turn], t1 = cell[turn + 1], t2 = cell[turn + 2];
-  const unsigned long t3 = cell[(turn + 3) & 3];
-  Tri(t0, t1, t2, face);
-  Tri(t2, t3, t0, face + 1);
-  face += 2;
+template <class At>
+inline double VemoLastObjConvShare::SplitBD(const At& at) {
+  double m[3];
+  for (unsigned char i = 0; i < 3; ++i) {
+    m[i] = ((((0.0 + at(0, i)) + at(1, i)) + at(2, i)) + at(3, i)) * 0.25;
+  }
+  double dist[4];
+  for (unsigned char k = 0; k < 4; ++k) {
+    const double dx = at(k, 0) - m[0], dy = at(k, 1) - m[1], dz = at(k, 2) - m[2];
+    dist[k] = dx * dx + dy * dy + dz * dz;
+  }
+  // b, c and d each replace the nearest so far when strictly nearer; the split is b-d when the
+  // last to do so is b or d.
+  const double best = std::min(dist[0], dist[1]);
+  const double byB = dist[1] < dist[0] ? 1.0 : 0.0;
+  const double byBOrC = dist[2] < best ? 0.0 : byB;
+  return dist[3] < std::min(best, dist[2]) ? 1.0 : byBOrC;
+}
+
+inline bool VemoLastObjConvShare::IsSplitBD(const VemoVec3& pa, const VemoVec3& pb,
+                                            const VemoVec3& pc, const VemoVec3& pd) {
+  const VemoVec3* const p[4] = {&pa, &pb, &pc, &pd};
+  return SplitBD([&p](unsigned char k, unsigned char i) { return (*p[k])[i]; }) != 0.0;
 }

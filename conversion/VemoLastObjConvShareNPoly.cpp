@@ -7,20 +7,19 @@
 // origin: fans close the centre and strips the gaps between neighbouring grids. At an even
 // level the inner edges and side middles M_k = E_k[L/2 - 1] separate the grids.
 #include "conversion/VemoLastObjConvShare.h"
-
 #include "foundation/VemoVecOp.h"
 
 // The points next to the origin across inner edge k: a and b, the first points of grids k and
 // k+1, and beyond them a2 and b2, the far corners of the first strip cell (the side middle's
 // neighbours when the grids have one point).
-void VemoLastObjConvShare::FanPoints(const Surface& x, unsigned short k, unsigned long* q) const {
+void VemoLastObjConvShare::FanPoints(const Surface& x, unsigned short k, Point* q) const {
   const unsigned short k1 = x.Next(k);
   const unsigned short d = x.Grid(k).NumU;
   const unsigned short half = x.Level(k) / 2;
   q[0] = d != 0 ? x.P(k, 0, 0) : x.C(k);
   q[1] = x.Grid(k1).NumU != 0 ? x.P(k1, 0, 0) : x.C(k1);
-  q[2] = d > 1 ? x.P(k, 0, 1) : d == 1 ? x.E(k, half - 1) : q[0];
-  q[3] = d > 1 ? x.P(k1, 1, 0) : d == 1 ? x.E(k, half) : q[1];
+  q[2] = d > 1 ? x.P(k, 0, 1) : d == 1 ? x.E(k)[half - 1] : q[0];
+  q[3] = d > 1 ? x.P(k1, 1, 0) : d == 1 ? x.E(k)[half] : q[1];
 }
 
 // Where a sub-quad meets the origin at a wide angle beside a short inner edge (the wide sub-quads
@@ -31,14 +30,13 @@ void VemoLastObjConvShare::FanPoints(const Surface& x, unsigned short k, unsigne
 // origin instead, with the same number of triangles.
 bool VemoLastObjConvShare::IsFoldedFan(const Surface& x, unsigned short k) const {
   if (x.Grid(k).NumU == 0) return false;
-  unsigned long q[4];
+  Point q[4];
   FanPoints(x, k, q);
-  const VemoElmObjDstIdxFaceShare_Vertex& vertex = m_Dst->Vertex;
-  const VemoVec3& o = vertex[x.O()].Pos;
+  const VemoVec3& o = *x.O().Pos;
   // Only the sign counts: legs far from unit size are scaled first, so the product stays finite.
-  const VemoVec3 n = VemoVecOp::Cross(VemoVecOp::PlainOrScaled(vertex[q[0]].Pos - o),
-                                      VemoVecOp::PlainOrScaled(vertex[q[1]].Pos - o));
-  return VemoVecOp::Dot(vertex[x.O()].Normal, n) < 0.0;
+  const VemoVec3 n = VemoVecOp::Cross(VemoVecOp::PlainOrScaled(*q[0].Pos - o),
+                                      VemoVecOp::PlainOrScaled(*q[1].Pos - o));
+  return VemoVecOp::Dot(x.NormalO(), n) < 0.0;
 }
 
 // Fans around the origin of every odd-level n-gon, one triangle per side, from face 0.
@@ -48,9 +46,9 @@ void VemoLastObjConvShare::ExecTriSurface() {
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
     const Surface x(*m_Src, s);
     if (!x.IsOddNPoly()) continue;
-    const unsigned long o = x.O();
+    const Point o = x.O();
     for (unsigned short k = 0; k < x.NumSide(); ++k) {
-      unsigned long q[4];
+      Point q[4];
       FanPoints(x, k, q);
       Tri(o, q[0], IsFoldedFan(x, k) ? q[2] : q[1], face++);
     }
@@ -71,7 +69,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerEdge(unsigned long& face) {
       // A folded fan takes the first cell: the rest of the pentagon from the origin.
       const bool folded = IsFoldedFan(x, k);
       if (folded) {
-        unsigned long q[4];
+        Point q[4];
         FanPoints(x, k, q);
         Tri(x.O(), q[2], q[3], face++);
         Tri(x.O(), q[3], q[1], face++);
@@ -80,7 +78,8 @@ void VemoLastObjConvShare::ExecRectSurface_InnerEdge(unsigned long& face) {
         Cell(x.P(k1, j, 0), x.P(k, 0, j), x.P(k, 0, j + 1), x.P(k1, j + 1, 0), face);
       }
       if (!folded || d > 1) {
-        Cell(x.P(k1, d - 1, 0), x.P(k, 0, d - 1), x.E(k, half - 1), x.E(k, half), face);
+        const Side e = x.E(k);
+        Cell(x.P(k1, d - 1, 0), x.P(k, 0, d - 1), e[half - 1], e[half], face);
       }
     }
   }
@@ -124,28 +123,18 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPolyEven(const Surface& x,
 // Level 2: each side has its middle point only, one cell per corner.
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPolyTwo(const Surface& x,
                                                               unsigned long& face) {
-  const unsigned long o = x.O();
+  const Point o = x.O();
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
-    const unsigned short kp = x.Prev(k);
-    Cell(o, x.E(kp, 0), x.C(k), x.E(k, 0), face);
-    SetNext(x.E(kp, 0), x.V(k));
-    SetNext(x.E(k, 0), x.V(k));
+    const Point prev = x.E(x.Prev(k))[0], next = x.E(k)[0];
+    Cell(o, prev, x.C(k), next, face);
+    SetNext(prev, x.V(k));
+    SetNext(next, x.V(k));
   }
 }
 
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_In(const Surface& x,
                                                               unsigned long& face) {
-  for (unsigned short k = 0; k < x.NumSide(); ++k) {
-    const VemoElmObjDstTess_SurfaceInnerTess& grid = x.Grid(k);
-    const unsigned long d = grid.NumU;
-    const VemoElmObjDstTess_SurfacePosNormal* const p = grid.Pos;
-    for (unsigned long u = 0; u + 1 < d; ++u) {
-      for (unsigned long v = 0; v + 1 < d; ++v) {
-        const unsigned long i = u + d * v;
-        Cell(p[i].NormalNo, p[i + 1].NormalNo, p[i + 1 + d].NormalNo, p[i + d].NormalNo, face);
-      }
-    }
-  }
+  for (unsigned short k = 0; k < x.NumSide(); ++k) ExecGridCells(x.Grid(k), face);
 }
 
 // Along inner edge k-1 (the v = 0 row of grid k).
@@ -176,8 +165,9 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_U1(const Surface& x,
                                                               unsigned long& face) {
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const unsigned short d = x.Grid(k).NumU;
+    const Side e = x.E(k);
     for (unsigned short i = 0; i + 1 < d; ++i) {
-      Cell(x.P(k, i, d - 1), x.P(k, i + 1, d - 1), x.E(k, d - 2 - i), x.E(k, d - 1 - i), face);
+      Cell(x.P(k, i, d - 1), x.P(k, i + 1, d - 1), e[d - 2 - i], e[d - 1 - i], face);
     }
   }
 }
@@ -187,10 +177,10 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_V1(const Surface& x,
                                                               unsigned long& face) {
   const unsigned short half = x.Level0() / 2;
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
-    const unsigned short kp = x.Prev(k);
     const unsigned short d = x.Grid(k).NumU;
+    const Side e = x.E(x.Prev(k));
     for (unsigned short j = 0; j + 1 < d; ++j) {
-      Cell(x.P(k, d - 1, j), x.E(kp, half + j), x.E(kp, half + j + 1), x.P(k, d - 1, j + 1), face);
+      Cell(x.P(k, d - 1, j), e[half + j], e[half + j + 1], x.P(k, d - 1, j + 1), face);
     }
   }
 }
@@ -198,7 +188,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_V1(const Surface& x,
 // At the origin.
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_00(const Surface& x,
                                                               unsigned long& face) {
-  const unsigned long o = x.O();
+  const Point o = x.O();
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     Cell(o, x.I(x.Prev(k), 0), x.P(k, 0, 0), x.I(k, 0), face);
   }
@@ -211,7 +201,8 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_01(const Surface& x,
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const unsigned short kp = x.Prev(k);
     const unsigned short d = x.Grid(k).NumU;
-    Cell(x.I(kp, d - 1), x.E(kp, half - 1), x.E(kp, half), x.P(k, d - 1, 0), face);
+    const Side e = x.E(kp);
+    Cell(x.I(kp, d - 1), e[half - 1], e[half], x.P(k, d - 1, 0), face);
   }
 }
 
@@ -221,7 +212,8 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_10(const Surface& x,
   const unsigned short half = x.Level0() / 2;
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const unsigned short d = x.Grid(k).NumU;
-    Cell(x.I(k, d - 1), x.P(k, 0, d - 1), x.E(k, half - 2), x.E(k, half - 1), face);
+    const Side e = x.E(k);
+    Cell(x.I(k, d - 1), x.P(k, 0, d - 1), e[half - 2], e[half - 1], face);
   }
 }
 
@@ -230,10 +222,10 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_11(const Surface& x,
                                                               unsigned long& face) {
   const unsigned short last = x.Level0() - 2;
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
-    const unsigned short kp = x.Prev(k);
     const unsigned short d = x.Grid(k).NumU;
-    Cell(x.P(k, d - 1, d - 1), x.E(kp, last), x.C(k), x.E(k, 0), face);
-    SetNext(x.E(kp, last), x.V(k));
-    SetNext(x.E(k, 0), x.V(k));
+    const Point prev = x.E(x.Prev(k))[last], next = x.E(k)[0];
+    Cell(x.P(k, d - 1, d - 1), prev, x.C(k), next, face);
+    SetNext(prev, x.V(k));
+    SetNext(next, x.V(k));
   }
 }

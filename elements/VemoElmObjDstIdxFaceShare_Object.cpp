@@ -26,6 +26,15 @@ void VemoElmObjDstIdxFaceShare_Object::Reset(unsigned long numVertex,
   Surface.Reset(numSurface, numSurfaceVertex);
 }
 
+void VemoElmObjDstIdxFaceShare_Object::Reset_Tri(unsigned long numVertex,
+                                                 unsigned long smoothEdgeInnerStart,
+                                                 unsigned long creaseEdgeInnerStart,
+                                                 unsigned long faceInnerStart, bool isNextVertex,
+                                                 unsigned long numSurface) {
+  Vertex.Reset(numVertex, smoothEdgeInnerStart, creaseEdgeInnerStart, faceInnerStart, isNextVertex);
+  Surface.Reset_Tri(numSurface);
+}
+
 void VemoElmObjDstIdxFaceShare_Object::Reset(const VemoElmObjDstIdxFaceShare_Object& other) {
   if (&other == this) return;
   Vertex.Reset(other.Vertex);

@@ -7,8 +7,8 @@
 #include "elements/VemoElmObjDstIdxFaceShare_Vertex.h"
 #include "foundation/VemoExport.h"
 
-// Copying is deep, part by part (copy constructor, Reset(other), copy assignment); copying an
-// object onto itself does nothing.
+// Sizing keeps the parts' storage where the new layout fits. Copying is deep, part by part
+// (copy constructor, Reset(other), copy assignment); copying an object onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjDstIdxFaceShare_Object
     : public VemoElmObjDstIdxFaceShare_Object_Base {
  public:
@@ -22,6 +22,10 @@ class ORVALT_SDK_API VemoElmObjDstIdxFaceShare_Object
   void Reset(unsigned long numVertex, unsigned long smoothEdgeInnerStart,
              unsigned long creaseEdgeInnerStart, unsigned long faceInnerStart, bool isNextVertex,
              unsigned long numSurface, unsigned short* const numSurfaceVertex);
+  // The same for a mesh of numSurface triangles, without a list of corner counts.
+  void Reset_Tri(unsigned long numVertex, unsigned long smoothEdgeInnerStart,
+                 unsigned long creaseEdgeInnerStart, unsigned long faceInnerStart,
+                 bool isNextVertex, unsigned long numSurface);
   // Deep copy; does nothing when other is this object.
   void Reset(const VemoElmObjDstIdxFaceShare_Object& other);
 

@@ -1,10 +1,11 @@
 // Face part of the shared-vertex output mesh.
 #include "elements/VemoElmObjDstIdxFaceShare_Surface.h"
 
-#include <memory>
+#include <algorithm>
+#include <utility>
 
 VemoElmObjDstIdxFaceShare_Surface::VemoElmObjDstIdxFaceShare_Surface()
-    : m_Surface(nullptr), m_NumSurface(0) {}
+    : m_Start(nullptr), m_NumSurface(0) {}
 
 VemoElmObjDstIdxFaceShare_Surface::VemoElmObjDstIdxFaceShare_Surface(
     const VemoElmObjDstIdxFaceShare_Surface& other)
@@ -18,45 +19,51 @@ VemoElmObjDstIdxFaceShare_Surface& VemoElmObjDstIdxFaceShare_Surface::operator=(
   return *this;
 }
 
-// The records go first, then the rows (the jagged array member frees its block and index).
-VemoElmObjDstIdxFaceShare_Surface::~VemoElmObjDstIdxFaceShare_Surface() { delete[] m_Surface; }
-
 void VemoElmObjDstIdxFaceShare_Surface::Reset() {
-  delete[] m_Surface;
-  m_Surface = nullptr;
+  m_StartAry.Reset();
+  m_VertexNo.Reset();
+  m_Start = nullptr;
   m_NumSurface = 0;
-  m_AryVertexNo.Reset();
 }
 
+// Rows of three corners each need no starts.
 void VemoElmObjDstIdxFaceShare_Surface::Reset(unsigned long numSurface,
                                               unsigned short* const numSurfaceVertex) {
-  VemoJagAry<unsigned long> vertexNo(numSurface, numSurfaceVertex);
-  std::unique_ptr<VemoElmObjDstIdxFaceShare_SurfaceOne[]> surface(
-      numSurface == 0 ? nullptr : new VemoElmObjDstIdxFaceShare_SurfaceOne[numSurface]);
+  unsigned long numVertexNo = 0;
+  bool isTri = true;
   for (unsigned long s = 0; s < numSurface; ++s) {
-    surface[s].VertexNo = vertexNo[s].Get();
-    surface[s].NumSurfaceVertex = numSurfaceVertex[s];
+    numVertexNo += numSurfaceVertex[s];
+    isTri = isTri && numSurfaceVertex[s] == 3;
   }
+  Reserve(numSurface, numVertexNo, !isTri);
+  if (isTri) return;
+  unsigned long start = 0;
+  for (unsigned long s = 0; s < numSurface; ++s) {
+    m_Start[s] = start;
+    start += numSurfaceVertex[s];
+  }
+  m_Start[numSurface] = start;
+}
 
-  delete[] m_Surface;
-  m_Surface = surface.release();
-  m_NumSurface = numSurface;
-  m_AryVertexNo.Swap(vertexNo);
+void VemoElmObjDstIdxFaceShare_Surface::Reset_Tri(unsigned long numSurface) {
+  Reserve(numSurface, 3 * numSurface, false);
 }
 
 void VemoElmObjDstIdxFaceShare_Surface::Reset(const VemoElmObjDstIdxFaceShare_Surface& other) {
   if (&other == this) return;
-  VemoJagAry<unsigned long> vertexNo(other.m_AryVertexNo);
   const unsigned long num = other.m_NumSurface;
-  std::unique_ptr<VemoElmObjDstIdxFaceShare_SurfaceOne[]> surface(
-      num == 0 ? nullptr : new VemoElmObjDstIdxFaceShare_SurfaceOne[num]);
-  for (unsigned long s = 0; s < num; ++s) {
-    surface[s].VertexNo = vertexNo[s].Get();
-    surface[s].NumSurfaceVertex = other.m_Surface[s].NumSurfaceVertex;
-  }
+  const unsigned long numVertexNo = other.m_Start ? other.m_Start[num] : 3 * num;
+  Reserve(num, numVertexNo, other.m_Start != nullptr);
+  std::copy(other.m_VertexNo.Get(), other.m_VertexNo.Get() + numVertexNo, m_VertexNo.Get());
+  if (m_Start) std::copy(other.m_Start, other.m_Start + num + 1, m_Start);
+}
 
-  delete[] m_Surface;
-  m_Surface = surface.release();
-  m_NumSurface = num;
-  m_AryVertexNo.Swap(vertexNo);
+void VemoElmObjDstIdxFaceShare_Surface::Reserve(unsigned long numSurface, unsigned long numVertexNo,
+                                                bool hasStart) {
+  auto vertexNo = m_VertexNo.Fresh(numVertexNo);
+  auto start = hasStart ? m_StartAry.Fresh(numSurface + 1) : nullptr;
+  m_VertexNo.Keep(std::move(vertexNo), numVertexNo);
+  m_StartAry.Keep(std::move(start), numSurface + 1);
+  m_NumSurface = numSurface;
+  m_Start = hasStart ? m_StartAry.Get() : nullptr;
 }

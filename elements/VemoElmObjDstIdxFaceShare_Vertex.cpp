@@ -2,11 +2,10 @@
 #include "elements/VemoElmObjDstIdxFaceShare_Vertex.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 VemoElmObjDstIdxFaceShare_Vertex::VemoElmObjDstIdxFaceShare_Vertex()
-    : m_Vertex(nullptr),
-      m_NumVertex(0),
+    : m_NumVertex(0),
       m_SmoothEdgeInnerStart(0),
       m_CreaseEdgeInnerStart(0),
       m_FaceInnerStart(0),
@@ -24,15 +23,9 @@ VemoElmObjDstIdxFaceShare_Vertex& VemoElmObjDstIdxFaceShare_Vertex::operator=(
   return *this;
 }
 
-VemoElmObjDstIdxFaceShare_Vertex::~VemoElmObjDstIdxFaceShare_Vertex() {
-  delete[] m_IsNextVertex;
-  delete[] m_Vertex;
-}
-
 void VemoElmObjDstIdxFaceShare_Vertex::Reset() {
-  delete[] m_IsNextVertex;
-  delete[] m_Vertex;
-  m_Vertex = nullptr;
+  m_Table.Reset();
+  m_Vertex.Reset();
   m_NumVertex = 0;
   m_SmoothEdgeInnerStart = 0;
   m_CreaseEdgeInnerStart = 0;
@@ -40,40 +33,33 @@ void VemoElmObjDstIdxFaceShare_Vertex::Reset() {
   m_IsNextVertex = nullptr;
 }
 
-// A requested table is made even for no vertices, so that its presence tells the switch.
 void VemoElmObjDstIdxFaceShare_Vertex::Reset(unsigned long numVertex,
                                              unsigned long smoothEdgeInnerStart,
                                              unsigned long creaseEdgeInnerStart,
                                              unsigned long faceInnerStart, bool isNextVertex) {
-  std::unique_ptr<VemoElmObjDstIdxFaceShare_VertexOne[]> vertex(
-      numVertex == 0 ? nullptr : new VemoElmObjDstIdxFaceShare_VertexOne[numVertex]);
-  std::unique_ptr<unsigned long[]> table(isNextVertex ? new unsigned long[numVertex] : nullptr);
-
-  delete[] m_IsNextVertex;
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
-  m_NumVertex = numVertex;
+  Reserve(numVertex, isNextVertex);
   m_SmoothEdgeInnerStart = smoothEdgeInnerStart;
   m_CreaseEdgeInnerStart = creaseEdgeInnerStart;
   m_FaceInnerStart = faceInnerStart;
-  m_IsNextVertex = table.release();
 }
 
 void VemoElmObjDstIdxFaceShare_Vertex::Reset(const VemoElmObjDstIdxFaceShare_Vertex& other) {
   if (&other == this) return;
   const unsigned long num = other.m_NumVertex;
-  std::unique_ptr<VemoElmObjDstIdxFaceShare_VertexOne[]> vertex(
-      num == 0 ? nullptr : new VemoElmObjDstIdxFaceShare_VertexOne[num]);
-  std::unique_ptr<unsigned long[]> table(other.m_IsNextVertex ? new unsigned long[num] : nullptr);
-  std::copy(other.m_Vertex, other.m_Vertex + num, vertex.get());
-  if (table) std::copy(other.m_IsNextVertex, other.m_IsNextVertex + num, table.get());
-
-  delete[] m_IsNextVertex;
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
-  m_NumVertex = num;
+  Reserve(num, other.m_IsNextVertex != nullptr);
+  std::copy(other.m_Vertex.Get(), other.m_Vertex.Get() + num, m_Vertex.Get());
+  if (m_IsNextVertex) std::copy(other.m_IsNextVertex, other.m_IsNextVertex + num, m_IsNextVertex);
   m_SmoothEdgeInnerStart = other.m_SmoothEdgeInnerStart;
   m_CreaseEdgeInnerStart = other.m_CreaseEdgeInnerStart;
   m_FaceInnerStart = other.m_FaceInnerStart;
-  m_IsNextVertex = table.release();
+}
+
+// A requested table is made even for no vertices, so that its presence tells the switch.
+void VemoElmObjDstIdxFaceShare_Vertex::Reserve(unsigned long numVertex, bool isNextVertex) {
+  auto vertex = m_Vertex.Fresh(numVertex);
+  auto table = isNextVertex ? m_Table.Fresh(numVertex, true) : nullptr;
+  m_Vertex.Keep(std::move(vertex), numVertex);
+  m_Table.Keep(std::move(table), numVertex);
+  m_NumVertex = numVertex;
+  m_IsNextVertex = isNextVertex ? m_Table.Get() : nullptr;
 }

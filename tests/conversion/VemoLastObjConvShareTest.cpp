@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "conversion/VemoLastObjConvShare.h"
+#include "elements/VemoElmObjDstIdxFaceShare_Access.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object.h"
+#include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
 #include "elements/VemoElmObjDstTess_Object.h"
 #include "foundation/VemoConst.h"
 
@@ -799,6 +801,77 @@ TEST(LastConvShare, LevelTwoNGonWithoutInnerEdgesIsNoOddNGon) {
     for (unsigned long s = 0; s < a.out.Surface.NumSurface(); ++s) {
       for (int k = 0; k < 3; ++k) ASSERT_EQ(a.F(s, k), b.F(s, k));
     }
+  }
+}
+
+// Every accessor of kept reads what it reads on fresh, bit for bit.
+void ExpectSameReading(VemoElmObjDstIdxFaceShare_Object_IF& kept,
+                       VemoElmObjDstIdxFaceShare_Object_IF& fresh) {
+  const VemoElmObjDstIdxFaceShare_Vertex_Access kv(kept), fv(fresh);
+  const VemoElmObjDstIdxFaceShare_Surface_Access ks(kept), fs(fresh);
+  ASSERT_EQ(kv.NumVertex(), fv.NumVertex());
+  EXPECT_EQ(kv.GetVertex_SmoothEdgeInnerStart(), fv.GetVertex_SmoothEdgeInnerStart());
+  EXPECT_EQ(kv.GetVertex_CreaseEdgeInnerStart(), fv.GetVertex_CreaseEdgeInnerStart());
+  EXPECT_EQ(kv.GetVertex_FaceInnerStart(), fv.GetVertex_FaceInnerStart());
+  ASSERT_EQ(kv.GetEnableIsNextVertex(), fv.GetEnableIsNextVertex());
+  for (unsigned long v = 0; v < kv.NumVertex(); ++v) {
+    for (unsigned char i = 0; i < 3; ++i) {
+      ASSERT_EQ(kv.GetPos(v)[i], fv.GetPos(v)[i]) << "vertex " << v;
+      ASSERT_EQ(kv.GetNormal(v)[i], fv.GetNormal(v)[i]) << "vertex " << v;
+    }
+    if (kv.GetEnableIsNextVertex()) {
+      ASSERT_EQ(kv.GetIsNextVertex(v), fv.GetIsNextVertex(v)) << "vertex " << v;
+    }
+  }
+  ASSERT_EQ(ks.NumSurface(), fs.NumSurface());
+  for (unsigned long s = 0; s < ks.NumSurface(); ++s) {
+    for (unsigned long k = 0; k < 3; ++k) {
+      ASSERT_EQ(ks.GetSurfaceVertexNo(s, k), fs.GetSurfaceVertexNo(s, k)) << "face " << s;
+    }
+  }
+}
+
+// One output handle reused across results of every layout (larger and smaller meshes, with and
+// without the table, n-gons and quads, none at all) reads through every accessor exactly what a
+// new handle reads after the same conversion; the storage of the largest mesh is kept and reused.
+TEST(LastConvShare, ReusedOutputReadsLikeANewOne) {
+  const HandResult large(Grid(7, 6));
+  const HandResult quad(Quad(2, 2)), pentagon(PentagonAndQuads(5, 3, true)), fan(NGon(5, 1));
+  const HandResult hexagon(TriangleAndHexagon(4)), empty(Cage{"empty", {}, {}, {}, 1, {}});
+  const struct {
+    const HandResult* result;
+    bool table;
+  } runs[] = {{&large, true},     {&quad, false},    {&pentagon, true}, {&large, false},
+              {&fan, true},       {&hexagon, false}, {&empty, true},    {&large, true},
+              {&pentagon, false}, {&empty, false},   {&large, true}};
+  VemoElmObjDstIdxFaceShare_Object_IF kept;
+  const VemoElmObjDstIdxFaceShare_VertexOne* keptVertex = nullptr;
+  const unsigned long* keptTri = nullptr;
+  const unsigned long* keptTable = nullptr;
+  for (const auto& run : runs) {
+    SCOPED_TRACE(testing::Message() << "result of " << run.result->Result().NumNormalNo
+                                    << " vertices, table " << run.table);
+    VemoLastObjConvShare().Exec(run.result->Result(), run.table, kept.Object());
+    VemoElmObjDstIdxFaceShare_Object_IF fresh;
+    VemoLastObjConvShare().Exec(run.result->Result(), run.table, fresh.Object());
+    ExpectSameReading(kept, fresh);
+    ExpectTiling(*run.result, kept.Object());
+    if (run.table) ExpectNextTable(*run.result, kept.Object());
+
+    // The first, largest, mesh sized the storage; every later one fits and reuses it.
+    const VemoElmObjDstIdxFaceShare_Object& o = kept.Object();
+    if (keptVertex == nullptr) {
+      keptVertex = &o.Vertex[0];
+      keptTri = o.Surface.AryVertexNo();
+      keptTable = o.Vertex.IsNextVertex();
+      ASSERT_NE(keptTri, nullptr);
+      ASSERT_NE(keptTable, nullptr);
+    }
+    if (o.Vertex.NumVertex() != 0) {
+      EXPECT_EQ(&o.Vertex[0], keptVertex);
+    }
+    EXPECT_EQ(o.Surface.AryVertexNo(), keptTri);
+    EXPECT_EQ(o.Vertex.IsNextVertex(), run.table ? keptTable : nullptr);
   }
 }
 

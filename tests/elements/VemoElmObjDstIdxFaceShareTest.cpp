@@ -84,13 +84,14 @@ void ExpectFilled(const Output& out, bool table, double salt) {
   }
 }
 
-// Every face record points at its own row, of its corner count.
+// Every face record points at its own row, of its corner count, the rows back to back.
 void ExpectFacesOwned(const VemoElmObjDstIdxFaceShare_Surface& part) {
   ASSERT_EQ(part.NumSurface(), kNumFace);
+  unsigned long start = 0;
   for (unsigned long s = 0; s < kNumFace; ++s) {
-    EXPECT_EQ(part[s].VertexNo, part.AryVertexNo()[s].Get()) << "face " << s;
+    EXPECT_EQ(part[s].VertexNo, part.AryVertexNo() + start) << "face " << s;
     EXPECT_EQ(part[s].NumSurfaceVertex, kCorners[s]);
-    EXPECT_EQ(part.AryVertexNo()[s].NumV(), kCorners[s]);
+    start += kCorners[s];
   }
 }
 
@@ -199,6 +200,83 @@ TEST(VemoElmObjDstIdxFaceShare, AccessorsFollowTheObjectAcrossResets) {
   EXPECT_EQ(out.surface.NumSurface(), 1u);
   out.SizeAndFill(true, 2.0);
   ExpectFilled(out, true, 2.0);
+}
+
+// A mesh sized smaller, as triangles only and without the table, reads like a new mesh of that
+// size in the storage the larger one had; sized large again, with rows of mixed corner counts
+// and the table, it reads as filled. Copies of the shrunk mesh hold only what it holds.
+TEST(VemoElmObjDstIdxFaceShare, SizingKeepsTheStorageThatFits) {
+  Output out;
+  out.SizeAndFill(true, 0.5);
+  VemoElmObjDstIdxFaceShare_Object& o = out.handle.Object();
+  const VemoElmObjDstIdxFaceShare_VertexOne* const records = &o.Vertex[0];
+  const unsigned long* const rows = o.Surface.AryVertexNo();
+  const unsigned long* const table = o.Vertex.IsNextVertex();
+
+  for (bool asTri : {true, false}) {
+    SCOPED_TRACE(asTri ? "sized as triangles" : "sized by corner counts");
+    unsigned short three[2] = {3, 3};
+    if (asTri) {
+      o.Reset_Tri(3, 1, 2, 2, false, 2);
+    } else {
+      o.Reset(3, 1, 2, 2, false, 2, three);
+    }
+    EXPECT_EQ(&o.Vertex[0], records);
+    EXPECT_EQ(o.Surface.AryVertexNo(), rows);
+    ASSERT_EQ(out.vertex.NumVertex(), 3u);
+    EXPECT_EQ(out.vertex.GetVertex_SmoothEdgeInnerStart(), 1u);
+    EXPECT_EQ(out.vertex.GetVertex_FaceInnerStart(), 2u);
+    EXPECT_FALSE(out.vertex.GetEnableIsNextVertex());
+    for (unsigned long v = 0; v < 3; ++v) EXPECT_EQ(out.vertex.GetIsNextVertex(v), gVemoNoElement);
+    ASSERT_EQ(out.surface.NumSurface(), 2u);
+    for (unsigned long s = 0; s < 2; ++s) {
+      EXPECT_EQ(o.Surface[s].VertexNo, rows + 3 * s);
+      EXPECT_EQ(o.Surface[s].NumSurfaceVertex, 3u);
+      for (unsigned short k = 0; k < 3; ++k) o.Surface[s].VertexNo[k] = 7 * s + k;
+    }
+    for (unsigned long v = 0; v < 3; ++v) o.Vertex[v].Pos = VemoVec3(-1.0 * v, 0.0, 0.0);
+
+    const VemoElmObjDstIdxFaceShare_Object copy(o);
+    ASSERT_EQ(copy.Vertex.NumVertex(), 3u);
+    EXPECT_FALSE(copy.Vertex.EnableIsNextVertex());
+    EXPECT_EQ(copy.Vertex.Vertex_CreaseEdgeInnerStart(), 2u);
+    EXPECT_EQ(copy.Vertex[2].Pos.X(), -2.0);
+    ASSERT_EQ(copy.Surface.NumSurface(), 2u);
+    for (unsigned long s = 0; s < 2; ++s) {
+      EXPECT_EQ(copy.Surface[s].NumSurfaceVertex, 3u);
+      for (unsigned short k = 0; k < 3; ++k) EXPECT_EQ(copy.Surface[s].VertexNo[k], 7 * s + k);
+    }
+
+    out.SizeAndFill(true, 3.0);
+    EXPECT_EQ(&o.Vertex[0], records);
+    EXPECT_EQ(o.Surface.AryVertexNo(), rows);
+    EXPECT_EQ(o.Vertex.IsNextVertex(), table);
+    ExpectFilled(out, true, 3.0);
+    ExpectFacesOwned(o.Surface);
+  }
+
+  // Larger than the storage: new storage, read as filled.
+  unsigned short many[2 * kNumFace];
+  for (unsigned long s = 0; s < 2 * kNumFace; ++s) many[s] = kCorners[s % kNumFace];
+  o.Reset(4 * kNumVertex, 1, 2, 3, true, 2 * kNumFace, many);
+  ASSERT_EQ(out.vertex.NumVertex(), 4 * kNumVertex);
+  ASSERT_EQ(out.surface.NumSurface(), 2 * kNumFace);
+  for (unsigned long v = 0; v < 4 * kNumVertex; ++v) o.Vertex.IsNextVertex()[v] = v;
+  unsigned long start = 0;
+  for (unsigned long s = 0; s < 2 * kNumFace; ++s) {
+    EXPECT_EQ(o.Surface[s].VertexNo, o.Surface.AryVertexNo() + start);
+    EXPECT_EQ(o.Surface[s].NumSurfaceVertex, many[s]);
+    for (unsigned short k = 0; k < many[s]; ++k) o.Surface[s].VertexNo[k] = s;
+    start += many[s];
+  }
+  for (unsigned long v = 0; v < 4 * kNumVertex; ++v) EXPECT_EQ(out.vertex.GetIsNextVertex(v), v);
+  for (unsigned long s = 0; s < 2 * kNumFace; ++s)
+    EXPECT_EQ(out.surface.GetSurfaceVertexNo(s, 2), s);
+
+  o.Reset();
+  EXPECT_EQ(o.Surface.AryVertexNo(), nullptr);
+  EXPECT_EQ(o.Vertex.IsNextVertex(), nullptr);
+  EXPECT_EQ(out.surface.NumSurface(), 0u);
 }
 
 // ---------------------------------------------------------------------------------------------
