@@ -21,7 +21,6 @@ void VemoPatchObjProjPlane::Exec(const VemoSubdiv2GenObjInfo_Object& info,
     return;
   }
   const VemoTopoN_Object& topo = *info.Topo;
-  src.Geom.Reset();
   src.Topo.Vertex.Reset(topo.Vertex);
   src.Topo.Edge.Reset(topo.Edge);
   src.Topo.Surface.Reset(topo.Surface);

@@ -80,7 +80,7 @@ void VemoExec_Impl::InputPatch(const VemoElmObjSrcPrmIO_Object& src,
 
 void VemoExec_Impl::SubdivObjMain(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
                                   VemoTopoN_Object& b, VemoSubdiv2GenObjInfo_Object& net) {
-  VemoSubdivObjMain().Exec(src, a, b, net);
+  VemoSubdivObjMain().Exec(src, a, b, net, m_Work.Subdiv);
 }
 
 void VemoExec_Impl::PatchObjProjPlane(const VemoSubdiv2GenObjInfo_Object& net,

@@ -11,6 +11,7 @@
 #include "foundation/VemoExport.h"
 #include "patch/VemoParamObjInfo0_Object.h"
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
+#include "subdivision/VemoSubdivObjWork.h"
 #include "tessellation/VemoTessObjInfo0_Object.h"
 #include "tessellation/VemoTessObjInfo1_Object.h"
 
@@ -30,10 +31,9 @@ class ORVALT_SDK_API VemoExec_Work {
   VemoTopoN_Object A;
   VemoTopoN_Object B;
   VemoSubdiv2GenObjInfo_Object Net;
-  // SLOT (subdivision working memory, not yet wired): the subdivision driver's own arrays (the
-  // levels, the temporary meshes and their records) belong here as a `VemoSubdivObjWork
-  // Subdiv;` member, handed by VemoExec_Impl::SubdivObjMain to the VemoSubdivObjMain::Exec
-  // overload that takes it. Until then the driver makes and frees them on every call.
+  // The subdivision driver's own arrays: the levels, the limit points, its working network,
+  // the edge samples and scratch rows.
+  VemoSubdivObjWork Subdiv;
 
   // Gen_MkPrm's patch source, between the projection plane and the parameter maker.
   VemoElmObjSrcParam_Object Patch;
