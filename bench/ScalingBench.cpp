@@ -27,49 +27,49 @@ class Chain {
  public:
   static constexpr int kNumStage = 5;
 
-  Chain(const bench::Cage& cage, unsigned char level) : m_level(level) {
-    bench::Fill(cage, m_mesh);
+  Chain(const bench::Cage& cage, unsigned char level) : m_Level(level) {
+    bench::Fill(cage, m_Mesh);
   }
 
   void Run() {
     Clock::time_point t = Clock::now();
-    m_exec.Input(m_mesh, m_gen);
+    m_Exec.Input(m_Mesh, m_Gen);
     Lap(0, t);
-    m_levels.assign(VemoElmObjSrcGen_Edge_Access(m_gen).NumEdge(), m_level);
-    m_exec.Generate(m_gen, m_param);
+    m_Levels.assign(VemoElmObjSrcGen_Edge_Access(m_Gen).NumEdge(), m_Level);
+    m_Exec.Generate(m_Gen, m_Param);
     Lap(1, t);
-    m_exec.MakeParam(m_param, m_src);
+    m_Exec.MakeParam(m_Param, m_Src);
     Lap(2, t);
-    m_exec.Tessellate(m_src, m_levels.data(), true, m_tess);
+    m_Exec.Tessellate(m_Src, m_Levels.data(), true, m_Tess);
     Lap(3, t);
-    m_exec.Output_DstShare(m_tess, false, m_out);
+    m_Exec.Output_DstShare(m_Tess, false, m_Out);
     Lap(4, t);
   }
 
   void ClearTimes() {
-    for (double& s : m_seconds) s = 0;
+    for (double& s : m_Seconds) s = 0;
   }
-  double Seconds(int stage) const { return m_seconds[stage]; }
+  double Seconds(int stage) const { return m_Seconds[stage]; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
   void Lap(int stage, Clock::time_point& t) {
     const Clock::time_point now = Clock::now();
-    m_seconds[stage] += std::chrono::duration<double>(now - t).count();
+    m_Seconds[stage] += std::chrono::duration<double>(now - t).count();
     t = now;
   }
 
-  unsigned char m_level;
-  VemoExec m_exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF m_mesh;
-  VemoElmObjSrcGen_Object_IF m_gen;
-  VemoElmObjSrcParam_Object_IF m_param;
-  VemoElmObjSrcTess_Object_IF m_src;
-  VemoElmObjDstTess_Object_IF m_tess;
-  VemoElmObjDstIdxFaceShare_Object_IF m_out;
-  std::vector<unsigned char> m_levels;
-  double m_seconds[kNumStage] = {};
+  unsigned char m_Level;
+  VemoExec m_Exec;
+  VemoElmObjSrcIdxFaceSet_Object_IF m_Mesh;
+  VemoElmObjSrcGen_Object_IF m_Gen;
+  VemoElmObjSrcParam_Object_IF m_Param;
+  VemoElmObjSrcTess_Object_IF m_Src;
+  VemoElmObjDstTess_Object_IF m_Tess;
+  VemoElmObjDstIdxFaceShare_Object_IF m_Out;
+  std::vector<unsigned char> m_Levels;
+  double m_Seconds[kNumStage] = {};
 };
 
 // Args: faces (m x m/4 torus), level.

@@ -15,9 +15,9 @@ class ORVALT_SDK_API VemoFirstObjConvCreaseEd {
   // vertex, a vertex with more than 65,534 corners) gives an empty dst. Otherwise, in order:
   // unused vertices and those corners are dropped and other repeated corners of a face get
   // copies, then fold vertices, non-manifold edges and non-manifold vertices are split, copies
-  // numbered after the vertices in this order, and the topology is built. A stage that changes nothing leaves the face set as it was, so the
-  // next stage reads it directly. Every temporary is freed when the stage after it has read
-  // it, and on every exit.
+  // numbered after the vertices in this order, and the topology is built. A stage that changes
+  // nothing leaves the face set as it was, so the next stage reads it directly. Every temporary is
+  // freed when the stage after it has read it, and on every exit.
   void Exec(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjSrcGen_Object& dst);
 
  private:

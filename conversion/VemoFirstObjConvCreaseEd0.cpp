@@ -77,8 +77,8 @@ void VemoFirstObjConvCreaseEd0::ResetDst(unsigned long capacity) const {
   unsigned long numPair = m_Src->NumCreaseEdge();
   boost::scoped_array<unsigned short> numUnit(new unsigned short[numSurface]);
   for (unsigned long s = 0; s < numSurface; ++s) {
-    numUnit[s] = static_cast<unsigned short>(
-        VemoFirstObjConvCreaseEdCheck::NumKeepUnit(m_Src->Surface[s]));
+    numUnit[s] =
+        static_cast<unsigned short>(VemoFirstObjConvCreaseEdCheck::NumKeepUnit(m_Src->Surface[s]));
   }
   m_Dst->Reset(capacity, numSurface, numUnit.get(), 0, &numPair);
 }

@@ -1,6 +1,6 @@
-// VemoFirstObjConvCreaseEd0: the first cleaning stage of the first conversion: drops the vertices that no face
-// uses, renumbers the rest in their order, drops a corner that repeats its neighbour's vertex and
-// gives every face distinct corners.
+// VemoFirstObjConvCreaseEd0: the first cleaning stage of the first conversion: drops the vertices
+// that no face uses, renumbers the rest in their order, drops a corner that repeats its neighbour's
+// vertex and gives every face distinct corners.
 #pragma once
 
 #include <boost/scoped_array.hpp>

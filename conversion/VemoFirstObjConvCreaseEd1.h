@@ -1,5 +1,5 @@
-// VemoFirstObjConvCreaseEd1: the fold-vertex stage of the first conversion: splits fold vertices, where two
-// faces meet a vertex along both of its edges with opposite orientation.
+// VemoFirstObjConvCreaseEd1: the fold-vertex stage of the first conversion: splits fold vertices,
+// where two faces meet a vertex along both of its edges with opposite orientation.
 #pragma once
 
 #include "conversion/VemoFirstObjConvCreaseEdFan.h"

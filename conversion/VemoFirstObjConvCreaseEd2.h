@@ -1,5 +1,5 @@
-// VemoFirstObjConvCreaseEd2: the edge-split stage of the first conversion: splits non-manifold edges, so that
-// every edge belongs to at most two faces.
+// VemoFirstObjConvCreaseEd2: the edge-split stage of the first conversion: splits non-manifold
+// edges, so that every edge belongs to at most two faces.
 #pragma once
 
 #include <boost/scoped_array.hpp>

@@ -1,5 +1,5 @@
-// VemoFirstObjConvCreaseEd3: the vertex-split stage of the first conversion: splits non-manifold vertices, so
-// that the faces around every vertex form a single fan.
+// VemoFirstObjConvCreaseEd3: the vertex-split stage of the first conversion: splits non-manifold
+// vertices, so that the faces around every vertex form a single fan.
 #pragma once
 
 #include <boost/scoped_array.hpp>

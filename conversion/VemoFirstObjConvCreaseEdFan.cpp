@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-VemoFirstObjConvCreaseEdFan::VemoFirstObjConvCreaseEdFan(
-    const VemoElmObjSrcIdxFaceSet_Object& src)
+VemoFirstObjConvCreaseEdFan::VemoFirstObjConvCreaseEdFan(const VemoElmObjSrcIdxFaceSet_Object& src)
     : m_Src(nullptr), m_NumVertex(0), m_MaxNumCorner(0), m_FanVertex(0) {
   Reset(src);
 }

@@ -100,8 +100,9 @@ void VemoFirstObjConvCreaseEdLast::MakeCreaseEdge(
   }
 }
 
-void VemoFirstObjConvCreaseEdLast::ResetDst(const boost::scoped_array<unsigned short>& numConnect,
-                                            const boost::scoped_array<unsigned long>& pairEdge) const {
+void VemoFirstObjConvCreaseEdLast::ResetDst(
+    const boost::scoped_array<unsigned short>& numConnect,
+    const boost::scoped_array<unsigned long>& pairEdge) const {
   boost::scoped_array<bool> hasCrease;
   boost::scoped_array<unsigned short> numCrease;
   unsigned long numRow = 0;
@@ -154,8 +155,8 @@ void VemoFirstObjConvCreaseEdLast::ResetDst_CreaseEd(
   }
 }
 
-unsigned short VemoFirstObjConvCreaseEdLast::NumRing(unsigned long v,
-                                                     const boost::scoped_array<bool>& isOpen) const {
+unsigned short VemoFirstObjConvCreaseEdLast::NumRing(
+    unsigned long v, const boost::scoped_array<bool>& isOpen) const {
   return m_Dst->Vertex[v].NumConnect - (isOpen[v] ? 1 : 0);
 }
 

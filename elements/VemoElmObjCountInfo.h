@@ -10,43 +10,44 @@
 
 class ORVALT_SDK_API VemoElmObjCountInfo {
  public:
-  VemoElmObjCountInfo() : m_count(nullptr), m_num(0) {}
+  VemoElmObjCountInfo() : m_Count(nullptr), m_Num(0) {}
   // n counts, unset.
-  explicit VemoElmObjCountInfo(unsigned long n) : m_count(New(n)), m_num(n) {}
+  explicit VemoElmObjCountInfo(unsigned long n) : m_Count(New(n)), m_Num(n) {}
   // Deep copy.
-  VemoElmObjCountInfo(const VemoElmObjCountInfo& other) : m_count(New(other.m_num)), m_num(other.m_num) {
-    std::copy(other.m_count, other.m_count + m_num, m_count);
+  VemoElmObjCountInfo(const VemoElmObjCountInfo& other)
+      : m_Count(New(other.m_Num)), m_Num(other.m_Num) {
+    std::copy(other.m_Count, other.m_Count + m_Num, m_Count);
   }
   // Deep copy; assigning a record to itself changes nothing.
   VemoElmObjCountInfo& operator=(const VemoElmObjCountInfo& other) {
     if (this != &other) {
-      unsigned short* fresh = New(other.m_num);
-      std::copy(other.m_count, other.m_count + other.m_num, fresh);
-      delete[] m_count;
-      m_count = fresh;
-      m_num = other.m_num;
+      unsigned short* fresh = New(other.m_Num);
+      std::copy(other.m_Count, other.m_Count + other.m_Num, fresh);
+      delete[] m_Count;
+      m_Count = fresh;
+      m_Num = other.m_Num;
     }
     return *this;
   }
-  ~VemoElmObjCountInfo() { delete[] m_count; }
+  ~VemoElmObjCountInfo() { delete[] m_Count; }
 
   // A new array of n counts (unset) replaces the old one.
   void Reset(unsigned long n) {
     unsigned short* fresh = New(n);
-    delete[] m_count;
-    m_count = fresh;
-    m_num = n;
+    delete[] m_Count;
+    m_Count = fresh;
+    m_Num = n;
   }
 
-  unsigned short& operator[](unsigned long i) { return m_count[i]; }
-  unsigned short operator[](unsigned long i) const { return m_count[i]; }
+  unsigned short& operator[](unsigned long i) { return m_Count[i]; }
+  unsigned short operator[](unsigned long i) const { return m_Count[i]; }
   // The counts as the jagged arrays' sizing takes them.
-  unsigned short* Get() const { return m_count; }
-  unsigned long Num() const { return m_num; }
+  unsigned short* Get() const { return m_Count; }
+  unsigned long Num() const { return m_Num; }
 
  private:
   static unsigned short* New(unsigned long n) { return n == 0 ? nullptr : new unsigned short[n]; }
 
-  unsigned short* m_count;
-  unsigned long m_num;
+  unsigned short* m_Count;
+  unsigned long m_Num;
 };

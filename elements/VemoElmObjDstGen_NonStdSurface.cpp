@@ -9,12 +9,12 @@ namespace {
 // The kind and corner count of every surface, read from a topology's surface records.
 class TopoKinds {
  public:
-  explicit TopoKinds(const VemoTopoN_Surface* topo) : m_topo(topo) {}
-  unsigned char Type(unsigned long s) const { return (*m_topo)[s].SurfaceType; }
-  unsigned short Corners(unsigned long s) const { return (*m_topo)[s].NumSurfaceVertex; }
+  explicit TopoKinds(const VemoTopoN_Surface* topo) : m_Topo(topo) {}
+  unsigned char Type(unsigned long s) const { return (*m_Topo)[s].SurfaceType; }
+  unsigned short Corners(unsigned long s) const { return (*m_Topo)[s].NumSurfaceVertex; }
 
  private:
-  const VemoTopoN_Surface* m_topo;
+  const VemoTopoN_Surface* m_Topo;
 };
 
 }  // namespace
@@ -52,8 +52,7 @@ unsigned short VemoElmObjDstGen_NonStdSurface::NumAxis(unsigned char surfaceType
   return VemoElmObjInfo_SlotCount::NumNonStdAxis(surfaceType, numSurfaceVertex);
 }
 
-void VemoElmObjDstGen_NonStdSurface::NumAxisAry(const VemoTopoN_Surface* topo,
-                                                NumAxisInfo& info) {
+void VemoElmObjDstGen_NonStdSurface::NumAxisAry(const VemoTopoN_Surface* topo, NumAxisInfo& info) {
   Rows::NumRowAry(topo->NumSurface(), TopoKinds(topo), &NumAxis, info);
 }
 

@@ -24,7 +24,7 @@ class ORVALT_SDK_API VemoElmObjDstGen_NonStdSurfaceOne {
  public:
   VemoElmObjDstGen_NonStdSurfaceAxis* Axis;  // VemoElmObjInfo_NonStdSurfaceAxis order
   unsigned short NumAxis;
-  VemoVec3* Pos;                             // VemoElmObjInfo_NonStdSurfacePos order
+  VemoVec3* Pos;  // VemoElmObjInfo_NonStdSurfacePos order
   unsigned short NumPos;
 };
 
@@ -47,9 +47,7 @@ class ORVALT_SDK_API VemoElmObjDstGen_NonStdSurface {
   unsigned long& NumNonStdSurface() { return m_Rows.NumNonStdSurface(); }
   unsigned long NumNonStdSurface() const { return m_Rows.NumNonStdSurface(); }
   // Row r of AryAxis / AryPos belongs to non-standard surface r.
-  const VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis>& AryAxis() const {
-    return m_Rows.AryAxis();
-  }
+  const VemoJagAry<VemoElmObjDstGen_NonStdSurfaceAxis>& AryAxis() const { return m_Rows.AryAxis(); }
   const VemoJagAry<VemoVec3>& AryPos() const { return m_Rows.AryPos(); }
 
   void Reset();

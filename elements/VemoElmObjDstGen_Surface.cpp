@@ -4,8 +4,7 @@
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjKeep.h"
 
-VemoElmObjDstGen_Surface::VemoElmObjDstGen_Surface()
-    : m_Topo(nullptr), m_NumSurface(0) {}
+VemoElmObjDstGen_Surface::VemoElmObjDstGen_Surface() : m_Topo(nullptr), m_NumSurface(0) {}
 
 VemoElmObjDstGen_Surface::VemoElmObjDstGen_Surface(const VemoElmObjDstGen_Surface& other)
     : VemoElmObjDstGen_Surface() {

@@ -5,51 +5,51 @@
 
 VemoElmObjDstIdxFaceShare_Vertex_Access::VemoElmObjDstIdxFaceShare_Vertex_Access(
     VemoElmObjDstIdxFaceShare_Object_IF& handle)
-    : m_handle(handle) {}
+    : m_Handle(handle) {}
 
 unsigned long VemoElmObjDstIdxFaceShare_Vertex_Access::NumVertex() const {
-  return m_handle.Object().Vertex.NumVertex();
+  return m_Handle.Object().Vertex.NumVertex();
 }
 
 const VemoVec3& VemoElmObjDstIdxFaceShare_Vertex_Access::GetPos(unsigned long v) const {
-  return m_handle.Object().Vertex[v].Pos;
+  return m_Handle.Object().Vertex[v].Pos;
 }
 
 const VemoVec3& VemoElmObjDstIdxFaceShare_Vertex_Access::GetNormal(unsigned long v) const {
-  return m_handle.Object().Vertex[v].Normal;
+  return m_Handle.Object().Vertex[v].Normal;
 }
 
 unsigned long VemoElmObjDstIdxFaceShare_Vertex_Access::GetVertex_SmoothEdgeInnerStart() const {
-  return m_handle.Object().Vertex.Vertex_SmoothEdgeInnerStart();
+  return m_Handle.Object().Vertex.Vertex_SmoothEdgeInnerStart();
 }
 
 unsigned long VemoElmObjDstIdxFaceShare_Vertex_Access::GetVertex_CreaseEdgeInnerStart() const {
-  return m_handle.Object().Vertex.Vertex_CreaseEdgeInnerStart();
+  return m_Handle.Object().Vertex.Vertex_CreaseEdgeInnerStart();
 }
 
 unsigned long VemoElmObjDstIdxFaceShare_Vertex_Access::GetVertex_FaceInnerStart() const {
-  return m_handle.Object().Vertex.Vertex_FaceInnerStart();
+  return m_Handle.Object().Vertex.Vertex_FaceInnerStart();
 }
 
 bool VemoElmObjDstIdxFaceShare_Vertex_Access::GetEnableIsNextVertex() const {
-  return m_handle.Object().Vertex.EnableIsNextVertex();
+  return m_Handle.Object().Vertex.EnableIsNextVertex();
 }
 
 // Without the table no vertex is linked to a corner, which is what the missing marker says.
 unsigned long VemoElmObjDstIdxFaceShare_Vertex_Access::GetIsNextVertex(unsigned long v) const {
-  const unsigned long* table = m_handle.Object().Vertex.IsNextVertex();
+  const unsigned long* table = m_Handle.Object().Vertex.IsNextVertex();
   return table == nullptr ? gVemoNoElement : table[v];
 }
 
 VemoElmObjDstIdxFaceShare_Surface_Access::VemoElmObjDstIdxFaceShare_Surface_Access(
     VemoElmObjDstIdxFaceShare_Object_IF& handle)
-    : m_handle(handle) {}
+    : m_Handle(handle) {}
 
 unsigned long VemoElmObjDstIdxFaceShare_Surface_Access::NumSurface() const {
-  return m_handle.Object().Surface.NumSurface();
+  return m_Handle.Object().Surface.NumSurface();
 }
 
 unsigned long VemoElmObjDstIdxFaceShare_Surface_Access::GetSurfaceVertexNo(unsigned long s,
                                                                            unsigned long k) const {
-  return m_handle.Object().Surface[s].VertexNo[k];
+  return m_Handle.Object().Surface[s].VertexNo[k];
 }

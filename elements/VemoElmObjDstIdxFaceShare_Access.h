@@ -29,7 +29,7 @@ class ORVALT_SDK_API VemoElmObjDstIdxFaceShare_Vertex_Access {
   unsigned long GetIsNextVertex(unsigned long v) const;
 
  private:
-  VemoElmObjDstIdxFaceShare_Object_IF& m_handle;
+  VemoElmObjDstIdxFaceShare_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjDstIdxFaceShare_Surface_Access {
@@ -41,5 +41,5 @@ class ORVALT_SDK_API VemoElmObjDstIdxFaceShare_Surface_Access {
   unsigned long GetSurfaceVertexNo(unsigned long s, unsigned long k) const;
 
  private:
-  VemoElmObjDstIdxFaceShare_Object_IF& m_handle;
+  VemoElmObjDstIdxFaceShare_Object_IF& m_Handle;
 };

@@ -1,11 +1,11 @@
 // Handle of the output mesh.
 #include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
 
-VemoElmObjDstIdxFaceShare_Object_IF::VemoElmObjDstIdxFaceShare_Object_IF() : m_obj(New()) {}
+VemoElmObjDstIdxFaceShare_Object_IF::VemoElmObjDstIdxFaceShare_Object_IF() : m_Obj(New()) {}
 
 VemoElmObjDstIdxFaceShare_Object_IF::VemoElmObjDstIdxFaceShare_Object_IF(
     const VemoElmObjDstIdxFaceShare_Object_IF& other)
-    : m_obj(new VemoElmObjDstIdxFaceShare_Object(other.Object())) {}
+    : m_Obj(new VemoElmObjDstIdxFaceShare_Object(other.Object())) {}
 
 VemoElmObjDstIdxFaceShare_Object_IF& VemoElmObjDstIdxFaceShare_Object_IF::operator=(
     const VemoElmObjDstIdxFaceShare_Object_IF& other) {
@@ -17,7 +17,7 @@ VemoElmObjDstIdxFaceShare_Object_IF& VemoElmObjDstIdxFaceShare_Object_IF::operat
 VemoElmObjDstIdxFaceShare_Object_IF::~VemoElmObjDstIdxFaceShare_Object_IF() { delete &Object(); }
 
 VemoElmObjDstIdxFaceShare_Object& VemoElmObjDstIdxFaceShare_Object_IF::Object() const {
-  return static_cast<VemoElmObjDstIdxFaceShare_Object&>(*m_obj);
+  return static_cast<VemoElmObjDstIdxFaceShare_Object&>(*m_Obj);
 }
 
 VemoElmObjDstIdxFaceShare_Object_Base* VemoElmObjDstIdxFaceShare_Object_IF::New() {

@@ -21,5 +21,5 @@ class ORVALT_SDK_API VemoElmObjDstIdxFaceShare_Object_IF {
   // A new empty element object.
   static VemoElmObjDstIdxFaceShare_Object_Base* New();
 
-  VemoElmObjDstIdxFaceShare_Object_Base* m_obj;
+  VemoElmObjDstIdxFaceShare_Object_Base* m_Obj;
 };

@@ -1,10 +1,10 @@
 // Handle on a tessellated result.
 #include "elements/VemoElmObjDstTess_Object_IF.h"
 
-VemoElmObjDstTess_Object_IF::VemoElmObjDstTess_Object_IF() : m_obj(New()) {}
+VemoElmObjDstTess_Object_IF::VemoElmObjDstTess_Object_IF() : m_Obj(New()) {}
 
 VemoElmObjDstTess_Object_IF::VemoElmObjDstTess_Object_IF(const VemoElmObjDstTess_Object_IF& other)
-    : m_obj(new VemoElmObjDstTess_Object(other.Object())) {}
+    : m_Obj(new VemoElmObjDstTess_Object(other.Object())) {}
 
 // The copy is made before the old object is freed, so a failed copy leaves the handle as it was.
 VemoElmObjDstTess_Object_IF& VemoElmObjDstTess_Object_IF::operator=(
@@ -12,7 +12,7 @@ VemoElmObjDstTess_Object_IF& VemoElmObjDstTess_Object_IF::operator=(
   if (&other == this) return *this;
   VemoElmObjDstTess_Object_Base* copy = new VemoElmObjDstTess_Object(other.Object());
   delete &Object();
-  m_obj = copy;
+  m_Obj = copy;
   return *this;
 }
 
@@ -20,7 +20,7 @@ VemoElmObjDstTess_Object_IF& VemoElmObjDstTess_Object_IF::operator=(
 VemoElmObjDstTess_Object_IF::~VemoElmObjDstTess_Object_IF() { delete &Object(); }
 
 VemoElmObjDstTess_Object& VemoElmObjDstTess_Object_IF::Object() const {
-  return *static_cast<VemoElmObjDstTess_Object*>(m_obj);
+  return *static_cast<VemoElmObjDstTess_Object*>(m_Obj);
 }
 
 VemoElmObjDstTess_Object_Base* VemoElmObjDstTess_Object_IF::New() {

@@ -22,5 +22,5 @@ class ORVALT_SDK_API VemoElmObjDstTess_Object_IF {
   // A new, empty object.
   static VemoElmObjDstTess_Object_Base* New();
 
-  VemoElmObjDstTess_Object_Base* m_obj;
+  VemoElmObjDstTess_Object_Base* m_Obj;
 };

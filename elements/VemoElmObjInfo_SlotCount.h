@@ -17,9 +17,12 @@ class ORVALT_SDK_API VemoElmObjInfo_SlotCount {
   // Outer control points of an edge row: 2 standard, 5 extended.
   static constexpr unsigned short NumOuter(unsigned char edgeType) {
     switch (edgeType) {
-      case VemoElmObjInfo_EdgeKind::Std: return 2;
-      case VemoElmObjInfo_EdgeKind::Ext: return 5;
-      default: return gVemoNoShort;
+      case VemoElmObjInfo_EdgeKind::Std:
+        return 2;
+      case VemoElmObjInfo_EdgeKind::Ext:
+        return 5;
+      default:
+        return gVemoNoShort;
     }
   }
 
@@ -27,40 +30,55 @@ class ORVALT_SDK_API VemoElmObjInfo_SlotCount {
   // smooth edge, or an open one (a side without a surface), takes the smaller count.
   static constexpr unsigned short NumEdgeAxis(unsigned char edgeType, bool smoothOrOpen) {
     switch (edgeType) {
-      case VemoElmObjInfo_EdgeKind::Std: return smoothOrOpen ? 1 : 2;
-      case VemoElmObjInfo_EdgeKind::Ext: return smoothOrOpen ? 3 : 6;
-      default: return gVemoNoShort;
+      case VemoElmObjInfo_EdgeKind::Std:
+        return smoothOrOpen ? 1 : 2;
+      case VemoElmObjInfo_EdgeKind::Ext:
+        return smoothOrOpen ? 3 : 6;
+      default:
+        return gVemoNoShort;
     }
   }
   // The same from an edge record's fields: a side surface of gVemoNoElement is a missing one.
   static constexpr unsigned short NumEdgeAxis(unsigned char edgeType, bool isSmooth,
                                               unsigned long side0SurfaceNo,
                                               unsigned long side1SurfaceNo) {
-    return NumEdgeAxis(edgeType, isSmooth || side0SurfaceNo == gVemoNoElement ||
-                                     side1SurfaceNo == gVemoNoElement);
+    return NumEdgeAxis(
+        edgeType, isSmooth || side0SurfaceNo == gVemoNoElement || side1SurfaceNo == gVemoNoElement);
   }
 
   // Inner slots of a surface row: 8, 10n+1, 22, 22, 36.
   static constexpr unsigned short NumInner(unsigned char surfaceType, unsigned short n) {
     switch (surfaceType) {
-      case VemoElmObjInfo_SurfaceKind::Standard: return 8;
-      case VemoElmObjInfo_SurfaceKind::NPolygon: return static_cast<unsigned short>(10 * n + 1);
-      case VemoElmObjInfo_SurfaceKind::PairNPolyU: return 22;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyV: return 22;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyUV: return 36;
-      default: return gVemoNoShort;
+      case VemoElmObjInfo_SurfaceKind::Standard:
+        return 8;
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
+        return static_cast<unsigned short>(10 * n + 1);
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+        return 22;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+        return 22;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+        return 36;
+      default:
+        return gVemoNoShort;
     }
   }
 
   // Surface-parameter slots, four per piece: 4, 4n, 12, 12, 20.
   static constexpr unsigned short NumParam(unsigned char surfaceType, unsigned short n) {
     switch (surfaceType) {
-      case VemoElmObjInfo_SurfaceKind::Standard: return 4;
-      case VemoElmObjInfo_SurfaceKind::NPolygon: return static_cast<unsigned short>(4 * n);
-      case VemoElmObjInfo_SurfaceKind::PairNPolyU: return 12;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyV: return 12;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyUV: return 20;
-      default: return gVemoNoShort;
+      case VemoElmObjInfo_SurfaceKind::Standard:
+        return 4;
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
+        return static_cast<unsigned short>(4 * n);
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+        return 12;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+        return 12;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+        return 20;
+      default:
+        return gVemoNoShort;
     }
   }
 
@@ -68,11 +86,16 @@ class ORVALT_SDK_API VemoElmObjInfo_SlotCount {
   // surface has no such row and gives gVemoNoShort.
   static constexpr unsigned short NumNonStdAxis(unsigned char surfaceType, unsigned short n) {
     switch (surfaceType) {
-      case VemoElmObjInfo_SurfaceKind::NPolygon: return n;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyU: return 1;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyV: return 1;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyUV: return 2;
-      default: return gVemoNoShort;
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
+        return n;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+        return 1;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+        return 1;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+        return 2;
+      default:
+        return gVemoNoShort;
     }
   }
 
@@ -80,11 +103,16 @@ class ORVALT_SDK_API VemoElmObjInfo_SlotCount {
   // such row and gives gVemoNoShort.
   static constexpr unsigned short NumExtPos(unsigned char surfaceType, unsigned short n) {
     switch (surfaceType) {
-      case VemoElmObjInfo_SurfaceKind::NPolygon: return static_cast<unsigned short>(2 * n + 1);
-      case VemoElmObjInfo_SurfaceKind::PairNPolyU: return 2;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyV: return 2;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyUV: return 4;
-      default: return gVemoNoShort;
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
+        return static_cast<unsigned short>(2 * n + 1);
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+        return 2;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+        return 2;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+        return 4;
+      default:
+        return gVemoNoShort;
     }
   }
 

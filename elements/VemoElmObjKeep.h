@@ -125,6 +125,7 @@ class ORVALT_SDK_API VemoElmObjKeep {
       }
     }
   }
+
  private:
   // The copy steps that need no element copy: nothing onto itself, and a plain deep copy into
   // fresh blocks (the old ones freed first) when the layouts differ. True when the copy is done.

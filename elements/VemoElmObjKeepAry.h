@@ -10,41 +10,41 @@
 template <class T>
 class VemoElmObjKeepAry {
  public:
-  VemoElmObjKeepAry() : m_dt(nullptr), m_cap(0) {}
+  VemoElmObjKeepAry() : m_Dt(nullptr), m_Cap(0) {}
   VemoElmObjKeepAry(const VemoElmObjKeepAry&) = delete;
   VemoElmObjKeepAry& operator=(const VemoElmObjKeepAry&) = delete;
-  ~VemoElmObjKeepAry() { delete[] m_dt; }
+  ~VemoElmObjKeepAry() { delete[] m_Dt; }
 
   // Room for n records, unset; the block is kept when n fits, else the old one is freed and a
   // new one made (a failed allocation leaves the array empty). Null for n = 0 on an empty array.
   T* Size(unsigned long n) {
-    if (n > m_cap) {
+    if (n > m_Cap) {
       Reset();
-      m_dt = new T[n];
-      m_cap = n;
+      m_Dt = new T[n];
+      m_Cap = n;
     }
-    return m_dt;
+    return m_Dt;
   }
   // Room for n records, every one value-initialised (zero fields for a plain record), as a
   // freshly zeroed block would give them.
   T* SizeZero(unsigned long n) {
     Size(n);
-    std::fill(m_dt, m_dt + n, T());
-    return m_dt;
+    std::fill(m_Dt, m_Dt + n, T());
+    return m_Dt;
   }
 
   void Reset() {
-    delete[] m_dt;
-    m_dt = nullptr;
-    m_cap = 0;
+    delete[] m_Dt;
+    m_Dt = nullptr;
+    m_Cap = 0;
   }
 
-  T& operator[](unsigned long i) { return m_dt[i]; }
-  const T& operator[](unsigned long i) const { return m_dt[i]; }
-  T* Get() const { return m_dt; }
-  unsigned long Capacity() const { return m_cap; }
+  T& operator[](unsigned long i) { return m_Dt[i]; }
+  const T& operator[](unsigned long i) const { return m_Dt[i]; }
+  T* Get() const { return m_Dt; }
+  unsigned long Capacity() const { return m_Cap; }
 
  private:
-  T* m_dt;
-  unsigned long m_cap;
+  T* m_Dt;
+  unsigned long m_Cap;
 };

@@ -9,18 +9,22 @@ using Overlay = VemoElmObjInfo_OverlayType;
 
 // A pair surface without its sub-type byte reads it as unset, which extends both split sides,
 // rather than reading through the missing row.
-unsigned char VemoElmObjSideRule::SubTypeByte(const VemoTopoN_SurfaceOne& one,
-                                              unsigned char k) {
+unsigned char VemoElmObjSideRule::SubTypeByte(const VemoTopoN_SurfaceOne& one, unsigned char k) {
   return k < one.NumSubType ? one.SubType[k] : gVemoNoByte;
 }
 
 bool VemoElmObjSideRule::IsExtendSmooth(const VemoTopoN_SurfaceOne& one, unsigned short side) {
   switch (one.SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon: return true;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU: return IsExtendSmooth_PairNPolyU(one, side);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV: return IsExtendSmooth_PairNPolyV(one, side);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV: return IsExtendSmooth_PairNPolyUV(one, side);
-    default: return false;  // Standard, or a kind this rule does not know
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
+      return true;
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+      return IsExtendSmooth_PairNPolyU(one, side);
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+      return IsExtendSmooth_PairNPolyV(one, side);
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+      return IsExtendSmooth_PairNPolyUV(one, side);
+    default:
+      return false;  // Standard, or a kind this rule does not know
   }
 }
 
@@ -28,9 +32,12 @@ bool VemoElmObjSideRule::IsExtendSmooth_PairNPolyU(const VemoTopoN_SurfaceOne& o
                                                    unsigned short side) {
   const unsigned char sub = SubTypeByte(one, 0);
   switch (side) {
-    case 0: return sub != Overlay::PairU_Right();
-    case 2: return sub != Overlay::PairU_Left();
-    default: return false;
+    case 0:
+      return sub != Overlay::PairU_Right();
+    case 2:
+      return sub != Overlay::PairU_Left();
+    default:
+      return false;
   }
 }
 
@@ -38,20 +45,28 @@ bool VemoElmObjSideRule::IsExtendSmooth_PairNPolyV(const VemoTopoN_SurfaceOne& o
                                                    unsigned short side) {
   const unsigned char sub = SubTypeByte(one, 0);
   switch (side) {
-    case 3: return sub != Overlay::PairV_Top();
-    case 1: return sub != Overlay::PairV_Bottom();
-    default: return false;
+    case 3:
+      return sub != Overlay::PairV_Top();
+    case 1:
+      return sub != Overlay::PairV_Bottom();
+    default:
+      return false;
   }
 }
 
 bool VemoElmObjSideRule::IsExtendSmooth_PairNPolyUV(const VemoTopoN_SurfaceOne& one,
                                                     unsigned short side) {
   switch (side) {
-    case 0: return SubTypeByte(one, 0) != Overlay::PairU_Right();
-    case 2: return SubTypeByte(one, 0) != Overlay::PairU_Left();
-    case 3: return SubTypeByte(one, 1) != Overlay::PairV_Top();
-    case 1: return SubTypeByte(one, 1) != Overlay::PairV_Bottom();
-    default: return true;
+    case 0:
+      return SubTypeByte(one, 0) != Overlay::PairU_Right();
+    case 2:
+      return SubTypeByte(one, 0) != Overlay::PairU_Left();
+    case 3:
+      return SubTypeByte(one, 1) != Overlay::PairV_Top();
+    case 1:
+      return SubTypeByte(one, 1) != Overlay::PairV_Bottom();
+    default:
+      return true;
   }
 }
 

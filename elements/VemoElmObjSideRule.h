@@ -41,8 +41,8 @@ class ORVALT_SDK_API VemoElmObjSideRule {
       {kNo, kNo, kNo, kNo},
       {Inner::PairU_OverlayBottomEnd_Vec(), Inner::PairU_RightEnd_Vec(),
        Inner::PairU_OverlayTopEnd_Vec(), Inner::PairU_LeftEnd_Vec()},
-      {Inner::PairV_BottomEnd_Vec(), Inner::PairV_OverlayRightEnd_Vec(),
-       Inner::PairV_TopEnd_Vec(), Inner::PairV_OverlayLeftEnd_Vec()},
+      {Inner::PairV_BottomEnd_Vec(), Inner::PairV_OverlayRightEnd_Vec(), Inner::PairV_TopEnd_Vec(),
+       Inner::PairV_OverlayLeftEnd_Vec()},
       {Inner::PairUV_V_BottomEnd_Vec(), Inner::PairUV_U_RightEnd_Vec(),
        Inner::PairUV_V_TopEnd_Vec(), Inner::PairUV_U_LeftEnd_Vec()}};
 
@@ -61,8 +61,7 @@ class ORVALT_SDK_API VemoElmObjSideRule {
 
   // The slot of the Start (isEnd false) or End cross vector of side `side` used whole by a
   // surface of kind `kind`; gVemoNoByte for an n-gon, an unknown kind or a side outside 0 to 3.
-  static constexpr unsigned char StandardSlot(unsigned char kind, unsigned short side,
-                                              bool isEnd) {
+  static constexpr unsigned char StandardSlot(unsigned char kind, unsigned short side, bool isEnd) {
     if (kind >= kNumKind || side >= 4) return kNo;
     return isEnd ? kStandardEnd[kind][side] : kStandardStart[kind][side];
   }

@@ -18,7 +18,7 @@ class ORVALT_SDK_API VemoElmObjSrcGen_Object_Access {
   void Reset();
 
  private:
-  VemoElmObjSrcGen_Object_IF& m_handle;
+  VemoElmObjSrcGen_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcGen_Vertex_Access {
@@ -34,7 +34,7 @@ class ORVALT_SDK_API VemoElmObjSrcGen_Vertex_Access {
   const VemoVec3& GetPos(unsigned long v) const;
 
  private:
-  VemoElmObjSrcGen_Object_IF& m_handle;
+  VemoElmObjSrcGen_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcGen_Edge_Access {
@@ -49,5 +49,5 @@ class ORVALT_SDK_API VemoElmObjSrcGen_Edge_Access {
   bool GetIsSmooth(unsigned long e) const;
 
  private:
-  VemoElmObjSrcGen_Object_IF& m_handle;
+  VemoElmObjSrcGen_Object_IF& m_Handle;
 };

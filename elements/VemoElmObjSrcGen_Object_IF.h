@@ -22,5 +22,5 @@ class ORVALT_SDK_API VemoElmObjSrcGen_Object_IF {
   // A new empty element object.
   static VemoElmObjSrcGen_Object_Base* New();
 
-  VemoElmObjSrcGen_Object_Base* m_obj;
+  VemoElmObjSrcGen_Object_Base* m_Obj;
 };

@@ -22,7 +22,7 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Object_Access {
   void Reset();
 
  private:
-  VemoElmObjSrcIdxFaceSet_Object_IF& m_handle;
+  VemoElmObjSrcIdxFaceSet_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Vertex_Access {
@@ -34,7 +34,7 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Vertex_Access {
   VemoVec3& Set(unsigned long v);
 
  private:
-  VemoElmObjSrcIdxFaceSet_Object_IF& m_handle;
+  VemoElmObjSrcIdxFaceSet_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Surface_Access {
@@ -47,7 +47,7 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Surface_Access {
   unsigned long& Set(unsigned long s, unsigned short k);
 
  private:
-  VemoElmObjSrcIdxFaceSet_Object_IF& m_handle;
+  VemoElmObjSrcIdxFaceSet_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_CreaseEdge_Access {
@@ -60,5 +60,5 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_CreaseEdge_Access {
   unsigned long& Set(unsigned long e, unsigned char end);
 
  private:
-  VemoElmObjSrcIdxFaceSet_Object_IF& m_handle;
+  VemoElmObjSrcIdxFaceSet_Object_IF& m_Handle;
 };

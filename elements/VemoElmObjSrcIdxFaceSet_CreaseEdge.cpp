@@ -23,9 +23,7 @@ VemoElmObjSrcIdxFaceSet_CreaseEdge& VemoElmObjSrcIdxFaceSet_CreaseEdge::operator
   return *this;
 }
 
-VemoElmObjSrcIdxFaceSet_CreaseEdge::~VemoElmObjSrcIdxFaceSet_CreaseEdge() {
-  delete[] m_CreaseEdge;
-}
+VemoElmObjSrcIdxFaceSet_CreaseEdge::~VemoElmObjSrcIdxFaceSet_CreaseEdge() { delete[] m_CreaseEdge; }
 
 char VemoElmObjSrcIdxFaceSet_CreaseEdge::SmoothType() const { return 0; }
 

@@ -28,8 +28,8 @@ void VemoElmObjSrcIdxFaceSet_Object::Reset() {
 }
 
 void VemoElmObjSrcIdxFaceSet_Object::Reset(unsigned long numVertex, unsigned long numSurface,
-                                           const unsigned short* numSurfaceVertex,
-                                           char smoothType, const void* numSmooth) {
+                                           const unsigned short* numSurfaceVertex, char smoothType,
+                                           const void* numSmooth) {
   Vertex.Reset(numVertex);
   Surface.Reset(numSurface, numSurfaceVertex);
   // The pointer is cleared before the new object is made, so a failed allocation leaves no

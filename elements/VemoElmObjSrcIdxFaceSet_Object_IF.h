@@ -22,5 +22,5 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Object_IF {
   // A new empty element object.
   static VemoElmObjSrcIdxFaceSet_Object_Base* New();
 
-  VemoElmObjSrcIdxFaceSet_Object_Base* m_obj;
+  VemoElmObjSrcIdxFaceSet_Object_Base* m_Obj;
 };

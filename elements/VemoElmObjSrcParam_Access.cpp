@@ -3,13 +3,13 @@
 
 VemoElmObjSrcParam_Vertex_Access::VemoElmObjSrcParam_Vertex_Access(
     VemoElmObjSrcParam_Object_IF& handle)
-    : m_handle(handle) {}
+    : m_Handle(handle) {}
 
 unsigned long VemoElmObjSrcParam_Vertex_Access::NumVertex() const {
-  const VemoElmObjSrcParam_Object& obj = m_handle.Object();
+  const VemoElmObjSrcParam_Object& obj = m_Handle.Object();
   return obj.Topo.Vertex.NumVertex();
 }
 
 const VemoVec3& VemoElmObjSrcParam_Vertex_Access::GetCagePos(unsigned long v) const {
-  return m_handle.Object().Topo.Vertex[v].CagePos;
+  return m_Handle.Object().Topo.Vertex[v].CagePos;
 }

@@ -18,5 +18,5 @@ class ORVALT_SDK_API VemoElmObjSrcParam_Vertex_Access {
   const VemoVec3& GetCagePos(unsigned long v) const;
 
  private:
-  VemoElmObjSrcParam_Object_IF& m_handle;
+  VemoElmObjSrcParam_Object_IF& m_Handle;
 };

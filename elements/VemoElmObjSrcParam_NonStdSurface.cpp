@@ -6,8 +6,7 @@
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjKeep.h"
 
-VemoElmObjSrcParam_NonStdSurface::VemoElmObjSrcParam_NonStdSurface()
-    : m_NumNonStdSurface(0) {}
+VemoElmObjSrcParam_NonStdSurface::VemoElmObjSrcParam_NonStdSurface() : m_NumNonStdSurface(0) {}
 
 VemoElmObjSrcParam_NonStdSurface::VemoElmObjSrcParam_NonStdSurface(
     const VemoElmObjSrcParam_NonStdSurface& other)

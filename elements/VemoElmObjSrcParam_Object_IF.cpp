@@ -1,11 +1,11 @@
 // Handle of a patch source.
 #include "elements/VemoElmObjSrcParam_Object_IF.h"
 
-VemoElmObjSrcParam_Object_IF::VemoElmObjSrcParam_Object_IF() : m_obj(New()) {}
+VemoElmObjSrcParam_Object_IF::VemoElmObjSrcParam_Object_IF() : m_Obj(New()) {}
 
 VemoElmObjSrcParam_Object_IF::VemoElmObjSrcParam_Object_IF(
     const VemoElmObjSrcParam_Object_IF& other)
-    : m_obj(new VemoElmObjSrcParam_Object(other.Object())) {}
+    : m_Obj(new VemoElmObjSrcParam_Object(other.Object())) {}
 
 VemoElmObjSrcParam_Object_IF& VemoElmObjSrcParam_Object_IF::operator=(
     const VemoElmObjSrcParam_Object_IF& other) {
@@ -15,11 +15,11 @@ VemoElmObjSrcParam_Object_IF& VemoElmObjSrcParam_Object_IF::operator=(
 
 // The empty base has no virtual destructor: delete through the concrete type.
 VemoElmObjSrcParam_Object_IF::~VemoElmObjSrcParam_Object_IF() {
-  delete static_cast<VemoElmObjSrcParam_Object*>(m_obj);
+  delete static_cast<VemoElmObjSrcParam_Object*>(m_Obj);
 }
 
 VemoElmObjSrcParam_Object& VemoElmObjSrcParam_Object_IF::Object() const {
-  return *static_cast<VemoElmObjSrcParam_Object*>(m_obj);
+  return *static_cast<VemoElmObjSrcParam_Object*>(m_Obj);
 }
 
 VemoElmObjSrcParam_Object_Base* VemoElmObjSrcParam_Object_IF::New() {

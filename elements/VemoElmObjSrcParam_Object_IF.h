@@ -22,5 +22,5 @@ class ORVALT_SDK_API VemoElmObjSrcParam_Object_IF {
   // A new empty element object.
   static VemoElmObjSrcParam_Object_Base* New();
 
-  VemoElmObjSrcParam_Object_Base* m_obj;
+  VemoElmObjSrcParam_Object_Base* m_Obj;
 };

@@ -5,8 +5,7 @@
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjKeep.h"
 
-VemoElmObjSrcParam_Surface::VemoElmObjSrcParam_Surface()
-    : m_Topo(nullptr), m_NumSurface(0) {}
+VemoElmObjSrcParam_Surface::VemoElmObjSrcParam_Surface() : m_Topo(nullptr), m_NumSurface(0) {}
 
 VemoElmObjSrcParam_Surface::VemoElmObjSrcParam_Surface(const VemoElmObjSrcParam_Surface& other)
     : VemoElmObjSrcParam_Surface() {
@@ -69,8 +68,8 @@ void VemoElmObjSrcParam_Surface::Reset(const VemoElmObjSrcParam_Surface& other,
   for (unsigned long s = 0; s < numSurface; ++s) {
     const unsigned short word = other.m_Surface[s].NumSurfaceVertex;
     const bool hasKind = other.m_Topo != nullptr && s < other.m_Topo->NumSurface();
-    numInner[s] = hasKind ? NumInner((*other.m_Topo)[s].SurfaceType, word)
-                          : other.m_AryInner[s].NumV();
+    numInner[s] =
+        hasKind ? NumInner((*other.m_Topo)[s].SurfaceType, word) : other.m_AryInner[s].NumV();
   }
   try {
     VemoElmObjKeep::Size(m_AryInner, numSurface, numInner.Get());

@@ -5,16 +5,16 @@
 
 VemoElmObjSrcPrmIO_Object_Access::VemoElmObjSrcPrmIO_Object_Access(
     VemoElmObjSrcPrmIO_Object_IF& handle)
-    : m_handle(handle) {}
+    : m_Handle(handle) {}
 
-void VemoElmObjSrcPrmIO_Object_Access::Reset() { m_handle.Object().Reset(); }
+void VemoElmObjSrcPrmIO_Object_Access::Reset() { m_Handle.Object().Reset(); }
 
 void VemoElmObjSrcPrmIO_Object_Access::Reset(unsigned long numVertex, unsigned long numEdge,
                                              unsigned char* const edgeType, bool* const isSmooth,
                                              bool* const isOpenEdge, unsigned long numSurface,
                                              unsigned char* const surfaceType,
                                              unsigned short* const numSurfaceVertex) {
-  m_handle.Object().Reset(numVertex, numEdge, edgeType, isSmooth, isOpenEdge, numSurface,
+  m_Handle.Object().Reset(numVertex, numEdge, edgeType, isSmooth, isOpenEdge, numSurface,
                           surfaceType, numSurfaceVertex);
 }
 
@@ -22,77 +22,77 @@ void VemoElmObjSrcPrmIO_Object_Access::Reset(unsigned long numVertex, unsigned l
 
 VemoElmObjSrcPrmIO_Vertex_Access::VemoElmObjSrcPrmIO_Vertex_Access(
     VemoElmObjSrcPrmIO_Object_IF& handle)
-    : m_handle(handle) {}
+    : m_Handle(handle) {}
 
 unsigned long VemoElmObjSrcPrmIO_Vertex_Access::NumVertex() const {
-  return m_handle.Object().Vertex.NumVertex();
+  return m_Handle.Object().Vertex.NumVertex();
 }
 
 const VemoVec3& VemoElmObjSrcPrmIO_Vertex_Access::GetPos(unsigned long v) const {
-  return m_handle.Object().Vertex[v].Pos;
+  return m_Handle.Object().Vertex[v].Pos;
 }
 
 VemoVec3& VemoElmObjSrcPrmIO_Vertex_Access::SetPos(unsigned long v) {
-  return m_handle.Object().Vertex[v].Pos;
+  return m_Handle.Object().Vertex[v].Pos;
 }
 
 const VemoVec3& VemoElmObjSrcPrmIO_Vertex_Access::GetCagePos(unsigned long v) const {
-  return m_handle.Object().Vertex[v].CagePos;
+  return m_Handle.Object().Vertex[v].CagePos;
 }
 
 VemoVec3& VemoElmObjSrcPrmIO_Vertex_Access::SetCagePos(unsigned long v) {
-  return m_handle.Object().Vertex[v].CagePos;
+  return m_Handle.Object().Vertex[v].CagePos;
 }
 
 // ---- edges
 
 VemoElmObjSrcPrmIO_Edge_Access::VemoElmObjSrcPrmIO_Edge_Access(VemoElmObjSrcPrmIO_Object_IF& handle)
-    : m_handle(handle) {}
+    : m_Handle(handle) {}
 
 unsigned long VemoElmObjSrcPrmIO_Edge_Access::NumEdge() const {
-  return m_handle.Object().Edge.NumEdge();
+  return m_Handle.Object().Edge.NumEdge();
 }
 
 unsigned long VemoElmObjSrcPrmIO_Edge_Access::GetVertexNo(unsigned long e,
                                                           unsigned char end) const {
-  return m_handle.Object().Edge[e].End[end].VertexNo;
+  return m_Handle.Object().Edge[e].End[end].VertexNo;
 }
 
 unsigned long& VemoElmObjSrcPrmIO_Edge_Access::SetVertexNo(unsigned long e, unsigned char end) {
-  return m_handle.Object().Edge[e].End[end].VertexNo;
+  return m_Handle.Object().Edge[e].End[end].VertexNo;
 }
 
 unsigned short VemoElmObjSrcPrmIO_Edge_Access::GetConnectNo(unsigned long e,
                                                             unsigned char end) const {
-  return m_handle.Object().Edge[e].End[end].ConnectNo;
+  return m_Handle.Object().Edge[e].End[end].ConnectNo;
 }
 
 unsigned short& VemoElmObjSrcPrmIO_Edge_Access::SetConnectNo(unsigned long e, unsigned char end) {
-  return m_handle.Object().Edge[e].End[end].ConnectNo;
+  return m_Handle.Object().Edge[e].End[end].ConnectNo;
 }
 
 bool VemoElmObjSrcPrmIO_Edge_Access::GetIsSmooth(unsigned long e) const {
-  return m_handle.Object().Edge[e].IsSmooth;
+  return m_Handle.Object().Edge[e].IsSmooth;
 }
 
 bool& VemoElmObjSrcPrmIO_Edge_Access::SetIsSmooth(unsigned long e) {
-  return m_handle.Object().Edge[e].IsSmooth;
+  return m_Handle.Object().Edge[e].IsSmooth;
 }
 
 unsigned char VemoElmObjSrcPrmIO_Edge_Access::GetEdgeType(unsigned long e) const {
-  return m_handle.Object().Edge[e].EdgeType;
+  return m_Handle.Object().Edge[e].EdgeType;
 }
 
 unsigned char& VemoElmObjSrcPrmIO_Edge_Access::SetEdgeType(unsigned long e) {
-  return m_handle.Object().Edge[e].EdgeType;
+  return m_Handle.Object().Edge[e].EdgeType;
 }
 
 bool VemoElmObjSrcPrmIO_Edge_Access::GetIsOpenEdge(unsigned long e) const {
-  return m_handle.Object().Edge[e].IsOpenEdge;
+  return m_Handle.Object().Edge[e].IsOpenEdge;
 }
 
 bool& VemoElmObjSrcPrmIO_Edge_Access::SetIsOpenEdge(unsigned long e) {
-  return m_handle.Object().Edge[e].IsOpenEdge;
+  return m_Handle.Object().Edge[e].IsOpenEdge;
 }
 
 unsigned short VemoElmObjSrcPrmIO_Edge_Access::NumOuter(unsigned char edgeType) const {
@@ -100,11 +100,11 @@ unsigned short VemoElmObjSrcPrmIO_Edge_Access::NumOuter(unsigned char edgeType) 
 }
 
 const VemoVec3& VemoElmObjSrcPrmIO_Edge_Access::GetOuter(unsigned long e, unsigned char k) const {
-  return m_handle.Object().Edge[e].Outer[k];
+  return m_Handle.Object().Edge[e].Outer[k];
 }
 
 VemoVec3& VemoElmObjSrcPrmIO_Edge_Access::SetOuter(unsigned long e, unsigned char k) {
-  return m_handle.Object().Edge[e].Outer[k];
+  return m_Handle.Object().Edge[e].Outer[k];
 }
 
 unsigned short VemoElmObjSrcPrmIO_Edge_Access::NumAxis(unsigned char edgeType, bool isSmooth,
@@ -113,58 +113,58 @@ unsigned short VemoElmObjSrcPrmIO_Edge_Access::NumAxis(unsigned char edgeType, b
 }
 
 const VemoAxis2& VemoElmObjSrcPrmIO_Edge_Access::GetAxis(unsigned long e, unsigned char k) const {
-  return m_handle.Object().Edge[e].Axis[k].Axis;
+  return m_Handle.Object().Edge[e].Axis[k].Axis;
 }
 
 VemoAxis2& VemoElmObjSrcPrmIO_Edge_Access::SetAxis(unsigned long e, unsigned char k) {
-  return m_handle.Object().Edge[e].Axis[k].Axis;
+  return m_Handle.Object().Edge[e].Axis[k].Axis;
 }
 
 bool VemoElmObjSrcPrmIO_Edge_Access::GetEnableAxis(unsigned long e, unsigned char k) const {
-  return m_handle.Object().Edge[e].Axis[k].EnableAxis;
+  return m_Handle.Object().Edge[e].Axis[k].EnableAxis;
 }
 
 bool& VemoElmObjSrcPrmIO_Edge_Access::SetEnableAxis(unsigned long e, unsigned char k) {
-  return m_handle.Object().Edge[e].Axis[k].EnableAxis;
+  return m_Handle.Object().Edge[e].Axis[k].EnableAxis;
 }
 
 // ---- surfaces
 
 VemoElmObjSrcPrmIO_Surface_Access::VemoElmObjSrcPrmIO_Surface_Access(
     VemoElmObjSrcPrmIO_Object_IF& handle)
-    : m_handle(handle) {}
+    : m_Handle(handle) {}
 
 unsigned long VemoElmObjSrcPrmIO_Surface_Access::NumSurface() const {
-  return m_handle.Object().Surface.NumSurface();
+  return m_Handle.Object().Surface.NumSurface();
 }
 
 unsigned short VemoElmObjSrcPrmIO_Surface_Access::NumSurfaceVertex(unsigned long s) const {
-  return m_handle.Object().Surface[s].NumSurfaceVertex;
+  return m_Handle.Object().Surface[s].NumSurfaceVertex;
 }
 
 unsigned long VemoElmObjSrcPrmIO_Surface_Access::GetEdgeNo(unsigned long s,
                                                            unsigned short k) const {
-  return m_handle.Object().Surface[s].Unit[k].EdgeNo;
+  return m_Handle.Object().Surface[s].Unit[k].EdgeNo;
 }
 
 unsigned long& VemoElmObjSrcPrmIO_Surface_Access::SetEdgeNo(unsigned long s, unsigned short k) {
-  return m_handle.Object().Surface[s].Unit[k].EdgeNo;
+  return m_Handle.Object().Surface[s].Unit[k].EdgeNo;
 }
 
 bool VemoElmObjSrcPrmIO_Surface_Access::GetIsRevEdge(unsigned long s, unsigned short k) const {
-  return m_handle.Object().Surface[s].Unit[k].IsRevEdge;
+  return m_Handle.Object().Surface[s].Unit[k].IsRevEdge;
 }
 
 bool& VemoElmObjSrcPrmIO_Surface_Access::SetIsRevEdge(unsigned long s, unsigned short k) {
-  return m_handle.Object().Surface[s].Unit[k].IsRevEdge;
+  return m_Handle.Object().Surface[s].Unit[k].IsRevEdge;
 }
 
 unsigned char VemoElmObjSrcPrmIO_Surface_Access::GetSurfaceType(unsigned long s) const {
-  return m_handle.Object().Surface[s].SurfaceType;
+  return m_Handle.Object().Surface[s].SurfaceType;
 }
 
 unsigned char& VemoElmObjSrcPrmIO_Surface_Access::SetSurfaceType(unsigned long s) {
-  return m_handle.Object().Surface[s].SurfaceType;
+  return m_Handle.Object().Surface[s].SurfaceType;
 }
 
 unsigned short VemoElmObjSrcPrmIO_Surface_Access::NumInner(unsigned char surfaceType,
@@ -174,21 +174,21 @@ unsigned short VemoElmObjSrcPrmIO_Surface_Access::NumInner(unsigned char surface
 
 const VemoVec3& VemoElmObjSrcPrmIO_Surface_Access::GetInner(unsigned long s,
                                                             unsigned short k) const {
-  return m_handle.Object().Surface[s].Inner[k];
+  return m_Handle.Object().Surface[s].Inner[k];
 }
 
 VemoVec3& VemoElmObjSrcPrmIO_Surface_Access::SetInner(unsigned long s, unsigned short k) {
-  return m_handle.Object().Surface[s].Inner[k];
+  return m_Handle.Object().Surface[s].Inner[k];
 }
 
 // ---- non-standard surfaces
 
 VemoElmObjSrcPrmIO_NonStdSurface_Access::VemoElmObjSrcPrmIO_NonStdSurface_Access(
     VemoElmObjSrcPrmIO_Object_IF& handle)
-    : m_handle(handle) {}
+    : m_Handle(handle) {}
 
 unsigned long VemoElmObjSrcPrmIO_NonStdSurface_Access::NumNonStdSurface() const {
-  return m_handle.Object().NonStdSurface.NumNonStdSurface();
+  return m_Handle.Object().NonStdSurface.NumNonStdSurface();
 }
 
 unsigned short VemoElmObjSrcPrmIO_NonStdSurface_Access::NumAxis(
@@ -198,9 +198,9 @@ unsigned short VemoElmObjSrcPrmIO_NonStdSurface_Access::NumAxis(
 
 const VemoAxis2& VemoElmObjSrcPrmIO_NonStdSurface_Access::GetAxis(unsigned long ns,
                                                                   unsigned short k) const {
-  return m_handle.Object().NonStdSurface[ns].Axis[k];
+  return m_Handle.Object().NonStdSurface[ns].Axis[k];
 }
 
 VemoAxis2& VemoElmObjSrcPrmIO_NonStdSurface_Access::SetAxis(unsigned long ns, unsigned short k) {
-  return m_handle.Object().NonStdSurface[ns].Axis[k];
+  return m_Handle.Object().NonStdSurface[ns].Axis[k];
 }

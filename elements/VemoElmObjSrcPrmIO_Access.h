@@ -27,7 +27,7 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Object_Access {
              unsigned char* const surfaceType, unsigned short* const numSurfaceVertex);
 
  private:
-  VemoElmObjSrcPrmIO_Object_IF& m_handle;
+  VemoElmObjSrcPrmIO_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcPrmIO_Vertex_Access {
@@ -41,7 +41,7 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Vertex_Access {
   VemoVec3& SetCagePos(unsigned long v);
 
  private:
-  VemoElmObjSrcPrmIO_Object_IF& m_handle;
+  VemoElmObjSrcPrmIO_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcPrmIO_Edge_Access {
@@ -76,7 +76,7 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Edge_Access {
   bool& SetEnableAxis(unsigned long e, unsigned char k);
 
  private:
-  VemoElmObjSrcPrmIO_Object_IF& m_handle;
+  VemoElmObjSrcPrmIO_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcPrmIO_Surface_Access {
@@ -101,7 +101,7 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Surface_Access {
   VemoVec3& SetInner(unsigned long s, unsigned short k);
 
  private:
-  VemoElmObjSrcPrmIO_Object_IF& m_handle;
+  VemoElmObjSrcPrmIO_Object_IF& m_Handle;
 };
 
 // ns counts only the surfaces whose kind is not Standard, in surface order.
@@ -117,5 +117,5 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_NonStdSurface_Access {
   VemoAxis2& SetAxis(unsigned long ns, unsigned short k);
 
  private:
-  VemoElmObjSrcPrmIO_Object_IF& m_handle;
+  VemoElmObjSrcPrmIO_Object_IF& m_Handle;
 };

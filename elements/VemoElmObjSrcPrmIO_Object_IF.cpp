@@ -1,11 +1,11 @@
 // Handle of the patch exchange object.
 #include "elements/VemoElmObjSrcPrmIO_Object_IF.h"
 
-VemoElmObjSrcPrmIO_Object_IF::VemoElmObjSrcPrmIO_Object_IF() : m_obj(New()) {}
+VemoElmObjSrcPrmIO_Object_IF::VemoElmObjSrcPrmIO_Object_IF() : m_Obj(New()) {}
 
 VemoElmObjSrcPrmIO_Object_IF::VemoElmObjSrcPrmIO_Object_IF(
     const VemoElmObjSrcPrmIO_Object_IF& other)
-    : m_obj(new VemoElmObjSrcPrmIO_Object(other.Object())) {}
+    : m_Obj(new VemoElmObjSrcPrmIO_Object(other.Object())) {}
 
 VemoElmObjSrcPrmIO_Object_IF& VemoElmObjSrcPrmIO_Object_IF::operator=(
     const VemoElmObjSrcPrmIO_Object_IF& other) {
@@ -17,7 +17,7 @@ VemoElmObjSrcPrmIO_Object_IF& VemoElmObjSrcPrmIO_Object_IF::operator=(
 VemoElmObjSrcPrmIO_Object_IF::~VemoElmObjSrcPrmIO_Object_IF() { delete &Object(); }
 
 VemoElmObjSrcPrmIO_Object& VemoElmObjSrcPrmIO_Object_IF::Object() const {
-  return static_cast<VemoElmObjSrcPrmIO_Object&>(*m_obj);
+  return static_cast<VemoElmObjSrcPrmIO_Object&>(*m_Obj);
 }
 
 VemoElmObjSrcPrmIO_Object_Base* VemoElmObjSrcPrmIO_Object_IF::New() {

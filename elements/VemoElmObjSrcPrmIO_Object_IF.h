@@ -21,5 +21,5 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Object_IF {
   // A new empty element object.
   static VemoElmObjSrcPrmIO_Object_Base* New();
 
-  VemoElmObjSrcPrmIO_Object_Base* m_obj;
+  VemoElmObjSrcPrmIO_Object_Base* m_Obj;
 };

@@ -19,7 +19,7 @@ class ORVALT_SDK_API VemoElmObjSrcTess_Object_Access {
   void Reset();
 
  private:
-  VemoElmObjSrcTess_Object_IF& m_handle;
+  VemoElmObjSrcTess_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcTess_Vertex_Access {
@@ -35,7 +35,7 @@ class ORVALT_SDK_API VemoElmObjSrcTess_Vertex_Access {
   const VemoVec3& GetPos(unsigned long v) const;
 
  private:
-  VemoElmObjSrcTess_Object_IF& m_handle;
+  VemoElmObjSrcTess_Object_IF& m_Handle;
 };
 
 class ORVALT_SDK_API VemoElmObjSrcTess_Edge_Access {
@@ -51,5 +51,5 @@ class ORVALT_SDK_API VemoElmObjSrcTess_Edge_Access {
   bool GetIsSmooth(unsigned long e) const;
 
  private:
-  VemoElmObjSrcTess_Object_IF& m_handle;
+  VemoElmObjSrcTess_Object_IF& m_Handle;
 };

@@ -10,13 +10,13 @@ namespace {
 class ListKinds {
  public:
   ListKinds(const unsigned char* surfaceType, const unsigned short* numSurfaceVertex)
-      : m_type(surfaceType), m_corners(numSurfaceVertex) {}
-  unsigned char Type(unsigned long s) const { return m_type[s]; }
-  unsigned short Corners(unsigned long s) const { return m_corners[s]; }
+      : m_Type(surfaceType), m_Corners(numSurfaceVertex) {}
+  unsigned char Type(unsigned long s) const { return m_Type[s]; }
+  unsigned short Corners(unsigned long s) const { return m_Corners[s]; }
 
  private:
-  const unsigned char* m_type;
-  const unsigned short* m_corners;
+  const unsigned char* m_Type;
+  const unsigned short* m_Corners;
 };
 
 }  // namespace
@@ -55,12 +55,12 @@ void VemoElmObjSrcTess_NonStdSurface::Reset(unsigned long numSurface,
 // Frame rows sized as the made rows and every frame copied without change; positions copied
 // whole.
 void VemoElmObjSrcTess_NonStdSurface::Reset(const VemoElmObjDstGen_NonStdSurface& gen) {
-  m_Rows.Reset(gen.AryAxis(), gen.AryPos(),
-               [](VemoElmObjSrcTess_NonStdSurfaceAxis& to,
-                  const VemoElmObjDstGen_NonStdSurfaceAxis& from) {
-                 to.QAxis = from.QAxis;
-                 to.Qz = from.Qz;
-               });
+  m_Rows.Reset(
+      gen.AryAxis(), gen.AryPos(),
+      [](VemoElmObjSrcTess_NonStdSurfaceAxis& to, const VemoElmObjDstGen_NonStdSurfaceAxis& from) {
+        to.QAxis = from.QAxis;
+        to.Qz = from.Qz;
+      });
 }
 
 void VemoElmObjSrcTess_NonStdSurface::Reset(const VemoElmObjSrcTess_NonStdSurface& other) {

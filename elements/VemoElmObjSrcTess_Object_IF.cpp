@@ -1,10 +1,10 @@
 // Handle on a tessellation source.
 #include "elements/VemoElmObjSrcTess_Object_IF.h"
 
-VemoElmObjSrcTess_Object_IF::VemoElmObjSrcTess_Object_IF() : m_obj(New()) {}
+VemoElmObjSrcTess_Object_IF::VemoElmObjSrcTess_Object_IF() : m_Obj(New()) {}
 
 VemoElmObjSrcTess_Object_IF::VemoElmObjSrcTess_Object_IF(const VemoElmObjSrcTess_Object_IF& other)
-    : m_obj(new VemoElmObjSrcTess_Object(other.Object())) {}
+    : m_Obj(new VemoElmObjSrcTess_Object(other.Object())) {}
 
 // The copy is made before the old object is freed, so a failed copy leaves the handle as it was.
 VemoElmObjSrcTess_Object_IF& VemoElmObjSrcTess_Object_IF::operator=(
@@ -12,7 +12,7 @@ VemoElmObjSrcTess_Object_IF& VemoElmObjSrcTess_Object_IF::operator=(
   if (&other == this) return *this;
   VemoElmObjSrcTess_Object_Base* copy = new VemoElmObjSrcTess_Object(other.Object());
   delete &Object();
-  m_obj = copy;
+  m_Obj = copy;
   return *this;
 }
 
@@ -20,7 +20,7 @@ VemoElmObjSrcTess_Object_IF& VemoElmObjSrcTess_Object_IF::operator=(
 VemoElmObjSrcTess_Object_IF::~VemoElmObjSrcTess_Object_IF() { delete &Object(); }
 
 VemoElmObjSrcTess_Object& VemoElmObjSrcTess_Object_IF::Object() const {
-  return *static_cast<VemoElmObjSrcTess_Object*>(m_obj);
+  return *static_cast<VemoElmObjSrcTess_Object*>(m_Obj);
 }
 
 VemoElmObjSrcTess_Object_Base* VemoElmObjSrcTess_Object_IF::New() {

@@ -22,5 +22,5 @@ class ORVALT_SDK_API VemoElmObjSrcTess_Object_IF {
   // A new, empty object.
   static VemoElmObjSrcTess_Object_Base* New();
 
-  VemoElmObjSrcTess_Object_Base* m_obj;
+  VemoElmObjSrcTess_Object_Base* m_Obj;
 };

@@ -6,14 +6,9 @@
 #include "elements/VemoElmObjSrcTess_RowAim.h"
 #include "foundation/VemoConst.h"
 
-namespace {
+namespace {}  // namespace
 
-using Aim = VemoElmObjSrcTess_RowAim;
-
-}  // namespace
-
-VemoElmObjSrcTess_Surface::VemoElmObjSrcTess_Surface()
-    : m_NumArySubType(0), m_NumSurface(0) {}
+VemoElmObjSrcTess_Surface::VemoElmObjSrcTess_Surface() : m_NumArySubType(0), m_NumSurface(0) {}
 
 VemoElmObjSrcTess_Surface::VemoElmObjSrcTess_Surface(const VemoTopoN_Surface& topo,
                                                      const VemoElmObjDstGen_Surface& gen)
@@ -88,11 +83,9 @@ void VemoElmObjSrcTess_Surface::Reset(const VemoTopoN_Surface& topo,
           to = VemoElmObjSrcTess_SurfaceUnit(from);
         });
     VemoElmObjKeep::Copy(m_ArySubType, topo.ArySubType());
-    VemoElmObjKeep::Convert(
-        m_AryParam, gen.AryParam(),
-        [](VemoElmObjSrcTess_SurfaceParam& to, const VemoElmObjDstGen_SurfaceParam& from) {
-          to = Set(from);
-        });
+    VemoElmObjKeep::Convert(m_AryParam, gen.AryParam(),
+                            [](VemoElmObjSrcTess_SurfaceParam& to,
+                               const VemoElmObjDstGen_SurfaceParam& from) { to = Set(from); });
     VemoElmObjSrcTess_SurfaceOne* surface = m_Surface.Size(numSurface);
     for (unsigned long s = 0; s < numSurface; ++s) {
       const VemoTopoN_SurfaceOne& src = topo[s];
@@ -100,7 +93,7 @@ void VemoElmObjSrcTess_Surface::Reset(const VemoTopoN_Surface& topo,
       one.Unit = m_AryUnit[s].Get();
       one.NumSurfaceVertex = src.NumSurfaceVertex;
       one.SurfaceType = src.SurfaceType;
-      one.SubType = Aim::Reaim(src.SubType, topo.ArySubType(), m_ArySubType);
+      one.SubType = VemoElmObjSrcTess_RowAim::Reaim(src.SubType, topo.ArySubType(), m_ArySubType);
       one.NumSubType = src.NumSubType;
       one.Param = m_AryParam[s].Get();
     }
@@ -124,7 +117,7 @@ void VemoElmObjSrcTess_Surface::Reset(const VemoElmObjSrcTess_Surface& other) {
       VemoElmObjSrcTess_SurfaceOne& one = surface[s];
       one = src;
       one.Unit = m_AryUnit[s].Get();
-      one.SubType = Aim::Reaim(src.SubType, other.m_ArySubType, m_ArySubType);
+      one.SubType = VemoElmObjSrcTess_RowAim::Reaim(src.SubType, other.m_ArySubType, m_ArySubType);
       one.Param = m_AryParam[s].Get();
     }
   } catch (...) {

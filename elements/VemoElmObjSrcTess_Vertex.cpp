@@ -4,14 +4,9 @@
 #include "elements/VemoElmObjKeep.h"
 #include "elements/VemoElmObjSrcTess_RowAim.h"
 
-namespace {
+namespace {}  // namespace
 
-using Aim = VemoElmObjSrcTess_RowAim;
-
-}  // namespace
-
-VemoElmObjSrcTess_Vertex::VemoElmObjSrcTess_Vertex()
-    : m_NumVertex(0), m_NumAryCreaseEd(0) {}
+VemoElmObjSrcTess_Vertex::VemoElmObjSrcTess_Vertex() : m_NumVertex(0), m_NumAryCreaseEd(0) {}
 
 VemoElmObjSrcTess_Vertex::VemoElmObjSrcTess_Vertex(const VemoTopoN_Vertex& topo)
     : VemoElmObjSrcTess_Vertex() {
@@ -73,11 +68,10 @@ void VemoElmObjSrcTess_Vertex::Reset(unsigned long numVertex, const unsigned sho
 void VemoElmObjSrcTess_Vertex::Reset(const VemoTopoN_Vertex& topo) {
   const unsigned long numVertex = topo.NumVertex();
   try {
-    VemoElmObjKeep::Convert(
-        m_AryConnect, topo.AryConnect(),
-        [](VemoElmObjSrcTess_Connect& to, const VemoTopoN_Connect& from) {
-          to = VemoElmObjSrcTess_Connect(from);
-        });
+    VemoElmObjKeep::Convert(m_AryConnect, topo.AryConnect(),
+                            [](VemoElmObjSrcTess_Connect& to, const VemoTopoN_Connect& from) {
+                              to = VemoElmObjSrcTess_Connect(from);
+                            });
     VemoElmObjKeep::Copy(m_AryCreaseEd, topo.AryCreaseEd());
     VemoElmObjSrcTess_VertexOne* vertex = m_Vertex.Size(numVertex);
     for (unsigned long v = 0; v < numVertex; ++v) {
@@ -85,7 +79,8 @@ void VemoElmObjSrcTess_Vertex::Reset(const VemoTopoN_Vertex& topo) {
       VemoElmObjSrcTess_VertexOne& one = vertex[v];
       one.Connect = m_AryConnect[v].Get();
       one.NumConnect = src.NumConnect;
-      one.CreaseEdConnect = Aim::Reaim(src.CreaseEdConnect, topo.AryCreaseEd(), m_AryCreaseEd);
+      one.CreaseEdConnect =
+          VemoElmObjSrcTess_RowAim::Reaim(src.CreaseEdConnect, topo.AryCreaseEd(), m_AryCreaseEd);
       one.NumCreaseEdConnect = src.NumCreaseEdConnect;
       one.Pos = src.Pos;
     }
@@ -108,7 +103,8 @@ void VemoElmObjSrcTess_Vertex::Reset(const VemoElmObjSrcTess_Vertex& other) {
       VemoElmObjSrcTess_VertexOne& one = vertex[v];
       one = src;
       one.Connect = m_AryConnect[v].Get();
-      one.CreaseEdConnect = Aim::Reaim(src.CreaseEdConnect, other.m_AryCreaseEd, m_AryCreaseEd);
+      one.CreaseEdConnect =
+          VemoElmObjSrcTess_RowAim::Reaim(src.CreaseEdConnect, other.m_AryCreaseEd, m_AryCreaseEd);
     }
   } catch (...) {
     Reset();

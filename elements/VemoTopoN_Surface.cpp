@@ -5,8 +5,7 @@
 
 #include "elements/VemoTopoN_Rows.h"
 
-VemoTopoN_Surface::VemoTopoN_Surface()
-    : m_NumArySubType(0), m_Surface(nullptr), m_NumSurface(0) {}
+VemoTopoN_Surface::VemoTopoN_Surface() : m_NumArySubType(0), m_Surface(nullptr), m_NumSurface(0) {}
 
 VemoTopoN_Surface::VemoTopoN_Surface(const VemoTopoN_Surface& other) : VemoTopoN_Surface() {
   Reset(other);

@@ -40,8 +40,8 @@ void VemoTopoN_Vertex::Reset(unsigned long numVertex, const unsigned short* numC
     return;
   }
   VemoJagAry<VemoTopoN_Connect> connect(numVertex, numConnect);
-  std::unique_ptr<VemoTopoN_VertexOne[]> vertex(numVertex == 0 ? nullptr
-                                                               : new VemoTopoN_VertexOne[numVertex]);
+  std::unique_ptr<VemoTopoN_VertexOne[]> vertex(
+      numVertex == 0 ? nullptr : new VemoTopoN_VertexOne[numVertex]);
   VemoJagAry<unsigned short> crease(numCrease, creaseCounts);
   m_AryConnect.Swap(connect);
   m_AryCreaseEd.Swap(crease);

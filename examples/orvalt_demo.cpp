@@ -27,7 +27,8 @@ constexpr unsigned short kMaxCorners = 25;
 
 const char* const kUsage =
     "usage: orvalt_demo [CAGE.obj] [--level N] [--out PATH]\n"
-    "  CAGE.obj   polygon cage (faces of 3 to 25 corners): v and f lines, creases as 't crease 2/1/0 a b sharpness'\n"
+    "  CAGE.obj   polygon cage (faces of 3 to 25 corners): v and f lines, creases as 't crease "
+    "2/1/0 a b sharpness'\n"
     "             (0-based vertex numbers); without it a cube with three creased edges\n"
     "  --level N  tessellation level of every edge, 1 to 64 (default 8)\n"
     "  --out PATH the OBJ file to write (default build/demo.obj)\n";
@@ -160,14 +161,14 @@ bool WriteObj(const std::string& path, VemoElmObjDstIdxFaceShare_Object_IF& mesh
 
 class Stopwatch {
  public:
-  Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
+  Stopwatch() : m_Start(std::chrono::steady_clock::now()) {}
   double Ms() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start)
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Start)
         .count();
   }
 
  private:
-  std::chrono::steady_clock::time_point m_start;
+  std::chrono::steady_clock::time_point m_Start;
 };
 
 }  // namespace

@@ -9,16 +9,16 @@ class ORVALT_SDK_API VemoAxis2 {
  public:
   VemoAxis2() = default;  // components unset
   // Both vectors stored unchanged.
-  VemoAxis2(const VemoVec3& main, const VemoVec3& sub) : m_a{main, sub} {}
+  VemoAxis2(const VemoVec3& main, const VemoVec3& sub) : m_A{main, sub} {}
   VemoAxis2(const VemoAxis2&) = default;
   VemoAxis2& operator=(const VemoAxis2&) = default;
 
-  VemoVec3& MainAxis() { return m_a[VemoIndex::Main]; }
-  VemoVec3& SubAxis() { return m_a[VemoIndex::Sub]; }
-  const VemoVec3& MainAxis() const { return m_a[VemoIndex::Main]; }
-  const VemoVec3& SubAxis() const { return m_a[VemoIndex::Sub]; }
-  VemoVec3& operator[](unsigned char i) { return m_a[i]; }
-  const VemoVec3& operator[](unsigned char i) const { return m_a[i]; }
+  VemoVec3& MainAxis() { return m_A[VemoIndex::Main]; }
+  VemoVec3& SubAxis() { return m_A[VemoIndex::Sub]; }
+  const VemoVec3& MainAxis() const { return m_A[VemoIndex::Main]; }
+  const VemoVec3& SubAxis() const { return m_A[VemoIndex::Sub]; }
+  VemoVec3& operator[](unsigned char i) { return m_A[i]; }
+  const VemoVec3& operator[](unsigned char i) const { return m_A[i]; }
 
   // Unit main axis and the unit part of the sub axis perpendicular to it; the zero pair and
   // status 1 when either is shorter than 1e-6.
@@ -34,5 +34,5 @@ class ORVALT_SDK_API VemoAxis2 {
                                       VemoVec3& sub, VemoVec3& third);
 
  private:
-  VemoVec3 m_a[VemoIndex::NumAxis2];
+  VemoVec3 m_A[VemoIndex::NumAxis2];
 };

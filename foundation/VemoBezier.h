@@ -19,25 +19,25 @@ class VemoBezierSegment {
   VemoBezierSegment() = default;  // control values unset
   explicit VemoBezierSegment(const T* const ctrl) {
     for (unsigned char k = 0; k < NumCtrl; ++k) {
-      m_p[k] = ctrl[k];
+      m_P[k] = ctrl[k];
     }
   }
   VemoBezierSegment(const VemoBezierSegment&) = default;
   VemoBezierSegment& operator=(const VemoBezierSegment&) = default;
 
-  T& operator[](unsigned char k) { return m_p[k]; }
-  const T& operator[](unsigned char k) const { return m_p[k]; }
+  T& operator[](unsigned char k) { return m_P[k]; }
+  const T& operator[](unsigned char k) const { return m_P[k]; }
 
   // The value at parameter t, in Bernstein form; outside [0, 1] the polynomial extrapolates.
   T Pos(double t) const {
     const double s = 1.0 - t;
     if constexpr (Degree == 1) {
-      return Sum2(s, m_p[0], t, m_p[1]);
+      return Sum2(s, m_P[0], t, m_P[1]);
     } else if constexpr (Degree == 2) {
-      return Sum3(s * s, m_p[0], 2.0 * t * s, m_p[1], t * t, m_p[2]);
+      return Sum3(s * s, m_P[0], 2.0 * t * s, m_P[1], t * t, m_P[2]);
     } else {
-      return Sum4(s * s * s, m_p[0], 3.0 * t * s * s, m_p[1], 3.0 * t * t * s, m_p[2], t * t * t,
-                  m_p[3]);
+      return Sum4(s * s * s, m_P[0], 3.0 * t * s * s, m_P[1], 3.0 * t * t * s, m_P[2], t * t * t,
+                  m_P[3]);
     }
   }
 
@@ -45,7 +45,7 @@ class VemoBezierSegment {
   VemoBezierSegment Trans() const {
     VemoBezierSegment r;
     for (unsigned char k = 0; k < NumCtrl; ++k) {
-      r.m_p[k] = m_p[Degree - k];
+      r.m_P[k] = m_P[Degree - k];
     }
     return r;
   }
@@ -55,12 +55,12 @@ class VemoBezierSegment {
   T Diff(double t) const {
     const double s = 1.0 - t;
     if constexpr (Degree == 2) {
-      T r = Sum3(-s, m_p[0], 1.0 - 2.0 * t, m_p[1], t, m_p[2]);
+      T r = Sum3(-s, m_P[0], 1.0 - 2.0 * t, m_P[1], t, m_P[2]);
       r *= 2.0;
       return r;
     } else {
-      T r = Sum4(-s * s, m_p[0], s * (1.0 - 3.0 * t), m_p[1], t * (2.0 - 3.0 * t), m_p[2], t * t,
-                 m_p[3]);
+      T r = Sum4(-s * s, m_P[0], s * (1.0 - 3.0 * t), m_P[1], t * (2.0 - 3.0 * t), m_P[2], t * t,
+                 m_P[3]);
       r *= 3.0;
       return r;
     }
@@ -69,8 +69,8 @@ class VemoBezierSegment {
   // Degree 1: the constant derivative P1 - P0.
   template <unsigned char D = Degree, std::enable_if_t<(D == 1), int> = 0>
   T Diff() const {
-    T r = m_p[1];
-    r -= m_p[0];
+    T r = m_P[1];
+    r -= m_P[0];
     return r;
   }
 
@@ -79,8 +79,8 @@ class VemoBezierSegment {
   VemoBezierSegment<T, Degree - 1> Diff() const {
     VemoBezierSegment<T, Degree - 1> r;
     for (unsigned char k = 0; k < Degree; ++k) {
-      T d = m_p[k + 1];
-      d -= m_p[k];
+      T d = m_P[k + 1];
+      d -= m_P[k];
       d *= static_cast<double>(Degree);
       r[k] = d;
     }
@@ -93,8 +93,8 @@ class VemoBezierSegment {
   VemoBezierSegment<VemoVec3, 3> To3D(const VemoMat3x4& m) const {
     VemoBezierSegment<VemoVec3, 3> r;
     for (unsigned char k = 0; k < NumCtrl; ++k) {
-      const double u = m_p[k][VemoIndex::U];
-      const double v = m_p[k][VemoIndex::V];
+      const double u = m_P[k][VemoIndex::U];
+      const double v = m_P[k][VemoIndex::V];
       for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
         r[k][c] = m[c][0] * u + m[c][1] * v + m[c][3];
       }
@@ -127,7 +127,7 @@ class VemoBezierSegment {
     return r;
   }
 
-  T m_p[NumCtrl];
+  T m_P[NumCtrl];
 };
 
 using VemoBezier1 = VemoBezierSegment<double, 1>;

@@ -4,13 +4,13 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(ORVALT_SDK_BUILDING)
-#    define ORVALT_SDK_API __declspec(dllexport)
-#  else
-#    define ORVALT_SDK_API __declspec(dllimport)
-#  endif
-#  define ORVALT_SDK_LOCAL
+#if defined(ORVALT_SDK_BUILDING)
+#define ORVALT_SDK_API __declspec(dllexport)
 #else
-#  define ORVALT_SDK_API __attribute__((visibility("default")))
-#  define ORVALT_SDK_LOCAL __attribute__((visibility("hidden")))
+#define ORVALT_SDK_API __declspec(dllimport)
+#endif
+#define ORVALT_SDK_LOCAL
+#else
+#define ORVALT_SDK_API __attribute__((visibility("default")))
+#define ORVALT_SDK_LOCAL __attribute__((visibility("hidden")))
 #endif

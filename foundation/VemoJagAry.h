@@ -18,15 +18,15 @@ class VemoJagAry_Base {
   using Array = std::conditional_t<std::is_const_v<T>, const VemoJagAry<std::remove_const_t<T>>,
                                    VemoJagAry<T>>;
 
-  VemoJagAry_Base(Array& ary, unsigned long row) : m_ary(&ary), m_row(row) {}
+  VemoJagAry_Base(Array& ary, unsigned long row) : m_Ary(&ary), m_Row(row) {}
 
-  T& operator[](unsigned short j) const { return m_ary->m_dt[m_ary->m_idx[m_row].Offset + j]; }
-  T* Get() const { return m_ary->m_dt + m_ary->m_idx[m_row].Offset; }
-  unsigned short NumV() const { return m_ary->m_idx[m_row].Count; }
+  T& operator[](unsigned short j) const { return m_Ary->m_Dt[m_Ary->m_Idx[m_Row].Offset + j]; }
+  T* Get() const { return m_Ary->m_Dt + m_Ary->m_Idx[m_Row].Offset; }
+  unsigned short NumV() const { return m_Ary->m_Idx[m_Row].Count; }
 
  private:
-  Array* m_ary;
-  unsigned long m_row;
+  Array* m_Ary;
+  unsigned long m_Row;
 };
 
 // Owns its index and data block. Elements are plain records: they are never constructed,
@@ -41,28 +41,28 @@ class VemoJagAry {
     unsigned short Count;
   };
 
-  VemoJagAry() : m_numRow(0), m_idx(nullptr), m_dt(nullptr) {}
+  VemoJagAry() : m_NumRow(0), m_Idx(nullptr), m_Dt(nullptr) {}
 
   // Delegating to the empty constructor makes the destructor free the index when the data
   // block's allocation throws.
   VemoJagAry(unsigned long rows, const unsigned short* counts) : VemoJagAry() {
-    m_idx = NewIdx(rows);
-    m_numRow = rows;
-    m_dt = NewDt(rows, counts);
+    m_Idx = NewIdx(rows);
+    m_NumRow = rows;
+    m_Dt = NewDt(rows, counts);
     unsigned long offset = 0;
     for (unsigned long i = 0; i < rows; ++i) {
-      m_idx[i].Offset = offset;
-      m_idx[i].Count = counts[i];
+      m_Idx[i].Offset = offset;
+      m_Idx[i].Count = counts[i];
       offset += counts[i];
     }
   }
 
   VemoJagAry(const VemoJagAry<T>& other) : VemoJagAry() {
-    m_idx = NewIdx(other.m_numRow);
-    m_numRow = other.m_numRow;
-    m_dt = NewDt(other);
-    std::copy(other.m_idx, other.m_idx + other.m_numRow, m_idx);
-    std::copy(other.m_dt, other.m_dt + NumDt(other), m_dt);
+    m_Idx = NewIdx(other.m_NumRow);
+    m_NumRow = other.m_NumRow;
+    m_Dt = NewDt(other);
+    std::copy(other.m_Idx, other.m_Idx + other.m_NumRow, m_Idx);
+    std::copy(other.m_Dt, other.m_Dt + NumDt(other), m_Dt);
   }
 
   VemoJagAry<T>& operator=(const VemoJagAry<T>& other) {
@@ -71,16 +71,16 @@ class VemoJagAry {
   }
 
   ~VemoJagAry() {
-    delete[] m_dt;
-    delete[] m_idx;
+    delete[] m_Dt;
+    delete[] m_Idx;
   }
 
   void Reset() {
-    delete[] m_dt;
-    delete[] m_idx;
-    m_numRow = 0;
-    m_idx = nullptr;
-    m_dt = nullptr;
+    delete[] m_Dt;
+    delete[] m_Idx;
+    m_NumRow = 0;
+    m_Idx = nullptr;
+    m_Dt = nullptr;
   }
 
   // Sizes the array: row i gets counts[i] elements, unset. counts is read only when rows is
@@ -101,9 +101,9 @@ class VemoJagAry {
   // Exchanges the contents of two arrays; lets owners of several arrays build the new ones
   // first and put them in place without a failure point.
   void Swap(VemoJagAry<T>& other) noexcept {
-    std::swap(m_numRow, other.m_numRow);
-    std::swap(m_idx, other.m_idx);
-    std::swap(m_dt, other.m_dt);
+    std::swap(m_NumRow, other.m_NumRow);
+    std::swap(m_Idx, other.m_Idx);
+    std::swap(m_Dt, other.m_Dt);
   }
 
   VemoJagAry_Base<T> operator[](unsigned long row) { return VemoJagAry_Base<T>(*this, row); }
@@ -111,7 +111,7 @@ class VemoJagAry {
     return VemoJagAry_Base<const T>(*this, row);
   }
 
-  unsigned long NumRow() const { return m_numRow; }
+  unsigned long NumRow() const { return m_NumRow; }
 
  private:
   template <class>
@@ -128,17 +128,17 @@ class VemoJagAry {
   }
 
   static T* NewDt(const VemoJagAry<T>& other) {
-    return other.m_numRow == 0 ? nullptr : new T[NumDt(other)];
+    return other.m_NumRow == 0 ? nullptr : new T[NumDt(other)];
   }
 
   // Rows lie back to back, so the total is where the last row ends.
   static unsigned long NumDt(const VemoJagAry<T>& other) {
-    if (other.m_numRow == 0) return 0;
-    const Index& last = other.m_idx[other.m_numRow - 1];
+    if (other.m_NumRow == 0) return 0;
+    const Index& last = other.m_Idx[other.m_NumRow - 1];
     return last.Offset + last.Count;
   }
 
-  unsigned long m_numRow;
-  Index* m_idx;
-  T* m_dt;
+  unsigned long m_NumRow;
+  Index* m_Idx;
+  T* m_Dt;
 };

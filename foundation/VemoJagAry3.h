@@ -19,27 +19,25 @@ class VemoJagAry3_Base;
 class ORVALT_SDK_API VemoJagAry3_NumIdxInfo {
  public:
   // n counts, unset; none for 0.
-  explicit VemoJagAry3_NumIdxInfo(unsigned long n) : m_dt(NewDt(n)), m_num(n) {}
+  explicit VemoJagAry3_NumIdxInfo(unsigned long n) : m_Dt(NewDt(n)), m_Num(n) {}
   VemoJagAry3_NumIdxInfo(const VemoJagAry3_NumIdxInfo& other)
-      : m_dt(NewDt(other.m_num)), m_num(other.m_num) {
-    std::copy(other.m_dt, other.m_dt + m_num, m_dt);
+      : m_Dt(NewDt(other.m_Num)), m_Num(other.m_Num) {
+    std::copy(other.m_Dt, other.m_Dt + m_Num, m_Dt);
   }
   VemoJagAry3_NumIdxInfo& operator=(const VemoJagAry3_NumIdxInfo&) = delete;
-  ~VemoJagAry3_NumIdxInfo() { delete[] m_dt; }
+  ~VemoJagAry3_NumIdxInfo() { delete[] m_Dt; }
 
-  unsigned short& operator[](unsigned long i) { return m_dt[i]; }
-  unsigned short operator[](unsigned long i) const { return m_dt[i]; }
-  unsigned short* Get() { return m_dt; }
-  const unsigned short* Get() const { return m_dt; }
-  unsigned long Num() const { return m_num; }
+  unsigned short& operator[](unsigned long i) { return m_Dt[i]; }
+  unsigned short operator[](unsigned long i) const { return m_Dt[i]; }
+  unsigned short* Get() { return m_Dt; }
+  const unsigned short* Get() const { return m_Dt; }
+  unsigned long Num() const { return m_Num; }
 
  private:
-  static unsigned short* NewDt(unsigned long n) {
-    return n == 0 ? nullptr : new unsigned short[n];
-  }
+  static unsigned short* NewDt(unsigned long n) { return n == 0 ? nullptr : new unsigned short[n]; }
 
-  unsigned short* m_dt;
-  unsigned long m_num;
+  unsigned short* m_Dt;
+  unsigned long m_Num;
 };
 
 // View of one row: the array and the row number. A view of a const array is a
@@ -50,18 +48,18 @@ class VemoJagAry3_Mid {
   using Array = std::conditional_t<std::is_const_v<T>, const VemoJagAry3<std::remove_const_t<T>>,
                                    VemoJagAry3<T>>;
 
-  VemoJagAry3_Mid(Array& ary, unsigned long row) : m_ary(&ary), m_row(row) {}
+  VemoJagAry3_Mid(Array& ary, unsigned long row) : m_Ary(&ary), m_Row(row) {}
 
   // Number of sub-rows of the row.
-  unsigned short NumV() const { return m_ary->m_mid[m_row].NumV(); }
+  unsigned short NumV() const { return m_Ary->m_Mid[m_Row].NumV(); }
   VemoJagAry3_Base<T> operator[](unsigned short j) const { return VemoJagAry3_Base<T>(*this, j); }
 
  private:
   template <class>
   friend class VemoJagAry3_Base;
 
-  Array* m_ary;
-  unsigned long m_row;
+  Array* m_Ary;
+  unsigned long m_Row;
 };
 
 // View of one sub-row. It copies the array pointer and row number out of the row view, so it
@@ -71,22 +69,22 @@ template <class T>
 class VemoJagAry3_Base {
  public:
   VemoJagAry3_Base(const VemoJagAry3_Mid<T>& mid, unsigned short j)
-      : m_ary(mid.m_ary), m_row(mid.m_row), m_sub(j) {}
+      : m_Ary(mid.m_Ary), m_Row(mid.m_Row), m_Sub(j) {}
 
   // Number of leaves of the sub-row.
   unsigned short NumW() const { return Entry().Count; }
-  T* Get() const { return m_ary->m_dt + Entry().Offset; }
-  T& operator[](unsigned short k) const { return m_ary->m_dt[Entry().Offset + k]; }
+  T* Get() const { return m_Ary->m_Dt + Entry().Offset; }
+  T& operator[](unsigned short k) const { return m_Ary->m_Dt[Entry().Offset + k]; }
 
  private:
   using Index = typename VemoJagAry3<std::remove_const_t<T>>::Index;
 
   // The sub-row's middle entry: at the row's offset in the middle level plus the sub-row.
-  const Index& Entry() const { return m_ary->m_mid[m_row][m_sub]; }
+  const Index& Entry() const { return m_Ary->m_Mid[m_Row][m_Sub]; }
 
-  typename VemoJagAry3_Mid<T>::Array* m_ary;
-  unsigned long m_row;
-  unsigned short m_sub;
+  typename VemoJagAry3_Mid<T>::Array* m_Ary;
+  unsigned long m_Row;
+  unsigned short m_Sub;
 };
 
 // Owns its middle level and leaf block. Leaves are plain records, left unset when sized.
@@ -101,7 +99,7 @@ class VemoJagAry3 {
     unsigned short Count;
   };
 
-  VemoJagAry3() : m_numRow(0), m_dt(nullptr) {}
+  VemoJagAry3() : m_NumRow(0), m_Dt(nullptr) {}
 
   VemoJagAry3(const VemoJagAry3<T>& other) : VemoJagAry3() { Reset(other); }
 
@@ -111,13 +109,13 @@ class VemoJagAry3 {
   }
 
   // Frees the leaf block; the middle level frees itself after.
-  ~VemoJagAry3() { delete[] m_dt; }
+  ~VemoJagAry3() { delete[] m_Dt; }
 
   void Reset() {
-    m_numRow = 0;
-    m_mid.Reset();
-    delete[] m_dt;
-    m_dt = nullptr;
+    m_NumRow = 0;
+    m_Mid.Reset();
+    delete[] m_Dt;
+    m_Dt = nullptr;
   }
 
   // Sizes the array: row i gets subCounts[i] sub-rows, and leafCounts lists the leaf counts
@@ -137,10 +135,10 @@ class VemoJagAry3 {
         offset += leafCounts[k];
       }
     }
-    m_mid.Swap(mid);
-    delete[] m_dt;
-    m_dt = dt.release();
-    m_numRow = rows;
+    m_Mid.Swap(mid);
+    delete[] m_Dt;
+    m_Dt = dt.release();
+    m_NumRow = rows;
   }
 
   // Deep copy; does nothing when other is this array.
@@ -150,17 +148,17 @@ class VemoJagAry3 {
     VemoJagAry<Index> mid;
     {
       VemoJagAry3_NumIdxInfo num = NumIdx(other);
-      mid.Reset(other.m_numRow, num.Get());
+      mid.Reset(other.m_NumRow, num.Get());
     }
-    for (unsigned long i = 0; i < other.m_numRow; ++i) {
-      VemoJagAry_Base<const Index> src = other.m_mid[i];
+    for (unsigned long i = 0; i < other.m_NumRow; ++i) {
+      VemoJagAry_Base<const Index> src = other.m_Mid[i];
       std::copy(src.Get(), src.Get() + src.NumV(), mid[i].Get());
     }
-    std::copy(other.m_dt, other.m_dt + NumDt(other), dt.get());
-    m_mid.Swap(mid);
-    delete[] m_dt;
-    m_dt = dt.release();
-    m_numRow = other.m_numRow;
+    std::copy(other.m_Dt, other.m_Dt + NumDt(other), dt.get());
+    m_Mid.Swap(mid);
+    delete[] m_Dt;
+    m_Dt = dt.release();
+    m_NumRow = other.m_NumRow;
   }
 
   VemoJagAry3_Mid<T> operator[](unsigned long row) { return VemoJagAry3_Mid<T>(*this, row); }
@@ -168,7 +166,7 @@ class VemoJagAry3 {
     return VemoJagAry3_Mid<const T>(*this, row);
   }
 
-  unsigned long NumRow() const { return m_numRow; }
+  unsigned long NumRow() const { return m_NumRow; }
 
  private:
   template <class>
@@ -189,13 +187,13 @@ class VemoJagAry3 {
   }
 
   static T* NewDt(const VemoJagAry3<T>& other) {
-    return other.m_numRow == 0 ? nullptr : new T[NumDt(other)];
+    return other.m_NumRow == 0 ? nullptr : new T[NumDt(other)];
   }
 
   static unsigned long NumDt(const VemoJagAry3<T>& other) {
     unsigned long total = 0;
-    for (unsigned long i = 0; i < other.m_numRow; ++i) {
-      VemoJagAry_Base<const Index> row = other.m_mid[i];
+    for (unsigned long i = 0; i < other.m_NumRow; ++i) {
+      VemoJagAry_Base<const Index> row = other.m_Mid[i];
       for (unsigned short j = 0; j < row.NumV(); ++j) total += row[j].Count;
     }
     return total;
@@ -203,12 +201,12 @@ class VemoJagAry3 {
 
   // The number of sub-rows of every row of other.
   static VemoJagAry3_NumIdxInfo NumIdx(const VemoJagAry3<T>& other) {
-    VemoJagAry3_NumIdxInfo num(other.m_numRow);
-    for (unsigned long i = 0; i < other.m_numRow; ++i) num[i] = other.m_mid[i].NumV();
+    VemoJagAry3_NumIdxInfo num(other.m_NumRow);
+    for (unsigned long i = 0; i < other.m_NumRow; ++i) num[i] = other.m_Mid[i].NumV();
     return num;
   }
 
-  unsigned long m_numRow;
-  VemoJagAry<Index> m_mid;
-  T* m_dt;
+  unsigned long m_NumRow;
+  VemoJagAry<Index> m_Mid;
+  T* m_Dt;
 };

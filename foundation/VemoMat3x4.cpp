@@ -8,7 +8,7 @@ VemoMat3x4::VemoMat3x4(double a1, double a2, double a3, double a4, double a5, do
   const double cols[4][3] = {{a1, a2, a3}, {a4, a5, a6}, {a7, a8, a9}, {a10, a11, a12}};
   for (unsigned char c = 0; c < 4; ++c) {
     for (unsigned char r = 0; r < 3; ++r) {
-      m_r[r][c] = cols[c][r];
+      m_R[r][c] = cols[c][r];
     }
   }
 }
@@ -16,7 +16,7 @@ VemoMat3x4::VemoMat3x4(double a1, double a2, double a3, double a4, double a5, do
 VemoMat3x4::VemoMat3x4(double const (*const rows)[4]) {
   for (unsigned char r = 0; r < 3; ++r) {
     for (unsigned char c = 0; c < 4; ++c) {
-      m_r[r][c] = rows[r][c];
+      m_R[r][c] = rows[r][c];
     }
   }
 }
@@ -26,9 +26,9 @@ void VemoMat3x4::SetRows(double r00, double r01, double r02, double r10, double 
   const double lin[3][3] = {{r00, r01, r02}, {r10, r11, r12}, {r20, r21, r22}};
   for (unsigned char r = 0; r < 3; ++r) {
     for (unsigned char c = 0; c < 3; ++c) {
-      m_r[r][c] = lin[r][c];
+      m_R[r][c] = lin[r][c];
     }
-    m_r[r][3] = 0.0;
+    m_R[r][3] = 0.0;
   }
 }
 

@@ -15,11 +15,11 @@ class ORVALT_SDK_API VemoMat3x4 {
     Base() = default;
     Base(const Base&) = default;
     Base& operator=(const Base&) = default;
-    double& operator[](unsigned char c) { return m_e[c]; }
-    const double& operator[](unsigned char c) const { return m_e[c]; }
+    double& operator[](unsigned char c) { return m_E[c]; }
+    const double& operator[](unsigned char c) const { return m_E[c]; }
 
    private:
-    double m_e[4];
+    double m_E[4];
   };
 
   VemoMat3x4() = default;  // elements unset
@@ -32,8 +32,8 @@ class ORVALT_SDK_API VemoMat3x4 {
   VemoMat3x4(const VemoMat3x4&) = default;
   VemoMat3x4& operator=(const VemoMat3x4&) = default;
 
-  Base& operator[](unsigned char row) { return m_r[row]; }
-  const Base& operator[](unsigned char row) const { return m_r[row]; }
+  Base& operator[](unsigned char row) { return m_R[row]; }
+  const Base& operator[](unsigned char row) const { return m_R[row]; }
 
   // Internal operations, hidden from the shared library's interface.
 
@@ -63,5 +63,5 @@ class ORVALT_SDK_API VemoMat3x4 {
   void SetRows(double r00, double r01, double r02, double r10, double r11, double r12, double r20,
                double r21, double r22);
 
-  Base m_r[3];
+  Base m_R[3];
 };

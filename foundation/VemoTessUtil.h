@@ -34,12 +34,13 @@ class VemoTessUtil_Rows {
  public:
   static constexpr unsigned long NumLevelRows = 63;  // levels 2 .. 64
 
-  VemoTessUtil_Rows() : m_isBuilt(false) { Init(); }
-  VemoTessUtil_Rows(const VemoTessUtil_Rows& other) : m_isBuilt(other.m_isBuilt), m_rows(other.m_rows) {}
+  VemoTessUtil_Rows() : m_IsBuilt(false) { Init(); }
+  VemoTessUtil_Rows(const VemoTessUtil_Rows& other)
+      : m_IsBuilt(other.m_IsBuilt), m_Rows(other.m_Rows) {}
   VemoTessUtil_Rows& operator=(const VemoTessUtil_Rows& other) {
     if (this != &other) {
-      m_isBuilt = other.m_isBuilt;
-      m_rows.Reset(other.m_rows);
+      m_IsBuilt = other.m_IsBuilt;
+      m_Rows.Reset(other.m_Rows);
     }
     return *this;
   }
@@ -48,21 +49,21 @@ class VemoTessUtil_Rows {
   // Sizes the table and fills row k for level k + 2; a row never gets more entries written
   // than its count allows.
   void Reset(unsigned long rows, unsigned short* const counts) {
-    m_rows.Reset(rows, counts);
+    m_Rows.Reset(rows, counts);
     for (unsigned long k = 0; k < rows; ++k) {
       Set(static_cast<unsigned char>(k + 2), counts[k]);
     }
   }
 
-  const Entry& At(unsigned char i, unsigned char n) const { return m_rows[n - 2][i - 1]; }
-  bool IsBuilt() const { return m_isBuilt; }
+  const Entry& At(unsigned char i, unsigned char n) const { return m_Rows[n - 2][i - 1]; }
+  bool IsBuilt() const { return m_IsBuilt; }
 
  private:
   void Init() {
-    if (m_isBuilt) {
+    if (m_IsBuilt) {
       return;
     }
-    m_isBuilt = true;
+    m_IsBuilt = true;
     unsigned short counts[NumLevelRows];
     for (unsigned long k = 0; k < NumLevelRows; ++k) {
       counts[k] = static_cast<unsigned short>(k + 1);
@@ -74,14 +75,14 @@ class VemoTessUtil_Rows {
     if (n <= 1) {
       return;
     }
-    auto row = m_rows[n - 2];
+    auto row = m_Rows[n - 2];
     for (unsigned short i = 1; i < n && i <= count; ++i) {
       row[i - 1].Set(static_cast<double>(i) / static_cast<double>(n));
     }
   }
 
-  bool m_isBuilt;
-  VemoJagAry<Entry> m_rows;
+  bool m_IsBuilt;
+  VemoJagAry<Entry> m_Rows;
 };
 
 class ORVALT_SDK_API VemoTessUtil_LineD1 : public VemoTessUtil_Rows<VemoTessUtil_LineD1One> {

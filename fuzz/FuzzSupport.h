@@ -17,21 +17,21 @@ namespace fuzzsupport {
 // Reads the input front to back; once it is used up every number is 0.
 class Bytes {
  public:
-  Bytes(const uint8_t* data, size_t size) : m_data(data), m_size(size), m_at(0) {}
+  Bytes(const uint8_t* data, size_t size) : m_Data(data), m_Size(size), m_At(0) {}
   // A number below bound (bound > 0), from as many bytes as the bound needs.
   unsigned long Next(unsigned long bound) {
     unsigned long value = 0;
     for (unsigned long span = 1; span < bound && span != 0; span <<= 8) {
-      value = (value << 8) | (m_at < m_size ? m_data[m_at++] : 0);
+      value = (value << 8) | (m_At < m_Size ? m_Data[m_At++] : 0);
     }
     return value % bound;
   }
-  bool Done() const { return m_at >= m_size; }
+  bool Done() const { return m_At >= m_Size; }
 
  private:
-  const uint8_t* m_data;
-  size_t m_size;
-  size_t m_at;
+  const uint8_t* m_Data;
+  size_t m_Size;
+  size_t m_At;
 };
 
 // With ORVALT_FUZZ_STRICT=1 in the environment a non-finite output from finite input aborts

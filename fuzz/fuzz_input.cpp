@@ -29,8 +29,8 @@ bool Moderate() {
 
 // A coordinate: mostly a small grid value, sometimes an extreme or non-finite one.
 double Coordinate(fuzzsupport::Bytes& in, bool& finite) {
-  static const double special[] = {0.0,    1e300,  -1e300, 1e-300, 1e154, 1e-160,
-                                   1e20,   -1e20,  NAN,    INFINITY, -INFINITY, 5e-324};
+  static const double special[] = {0.0,  1e300, -1e300, 1e-300,   1e154,     1e-160,
+                                   1e20, -1e20, NAN,    INFINITY, -INFINITY, 5e-324};
   const unsigned long pick = in.Next(256);
   if (pick < 240 || Moderate()) return (double(pick % 240) - 120.0) / 16.0;
   const double v = special[(pick - 240) % (sizeof special / sizeof special[0])];

@@ -23,8 +23,8 @@ namespace {
 std::vector<VemoElmObjSrcPrmIO_Object> MakeBases() {
   using namespace shapes;
   std::vector<VemoElmObjSrcPrmIO_Object> bases;
-  for (const Shape& shape : {QuadCube(), CreasedQuadCube(), Prism(5), OpenCap(5, 1),
-                             CubeTwoFans(), CreasedCubeTwoFans(), CollapsedPoleSphere(6)}) {
+  for (const Shape& shape : {QuadCube(), CreasedQuadCube(), Prism(5), OpenCap(5, 1), CubeTwoFans(),
+                             CreasedCubeTwoFans(), CollapsedPoleSphere(6)}) {
     VemoExec exec;
     VemoElmObjSrcIdxFaceSet_Object_IF mesh;
     VemoElmObjSrcGen_Object_IF gen;

@@ -3,90 +3,90 @@
 
 #include "foundation/VemoConst.h"
 
-namespace {
-
-using P = VemoParamObjPiece;
-
-}  // namespace
+namespace {}  // namespace
 
 void VemoParamObjFromCore::ObjFromCore_Standard(unsigned long s, const VemoParamCoreInfo1& out,
                                                 VemoElmObjDstGen_Object& dst,
                                                 VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, 0, P::Fixed(P::Standard), out, dst, qz);
+  ObjFromCore_Piece(s, 0, VemoParamObjPiece::Fixed(VemoParamObjPiece::Standard), out, dst, qz);
 }
 
 void VemoParamObjFromCore::ObjFromCore_NPolygon(unsigned long s, unsigned short i, unsigned long r,
                                                 const VemoParamCoreInfo1& out,
                                                 VemoElmObjDstGen_Object& dst,
                                                 VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::NPolygon(i, dst.Topo.Surface[s].NumSurfaceVertex), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::NPolygon(i, dst.Topo.Surface[s].NumSurfaceVertex), out,
+                    dst, qz);
 }
 
 void VemoParamObjFromCore::ObjFromCore_NPolyU_Left(unsigned long s, unsigned long r,
                                                    const VemoParamCoreInfo1& out,
                                                    VemoElmObjDstGen_Object& dst,
                                                    VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyU_Left), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyU_Left), out, dst, qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyU_Right(unsigned long s, unsigned long r,
                                                     const VemoParamCoreInfo1& out,
                                                     VemoElmObjDstGen_Object& dst,
                                                     VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyU_Right), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyU_Right), out, dst, qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyU_All(unsigned long s, unsigned long r,
                                                   const VemoParamCoreInfo1& out,
                                                   VemoElmObjDstGen_Object& dst,
                                                   VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyU_All), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyU_All), out, dst, qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyV_Bottom(unsigned long s, unsigned long r,
                                                      const VemoParamCoreInfo1& out,
                                                      VemoElmObjDstGen_Object& dst,
                                                      VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyV_Bottom), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyV_Bottom), out, dst, qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyV_Top(unsigned long s, unsigned long r,
                                                   const VemoParamCoreInfo1& out,
                                                   VemoElmObjDstGen_Object& dst,
                                                   VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyV_Top), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyV_Top), out, dst, qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyV_All(unsigned long s, unsigned long r,
                                                   const VemoParamCoreInfo1& out,
                                                   VemoElmObjDstGen_Object& dst,
                                                   VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyV_All), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyV_All), out, dst, qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyUV_U_Left(unsigned long s, unsigned long r,
                                                       const VemoParamCoreInfo1& out,
                                                       VemoElmObjDstGen_Object& dst,
                                                       VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyUV_U_Left), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_U_Left), out, dst,
+                    qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyUV_U_Right(unsigned long s, unsigned long r,
                                                        const VemoParamCoreInfo1& out,
                                                        VemoElmObjDstGen_Object& dst,
                                                        VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyUV_U_Right), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_U_Right), out, dst,
+                    qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyUV_V_Bottom(unsigned long s, unsigned long r,
                                                         const VemoParamCoreInfo1& out,
                                                         VemoElmObjDstGen_Object& dst,
                                                         VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyUV_V_Bottom), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_V_Bottom), out, dst,
+                    qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyUV_V_Top(unsigned long s, unsigned long r,
                                                      const VemoParamCoreInfo1& out,
                                                      VemoElmObjDstGen_Object& dst,
                                                      VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyUV_V_Top), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_V_Top), out, dst, qz);
 }
 void VemoParamObjFromCore::ObjFromCore_NPolyUV_All(unsigned long s, unsigned long r,
                                                    const VemoParamCoreInfo1& out,
                                                    VemoElmObjDstGen_Object& dst,
                                                    VemoParamObjInfo0_Object& qz) const {
-  ObjFromCore_Piece(s, r, P::Fixed(P::NPolyUV_All), out, dst, qz);
+  ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_All), out, dst, qz);
 }
 
 void VemoParamObjFromCore::ObjFromCore_Piece(unsigned long s, unsigned long r,
@@ -111,7 +111,7 @@ void VemoParamObjFromCore::ObjFromCore_Param(unsigned long s, const VemoParamObj
                                              const VemoParamCoreInfo1& out,
                                              VemoElmObjDstGen_Object& dst) const {
   VemoElmObjDstGen_SurfaceParam* row = dst.Geom.Surface[s].Param;
-  for (unsigned char k = 0; k < P::NumSide; ++k) {
+  for (unsigned char k = 0; k < VemoParamObjPiece::NumSide; ++k) {
     row[piece.Param[k]] = Set(out.Side[k].SurfaceOne);
   }
 }
@@ -122,16 +122,17 @@ void VemoParamObjFromCore::ObjFromCore_Qz(unsigned long s, unsigned long r,
                                           const VemoElmObjDstGen_Object& dst,
                                           VemoParamObjInfo0_Object& qz) const {
   const VemoTopoN_SurfaceOne& surface = dst.Topo.Surface[s];
-  for (unsigned char k = 0; k < P::NumSide; ++k) {
+  for (unsigned char k = 0; k < VemoParamObjPiece::NumSide; ++k) {
     const VemoParamObjPiece_Side& side = piece.Side[k];
     if (side.IsCurve()) continue;
     const VemoTopoN_SurfaceUnit& unit = surface.Unit[side.Unit];
-    const unsigned char kind = P::EdgeSideKind(side.Kind, dst.Topo.Edge[unit.EdgeNo].EdgeType);
-    const unsigned char row = P::EdgeQzNo(kind, unit.IsRevEdge);
+    const unsigned char kind =
+        VemoParamObjPiece::EdgeSideKind(side.Kind, dst.Topo.Edge[unit.EdgeNo].EdgeType);
+    const unsigned char row = VemoParamObjPiece::EdgeQzNo(kind, unit.IsRevEdge);
     if (row == gVemoNoByte) continue;
     qz.Geom.Edge[unit.EdgeNo].Qz[row] = unit.IsRevEdge ? out.Side[k].Qz.Trans() : out.Side[k].Qz;
   }
-  for (unsigned char k = 0; k < P::NumSide; ++k) {
+  for (unsigned char k = 0; k < VemoParamObjPiece::NumSide; ++k) {
     const VemoParamObjPiece_Side& side = piece.Side[k];
     if (!side.IsCurve()) continue;
     qz.Geom.NonStdSurface[r].Qz[side.QzRow] = side.Kind == VemoParamObjPiece_Side::CurveReversed

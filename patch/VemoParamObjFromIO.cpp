@@ -12,8 +12,8 @@
 using Kind = VemoElmObjInfo_SurfaceKind;
 
 void VemoParamObjFromIO::Exec(const VemoElmObjSrcPrmIO_Object& io, VemoElmObjSrcParam_Object& dst) {
-  m_io = &io;
-  m_dst = &dst;
+  m_Io = &io;
+  m_Dst = &dst;
   if (!VemoParamObjFromIOCheck().Exec(io)) {
     dst.Reset();
     return;
@@ -40,15 +40,15 @@ void VemoParamObjFromIO::ExecMain() {
   PreProc2_NumAryCreaseEd(numVertex, numEdge, isCrease.get(), numCrease, creaseCount.get());
   PreProc2_NumSurfaceArySubType_dt(numSurface, hasSubType.get(), numSubType, subTypeCount.get());
 
-  m_dst->Geom.Reset();
-  m_dst->Topo.Reset(numVertex, numConnect.get(), isCrease.get(), numCrease, creaseCount.get(),
+  m_Dst->Geom.Reset();
+  m_Dst->Topo.Reset(numVertex, numConnect.get(), isCrease.get(), numCrease, creaseCount.get(),
                     numEdge, numSurface, numUnit.get(), hasSubType.get(), numSubType,
                     subTypeCount.get());
   ExecTopoVertex();
   ExecTopoEdge();
   ExecTopoSurface();
 
-  m_dst->Geom.Reset(m_dst->Topo);
+  m_Dst->Geom.Reset(m_Dst->Topo);
   ExecGeomEdge();
   ExecGeomSurface();
   ExecGeomNonStdSurface();
@@ -56,9 +56,9 @@ void VemoParamObjFromIO::ExecMain() {
 
 void VemoParamObjFromIO::PreProc0(unsigned long& numVertex, unsigned long& numEdge,
                                   unsigned long& numSurface) const {
-  numVertex = m_io->Vertex.NumVertex();
-  numEdge = m_io->Edge.NumEdge();
-  numSurface = m_io->Surface.NumSurface();
+  numVertex = m_Io->Vertex.NumVertex();
+  numEdge = m_Io->Edge.NumEdge();
+  numSurface = m_Io->Surface.NumSurface();
 }
 
 void VemoParamObjFromIO::PreProc1_Connect(unsigned long numVertex, unsigned long numEdge,
@@ -67,7 +67,7 @@ void VemoParamObjFromIO::PreProc1_Connect(unsigned long numVertex, unsigned long
   std::fill(numConnect, numConnect + numVertex, gVemoNoShort);
   for (unsigned long e = 0; e < numEdge; ++e) {
     for (unsigned char j = 0; j < 2; ++j) {
-      const VemoElmObjSrcPrmIO_EdgeEnd& end = m_io->Edge[e].End[j];
+      const VemoElmObjSrcPrmIO_EdgeEnd& end = m_Io->Edge[e].End[j];
       unsigned short& n = numConnect[end.VertexNo];
       if (n == gVemoNoShort || end.ConnectNo > n) n = end.ConnectNo;
     }
@@ -82,7 +82,7 @@ void VemoParamObjFromIO::PreProc1_EnableCreaseEd(unsigned long numVertex, unsign
                                                  unsigned long& numCrease) const {
   std::fill(isCrease, isCrease + numVertex, false);
   for (unsigned long e = 0; e < numEdge; ++e) {
-    const VemoElmObjSrcPrmIO_EdgeOne& one = m_io->Edge[e];
+    const VemoElmObjSrcPrmIO_EdgeOne& one = m_Io->Edge[e];
     if (one.IsSmooth) continue;
     isCrease[one.End[0].VertexNo] = true;
     isCrease[one.End[1].VertexNo] = true;
@@ -92,7 +92,7 @@ void VemoParamObjFromIO::PreProc1_EnableCreaseEd(unsigned long numVertex, unsign
 
 void VemoParamObjFromIO::PreProc1_NumSurfaceVertex(unsigned long numSurface,
                                                    unsigned short* const numUnit) const {
-  for (unsigned long s = 0; s < numSurface; ++s) numUnit[s] = m_io->Surface[s].NumSurfaceVertex;
+  for (unsigned long s = 0; s < numSurface; ++s) numUnit[s] = m_Io->Surface[s].NumSurfaceVertex;
 }
 
 void VemoParamObjFromIO::PreProc1_EnableSurfaceSubType(unsigned long numSurface,
@@ -100,7 +100,7 @@ void VemoParamObjFromIO::PreProc1_EnableSurfaceSubType(unsigned long numSurface,
                                                        unsigned long& numSubType) const {
   numSubType = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
-    const unsigned char kind = m_io->Surface[s].SurfaceType;
+    const unsigned char kind = m_Io->Surface[s].SurfaceType;
     hasSubType[s] =
         kind == Kind::PairNPolyU || kind == Kind::PairNPolyV || kind == Kind::PairNPolyUV;
     if (hasSubType[s]) ++numSubType;
@@ -117,7 +117,7 @@ void VemoParamObjFromIO::PreProc2_NumAryCreaseEd(unsigned long numVertex, unsign
   for (unsigned long v = 0; v < numVertex; ++v) row[v] = isCrease[v] ? next++ : gVemoNoElement;
   std::fill(creaseCount, creaseCount + numCrease, static_cast<unsigned short>(0));
   for (unsigned long e = 0; e < numEdge; ++e) {
-    const VemoElmObjSrcPrmIO_EdgeOne& one = m_io->Edge[e];
+    const VemoElmObjSrcPrmIO_EdgeOne& one = m_Io->Edge[e];
     if (one.IsSmooth) continue;
     for (unsigned char j = 0; j < 2; ++j) ++creaseCount[row[one.End[j].VertexNo]];
   }
@@ -129,15 +129,15 @@ void VemoParamObjFromIO::PreProc2_NumSurfaceArySubType_dt(
   unsigned long r = 0;
   for (unsigned long s = 0; s < numSurface && r < numSubType; ++s) {
     if (!hasSubType[s]) continue;
-    subTypeCount[r++] = m_io->Surface[s].SurfaceType == Kind::PairNPolyUV ? 2 : 1;
+    subTypeCount[r++] = m_Io->Surface[s].SurfaceType == Kind::PairNPolyUV ? 2 : 1;
   }
 }
 
 void VemoParamObjFromIO::ExecTopoVertex() {
-  VemoTopoN_Vertex& vertices = m_dst->Topo.Vertex;
+  VemoTopoN_Vertex& vertices = m_Dst->Topo.Vertex;
   for (unsigned long v = 0; v < vertices.NumVertex(); ++v) {
-    vertices[v].Pos = m_io->Vertex[v].Pos;
-    vertices[v].CagePos = m_io->Vertex[v].CagePos;
+    vertices[v].Pos = m_Io->Vertex[v].Pos;
+    vertices[v].CagePos = m_Io->Vertex[v].CagePos;
   }
   ExecTopoVertex_ConnectEdge();
   ExecTopoVertex_ConnectSurface();
@@ -145,15 +145,15 @@ void VemoParamObjFromIO::ExecTopoVertex() {
 }
 
 void VemoParamObjFromIO::ExecTopoVertex_ConnectEdge() {
-  VemoTopoN_Vertex& vertices = m_dst->Topo.Vertex;
+  VemoTopoN_Vertex& vertices = m_Dst->Topo.Vertex;
   for (unsigned long v = 0; v < vertices.NumVertex(); ++v) {
     for (unsigned short k = 0; k < vertices[v].NumConnect; ++k) {
       vertices[v].Connect[k].EdgeNo = gVemoNoElement;
     }
   }
-  for (unsigned long e = 0; e < m_io->Edge.NumEdge(); ++e) {
+  for (unsigned long e = 0; e < m_Io->Edge.NumEdge(); ++e) {
     for (unsigned char j = 0; j < 2; ++j) {
-      const VemoElmObjSrcPrmIO_EdgeEnd& end = m_io->Edge[e].End[j];
+      const VemoElmObjSrcPrmIO_EdgeEnd& end = m_Io->Edge[e].End[j];
       VemoTopoN_Connect& c = vertices[end.VertexNo].Connect[end.ConnectNo];
       c.EdgeNo = e;
       c.EdgeEnd = j;
@@ -162,19 +162,19 @@ void VemoParamObjFromIO::ExecTopoVertex_ConnectEdge() {
 }
 
 void VemoParamObjFromIO::ExecTopoVertex_ConnectSurface() {
-  VemoTopoN_Vertex& vertices = m_dst->Topo.Vertex;
+  VemoTopoN_Vertex& vertices = m_Dst->Topo.Vertex;
   for (unsigned long v = 0; v < vertices.NumVertex(); ++v) {
     for (unsigned short k = 0; k < vertices[v].NumConnect; ++k) {
       vertices[v].Connect[k].SurfaceNo = gVemoNoElement;
       vertices[v].Connect[k].UnitNo = gVemoNoShort;
     }
   }
-  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_Io->Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     const auto units = surfaces.AryUnit()[s];
     for (unsigned short k = 0; k < surfaces[s].NumSurfaceVertex; ++k) {
       const VemoElmObjSrcPrmIO_EdgeEnd& end =
-          m_io->Edge[units[k].EdgeNo].End[units[k].IsRevEdge ? 1 : 0];
+          m_Io->Edge[units[k].EdgeNo].End[units[k].IsRevEdge ? 1 : 0];
       VemoTopoN_Connect& c = vertices[end.VertexNo].Connect[end.ConnectNo];
       c.SurfaceNo = s;
       c.UnitNo = k;
@@ -188,12 +188,12 @@ void VemoParamObjFromIO::ExecTopoVertex_CreaseEdConnect() {
 }
 
 void VemoParamObjFromIO::ExecTopoVertex_CreaseEdConnect0() {
-  VemoTopoN_Vertex& vertices = m_dst->Topo.Vertex;
+  VemoTopoN_Vertex& vertices = m_Dst->Topo.Vertex;
   if (vertices.NumAryCreaseEd() == 0) return;
   std::unique_ptr<unsigned short[]> filled(new unsigned short[vertices.NumVertex()]);
   std::fill(filled.get(), filled.get() + vertices.NumVertex(), static_cast<unsigned short>(0));
-  for (unsigned long e = 0; e < m_io->Edge.NumEdge(); ++e) {
-    const VemoElmObjSrcPrmIO_EdgeOne& one = m_io->Edge[e];
+  for (unsigned long e = 0; e < m_Io->Edge.NumEdge(); ++e) {
+    const VemoElmObjSrcPrmIO_EdgeOne& one = m_Io->Edge[e];
     if (one.IsSmooth) continue;
     for (unsigned char j = 0; j < 2; ++j) {
       const unsigned long v = one.End[j].VertexNo;
@@ -203,7 +203,7 @@ void VemoParamObjFromIO::ExecTopoVertex_CreaseEdConnect0() {
 }
 
 void VemoParamObjFromIO::ExecTopoVertex_CreaseEdConnect1() {
-  VemoTopoN_Vertex& vertices = m_dst->Topo.Vertex;
+  VemoTopoN_Vertex& vertices = m_Dst->Topo.Vertex;
   if (vertices.NumAryCreaseEd() == 0) return;
   unsigned short longest = 0;
   for (unsigned long v = 0; v < vertices.NumVertex(); ++v) {
@@ -232,9 +232,9 @@ void VemoParamObjFromIO::ExecTopoVertex_CreaseEdConnect1() {
 }
 
 void VemoParamObjFromIO::ExecTopoEdge() {
-  VemoTopoN_Edge& edges = m_dst->Topo.Edge;
+  VemoTopoN_Edge& edges = m_Dst->Topo.Edge;
   for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
-    const VemoElmObjSrcPrmIO_EdgeOne& in = m_io->Edge[e];
+    const VemoElmObjSrcPrmIO_EdgeOne& in = m_Io->Edge[e];
     for (unsigned char j = 0; j < 2; ++j) {
       edges[e].Side[j].VertexNo = in.End[j].VertexNo;
       edges[e].Side[j].ConnectNo = in.End[j].ConnectNo;
@@ -246,14 +246,14 @@ void VemoParamObjFromIO::ExecTopoEdge() {
 }
 
 void VemoParamObjFromIO::ExecTopoEdge_EdgeUnit() {
-  VemoTopoN_Edge& edges = m_dst->Topo.Edge;
+  VemoTopoN_Edge& edges = m_Dst->Topo.Edge;
   for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
     for (unsigned char j = 0; j < 2; ++j) {
       edges[e].Side[j].SurfaceNo = gVemoNoElement;
       edges[e].Side[j].UnitNo = gVemoNoShort;
     }
   }
-  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_Io->Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     const auto units = surfaces.AryUnit()[s];
     for (unsigned short k = 0; k < surfaces[s].NumSurfaceVertex; ++k) {
@@ -265,22 +265,22 @@ void VemoParamObjFromIO::ExecTopoEdge_EdgeUnit() {
 }
 
 void VemoParamObjFromIO::ExecTopoSurface() {
-  VemoTopoN_Surface& surfaces = m_dst->Topo.Surface;
+  VemoTopoN_Surface& surfaces = m_Dst->Topo.Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
-    const auto units = m_io->Surface.AryUnit()[s];
+    const auto units = m_Io->Surface.AryUnit()[s];
     for (unsigned short k = 0; k < surfaces[s].NumSurfaceVertex; ++k) {
       surfaces[s].Unit[k].EdgeNo = units[k].EdgeNo;
       surfaces[s].Unit[k].IsRevEdge = units[k].IsRevEdge;
     }
-    surfaces[s].SurfaceType = m_io->Surface[s].SurfaceType;
+    surfaces[s].SurfaceType = m_Io->Surface[s].SurfaceType;
   }
   ExecTopoSurface_SurfaceUnit();
   ExecTopoSurface_SurfaceSubType();
 }
 
 void VemoParamObjFromIO::ExecTopoSurface_SurfaceUnit() {
-  const VemoTopoN_Vertex& vertices = m_dst->Topo.Vertex;
-  VemoTopoN_Surface& surfaces = m_dst->Topo.Surface;
+  const VemoTopoN_Vertex& vertices = m_Dst->Topo.Vertex;
+  VemoTopoN_Surface& surfaces = m_Dst->Topo.Surface;
   for (unsigned long v = 0; v < vertices.NumVertex(); ++v) {
     for (unsigned short k = 0; k < vertices[v].NumConnect; ++k) {
       const VemoTopoN_Connect& c = vertices[v].Connect[k];
@@ -292,7 +292,7 @@ void VemoParamObjFromIO::ExecTopoSurface_SurfaceUnit() {
 }
 
 void VemoParamObjFromIO::ExecTopoSurface_SurfaceSubType() {
-  const VemoTopoN_Surface& surfaces = m_dst->Topo.Surface;
+  const VemoTopoN_Surface& surfaces = m_Dst->Topo.Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     switch (surfaces[s].SurfaceType) {
       case Kind::PairNPolyU:
@@ -311,23 +311,23 @@ void VemoParamObjFromIO::ExecTopoSurface_SurfaceSubType() {
 }
 
 void VemoParamObjFromIO::ExecTopoSurface_SurfaceSubType_U(unsigned long s) {
-  m_dst->Topo.Surface[s].SubType[0] = ExecTopoSurface_SurfaceSubTypeMain(s, 0, 2);
+  m_Dst->Topo.Surface[s].SubType[0] = ExecTopoSurface_SurfaceSubTypeMain(s, 0, 2);
 }
 
 void VemoParamObjFromIO::ExecTopoSurface_SurfaceSubType_V(unsigned long s) {
-  m_dst->Topo.Surface[s].SubType[0] = ExecTopoSurface_SurfaceSubTypeMain(s, 3, 1);
+  m_Dst->Topo.Surface[s].SubType[0] = ExecTopoSurface_SurfaceSubTypeMain(s, 3, 1);
 }
 
 void VemoParamObjFromIO::ExecTopoSurface_SurfaceSubType_UV(unsigned long s) {
-  m_dst->Topo.Surface[s].SubType[0] = ExecTopoSurface_SurfaceSubTypeMain(s, 0, 2);
-  m_dst->Topo.Surface[s].SubType[1] = ExecTopoSurface_SurfaceSubTypeMain(s, 3, 1);
+  m_Dst->Topo.Surface[s].SubType[0] = ExecTopoSurface_SurfaceSubTypeMain(s, 0, 2);
+  m_Dst->Topo.Surface[s].SubType[1] = ExecTopoSurface_SurfaceSubTypeMain(s, 3, 1);
 }
 
 unsigned char VemoParamObjFromIO::ExecTopoSurface_SurfaceSubTypeMain(unsigned long s,
                                                                      unsigned short first,
                                                                      unsigned short second) const {
-  const VemoTopoN_Edge& edges = m_dst->Topo.Edge;
-  const VemoTopoN_Surface& surfaces = m_dst->Topo.Surface;
+  const VemoTopoN_Edge& edges = m_Dst->Topo.Edge;
+  const VemoTopoN_Surface& surfaces = m_Dst->Topo.Surface;
   // The surface across a side lies on the other side of that side's edge.
   auto facesNPolygon = [&](unsigned short side) {
     const VemoTopoN_SurfaceUnit& unit = surfaces[s].Unit[side];
@@ -343,8 +343,8 @@ unsigned char VemoParamObjFromIO::ExecTopoSurface_SurfaceSubTypeMain(unsigned lo
 }
 
 void VemoParamObjFromIO::ExecGeomEdge() {
-  const VemoElmObjSrcPrmIO_Edge& in = m_io->Edge;
-  VemoElmObjSrcParam_Edge& out = m_dst->Geom.Edge;
+  const VemoElmObjSrcPrmIO_Edge& in = m_Io->Edge;
+  VemoElmObjSrcParam_Edge& out = m_Dst->Geom.Edge;
   for (unsigned long e = 0; e < out.NumEdge(); ++e) {
     const auto outer = in.AryOuter()[e];
     for (unsigned short k = 0; k < out.AryOuter()[e].NumV(); ++k) out[e].Outer[k] = outer[k];
@@ -357,8 +357,8 @@ void VemoParamObjFromIO::ExecGeomEdge() {
 }
 
 void VemoParamObjFromIO::ExecGeomSurface() {
-  const VemoElmObjSrcPrmIO_Surface& in = m_io->Surface;
-  VemoElmObjSrcParam_Surface& out = m_dst->Geom.Surface;
+  const VemoElmObjSrcPrmIO_Surface& in = m_Io->Surface;
+  VemoElmObjSrcParam_Surface& out = m_Dst->Geom.Surface;
   for (unsigned long s = 0; s < out.NumSurface(); ++s) {
     const auto inner = in.AryInner()[s];
     for (unsigned short k = 0; k < out.AryInner()[s].NumV(); ++k) out[s].Inner[k] = inner[k];
@@ -366,8 +366,8 @@ void VemoParamObjFromIO::ExecGeomSurface() {
 }
 
 void VemoParamObjFromIO::ExecGeomNonStdSurface() {
-  const VemoElmObjSrcPrmIO_NonStdSurface& in = m_io->NonStdSurface;
-  VemoElmObjSrcParam_NonStdSurface& out = m_dst->Geom.NonStdSurface;
+  const VemoElmObjSrcPrmIO_NonStdSurface& in = m_Io->NonStdSurface;
+  VemoElmObjSrcParam_NonStdSurface& out = m_Dst->Geom.NonStdSurface;
   for (unsigned long r = 0; r < out.NumNonStdSurface(); ++r) {
     const auto axis = in.AryAxis()[r];
     for (unsigned short k = 0; k < out.AryAxis()[r].NumV(); ++k) out[r].Axis[k] = axis[k];

@@ -14,7 +14,7 @@
 // patch source empty.
 class ORVALT_SDK_API VemoParamObjFromIO {
  public:
-  VemoParamObjFromIO() : m_io(nullptr), m_dst(nullptr) {}
+  VemoParamObjFromIO() : m_Io(nullptr), m_Dst(nullptr) {}
   VemoParamObjFromIO(const VemoParamObjFromIO&) = default;
   VemoParamObjFromIO& operator=(const VemoParamObjFromIO&) = default;
 
@@ -67,6 +67,6 @@ class ORVALT_SDK_API VemoParamObjFromIO {
   void ExecGeomSurface();
   void ExecGeomNonStdSurface();
 
-  const VemoElmObjSrcPrmIO_Object* m_io;
-  VemoElmObjSrcParam_Object* m_dst;
+  const VemoElmObjSrcPrmIO_Object* m_Io;
+  VemoElmObjSrcParam_Object* m_Dst;
 };

@@ -14,30 +14,30 @@ using SlotCount = VemoElmObjInfo_SlotCount;
 using Kind = VemoElmObjInfo_SurfaceKind;
 
 bool VemoParamObjFromIOCheck::Exec(const VemoElmObjSrcPrmIO_Object& io) {
-  m_io = &io;
+  m_Io = &io;
   const bool ok = CheckCounts() && CheckEdgeRows() && CheckSurfaceRows() && CheckFinite() &&
                   CheckRings() && CheckUnits() && CheckEdgeSides() && CheckFans() &&
                   CheckSubTypes();
-  m_ringStart.clear();
-  m_ring.clear();
-  m_side.clear();
-  m_io = nullptr;
+  m_RingStart.clear();
+  m_Ring.clear();
+  m_Side.clear();
+  m_Io = nullptr;
   return ok;
 }
 
 bool VemoParamObjFromIOCheck::CheckCounts() const {
-  const unsigned long numEdge = m_io->Edge.NumEdge();
-  const unsigned long numSurface = m_io->Surface.NumSurface();
-  return m_io->Vertex.NumVertex() <= m_io->Vertex.MaxVertex() &&
-         m_io->Edge.AryOuter().NumRow() == numEdge && m_io->Edge.AryAxis().NumRow() == numEdge &&
-         m_io->Surface.AryUnit().NumRow() == numSurface &&
-         m_io->Surface.AryInner().NumRow() == numSurface &&
-         m_io->NonStdSurface.AryAxis().NumRow() == m_io->NonStdSurface.NumNonStdSurface();
+  const unsigned long numEdge = m_Io->Edge.NumEdge();
+  const unsigned long numSurface = m_Io->Surface.NumSurface();
+  return m_Io->Vertex.NumVertex() <= m_Io->Vertex.MaxVertex() &&
+         m_Io->Edge.AryOuter().NumRow() == numEdge && m_Io->Edge.AryAxis().NumRow() == numEdge &&
+         m_Io->Surface.AryUnit().NumRow() == numSurface &&
+         m_Io->Surface.AryInner().NumRow() == numSurface &&
+         m_Io->NonStdSurface.AryAxis().NumRow() == m_Io->NonStdSurface.NumNonStdSurface();
 }
 
 bool VemoParamObjFromIOCheck::CheckEdgeRows() const {
-  const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
-  const unsigned long numVertex = m_io->Vertex.NumVertex();
+  const VemoElmObjSrcPrmIO_Edge& edges = m_Io->Edge;
+  const unsigned long numVertex = m_Io->Vertex.NumVertex();
   for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
     const VemoElmObjSrcPrmIO_EdgeOne& one = edges[e];
     if (one.EdgeType != VemoElmObjInfo_EdgeKind::Std &&
@@ -57,8 +57,8 @@ bool VemoParamObjFromIOCheck::CheckEdgeRows() const {
 }
 
 bool VemoParamObjFromIOCheck::CheckSurfaceRows() const {
-  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
-  const VemoElmObjSrcPrmIO_NonStdSurface& nonStd = m_io->NonStdSurface;
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_Io->Surface;
+  const VemoElmObjSrcPrmIO_NonStdSurface& nonStd = m_Io->NonStdSurface;
   unsigned long r = 0;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     const VemoElmObjSrcPrmIO_SurfaceOne& one = surfaces[s];
@@ -109,23 +109,22 @@ bool IsFiniteRows(const VemoJagAry<T>& rows, Get get) {
 }  // namespace
 
 bool VemoParamObjFromIOCheck::CheckFinite() const {
-  const VemoElmObjSrcPrmIO_Vertex& vertices = m_io->Vertex;
+  const VemoElmObjSrcPrmIO_Vertex& vertices = m_Io->Vertex;
   for (unsigned long v = 0; v < vertices.NumVertex(); ++v) {
     if (!IsFinite(vertices[v].Pos) || !IsFinite(vertices[v].CagePos)) return false;
   }
   const auto same = [](const auto& x) -> const auto& { return x; };
-  return IsFiniteRows(m_io->Edge.AryOuter(), same) &&
-         IsFiniteRows(m_io->Edge.AryAxis(),
-                      [](const VemoElmObjSrcPrmIO_EdgeAxisInfo& f) -> const VemoAxis2& {
-                        return f.Axis;
-                      }) &&
-         IsFiniteRows(m_io->Surface.AryInner(), same) &&
-         IsFiniteRows(m_io->NonStdSurface.AryAxis(), same);
+  return IsFiniteRows(m_Io->Edge.AryOuter(), same) &&
+         IsFiniteRows(
+             m_Io->Edge.AryAxis(),
+             [](const VemoElmObjSrcPrmIO_EdgeAxisInfo& f) -> const VemoAxis2& { return f.Axis; }) &&
+         IsFiniteRows(m_Io->Surface.AryInner(), same) &&
+         IsFiniteRows(m_Io->NonStdSurface.AryAxis(), same);
 }
 
 bool VemoParamObjFromIOCheck::CheckRings() {
-  const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
-  const unsigned long numVertex = m_io->Vertex.NumVertex();
+  const VemoElmObjSrcPrmIO_Edge& edges = m_Io->Edge;
+  const unsigned long numVertex = m_Io->Vertex.NumVertex();
   // Per vertex the number of edge ends at it and its largest connection slot plus one.
   std::vector<unsigned long> numEnd(numVertex, 0);
   std::vector<unsigned long> ringLength(numVertex, 0);
@@ -137,17 +136,17 @@ bool VemoParamObjFromIOCheck::CheckRings() {
         ringLength[end.VertexNo] = end.ConnectNo + 1UL;
     }
   }
-  m_ringStart.assign(numVertex + 1, 0);
+  m_RingStart.assign(numVertex + 1, 0);
   for (unsigned long v = 0; v < numVertex; ++v) {
-    if (numEnd[v] == 0) return false;  // a vertex no edge uses
+    if (numEnd[v] == 0) return false;              // a vertex no edge uses
     if (numEnd[v] != ringLength[v]) return false;  // a repeated slot, or a gap
-    m_ringStart[v + 1] = m_ringStart[v] + ringLength[v];
+    m_RingStart[v + 1] = m_RingStart[v] + ringLength[v];
   }
-  m_ring.assign(m_ringStart[numVertex], Slot{gVemoNoElement, 0});
+  m_Ring.assign(m_RingStart[numVertex], Slot{gVemoNoElement, 0});
   for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
     for (unsigned char j = 0; j < 2; ++j) {
       const VemoElmObjSrcPrmIO_EdgeEnd& end = edges[e].End[j];
-      Slot& slot = m_ring[m_ringStart[end.VertexNo] + end.ConnectNo];
+      Slot& slot = m_Ring[m_RingStart[end.VertexNo] + end.ConnectNo];
       if (slot.EdgeNo != gVemoNoElement) return false;
       slot.EdgeNo = e;
       slot.EdgeEnd = j;
@@ -157,16 +156,16 @@ bool VemoParamObjFromIOCheck::CheckRings() {
 }
 
 bool VemoParamObjFromIOCheck::CheckUnits() {
-  const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
-  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
-  m_side.assign(2 * edges.NumEdge(), Corner{gVemoNoElement, gVemoNoShort});
+  const VemoElmObjSrcPrmIO_Edge& edges = m_Io->Edge;
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_Io->Surface;
+  m_Side.assign(2 * edges.NumEdge(), Corner{gVemoNoElement, gVemoNoShort});
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     const unsigned short n = surfaces[s].NumSurfaceVertex;
     const auto units = surfaces.AryUnit()[s];
     for (unsigned short k = 0; k < n; ++k) {
       const unsigned long e = units[k].EdgeNo;
       if (e >= edges.NumEdge()) return false;
-      Corner& taken = m_side[2 * e + (units[k].IsRevEdge ? 1 : 0)];
+      Corner& taken = m_Side[2 * e + (units[k].IsRevEdge ? 1 : 0)];
       if (taken.SurfaceNo != gVemoNoElement) return false;
       taken = Corner{s, k};
     }
@@ -184,18 +183,18 @@ bool VemoParamObjFromIOCheck::CheckUnits() {
 }
 
 bool VemoParamObjFromIOCheck::CheckEdgeSides() const {
-  const VemoElmObjSrcPrmIO_Edge& edges = m_io->Edge;
-  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  const VemoElmObjSrcPrmIO_Edge& edges = m_Io->Edge;
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_Io->Surface;
   for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
     const VemoElmObjSrcPrmIO_EdgeOne& one = edges[e];
     bool used[2];
     bool splits[2] = {false, false};
     for (unsigned char j = 0; j < 2; ++j) {
-      const Corner& c = m_side[2 * e + j];
+      const Corner& c = m_Side[2 * e + j];
       used[j] = c.SurfaceNo != gVemoNoElement;
       if (used[j]) {
-        splits[j] = VemoPatchObjProjPlane_SplitSide::IsSplit(surfaces[c.SurfaceNo].SurfaceType,
-                                                            c.UnitNo);
+        splits[j] =
+            VemoPatchObjProjPlane_SplitSide::IsSplit(surfaces[c.SurfaceNo].SurfaceType, c.UnitNo);
       }
     }
     if (!used[0] && !used[1]) return false;
@@ -214,14 +213,14 @@ bool VemoParamObjFromIOCheck::CheckEdgeSides() const {
 // both sides: there the halves of a side are enabled exactly when that side splits the edge.
 bool VemoParamObjFromIOCheck::CheckEnableAxis(unsigned long e, const bool* splits) const {
   using Axis = VemoElmObjInfo_EdgeAxis;
-  const VemoElmObjSrcPrmIO_EdgeOne& one = m_io->Edge[e];
-  const bool halves = one.EdgeType == VemoElmObjInfo_EdgeKind::Ext && !one.IsSmooth &&
-                      !one.IsOpenEdge;
-  for (unsigned short k = 0; k < m_io->Edge.AryAxis()[e].NumV(); ++k) {
+  const VemoElmObjSrcPrmIO_EdgeOne& one = m_Io->Edge[e];
+  const bool halves =
+      one.EdgeType == VemoElmObjInfo_EdgeKind::Ext && !one.IsSmooth && !one.IsOpenEdge;
+  for (unsigned short k = 0; k < m_Io->Edge.AryAxis()[e].NumV(); ++k) {
     bool want = true;
     if (halves && k != Axis::Ext_All_Crease_Left() && k != Axis::Ext_All_Crease_Right()) {
       want = k == Axis::Ext_Start_Crease_Left() || k == Axis::Ext_End_Crease_Left() ? splits[0]
-                                                                                   : splits[1];
+                                                                                    : splits[1];
     }
     if (one.Axis[k].EnableAxis != want) return false;
   }
@@ -229,14 +228,14 @@ bool VemoParamObjFromIOCheck::CheckEnableAxis(unsigned long e, const bool* split
 }
 
 bool VemoParamObjFromIOCheck::CheckFans() const {
-  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
-  const unsigned long numVertex = m_io->Vertex.NumVertex();
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_Io->Surface;
+  const unsigned long numVertex = m_Io->Vertex.NumVertex();
   for (unsigned long v = 0; v < numVertex; ++v) {
-    const unsigned long first = m_ringStart[v];
-    const unsigned long n = m_ringStart[v + 1] - first;
+    const unsigned long first = m_RingStart[v];
+    const unsigned long n = m_RingStart[v + 1] - first;
     for (unsigned long k = 0; k < n; ++k) {
-      const Slot& slot = m_ring[first + k];
-      const Corner& leaving = m_side[2 * slot.EdgeNo + slot.EdgeEnd];
+      const Slot& slot = m_Ring[first + k];
+      const Corner& leaving = m_Side[2 * slot.EdgeNo + slot.EdgeEnd];
       if (leaving.SurfaceNo == gVemoNoElement) {
         if (k != n - 1) return false;  // a gap before the end of the ring
         continue;
@@ -245,7 +244,7 @@ bool VemoParamObjFromIOCheck::CheckFans() const {
       // direction reaches.
       const unsigned short m = surfaces[leaving.SurfaceNo].NumSurfaceVertex;
       const auto& prev = surfaces.AryUnit()[leaving.SurfaceNo][(leaving.UnitNo + m - 1) % m];
-      const Slot& next = m_ring[first + (k + 1) % n];
+      const Slot& next = m_Ring[first + (k + 1) % n];
       if (prev.EdgeNo != next.EdgeNo || (prev.IsRevEdge ? 0 : 1) != next.EdgeEnd) return false;
     }
   }
@@ -254,18 +253,18 @@ bool VemoParamObjFromIOCheck::CheckFans() const {
 
 const VemoParamObjFromIOCheck::Corner& VemoParamObjFromIOCheck::Across(unsigned long s,
                                                                        unsigned short k) const {
-  const auto& unit = m_io->Surface.AryUnit()[s][k];
-  return m_side[2 * unit.EdgeNo + (unit.IsRevEdge ? 0 : 1)];
+  const auto& unit = m_Io->Surface.AryUnit()[s][k];
+  return m_Side[2 * unit.EdgeNo + (unit.IsRevEdge ? 0 : 1)];
 }
 
 bool VemoParamObjFromIOCheck::FacesNPolygon(unsigned long s, unsigned short k) const {
   const Corner& across = Across(s, k);
   return across.SurfaceNo != gVemoNoElement &&
-         m_io->Surface[across.SurfaceNo].SurfaceType == Kind::NPolygon;
+         m_Io->Surface[across.SurfaceNo].SurfaceType == Kind::NPolygon;
 }
 
 bool VemoParamObjFromIOCheck::CheckSubTypes() const {
-  const VemoElmObjSrcPrmIO_Surface& surfaces = m_io->Surface;
+  const VemoElmObjSrcPrmIO_Surface& surfaces = m_Io->Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     const unsigned char kind = surfaces[s].SurfaceType;
     const bool splitU = kind == Kind::PairNPolyU || kind == Kind::PairNPolyUV;

@@ -12,7 +12,7 @@
 // Owns only its working tables, which are copied with it (a plain value copy is a deep copy).
 class ORVALT_SDK_API VemoParamObjFromIOCheck {
  public:
-  VemoParamObjFromIOCheck() : m_io(nullptr) {}
+  VemoParamObjFromIOCheck() : m_Io(nullptr) {}
   VemoParamObjFromIOCheck(const VemoParamObjFromIOCheck&) = default;
   VemoParamObjFromIOCheck& operator=(const VemoParamObjFromIOCheck&) = default;
 
@@ -65,8 +65,8 @@ class ORVALT_SDK_API VemoParamObjFromIOCheck {
   const Corner& Across(unsigned long s, unsigned short k) const;
   bool FacesNPolygon(unsigned long s, unsigned short k) const;
 
-  const VemoElmObjSrcPrmIO_Object* m_io;
-  std::vector<unsigned long> m_ringStart;  // per vertex where its ring starts in m_ring; one more
-  std::vector<Slot> m_ring;
-  std::vector<Corner> m_side;  // per edge side (2e + side) the corner that takes it
+  const VemoElmObjSrcPrmIO_Object* m_Io;
+  std::vector<unsigned long> m_RingStart;  // per vertex where its ring starts in m_Ring; one more
+  std::vector<Slot> m_Ring;
+  std::vector<Corner> m_Side;  // per edge side (2e + side) the corner that takes it
 };

@@ -6,8 +6,7 @@
 #include "elements/VemoElmObjKeep.h"
 #include "foundation/VemoConst.h"
 
-VemoParamObjInfo0_NonStdSurface::VemoParamObjInfo0_NonStdSurface()
-    : m_NumNonStdSurface(0) {}
+VemoParamObjInfo0_NonStdSurface::VemoParamObjInfo0_NonStdSurface() : m_NumNonStdSurface(0) {}
 
 VemoParamObjInfo0_NonStdSurface::VemoParamObjInfo0_NonStdSurface(
     const VemoParamObjInfo0_NonStdSurface& other)

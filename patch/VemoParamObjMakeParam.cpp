@@ -15,15 +15,6 @@
 
 namespace {
 
-using P = VemoParamObjPiece;
-using K = VemoElmObjInfo_SurfaceKind;
-using EA = VemoElmObjInfo_EdgeAxis;
-using EQ = VemoElmObjInfo_EdgeQzTmp;
-using NA = VemoElmObjInfo_NonStdSurfaceAxis;
-using NQ = VemoElmObjInfo_NonStdSurfaceQzTmp;
-using SI = VemoElmObjInfo_SurfaceInner;
-using NP = VemoElmObjInfo_NonStdSurfacePos;
-
 // Pieces of an extended edge, in the order of its scratch rows and of its non-crease frames.
 constexpr unsigned char kNumExtPiece = 3;
 
@@ -116,31 +107,31 @@ void VemoParamObjMakeParam::ExecMain() {
   unsigned long r = 0;
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
     switch (surface[s].SurfaceType) {
-      case K::Standard:
+      case VemoElmObjInfo_SurfaceKind::Standard:
         ExecStandard(in, out, s);
         break;
-      case K::NPolygon:
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
         ExecNPolygon(in, out, s, r);
         break;
-      case K::PairNPolyU:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
         ExecPairNPolyU(in, out, s, r);
         break;
-      case K::PairNPolyV:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
         ExecPairNPolyV(in, out, s, r);
         break;
-      case K::PairNPolyUV:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
         ExecPairNPolyUV(in, out, s, r);
         break;
       default:
         break;
     }
-    if (surface[s].SurfaceType != K::Standard) ++r;
+    if (surface[s].SurfaceType != VemoElmObjInfo_SurfaceKind::Standard) ++r;
   }
 }
 
 void VemoParamObjMakeParam::ExecStandard(VemoParamCoreInfo0& in, VemoParamCoreInfo1& out,
                                          unsigned long s) {
-  ExecPiece(in, out, s, 0, P::Standard);
+  ExecPiece(in, out, s, 0, VemoParamObjPiece::Standard);
 }
 
 // One core object serves every sub-quad of the surface.
@@ -149,7 +140,7 @@ void VemoParamObjMakeParam::ExecNPolygon(VemoParamCoreInfo0& in, VemoParamCoreIn
   const unsigned short n = m_Src->Topo.Surface[s].NumSurfaceVertex;
   VemoParamCoreMakeParam core;
   for (unsigned short i = 0; i < n; ++i) {
-    const VemoParamObjPiece piece = P::NPolygon(i, n);
+    const VemoParamObjPiece piece = VemoParamObjPiece::NPolygon(i, n);
     m_ToCore.ObjToCore_Piece(s, r, piece, in);
     core.Exec(in, out);
     m_FromCore.ObjFromCore_Piece(s, r, piece, out, *m_Dst, *m_Info0);
@@ -159,33 +150,33 @@ void VemoParamObjMakeParam::ExecNPolygon(VemoParamCoreInfo0& in, VemoParamCoreIn
 // The whole piece runs last: where it shares a whole side with a half, its cubic remains.
 void VemoParamObjMakeParam::ExecPairNPolyU(VemoParamCoreInfo0& in, VemoParamCoreInfo1& out,
                                            unsigned long s, unsigned long r) {
-  ExecPiece(in, out, s, r, P::NPolyU_Left);
-  ExecPiece(in, out, s, r, P::NPolyU_Right);
-  ExecPiece(in, out, s, r, P::NPolyU_All);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyU_Left);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyU_Right);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyU_All);
 }
 
 void VemoParamObjMakeParam::ExecPairNPolyV(VemoParamCoreInfo0& in, VemoParamCoreInfo1& out,
                                            unsigned long s, unsigned long r) {
-  ExecPiece(in, out, s, r, P::NPolyV_Bottom);
-  ExecPiece(in, out, s, r, P::NPolyV_Top);
-  ExecPiece(in, out, s, r, P::NPolyV_All);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyV_Bottom);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyV_Top);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyV_All);
 }
 
 void VemoParamObjMakeParam::ExecPairNPolyUV(VemoParamCoreInfo0& in, VemoParamCoreInfo1& out,
                                             unsigned long s, unsigned long r) {
-  ExecPiece(in, out, s, r, P::NPolyUV_U_Left);
-  ExecPiece(in, out, s, r, P::NPolyUV_U_Right);
-  ExecPiece(in, out, s, r, P::NPolyUV_V_Bottom);
-  ExecPiece(in, out, s, r, P::NPolyUV_V_Top);
-  ExecPiece(in, out, s, r, P::NPolyUV_All);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyUV_U_Left);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyUV_U_Right);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyUV_V_Bottom);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyUV_V_Top);
+  ExecPiece(in, out, s, r, VemoParamObjPiece::NPolyUV_All);
 }
 
 void VemoParamObjMakeParam::ExecPiece(VemoParamCoreInfo0& in, VemoParamCoreInfo1& out,
                                       unsigned long s, unsigned long r, unsigned char piece) {
-  m_ToCore.ObjToCore_Piece(s, r, P::Fixed(piece), in);
+  m_ToCore.ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(piece), in);
   VemoParamCoreMakeParam core;
   core.Exec(in, out);
-  m_FromCore.ObjFromCore_Piece(s, r, P::Fixed(piece), out, *m_Dst, *m_Info0);
+  m_FromCore.ObjFromCore_Piece(s, r, VemoParamObjPiece::Fixed(piece), out, *m_Dst, *m_Info0);
 }
 
 void VemoParamObjMakeParam::Copy_EdgeOuter() {
@@ -202,7 +193,7 @@ void VemoParamObjMakeParam::Copy_NonStdSurfaceExtPos() {
   const VemoTopoN_Surface& surface = m_Src->Topo.Surface;
   unsigned long r = 0;
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
-    if (surface[s].SurfaceType == K::Standard) continue;
+    if (surface[s].SurfaceType == VemoElmObjInfo_SurfaceKind::Standard) continue;
     Copy_NonStdSurfaceExtPosMain(s, r);
     ++r;
   }
@@ -213,26 +204,37 @@ void VemoParamObjMakeParam::Copy_NonStdSurfaceExtPosMain(unsigned long s, unsign
   const VemoVec3* inner = m_Src->Geom.Surface[s].Inner;
   const unsigned short n = m_Src->Topo.Surface[s].NumSurfaceVertex;
   switch (m_Src->Topo.Surface[s].SurfaceType) {
-    case K::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       for (unsigned short i = 0; i < n; ++i) {
-        pos[NP::NPoly_RimCenter(i, n)] = inner[SI::NPoly_RimCenter_Pos(i, n)];
-        pos[NP::NPoly_RadMidIn(i, n)] = inner[SI::NPoly_RadMidIn_Pos(i, n)];
+        pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_RimCenter(i, n)] =
+            inner[VemoElmObjInfo_SurfaceInner::NPoly_RimCenter_Pos(i, n)];
+        pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_RadMidIn(i, n)] =
+            inner[VemoElmObjInfo_SurfaceInner::NPoly_RadMidIn_Pos(i, n)];
       }
-      pos[NP::NPoly_Origin(n)] = inner[SI::NPoly_Origin_Pos(n)];
+      pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_Origin(n)] =
+          inner[VemoElmObjInfo_SurfaceInner::NPoly_Origin_Pos(n)];
       break;
-    case K::PairNPolyU:
-      pos[NP::PairU_BottomCenter()] = inner[SI::PairU_BottomCenter_Pos()];
-      pos[NP::PairU_TopCenter()] = inner[SI::PairU_TopCenter_Pos()];
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+      pos[VemoElmObjInfo_NonStdSurfacePos::PairU_BottomCenter()] =
+          inner[VemoElmObjInfo_SurfaceInner::PairU_BottomCenter_Pos()];
+      pos[VemoElmObjInfo_NonStdSurfacePos::PairU_TopCenter()] =
+          inner[VemoElmObjInfo_SurfaceInner::PairU_TopCenter_Pos()];
       break;
-    case K::PairNPolyV:
-      pos[NP::PairV_RightCenter()] = inner[SI::PairV_RightCenter_Pos()];
-      pos[NP::PairV_LeftCenter()] = inner[SI::PairV_LeftCenter_Pos()];
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+      pos[VemoElmObjInfo_NonStdSurfacePos::PairV_RightCenter()] =
+          inner[VemoElmObjInfo_SurfaceInner::PairV_RightCenter_Pos()];
+      pos[VemoElmObjInfo_NonStdSurfacePos::PairV_LeftCenter()] =
+          inner[VemoElmObjInfo_SurfaceInner::PairV_LeftCenter_Pos()];
       break;
-    case K::PairNPolyUV:
-      pos[NP::PairUV_U_BottomCenter()] = inner[SI::PairUV_U_BottomCenter_Pos()];
-      pos[NP::PairUV_U_TopCenter()] = inner[SI::PairUV_U_TopCenter_Pos()];
-      pos[NP::PairUV_V_RightCenter()] = inner[SI::PairUV_V_RightCenter_Pos()];
-      pos[NP::PairUV_V_LeftCenter()] = inner[SI::PairUV_V_LeftCenter_Pos()];
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+      pos[VemoElmObjInfo_NonStdSurfacePos::PairUV_U_BottomCenter()] =
+          inner[VemoElmObjInfo_SurfaceInner::PairUV_U_BottomCenter_Pos()];
+      pos[VemoElmObjInfo_NonStdSurfacePos::PairUV_U_TopCenter()] =
+          inner[VemoElmObjInfo_SurfaceInner::PairUV_U_TopCenter_Pos()];
+      pos[VemoElmObjInfo_NonStdSurfacePos::PairUV_V_RightCenter()] =
+          inner[VemoElmObjInfo_SurfaceInner::PairUV_V_RightCenter_Pos()];
+      pos[VemoElmObjInfo_NonStdSurfacePos::PairUV_V_LeftCenter()] =
+          inner[VemoElmObjInfo_SurfaceInner::PairUV_V_LeftCenter_Pos()];
       break;
     default:
       break;
@@ -310,21 +312,21 @@ void VemoParamObjMakeParam::EnableQz_Edge_Ext(unsigned long e, unsigned char sid
   if (edgeSide.SurfaceNo == gVemoNoElement) return;
   const unsigned short u = edgeSide.UnitNo;
   switch (m_Dst->Topo.Surface[edgeSide.SurfaceNo].SurfaceType) {
-    case K::Standard:
+    case VemoElmObjInfo_SurfaceKind::Standard:
       all = true;
       break;
-    case K::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       start = end = true;
       break;
-    case K::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       start = end = (u == 0 || u == 2);
       all = true;
       break;
-    case K::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       start = end = (u == 1 || u == 3);
       all = true;
       break;
-    case K::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       start = end = all = true;
       break;
     default:
@@ -339,10 +341,12 @@ void VemoParamObjMakeParam::AveQz_Edge_StdSmooth(unsigned long e) {
   VemoBezier3* row = m_Info0->Geom.Edge[e].Qz;
   if (edge.Side[1].SurfaceNo == gVemoNoElement) return;
   if (edge.Side[0].SurfaceNo == gVemoNoElement) {
-    row[EQ::Std_Crease_Left()] = Negated(row[EQ::Std_Crease_Right()]);
+    row[VemoElmObjInfo_EdgeQzTmp::Std_Crease_Left()] =
+        Negated(row[VemoElmObjInfo_EdgeQzTmp::Std_Crease_Right()]);
     return;
   }
-  AveQz_EdgeMain(e, EQ::Std_Crease_Left(), EQ::Std_Crease_Right());
+  AveQz_EdgeMain(e, VemoElmObjInfo_EdgeQzTmp::Std_Crease_Left(),
+                 VemoElmObjInfo_EdgeQzTmp::Std_Crease_Right());
 }
 
 void VemoParamObjMakeParam::AveQz_Edge_ExtSmooth(unsigned long e, const bool* start,
@@ -369,28 +373,33 @@ void VemoParamObjMakeParam::AveQz_EdgeMain(unsigned long e, unsigned char a, uns
 
 // Also the open edge whose surface is on side 0.
 void VemoParamObjMakeParam::CopyQz_Edge_StdSmooth(unsigned long e) {
-  m_Dst->Geom.Edge[e].Axis[EA::Std_NonCrease()].Qz =
-      m_Info0->Geom.Edge[e].Qz[EQ::Std_Crease_Left()];
+  m_Dst->Geom.Edge[e].Axis[VemoElmObjInfo_EdgeAxis::Std_NonCrease()].Qz =
+      m_Info0->Geom.Edge[e].Qz[VemoElmObjInfo_EdgeQzTmp::Std_Crease_Left()];
 }
 
 void VemoParamObjMakeParam::CopyQz_Edge_StdOpenEdge1(unsigned long e) {
-  m_Dst->Geom.Edge[e].Axis[EA::Std_NonCrease()].Qz =
-      Negated(m_Info0->Geom.Edge[e].Qz[EQ::Std_Crease_Right()]);
+  m_Dst->Geom.Edge[e].Axis[VemoElmObjInfo_EdgeAxis::Std_NonCrease()].Qz =
+      Negated(m_Info0->Geom.Edge[e].Qz[VemoElmObjInfo_EdgeQzTmp::Std_Crease_Right()]);
 }
 
 void VemoParamObjMakeParam::CopyQz_Edge_StdCrease(unsigned long e) {
   VemoElmObjDstGen_EdgeAxis* axis = m_Dst->Geom.Edge[e].Axis;
   const VemoBezier3* row = m_Info0->Geom.Edge[e].Qz;
-  axis[EA::Std_Crease_Left()].Qz = row[EQ::Std_Crease_Left()];
-  axis[EA::Std_Crease_Right()].Qz = Negated(row[EQ::Std_Crease_Right()]);
+  axis[VemoElmObjInfo_EdgeAxis::Std_Crease_Left()].Qz =
+      row[VemoElmObjInfo_EdgeQzTmp::Std_Crease_Left()];
+  axis[VemoElmObjInfo_EdgeAxis::Std_Crease_Right()].Qz =
+      Negated(row[VemoElmObjInfo_EdgeQzTmp::Std_Crease_Right()]);
 }
 
 void VemoParamObjMakeParam::CopyQz_Edge_ExtSmooth(unsigned long e) {
   VemoElmObjDstGen_EdgeAxis* axis = m_Dst->Geom.Edge[e].Axis;
   const VemoBezier3* row = m_Info0->Geom.Edge[e].Qz;
-  axis[EA::Ext_Start_NonCrease()].Qz = row[EQ::Ext_Start_Crease_Left()];
-  axis[EA::Ext_End_NonCrease()].Qz = row[EQ::Ext_End_Crease_Left()];
-  axis[EA::Ext_All_NonCrease()].Qz = row[EQ::Ext_All_Crease_Left()];
+  axis[VemoElmObjInfo_EdgeAxis::Ext_Start_NonCrease()].Qz =
+      row[VemoElmObjInfo_EdgeQzTmp::Ext_Start_Crease_Left()];
+  axis[VemoElmObjInfo_EdgeAxis::Ext_End_NonCrease()].Qz =
+      row[VemoElmObjInfo_EdgeQzTmp::Ext_End_Crease_Left()];
+  axis[VemoElmObjInfo_EdgeAxis::Ext_All_NonCrease()].Qz =
+      row[VemoElmObjInfo_EdgeQzTmp::Ext_All_Crease_Left()];
 }
 
 void VemoParamObjMakeParam::CopyQz_Edge_ExtCrease(unsigned long e, const bool* start,
@@ -431,27 +440,37 @@ void VemoParamObjMakeParam::MakeQz_NonStdSurface() {
   unsigned long r = 0;
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
     switch (surface[s].SurfaceType) {
-      case K::Standard:
+      case VemoElmObjInfo_SurfaceKind::Standard:
         continue;
-      case K::NPolygon:
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
         for (unsigned short k = 0; k < surface[s].NumSurfaceVertex; ++k) {
-          AveQz_NonStdSurfaceMain(r, NQ::QzNo_NPoly_Start(k), NQ::QzNo_NPoly_End(k));
-          CopyQz_NonStdSurfaceMain(r, NA::AxisNo_NPoly(k), NQ::QzNo_NPoly_Start(k));
+          AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_Start(k),
+                                  VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_End(k));
+          CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_NPoly(k),
+                                   VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_Start(k));
         }
         break;
-      case K::PairNPolyU:
-        AveQz_NonStdSurfaceMain(r, NQ::QzNo_PairNPolyU_Left(), NQ::QzNo_PairNPolyU_Right());
-        CopyQz_NonStdSurfaceMain(r, NA::AxisNo_PairNPolyU(), NQ::QzNo_PairNPolyU_Left());
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+        AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Left(),
+                                VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Right());
+        CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyU(),
+                                 VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Left());
         break;
-      case K::PairNPolyV:
-        AveQz_NonStdSurfaceMain(r, NQ::QzNo_PairNPolyV_Bottom(), NQ::QzNo_PairNPolyV_Top());
-        CopyQz_NonStdSurfaceMain(r, NA::AxisNo_PairNPolyV(), NQ::QzNo_PairNPolyV_Bottom());
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+        AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Bottom(),
+                                VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Top());
+        CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyV(),
+                                 VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Bottom());
         break;
-      case K::PairNPolyUV:
-        AveQz_NonStdSurfaceMain(r, NQ::QzNo_PairNPolyUV_U_Left(), NQ::QzNo_PairNPolyUV_U_Right());
-        AveQz_NonStdSurfaceMain(r, NQ::QzNo_PairNPolyUV_V_Bottom(), NQ::QzNo_PairNPolyUV_V_Top());
-        CopyQz_NonStdSurfaceMain(r, NA::AxisNo_PairNPolyUV_U(), NQ::QzNo_PairNPolyUV_U_Left());
-        CopyQz_NonStdSurfaceMain(r, NA::AxisNo_PairNPolyUV_V(), NQ::QzNo_PairNPolyUV_V_Bottom());
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+        AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_U_Left(),
+                                VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_U_Right());
+        AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Bottom(),
+                                VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Top());
+        CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_U(),
+                                 VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_U_Left());
+        CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_V(),
+                                 VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Bottom());
         break;
       default:
         break;

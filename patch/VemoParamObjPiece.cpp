@@ -13,149 +13,273 @@
 
 namespace {
 
-using C = VemoParamObjPiece_Corner;
-using S = VemoParamObjPiece_Side;
-using SI = VemoElmObjInfo_SurfaceInner;
-using SP = VemoElmObjInfo_SurfaceParam;
-using NA = VemoElmObjInfo_NonStdSurfaceAxis;
-using NQ = VemoElmObjInfo_NonStdSurfaceQzTmp;
-using EA = VemoElmObjInfo_EdgeAxis;
-using EQ = VemoElmObjInfo_EdgeQzTmp;
-
-constexpr C V(unsigned short k) { return C{C::Vertex, k}; }
-constexpr C M(unsigned short k) { return C{C::Center, k}; }
+constexpr VemoParamObjPiece_Corner V(unsigned short k) {
+  return VemoParamObjPiece_Corner{VemoParamObjPiece_Corner::Vertex, k};
+}
+constexpr VemoParamObjPiece_Corner M(unsigned short k) {
+  return VemoParamObjPiece_Corner{VemoParamObjPiece_Corner::Center, k};
+}
 
 // A side on the edge of surface side `unit`.
-constexpr S Edge(unsigned char kind, unsigned short unit, unsigned char cross0,
-                 unsigned char cross1, bool isDouble = false) {
-  return S{kind, unit, 0, {0, 0}, 0, {cross0, cross1}, isDouble};
+constexpr VemoParamObjPiece_Side Edge(unsigned char kind, unsigned short unit, unsigned char cross0,
+                                      unsigned char cross1, bool isDouble = false) {
+  return VemoParamObjPiece_Side{kind, unit, 0, {0, 0}, 0, {cross0, cross1}, isDouble};
 }
 // A side on an internal curve with frame `axis` and middle control points in0, in1.
-constexpr S Curve(unsigned char kind, unsigned short axis, unsigned char in0, unsigned char in1,
-                  unsigned short qzRow, unsigned char cross0, unsigned char cross1) {
-  return S{kind, 0, axis, {in0, in1}, qzRow, {cross0, cross1}, false};
+constexpr VemoParamObjPiece_Side Curve(unsigned char kind, unsigned short axis, unsigned char in0,
+                                       unsigned char in1, unsigned short qzRow,
+                                       unsigned char cross0, unsigned char cross1) {
+  return VemoParamObjPiece_Side{kind, 0, axis, {in0, in1}, qzRow, {cross0, cross1}, false};
 }
 
 const VemoParamObjPiece kFixed[VemoParamObjPiece::NumFixed] = {
     // Standard: the whole surface.
     {false,
      {V(0), V(1), V(2), V(3)},
-     {Edge(S::WholeByType, 0, SI::Std_BottomStart_Vec(), SI::Std_BottomEnd_Vec()),
-      Edge(S::WholeByType, 1, SI::Std_RightStart_Vec(), SI::Std_RightEnd_Vec()),
-      Edge(S::WholeByType, 2, SI::Std_TopStart_Vec(), SI::Std_TopEnd_Vec()),
-      Edge(S::WholeByType, 3, SI::Std_LeftStart_Vec(), SI::Std_LeftEnd_Vec())},
-     {SP::Std_Bottom(), SP::Std_Right(), SP::Std_Top(), SP::Std_Left()}},
+     {Edge(VemoParamObjPiece_Side::WholeByType, 0,
+           VemoElmObjInfo_SurfaceInner::Std_BottomStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::Std_BottomEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 1,
+           VemoElmObjInfo_SurfaceInner::Std_RightStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::Std_RightEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 2, VemoElmObjInfo_SurfaceInner::Std_TopStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::Std_TopEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 3, VemoElmObjInfo_SurfaceInner::Std_LeftStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::Std_LeftEnd_Vec())},
+     {VemoElmObjInfo_SurfaceParam::Std_Bottom(), VemoElmObjInfo_SurfaceParam::Std_Right(),
+      VemoElmObjInfo_SurfaceParam::Std_Top(), VemoElmObjInfo_SurfaceParam::Std_Left()}},
     // NPolyU_Left: corners 0 and 3, the U curve forward.
     {true,
      {V(0), M(0), M(2), V(3)},
-     {Edge(S::StartHalf, 0, SI::PairU_BottomStart_Vec(), SI::PairU_BottomStartMid_Vec()),
-      Curve(S::CurveForward, NA::AxisNo_PairNPolyU(), SI::PairU_BottomCenter_Pos(),
-            SI::PairU_TopCenter_Pos(), NQ::QzNo_PairNPolyU_Left(), SI::PairU_ReafBottomStart_Vec(),
-            SI::PairU_ReafTopEnd_Vec()),
-      Edge(S::EndHalf, 2, SI::PairU_TopEndMid_Vec(), SI::PairU_TopEnd_Vec()),
-      Edge(S::WholeByType, 3, SI::PairU_LeftStart_Vec(), SI::PairU_LeftEnd_Vec())},
-     {SP::PairU_Start_Bottom(), SP::PairU_Start_Right(), SP::PairU_Start_Top(),
-      SP::PairU_Start_Left()}},
+     {Edge(VemoParamObjPiece_Side::StartHalf, 0,
+           VemoElmObjInfo_SurfaceInner::PairU_BottomStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_BottomStartMid_Vec()),
+      Curve(VemoParamObjPiece_Side::CurveForward,
+            VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyU(),
+            VemoElmObjInfo_SurfaceInner::PairU_BottomCenter_Pos(),
+            VemoElmObjInfo_SurfaceInner::PairU_TopCenter_Pos(),
+            VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Left(),
+            VemoElmObjInfo_SurfaceInner::PairU_ReafBottomStart_Vec(),
+            VemoElmObjInfo_SurfaceInner::PairU_ReafTopEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::EndHalf, 2, VemoElmObjInfo_SurfaceInner::PairU_TopEndMid_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_TopEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 3,
+           VemoElmObjInfo_SurfaceInner::PairU_LeftStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_LeftEnd_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairU_Start_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairU_Start_Right(),
+      VemoElmObjInfo_SurfaceParam::PairU_Start_Top(),
+      VemoElmObjInfo_SurfaceParam::PairU_Start_Left()}},
     // NPolyU_Right: corners 1 and 2, the U curve reversed.
     {true,
      {M(0), V(1), V(2), M(2)},
-     {Edge(S::EndHalf, 0, SI::PairU_BottomEndMid_Vec(), SI::PairU_BottomEnd_Vec()),
-      Edge(S::WholeByType, 1, SI::PairU_RightStart_Vec(), SI::PairU_RightEnd_Vec()),
-      Edge(S::StartHalf, 2, SI::PairU_TopStart_Vec(), SI::PairU_TopStartMid_Vec()),
-      Curve(S::CurveReversed, NA::AxisNo_PairNPolyU(), SI::PairU_BottomCenter_Pos(),
-            SI::PairU_TopCenter_Pos(), NQ::QzNo_PairNPolyU_Right(), SI::PairU_ReafTopStart_Vec(),
-            SI::PairU_ReafBottomEnd_Vec())},
-     {SP::PairU_End_Bottom(), SP::PairU_End_Right(), SP::PairU_End_Top(), SP::PairU_End_Left()}},
+     {Edge(VemoParamObjPiece_Side::EndHalf, 0,
+           VemoElmObjInfo_SurfaceInner::PairU_BottomEndMid_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_BottomEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 1,
+           VemoElmObjInfo_SurfaceInner::PairU_RightStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_RightEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::StartHalf, 2, VemoElmObjInfo_SurfaceInner::PairU_TopStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_TopStartMid_Vec()),
+      Curve(VemoParamObjPiece_Side::CurveReversed,
+            VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyU(),
+            VemoElmObjInfo_SurfaceInner::PairU_BottomCenter_Pos(),
+            VemoElmObjInfo_SurfaceInner::PairU_TopCenter_Pos(),
+            VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Right(),
+            VemoElmObjInfo_SurfaceInner::PairU_ReafTopStart_Vec(),
+            VemoElmObjInfo_SurfaceInner::PairU_ReafBottomEnd_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairU_End_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairU_End_Right(), VemoElmObjInfo_SurfaceParam::PairU_End_Top(),
+      VemoElmObjInfo_SurfaceParam::PairU_End_Left()}},
     // NPolyU_All: the whole surface; the unsplit sides reuse the halves' doubled vectors.
     {true,
      {V(0), V(1), V(2), V(3)},
-     {Edge(S::WholeExt, 0, SI::PairU_OverlayBottomStart_Vec(), SI::PairU_OverlayBottomEnd_Vec()),
-      Edge(S::WholeByType, 1, SI::PairU_RightStart_Vec(), SI::PairU_RightEnd_Vec(), true),
-      Edge(S::WholeExt, 2, SI::PairU_OverlayTopStart_Vec(), SI::PairU_OverlayTopEnd_Vec()),
-      Edge(S::WholeByType, 3, SI::PairU_LeftStart_Vec(), SI::PairU_LeftEnd_Vec(), true)},
-     {SP::PairU_All_Bottom(), SP::PairU_All_Right(), SP::PairU_All_Top(), SP::PairU_All_Left()}},
+     {Edge(VemoParamObjPiece_Side::WholeExt, 0,
+           VemoElmObjInfo_SurfaceInner::PairU_OverlayBottomStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_OverlayBottomEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 1,
+           VemoElmObjInfo_SurfaceInner::PairU_RightStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_RightEnd_Vec(), true),
+      Edge(VemoParamObjPiece_Side::WholeExt, 2,
+           VemoElmObjInfo_SurfaceInner::PairU_OverlayTopStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_OverlayTopEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 3,
+           VemoElmObjInfo_SurfaceInner::PairU_LeftStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairU_LeftEnd_Vec(), true)},
+     {VemoElmObjInfo_SurfaceParam::PairU_All_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairU_All_Right(), VemoElmObjInfo_SurfaceParam::PairU_All_Top(),
+      VemoElmObjInfo_SurfaceParam::PairU_All_Left()}},
     // NPolyV_Bottom: corners 0 and 1, the V curve forward.
     {true,
      {V(0), V(1), M(1), M(3)},
-     {Edge(S::WholeByType, 0, SI::PairV_BottomStart_Vec(), SI::PairV_BottomEnd_Vec()),
-      Edge(S::StartHalf, 1, SI::PairV_RightStart_Vec(), SI::PairV_RightStartMid_Vec()),
-      Curve(S::CurveForward, NA::AxisNo_PairNPolyV(), SI::PairV_RightCenter_Pos(),
-            SI::PairV_LeftCenter_Pos(), NQ::QzNo_PairNPolyV_Bottom(),
-            SI::PairV_ReafRightStart_Vec(), SI::PairV_ReafLeftEnd_Vec()),
-      Edge(S::EndHalf, 3, SI::PairV_LeftEndMid_Vec(), SI::PairV_LeftEnd_Vec())},
-     {SP::PairV_Start_Bottom(), SP::PairV_Start_Right(), SP::PairV_Start_Top(),
-      SP::PairV_Start_Left()}},
+     {Edge(VemoParamObjPiece_Side::WholeByType, 0,
+           VemoElmObjInfo_SurfaceInner::PairV_BottomStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_BottomEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::StartHalf, 1,
+           VemoElmObjInfo_SurfaceInner::PairV_RightStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_RightStartMid_Vec()),
+      Curve(VemoParamObjPiece_Side::CurveForward,
+            VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyV(),
+            VemoElmObjInfo_SurfaceInner::PairV_RightCenter_Pos(),
+            VemoElmObjInfo_SurfaceInner::PairV_LeftCenter_Pos(),
+            VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Bottom(),
+            VemoElmObjInfo_SurfaceInner::PairV_ReafRightStart_Vec(),
+            VemoElmObjInfo_SurfaceInner::PairV_ReafLeftEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::EndHalf, 3, VemoElmObjInfo_SurfaceInner::PairV_LeftEndMid_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_LeftEnd_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairV_Start_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairV_Start_Right(),
+      VemoElmObjInfo_SurfaceParam::PairV_Start_Top(),
+      VemoElmObjInfo_SurfaceParam::PairV_Start_Left()}},
     // NPolyV_Top: corners 2 and 3, the V curve reversed.
     {true,
      {M(3), M(1), V(2), V(3)},
-     {Curve(S::CurveReversed, NA::AxisNo_PairNPolyV(), SI::PairV_RightCenter_Pos(),
-            SI::PairV_LeftCenter_Pos(), NQ::QzNo_PairNPolyV_Top(), SI::PairV_ReafLeftStart_Vec(),
-            SI::PairV_ReafRightEnd_Vec()),
-      Edge(S::EndHalf, 1, SI::PairV_RightEndMid_Vec(), SI::PairV_RightEnd_Vec()),
-      Edge(S::WholeByType, 2, SI::PairV_TopStart_Vec(), SI::PairV_TopEnd_Vec()),
-      Edge(S::StartHalf, 3, SI::PairV_LeftStart_Vec(), SI::PairV_LeftStartMid_Vec())},
-     {SP::PairV_End_Bottom(), SP::PairV_End_Right(), SP::PairV_End_Top(), SP::PairV_End_Left()}},
+     {Curve(VemoParamObjPiece_Side::CurveReversed,
+            VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyV(),
+            VemoElmObjInfo_SurfaceInner::PairV_RightCenter_Pos(),
+            VemoElmObjInfo_SurfaceInner::PairV_LeftCenter_Pos(),
+            VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Top(),
+            VemoElmObjInfo_SurfaceInner::PairV_ReafLeftStart_Vec(),
+            VemoElmObjInfo_SurfaceInner::PairV_ReafRightEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::EndHalf, 1, VemoElmObjInfo_SurfaceInner::PairV_RightEndMid_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_RightEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 2,
+           VemoElmObjInfo_SurfaceInner::PairV_TopStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_TopEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::StartHalf, 3, VemoElmObjInfo_SurfaceInner::PairV_LeftStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_LeftStartMid_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairV_End_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairV_End_Right(), VemoElmObjInfo_SurfaceParam::PairV_End_Top(),
+      VemoElmObjInfo_SurfaceParam::PairV_End_Left()}},
     // NPolyV_All.
     {true,
      {V(0), V(1), V(2), V(3)},
-     {Edge(S::WholeByType, 0, SI::PairV_BottomStart_Vec(), SI::PairV_BottomEnd_Vec(), true),
-      Edge(S::WholeExt, 1, SI::PairV_OverlayRightStart_Vec(), SI::PairV_OverlayRightEnd_Vec()),
-      Edge(S::WholeByType, 2, SI::PairV_TopStart_Vec(), SI::PairV_TopEnd_Vec(), true),
-      Edge(S::WholeExt, 3, SI::PairV_OverlayLeftStart_Vec(), SI::PairV_OverlayLeftEnd_Vec())},
-     {SP::PairV_All_Bottom(), SP::PairV_All_Right(), SP::PairV_All_Top(), SP::PairV_All_Left()}},
+     {Edge(VemoParamObjPiece_Side::WholeByType, 0,
+           VemoElmObjInfo_SurfaceInner::PairV_BottomStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_BottomEnd_Vec(), true),
+      Edge(VemoParamObjPiece_Side::WholeExt, 1,
+           VemoElmObjInfo_SurfaceInner::PairV_OverlayRightStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_OverlayRightEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeByType, 2,
+           VemoElmObjInfo_SurfaceInner::PairV_TopStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_TopEnd_Vec(), true),
+      Edge(VemoParamObjPiece_Side::WholeExt, 3,
+           VemoElmObjInfo_SurfaceInner::PairV_OverlayLeftStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairV_OverlayLeftEnd_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairV_All_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairV_All_Right(), VemoElmObjInfo_SurfaceParam::PairV_All_Top(),
+      VemoElmObjInfo_SurfaceParam::PairV_All_Left()}},
     // NPolyUV_U_Left.
     {true,
      {V(0), M(0), M(2), V(3)},
-     {Edge(S::StartHalf, 0, SI::PairUV_U_BottomStart_Vec(), SI::PairUV_U_BottomStartMid_Vec()),
-      Curve(S::CurveForward, NA::AxisNo_PairNPolyUV_U(), SI::PairUV_U_BottomCenter_Pos(),
-            SI::PairUV_U_TopCenter_Pos(), NQ::QzNo_PairNPolyUV_U_Left(),
-            SI::PairUV_U_ReafBottomStart_Vec(), SI::PairUV_U_ReafTopEnd_Vec()),
-      Edge(S::EndHalf, 2, SI::PairUV_U_TopEndMid_Vec(), SI::PairUV_U_TopEnd_Vec()),
-      Edge(S::WholeExt, 3, SI::PairUV_U_LeftStart_Vec(), SI::PairUV_U_LeftEnd_Vec())},
-     {SP::PairUV_U_Start_Bottom(), SP::PairUV_U_Start_Right(), SP::PairUV_U_Start_Top(),
-      SP::PairUV_U_Start_Left()}},
+     {Edge(VemoParamObjPiece_Side::StartHalf, 0,
+           VemoElmObjInfo_SurfaceInner::PairUV_U_BottomStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_U_BottomStartMid_Vec()),
+      Curve(VemoParamObjPiece_Side::CurveForward,
+            VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_U(),
+            VemoElmObjInfo_SurfaceInner::PairUV_U_BottomCenter_Pos(),
+            VemoElmObjInfo_SurfaceInner::PairUV_U_TopCenter_Pos(),
+            VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_U_Left(),
+            VemoElmObjInfo_SurfaceInner::PairUV_U_ReafBottomStart_Vec(),
+            VemoElmObjInfo_SurfaceInner::PairUV_U_ReafTopEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::EndHalf, 2,
+           VemoElmObjInfo_SurfaceInner::PairUV_U_TopEndMid_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_U_TopEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeExt, 3,
+           VemoElmObjInfo_SurfaceInner::PairUV_U_LeftStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_U_LeftEnd_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairUV_U_Start_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairUV_U_Start_Right(),
+      VemoElmObjInfo_SurfaceParam::PairUV_U_Start_Top(),
+      VemoElmObjInfo_SurfaceParam::PairUV_U_Start_Left()}},
     // NPolyUV_U_Right.
     {true,
      {M(0), V(1), V(2), M(2)},
-     {Edge(S::EndHalf, 0, SI::PairUV_U_BottomEndMid_Vec(), SI::PairUV_U_BottomEnd_Vec()),
-      Edge(S::WholeExt, 1, SI::PairUV_U_RightStart_Vec(), SI::PairUV_U_RightEnd_Vec()),
-      Edge(S::StartHalf, 2, SI::PairUV_U_TopStart_Vec(), SI::PairUV_U_TopStartMid_Vec()),
-      Curve(S::CurveReversed, NA::AxisNo_PairNPolyUV_U(), SI::PairUV_U_BottomCenter_Pos(),
-            SI::PairUV_U_TopCenter_Pos(), NQ::QzNo_PairNPolyUV_U_Right(),
-            SI::PairUV_U_ReafTopStart_Vec(), SI::PairUV_U_ReafBottomEnd_Vec())},
-     {SP::PairUV_U_End_Bottom(), SP::PairUV_U_End_Right(), SP::PairUV_U_End_Top(),
-      SP::PairUV_U_End_Left()}},
+     {Edge(VemoParamObjPiece_Side::EndHalf, 0,
+           VemoElmObjInfo_SurfaceInner::PairUV_U_BottomEndMid_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_U_BottomEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeExt, 1,
+           VemoElmObjInfo_SurfaceInner::PairUV_U_RightStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_U_RightEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::StartHalf, 2,
+           VemoElmObjInfo_SurfaceInner::PairUV_U_TopStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_U_TopStartMid_Vec()),
+      Curve(VemoParamObjPiece_Side::CurveReversed,
+            VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_U(),
+            VemoElmObjInfo_SurfaceInner::PairUV_U_BottomCenter_Pos(),
+            VemoElmObjInfo_SurfaceInner::PairUV_U_TopCenter_Pos(),
+            VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_U_Right(),
+            VemoElmObjInfo_SurfaceInner::PairUV_U_ReafTopStart_Vec(),
+            VemoElmObjInfo_SurfaceInner::PairUV_U_ReafBottomEnd_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairUV_U_End_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairUV_U_End_Right(),
+      VemoElmObjInfo_SurfaceParam::PairUV_U_End_Top(),
+      VemoElmObjInfo_SurfaceParam::PairUV_U_End_Left()}},
     // NPolyUV_V_Bottom.
     {true,
      {V(0), V(1), M(1), M(3)},
-     {Edge(S::WholeExt, 0, SI::PairUV_V_BottomStart_Vec(), SI::PairUV_V_BottomEnd_Vec()),
-      Edge(S::StartHalf, 1, SI::PairUV_V_RightStart_Vec(), SI::PairUV_V_RightStartMid_Vec()),
-      Curve(S::CurveForward, NA::AxisNo_PairNPolyUV_V(), SI::PairUV_V_RightCenter_Pos(),
-            SI::PairUV_V_LeftCenter_Pos(), NQ::QzNo_PairNPolyUV_V_Bottom(),
-            SI::PairUV_V_ReafRightStart_Vec(), SI::PairUV_V_ReafLeftEnd_Vec()),
-      Edge(S::EndHalf, 3, SI::PairUV_V_LeftEndMid_Vec(), SI::PairUV_V_LeftEnd_Vec())},
-     {SP::PairUV_V_Start_Bottom(), SP::PairUV_V_Start_Right(), SP::PairUV_V_Start_Top(),
-      SP::PairUV_V_Start_Left()}},
+     {Edge(VemoParamObjPiece_Side::WholeExt, 0,
+           VemoElmObjInfo_SurfaceInner::PairUV_V_BottomStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_V_BottomEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::StartHalf, 1,
+           VemoElmObjInfo_SurfaceInner::PairUV_V_RightStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_V_RightStartMid_Vec()),
+      Curve(VemoParamObjPiece_Side::CurveForward,
+            VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_V(),
+            VemoElmObjInfo_SurfaceInner::PairUV_V_RightCenter_Pos(),
+            VemoElmObjInfo_SurfaceInner::PairUV_V_LeftCenter_Pos(),
+            VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Bottom(),
+            VemoElmObjInfo_SurfaceInner::PairUV_V_ReafRightStart_Vec(),
+            VemoElmObjInfo_SurfaceInner::PairUV_V_ReafLeftEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::EndHalf, 3,
+           VemoElmObjInfo_SurfaceInner::PairUV_V_LeftEndMid_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_V_LeftEnd_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairUV_V_Start_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairUV_V_Start_Right(),
+      VemoElmObjInfo_SurfaceParam::PairUV_V_Start_Top(),
+      VemoElmObjInfo_SurfaceParam::PairUV_V_Start_Left()}},
     // NPolyUV_V_Top.
     {true,
      {M(3), M(1), V(2), V(3)},
-     {Curve(S::CurveReversed, NA::AxisNo_PairNPolyUV_V(), SI::PairUV_V_RightCenter_Pos(),
-            SI::PairUV_V_LeftCenter_Pos(), NQ::QzNo_PairNPolyUV_V_Top(),
-            SI::PairUV_V_ReafLeftStart_Vec(), SI::PairUV_V_ReafRightEnd_Vec()),
-      Edge(S::EndHalf, 1, SI::PairUV_V_RightEndMid_Vec(), SI::PairUV_V_RightEnd_Vec()),
-      Edge(S::WholeExt, 2, SI::PairUV_V_TopStart_Vec(), SI::PairUV_V_TopEnd_Vec()),
-      Edge(S::StartHalf, 3, SI::PairUV_V_LeftStart_Vec(), SI::PairUV_V_LeftStartMid_Vec())},
-     {SP::PairUV_V_End_Bottom(), SP::PairUV_V_End_Right(), SP::PairUV_V_End_Top(),
-      SP::PairUV_V_End_Left()}},
+     {Curve(VemoParamObjPiece_Side::CurveReversed,
+            VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_V(),
+            VemoElmObjInfo_SurfaceInner::PairUV_V_RightCenter_Pos(),
+            VemoElmObjInfo_SurfaceInner::PairUV_V_LeftCenter_Pos(),
+            VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Top(),
+            VemoElmObjInfo_SurfaceInner::PairUV_V_ReafLeftStart_Vec(),
+            VemoElmObjInfo_SurfaceInner::PairUV_V_ReafRightEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::EndHalf, 1,
+           VemoElmObjInfo_SurfaceInner::PairUV_V_RightEndMid_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_V_RightEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::WholeExt, 2,
+           VemoElmObjInfo_SurfaceInner::PairUV_V_TopStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_V_TopEnd_Vec()),
+      Edge(VemoParamObjPiece_Side::StartHalf, 3,
+           VemoElmObjInfo_SurfaceInner::PairUV_V_LeftStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_V_LeftStartMid_Vec())},
+     {VemoElmObjInfo_SurfaceParam::PairUV_V_End_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairUV_V_End_Right(),
+      VemoElmObjInfo_SurfaceParam::PairUV_V_End_Top(),
+      VemoElmObjInfo_SurfaceParam::PairUV_V_End_Left()}},
     // NPolyUV_All: the halves' whole-side vectors, doubled.
     {true,
      {V(0), V(1), V(2), V(3)},
-     {Edge(S::WholeExt, 0, SI::PairUV_V_BottomStart_Vec(), SI::PairUV_V_BottomEnd_Vec(), true),
-      Edge(S::WholeExt, 1, SI::PairUV_U_RightStart_Vec(), SI::PairUV_U_RightEnd_Vec(), true),
-      Edge(S::WholeExt, 2, SI::PairUV_V_TopStart_Vec(), SI::PairUV_V_TopEnd_Vec(), true),
-      Edge(S::WholeExt, 3, SI::PairUV_U_LeftStart_Vec(), SI::PairUV_U_LeftEnd_Vec(), true)},
-     {SP::PairUV_All_Bottom(), SP::PairUV_All_Right(), SP::PairUV_All_Top(),
-      SP::PairUV_All_Left()}},
+     {Edge(VemoParamObjPiece_Side::WholeExt, 0,
+           VemoElmObjInfo_SurfaceInner::PairUV_V_BottomStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_V_BottomEnd_Vec(), true),
+      Edge(VemoParamObjPiece_Side::WholeExt, 1,
+           VemoElmObjInfo_SurfaceInner::PairUV_U_RightStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_U_RightEnd_Vec(), true),
+      Edge(VemoParamObjPiece_Side::WholeExt, 2,
+           VemoElmObjInfo_SurfaceInner::PairUV_V_TopStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_V_TopEnd_Vec(), true),
+      Edge(VemoParamObjPiece_Side::WholeExt, 3,
+           VemoElmObjInfo_SurfaceInner::PairUV_U_LeftStart_Vec(),
+           VemoElmObjInfo_SurfaceInner::PairUV_U_LeftEnd_Vec(), true)},
+     {VemoElmObjInfo_SurfaceParam::PairUV_All_Bottom(),
+      VemoElmObjInfo_SurfaceParam::PairUV_All_Right(),
+      VemoElmObjInfo_SurfaceParam::PairUV_All_Top(),
+      VemoElmObjInfo_SurfaceParam::PairUV_All_Left()}},
 };
 
 }  // namespace
@@ -169,41 +293,57 @@ VemoParamObjPiece VemoParamObjPiece::NPolygon(unsigned short i, unsigned short n
   const unsigned short p = static_cast<unsigned short>((i + n - 1) % n);
   return VemoParamObjPiece{
       false,
-      {C{C::Origin, 0}, M(p), V(i), M(i)},
-      {Curve(S::CurveReversed, NA::AxisNo_NPoly(p), SI::NPoly_RimCenter_Pos(p, n),
-             SI::NPoly_RadMidIn_Pos(p, n), NQ::QzNo_NPoly_End(p), SI::NPoly_RadRightIn_Vec(p, n),
-             SI::NPoly_RadRightOut_Vec(p, n)),
-       Edge(S::EndHalf, p, SI::NPoly_RimRightMid_Vec(p, n), SI::NPoly_RimRight_Vec(p, n)),
-       Edge(S::StartHalf, i, SI::NPoly_RimLeft_Vec(i, n), SI::NPoly_RimLeftMid_Vec(i, n)),
-       Curve(S::CurveForward, NA::AxisNo_NPoly(i), SI::NPoly_RimCenter_Pos(i, n),
-             SI::NPoly_RadMidIn_Pos(i, n), NQ::QzNo_NPoly_Start(i), SI::NPoly_RadLeftOut_Vec(i, n),
-             SI::NPoly_RadLeftIn_Vec(i, n))},
-      {SP::NPoly_RadRight(p, n), SP::NPoly_RimRight(p, n), SP::NPoly_RimLeft(i, n),
-       SP::NPoly_RadLeft(i, n)}};
+      {VemoParamObjPiece_Corner{VemoParamObjPiece_Corner::Origin, 0}, M(p), V(i), M(i)},
+      {Curve(VemoParamObjPiece_Side::CurveReversed,
+             VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_NPoly(p),
+             VemoElmObjInfo_SurfaceInner::NPoly_RimCenter_Pos(p, n),
+             VemoElmObjInfo_SurfaceInner::NPoly_RadMidIn_Pos(p, n),
+             VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_End(p),
+             VemoElmObjInfo_SurfaceInner::NPoly_RadRightIn_Vec(p, n),
+             VemoElmObjInfo_SurfaceInner::NPoly_RadRightOut_Vec(p, n)),
+       Edge(VemoParamObjPiece_Side::EndHalf, p,
+            VemoElmObjInfo_SurfaceInner::NPoly_RimRightMid_Vec(p, n),
+            VemoElmObjInfo_SurfaceInner::NPoly_RimRight_Vec(p, n)),
+       Edge(VemoParamObjPiece_Side::StartHalf, i,
+            VemoElmObjInfo_SurfaceInner::NPoly_RimLeft_Vec(i, n),
+            VemoElmObjInfo_SurfaceInner::NPoly_RimLeftMid_Vec(i, n)),
+       Curve(VemoParamObjPiece_Side::CurveForward,
+             VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_NPoly(i),
+             VemoElmObjInfo_SurfaceInner::NPoly_RimCenter_Pos(i, n),
+             VemoElmObjInfo_SurfaceInner::NPoly_RadMidIn_Pos(i, n),
+             VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_Start(i),
+             VemoElmObjInfo_SurfaceInner::NPoly_RadLeftOut_Vec(i, n),
+             VemoElmObjInfo_SurfaceInner::NPoly_RadLeftIn_Vec(i, n))},
+      {VemoElmObjInfo_SurfaceParam::NPoly_RadRight(p, n),
+       VemoElmObjInfo_SurfaceParam::NPoly_RimRight(p, n),
+       VemoElmObjInfo_SurfaceParam::NPoly_RimLeft(i, n),
+       VemoElmObjInfo_SurfaceParam::NPoly_RadLeft(i, n)}};
 }
 
 unsigned char VemoParamObjPiece::EdgeSideKind(unsigned char kind, unsigned char edgeType) {
-  if (kind != S::WholeByType) return kind;
+  if (kind != VemoParamObjPiece_Side::WholeByType) return kind;
   switch (edgeType) {
     case VemoElmObjInfo_EdgeKind::Std:
-      return S::WholeStd;
+      return VemoParamObjPiece_Side::WholeStd;
     case VemoElmObjInfo_EdgeKind::Ext:
-      return S::WholeExt;
+      return VemoParamObjPiece_Side::WholeExt;
     default:
-      return S::NoSide;
+      return VemoParamObjPiece_Side::NoSide;
   }
 }
 
 unsigned char VemoParamObjPiece::NonCreaseAxisNo(unsigned char kind, bool rev) {
   switch (kind) {
-    case S::StartHalf:
-      return rev ? EA::Ext_End_NonCrease() : EA::Ext_Start_NonCrease();
-    case S::EndHalf:
-      return rev ? EA::Ext_Start_NonCrease() : EA::Ext_End_NonCrease();
-    case S::WholeExt:
-      return EA::Ext_All_NonCrease();
-    case S::WholeStd:
-      return EA::Std_NonCrease();
+    case VemoParamObjPiece_Side::StartHalf:
+      return rev ? VemoElmObjInfo_EdgeAxis::Ext_End_NonCrease()
+                 : VemoElmObjInfo_EdgeAxis::Ext_Start_NonCrease();
+    case VemoParamObjPiece_Side::EndHalf:
+      return rev ? VemoElmObjInfo_EdgeAxis::Ext_Start_NonCrease()
+                 : VemoElmObjInfo_EdgeAxis::Ext_End_NonCrease();
+    case VemoParamObjPiece_Side::WholeExt:
+      return VemoElmObjInfo_EdgeAxis::Ext_All_NonCrease();
+    case VemoParamObjPiece_Side::WholeStd:
+      return VemoElmObjInfo_EdgeAxis::Std_NonCrease();
     default:
       return gVemoNoByte;
   }
@@ -211,14 +351,18 @@ unsigned char VemoParamObjPiece::NonCreaseAxisNo(unsigned char kind, bool rev) {
 
 unsigned char VemoParamObjPiece::CreaseAxisNo(unsigned char kind, bool rev) {
   switch (kind) {
-    case S::StartHalf:
-      return rev ? EA::Ext_End_Crease_Right() : EA::Ext_Start_Crease_Left();
-    case S::EndHalf:
-      return rev ? EA::Ext_Start_Crease_Right() : EA::Ext_End_Crease_Left();
-    case S::WholeExt:
-      return rev ? EA::Ext_All_Crease_Right() : EA::Ext_All_Crease_Left();
-    case S::WholeStd:
-      return rev ? EA::Std_Crease_Right() : EA::Std_Crease_Left();
+    case VemoParamObjPiece_Side::StartHalf:
+      return rev ? VemoElmObjInfo_EdgeAxis::Ext_End_Crease_Right()
+                 : VemoElmObjInfo_EdgeAxis::Ext_Start_Crease_Left();
+    case VemoParamObjPiece_Side::EndHalf:
+      return rev ? VemoElmObjInfo_EdgeAxis::Ext_Start_Crease_Right()
+                 : VemoElmObjInfo_EdgeAxis::Ext_End_Crease_Left();
+    case VemoParamObjPiece_Side::WholeExt:
+      return rev ? VemoElmObjInfo_EdgeAxis::Ext_All_Crease_Right()
+                 : VemoElmObjInfo_EdgeAxis::Ext_All_Crease_Left();
+    case VemoParamObjPiece_Side::WholeStd:
+      return rev ? VemoElmObjInfo_EdgeAxis::Std_Crease_Right()
+                 : VemoElmObjInfo_EdgeAxis::Std_Crease_Left();
     default:
       return gVemoNoByte;
   }
@@ -226,14 +370,18 @@ unsigned char VemoParamObjPiece::CreaseAxisNo(unsigned char kind, bool rev) {
 
 unsigned char VemoParamObjPiece::EdgeQzNo(unsigned char kind, bool rev) {
   switch (kind) {
-    case S::StartHalf:
-      return rev ? EQ::Ext_End_Crease_Right() : EQ::Ext_Start_Crease_Left();
-    case S::EndHalf:
-      return rev ? EQ::Ext_Start_Crease_Right() : EQ::Ext_End_Crease_Left();
-    case S::WholeExt:
-      return rev ? EQ::Ext_All_Crease_Right() : EQ::Ext_All_Crease_Left();
-    case S::WholeStd:
-      return rev ? EQ::Std_Crease_Right() : EQ::Std_Crease_Left();
+    case VemoParamObjPiece_Side::StartHalf:
+      return rev ? VemoElmObjInfo_EdgeQzTmp::Ext_End_Crease_Right()
+                 : VemoElmObjInfo_EdgeQzTmp::Ext_Start_Crease_Left();
+    case VemoParamObjPiece_Side::EndHalf:
+      return rev ? VemoElmObjInfo_EdgeQzTmp::Ext_Start_Crease_Right()
+                 : VemoElmObjInfo_EdgeQzTmp::Ext_End_Crease_Left();
+    case VemoParamObjPiece_Side::WholeExt:
+      return rev ? VemoElmObjInfo_EdgeQzTmp::Ext_All_Crease_Right()
+                 : VemoElmObjInfo_EdgeQzTmp::Ext_All_Crease_Left();
+    case VemoParamObjPiece_Side::WholeStd:
+      return rev ? VemoElmObjInfo_EdgeQzTmp::Std_Crease_Right()
+                 : VemoElmObjInfo_EdgeQzTmp::Std_Crease_Left();
     default:
       return gVemoNoByte;
   }

@@ -7,10 +7,6 @@
 
 namespace {
 
-using S = VemoParamObjPiece_Side;
-using P = VemoParamObjPiece;
-using EO = VemoElmObjInfo_EdgeOuter;
-
 VemoAxis2 Negated(const VemoAxis2& a) { return VemoAxis2(-a.MainAxis(), -a.SubAxis()); }
 
 // corner + 2 (point - corner): the control point of the two halves joined into one cubic.
@@ -25,57 +21,58 @@ VemoVec3 Doubled(const VemoVec3& corner, const VemoVec3& point) {
 VemoParamObjToCore::VemoParamObjToCore(const VemoElmObjSrcParam_Object& src) : m_Src(&src) {}
 
 void VemoParamObjToCore::ObjToCore_Standard(unsigned long s, VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, 0, P::Fixed(P::Standard), in);
+  ObjToCore_Piece(s, 0, VemoParamObjPiece::Fixed(VemoParamObjPiece::Standard), in);
 }
 
 void VemoParamObjToCore::ObjToCore_NPolygon(unsigned long s, unsigned short i, unsigned long r,
                                             VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::NPolygon(i, m_Src->Topo.Surface[s].NumSurfaceVertex), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::NPolygon(i, m_Src->Topo.Surface[s].NumSurfaceVertex),
+                  in);
 }
 
 void VemoParamObjToCore::ObjToCore_NPolyU_Left(unsigned long s, unsigned long r,
                                                VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyU_Left), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyU_Left), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyU_Right(unsigned long s, unsigned long r,
                                                 VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyU_Right), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyU_Right), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyU_All(unsigned long s, unsigned long r,
                                               VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyU_All), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyU_All), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyV_Bottom(unsigned long s, unsigned long r,
                                                  VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyV_Bottom), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyV_Bottom), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyV_Top(unsigned long s, unsigned long r,
                                               VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyV_Top), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyV_Top), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyV_All(unsigned long s, unsigned long r,
                                               VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyV_All), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyV_All), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyUV_U_Left(unsigned long s, unsigned long r,
                                                   VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyUV_U_Left), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_U_Left), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyUV_U_Right(unsigned long s, unsigned long r,
                                                    VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyUV_U_Right), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_U_Right), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyUV_V_Bottom(unsigned long s, unsigned long r,
                                                     VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyUV_V_Bottom), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_V_Bottom), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyUV_V_Top(unsigned long s, unsigned long r,
                                                  VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyUV_V_Top), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_V_Top), in);
 }
 void VemoParamObjToCore::ObjToCore_NPolyUV_All(unsigned long s, unsigned long r,
                                                VemoParamCoreInfo0& in) const {
-  ObjToCore_Piece(s, r, P::Fixed(P::NPolyUV_All), in);
+  ObjToCore_Piece(s, r, VemoParamObjPiece::Fixed(VemoParamObjPiece::NPolyUV_All), in);
 }
 
 void VemoParamObjToCore::ObjToCore_Piece(unsigned long s, unsigned long r,
@@ -89,14 +86,15 @@ void VemoParamObjToCore::ObjToCore_Piece(unsigned long s, unsigned long r,
 void VemoParamObjToCore::ObjToCore_Vertex(unsigned long s, const VemoParamObjPiece& piece,
                                           VemoParamCoreInfo0& in) const {
   const VemoTopoN_SurfaceOne& surface = m_Src->Topo.Surface[s];
-  for (unsigned char k = 0; k < P::NumSide; ++k) {
+  for (unsigned char k = 0; k < VemoParamObjPiece::NumSide; ++k) {
     const VemoParamObjPiece_Corner& c = piece.Corner[k];
     switch (c.Kind) {
       case VemoParamObjPiece_Corner::Vertex:
         in.Pos[k] = m_Src->Topo.Vertex[surface.Unit[c.Unit].VertexNo].Pos;
         break;
       case VemoParamObjPiece_Corner::Center:
-        in.Pos[k] = m_Src->Geom.Edge[surface.Unit[c.Unit].EdgeNo].Outer[EO::Ext_Center_Pos()];
+        in.Pos[k] = m_Src->Geom.Edge[surface.Unit[c.Unit].EdgeNo]
+                        .Outer[VemoElmObjInfo_EdgeOuter::Ext_Center_Pos()];
         break;
       default:
         in.Pos[k] =
@@ -110,12 +108,13 @@ void VemoParamObjToCore::ObjToCore_Vertex(unsigned long s, const VemoParamObjPie
 void VemoParamObjToCore::ObjToCore_Edge(unsigned long s, unsigned long r,
                                         const VemoParamObjPiece& piece,
                                         VemoParamCoreInfo0& in) const {
-  for (unsigned char k = 0; k < P::NumSide; ++k) {
+  for (unsigned char k = 0; k < VemoParamObjPiece::NumSide; ++k) {
     const VemoParamObjPiece_Side& side = piece.Side[k];
     if (side.IsCurve()) {
       CurveSide(s, r, side, in.Side[k]);
     } else {
-      EdgeSide(s, piece.IsPair, side, in.Pos[k], in.Pos[(k + 1) % P::NumSide], in.Side[k]);
+      EdgeSide(s, piece.IsPair, side, in.Pos[k], in.Pos[(k + 1) % VemoParamObjPiece::NumSide],
+               in.Side[k]);
     }
   }
 }
@@ -129,29 +128,38 @@ void VemoParamObjToCore::EdgeSide(unsigned long s, bool isPair, const VemoParamO
   const bool rev = unit.IsRevEdge;
   const VemoVec3* o = geom.Outer;
   out.IsSmooth = edge.IsSmooth;
-  const unsigned char kind = P::EdgeSideKind(side.Kind, edge.EdgeType);
+  const unsigned char kind = VemoParamObjPiece::EdgeSideKind(side.Kind, edge.EdgeType);
   switch (kind) {
-    case S::StartHalf:
-      out.Outer[0] = rev ? o[EO::Ext_End_Pos()] : o[EO::Ext_Start_Pos()];
-      out.Outer[1] = rev ? o[EO::Ext_EndMid_Pos()] : o[EO::Ext_StartMid_Pos()];
+    case VemoParamObjPiece_Side::StartHalf:
+      out.Outer[0] = rev ? o[VemoElmObjInfo_EdgeOuter::Ext_End_Pos()]
+                         : o[VemoElmObjInfo_EdgeOuter::Ext_Start_Pos()];
+      out.Outer[1] = rev ? o[VemoElmObjInfo_EdgeOuter::Ext_EndMid_Pos()]
+                         : o[VemoElmObjInfo_EdgeOuter::Ext_StartMid_Pos()];
       break;
-    case S::EndHalf:
-      out.Outer[0] = rev ? o[EO::Ext_StartMid_Pos()] : o[EO::Ext_EndMid_Pos()];
-      out.Outer[1] = rev ? o[EO::Ext_Start_Pos()] : o[EO::Ext_End_Pos()];
+    case VemoParamObjPiece_Side::EndHalf:
+      out.Outer[0] = rev ? o[VemoElmObjInfo_EdgeOuter::Ext_StartMid_Pos()]
+                         : o[VemoElmObjInfo_EdgeOuter::Ext_EndMid_Pos()];
+      out.Outer[1] = rev ? o[VemoElmObjInfo_EdgeOuter::Ext_Start_Pos()]
+                         : o[VemoElmObjInfo_EdgeOuter::Ext_End_Pos()];
       break;
-    case S::WholeExt:
-      out.Outer[0] = Doubled(a, rev ? o[EO::Ext_End_Pos()] : o[EO::Ext_Start_Pos()]);
-      out.Outer[1] = Doubled(b, rev ? o[EO::Ext_Start_Pos()] : o[EO::Ext_End_Pos()]);
+    case VemoParamObjPiece_Side::WholeExt:
+      out.Outer[0] = Doubled(a, rev ? o[VemoElmObjInfo_EdgeOuter::Ext_End_Pos()]
+                                    : o[VemoElmObjInfo_EdgeOuter::Ext_Start_Pos()]);
+      out.Outer[1] = Doubled(b, rev ? o[VemoElmObjInfo_EdgeOuter::Ext_Start_Pos()]
+                                    : o[VemoElmObjInfo_EdgeOuter::Ext_End_Pos()]);
       break;
-    case S::WholeStd:
-      out.Outer[0] = rev ? o[EO::Std_End_Pos()] : o[EO::Std_Start_Pos()];
-      out.Outer[1] = rev ? o[EO::Std_Start_Pos()] : o[EO::Std_End_Pos()];
+    case VemoParamObjPiece_Side::WholeStd:
+      out.Outer[0] = rev ? o[VemoElmObjInfo_EdgeOuter::Std_End_Pos()]
+                         : o[VemoElmObjInfo_EdgeOuter::Std_Start_Pos()];
+      out.Outer[1] = rev ? o[VemoElmObjInfo_EdgeOuter::Std_Start_Pos()]
+                         : o[VemoElmObjInfo_EdgeOuter::Std_End_Pos()];
       break;
     default:
       return;
   }
-  const bool isCrease = !P::IsNonCrease(edge);
-  unsigned char j = isCrease ? P::CreaseAxisNo(kind, rev) : P::NonCreaseAxisNo(kind, rev);
+  const bool isCrease = !VemoParamObjPiece::IsNonCrease(edge);
+  unsigned char j = isCrease ? VemoParamObjPiece::CreaseAxisNo(kind, rev)
+                             : VemoParamObjPiece::NonCreaseAxisNo(kind, rev);
   if (isPair && isCrease && side.IsHalf() && !geom.Axis[j].EnableAxis) {
     j = rev ? VemoElmObjInfo_EdgeAxis::Ext_All_Crease_Right()
             : VemoElmObjInfo_EdgeAxis::Ext_All_Crease_Left();
@@ -164,7 +172,7 @@ void VemoParamObjToCore::CurveSide(unsigned long s, unsigned long r,
                                    VemoParamCoreInfo0_SideOne& out) const {
   const VemoVec3* inner = m_Src->Geom.Surface[s].Inner;
   const VemoAxis2& axis = m_Src->Geom.NonStdSurface[r].Axis[side.Axis];
-  const bool rev = side.Kind == S::CurveReversed;
+  const bool rev = side.Kind == VemoParamObjPiece_Side::CurveReversed;
   out.Outer[0] = inner[side.CurveInner[rev ? 1 : 0]];
   out.Outer[1] = inner[side.CurveInner[rev ? 0 : 1]];
   out.Axis = rev ? Negated(axis) : axis;
@@ -174,10 +182,10 @@ void VemoParamObjToCore::CurveSide(unsigned long s, unsigned long r,
 void VemoParamObjToCore::ObjToCore_Surface(unsigned long s, const VemoParamObjPiece& piece,
                                            VemoParamCoreInfo0& in) const {
   const VemoVec3* inner = m_Src->Geom.Surface[s].Inner;
-  for (unsigned char k = 0; k < P::NumSide; ++k) {
+  for (unsigned char k = 0; k < VemoParamObjPiece::NumSide; ++k) {
     const VemoParamObjPiece_Side& side = piece.Side[k];
-    const unsigned char next = (k + 1) % P::NumSide;
-    const unsigned char prev = (k + P::NumSide - 1) % P::NumSide;
+    const unsigned char next = (k + 1) % VemoParamObjPiece::NumSide;
+    const unsigned char prev = (k + VemoParamObjPiece::NumSide - 1) % VemoParamObjPiece::NumSide;
     VemoVec3* cross = in.CrossVec[k];
     cross[0] = in.Side[prev].Outer[1] - in.Pos[k];
     for (unsigned char m = 0; m < 2; ++m) {

@@ -16,8 +16,8 @@ unsigned short Shorter(unsigned short a, unsigned short b) { return std::min(a, 
 }  // namespace
 
 void VemoParamObjToIO::Exec(const VemoElmObjSrcParam_Object& src, VemoElmObjSrcPrmIO_Object& io) {
-  m_src = &src;
-  m_io = &io;
+  m_Src = &src;
+  m_Io = &io;
   ExecMain();
 }
 
@@ -34,7 +34,7 @@ void VemoParamObjToIO::ExecMain() {
   PreProc1(numEdge, edgeType.get(), isSmooth.get(), isOpenEdge.get(), numSurface, surfaceType.get(),
            numSurfaceVertex.get());
 
-  m_io->Reset(numVertex, numEdge, edgeType.get(), isSmooth.get(), isOpenEdge.get(), numSurface,
+  m_Io->Reset(numVertex, numEdge, edgeType.get(), isSmooth.get(), isOpenEdge.get(), numSurface,
               surfaceType.get(), numSurfaceVertex.get());
 
   ExecVertex();
@@ -45,16 +45,16 @@ void VemoParamObjToIO::ExecMain() {
 
 void VemoParamObjToIO::PreProc0(unsigned long& numVertex, unsigned long& numEdge,
                                 unsigned long& numSurface) const {
-  numVertex = m_src->Topo.Vertex.NumVertex();
-  numEdge = m_src->Topo.Edge.NumEdge();
-  numSurface = m_src->Topo.Surface.NumSurface();
+  numVertex = m_Src->Topo.Vertex.NumVertex();
+  numEdge = m_Src->Topo.Edge.NumEdge();
+  numSurface = m_Src->Topo.Surface.NumSurface();
 }
 
 void VemoParamObjToIO::PreProc1(unsigned long numEdge, unsigned char* const edgeType,
                                 bool* const isSmooth, bool* const isOpenEdge,
                                 unsigned long numSurface, unsigned char* const surfaceType,
                                 unsigned short* const numSurfaceVertex) const {
-  const VemoTopoN_Edge& edges = m_src->Topo.Edge;
+  const VemoTopoN_Edge& edges = m_Src->Topo.Edge;
   for (unsigned long e = 0; e < numEdge; ++e) {
     const VemoTopoN_EdgeOne& one = edges[e];
     edgeType[e] = one.EdgeType;
@@ -62,7 +62,7 @@ void VemoParamObjToIO::PreProc1(unsigned long numEdge, unsigned char* const edge
     isOpenEdge[e] =
         one.Side[0].SurfaceNo == gVemoNoElement || one.Side[1].SurfaceNo == gVemoNoElement;
   }
-  const VemoTopoN_Surface& surfaces = m_src->Topo.Surface;
+  const VemoTopoN_Surface& surfaces = m_Src->Topo.Surface;
   for (unsigned long s = 0; s < numSurface; ++s) {
     surfaceType[s] = surfaces[s].SurfaceType;
     numSurfaceVertex[s] = surfaces[s].NumSurfaceVertex;
@@ -70,17 +70,17 @@ void VemoParamObjToIO::PreProc1(unsigned long numEdge, unsigned char* const edge
 }
 
 void VemoParamObjToIO::ExecVertex() {
-  const VemoTopoN_Vertex& vertices = m_src->Topo.Vertex;
+  const VemoTopoN_Vertex& vertices = m_Src->Topo.Vertex;
   for (unsigned long v = 0; v < vertices.NumVertex(); ++v) {
-    m_io->Vertex[v].Pos = vertices[v].Pos;
-    m_io->Vertex[v].CagePos = vertices[v].CagePos;
+    m_Io->Vertex[v].Pos = vertices[v].Pos;
+    m_Io->Vertex[v].CagePos = vertices[v].CagePos;
   }
 }
 
 void VemoParamObjToIO::ExecEdge() {
-  const VemoTopoN_Edge& edges = m_src->Topo.Edge;
-  const VemoElmObjSrcParam_Edge& geom = m_src->Geom.Edge;
-  VemoElmObjSrcPrmIO_Edge& io = m_io->Edge;
+  const VemoTopoN_Edge& edges = m_Src->Topo.Edge;
+  const VemoElmObjSrcParam_Edge& geom = m_Src->Geom.Edge;
+  VemoElmObjSrcPrmIO_Edge& io = m_Io->Edge;
   for (unsigned long e = 0; e < edges.NumEdge(); ++e) {
     const VemoTopoN_EdgeOne& one = edges[e];
     VemoElmObjSrcPrmIO_EdgeOne& out = io[e];
@@ -103,9 +103,9 @@ void VemoParamObjToIO::ExecEdge() {
 }
 
 void VemoParamObjToIO::ExecSurface() {
-  const VemoTopoN_Surface& surfaces = m_src->Topo.Surface;
-  const VemoElmObjSrcParam_Surface& geom = m_src->Geom.Surface;
-  VemoElmObjSrcPrmIO_Surface& io = m_io->Surface;
+  const VemoTopoN_Surface& surfaces = m_Src->Topo.Surface;
+  const VemoElmObjSrcParam_Surface& geom = m_Src->Geom.Surface;
+  VemoElmObjSrcPrmIO_Surface& io = m_Io->Surface;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     const VemoTopoN_SurfaceOne& one = surfaces[s];
     VemoElmObjSrcPrmIO_SurfaceOne& out = io[s];
@@ -120,8 +120,8 @@ void VemoParamObjToIO::ExecSurface() {
 }
 
 void VemoParamObjToIO::ExecNonStdSurface() {
-  const VemoElmObjSrcParam_NonStdSurface& geom = m_src->Geom.NonStdSurface;
-  VemoElmObjSrcPrmIO_NonStdSurface& io = m_io->NonStdSurface;
+  const VemoElmObjSrcParam_NonStdSurface& geom = m_Src->Geom.NonStdSurface;
+  VemoElmObjSrcPrmIO_NonStdSurface& io = m_Io->NonStdSurface;
   const unsigned long numRow = std::min(geom.NumNonStdSurface(), io.NumNonStdSurface());
   for (unsigned long r = 0; r < numRow; ++r) {
     const unsigned short n = Shorter(geom.AryAxis()[r].NumV(), io.AryAxis()[r].NumV());

@@ -10,7 +10,7 @@
 // Holds the two objects it works on and owns neither, so copying copies the two pointers.
 class ORVALT_SDK_API VemoParamObjToIO {
  public:
-  VemoParamObjToIO() : m_src(nullptr), m_io(nullptr) {}
+  VemoParamObjToIO() : m_Src(nullptr), m_Io(nullptr) {}
   VemoParamObjToIO(const VemoParamObjToIO&) = default;
   VemoParamObjToIO& operator=(const VemoParamObjToIO&) = default;
 
@@ -30,6 +30,6 @@ class ORVALT_SDK_API VemoParamObjToIO {
   void ExecSurface();
   void ExecNonStdSurface();
 
-  const VemoElmObjSrcParam_Object* m_src;
-  VemoElmObjSrcPrmIO_Object* m_io;
+  const VemoElmObjSrcParam_Object* m_Src;
+  VemoElmObjSrcPrmIO_Object* m_Io;
 };

@@ -25,8 +25,8 @@ void VemoPatchObjProjPlane::Exec(const VemoSubdiv2GenObjInfo_Object& info,
   src.Topo.Edge.Reset(topo.Edge);
   src.Topo.Surface.Reset(topo.Surface);
   src.Geom.Reset(src.Topo);
-  m_info = &info;
-  m_src = &src;
+  m_Info = &info;
+  m_Src = &src;
 
   CopyEdge();
   CopySurface();
@@ -38,8 +38,8 @@ void VemoPatchObjProjPlane::Exec(const VemoSubdiv2GenObjInfo_Object& info,
 }
 
 void VemoPatchObjProjPlane::CopyEdge() {
-  const VemoSubdiv2GenObjInfo_Edge& from = m_info->Geom.Edge;
-  VemoElmObjSrcParam_Edge& to = m_src->Geom.Edge;
+  const VemoSubdiv2GenObjInfo_Edge& from = m_Info->Geom.Edge;
+  VemoElmObjSrcParam_Edge& to = m_Src->Geom.Edge;
   for (unsigned long e = 0; e < to.NumEdge(); ++e) {
     const unsigned short n = std::min(from.AryOuter()[e].NumV(), to.AryOuter()[e].NumV());
     std::copy(from[e].Outer, from[e].Outer + n, to[e].Outer);
@@ -47,8 +47,8 @@ void VemoPatchObjProjPlane::CopyEdge() {
 }
 
 void VemoPatchObjProjPlane::CopySurface() {
-  const VemoSubdiv2GenObjInfo_Surface& from = m_info->Geom.Surface;
-  VemoElmObjSrcParam_Surface& to = m_src->Geom.Surface;
+  const VemoSubdiv2GenObjInfo_Surface& from = m_Info->Geom.Surface;
+  VemoElmObjSrcParam_Surface& to = m_Src->Geom.Surface;
   for (unsigned long s = 0; s < to.NumSurface(); ++s) {
     const unsigned short n = std::min(from.AryInner()[s].NumV(), to.AryInner()[s].NumV());
     std::copy(from[s].Inner, from[s].Inner + n, to[s].Inner);
@@ -57,7 +57,7 @@ void VemoPatchObjProjPlane::CopySurface() {
 
 // Every frame starts enabled and zero; the sub-axis and main-axis steps overwrite both axes.
 void VemoPatchObjProjPlane::InitEdge() {
-  const VemoElmObjSrcParam_Edge& geom = m_src->Geom.Edge;
+  const VemoElmObjSrcParam_Edge& geom = m_Src->Geom.Edge;
   const VemoVec3 zero(0.0, 0.0, 0.0);
   for (unsigned long e = 0; e < geom.NumEdge(); ++e) {
     const unsigned char kind = TopoEdge(e).EdgeType;
@@ -71,7 +71,7 @@ void VemoPatchObjProjPlane::InitEdge() {
 
 void VemoPatchObjProjPlane::ForEachNonStdSurface(
     void (VemoPatchObjProjPlane::*step)(unsigned long, unsigned long)) {
-  const VemoTopoN_Surface& surfaces = m_src->Topo.Surface;
+  const VemoTopoN_Surface& surfaces = m_Src->Topo.Surface;
   unsigned long r = 0;
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     if (surfaces[s].SurfaceType == VemoElmObjInfo_SurfaceKind::Standard) continue;
@@ -81,31 +81,31 @@ void VemoPatchObjProjPlane::ForEachNonStdSurface(
 }
 
 const VemoVec3& VemoPatchObjProjPlane::Pos(unsigned long v) const {
-  return m_info->Topo->Vertex[v].Pos;
+  return m_Info->Topo->Vertex[v].Pos;
 }
 
 const VemoTopoN_EdgeOne& VemoPatchObjProjPlane::TopoEdge(unsigned long e) const {
-  return m_info->Topo->Edge[e];
+  return m_Info->Topo->Edge[e];
 }
 
 const VemoTopoN_SurfaceOne& VemoPatchObjProjPlane::TopoSurface(unsigned long s) const {
-  return m_info->Topo->Surface[s];
+  return m_Info->Topo->Surface[s];
 }
 
 VemoVec3 VemoPatchObjProjPlane::Outer(unsigned long e, unsigned char k) const {
-  const VemoSubdiv2GenObjInfo_Edge& geom = m_info->Geom.Edge;
+  const VemoSubdiv2GenObjInfo_Edge& geom = m_Info->Geom.Edge;
   if (k >= geom.AryOuter()[e].NumV()) return VemoVec3(0.0, 0.0, 0.0);
   return geom[e].Outer[k];
 }
 
 VemoVec3 VemoPatchObjProjPlane::Inner(unsigned long s, unsigned char k) const {
-  const VemoSubdiv2GenObjInfo_Surface& geom = m_info->Geom.Surface;
+  const VemoSubdiv2GenObjInfo_Surface& geom = m_Info->Geom.Surface;
   if (k == gVemoNoByte || k >= geom.AryInner()[s].NumV()) return VemoVec3(0.0, 0.0, 0.0);
   return geom[s].Inner[k];
 }
 
 VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char end) const {
-  const unsigned short n = m_info->Geom.Edge.AryOuter()[e].NumV();
+  const unsigned short n = m_Info->Geom.Edge.AryOuter()[e].NumV();
   if (n < 2) return VemoVec3(0.0, 0.0, 0.0);
   // The outer point next to end 0 is the first of the row, the one next to end 1 the last.
   const unsigned char k = end == 0 ? Outer::Std_Start_Pos() : static_cast<unsigned char>(n - 1);
@@ -178,7 +178,7 @@ VemoBezier3Line3 VemoPatchObjProjPlane::CurveAll(unsigned long e) const {
 }
 
 VemoElmObjSrcParam_EdgeAxisInfo* VemoPatchObjProjPlane::Frames(unsigned long e) const {
-  return m_src->Geom.Edge[e].Axis;
+  return m_Src->Geom.Edge[e].Axis;
 }
 
 VemoVec3 VemoPatchObjProjPlane::AcrossChord(const VemoVec3& d, const VemoVec3& s) {

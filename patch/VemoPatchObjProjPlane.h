@@ -29,7 +29,7 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
     unsigned char Reaf[2][2];
   };
 
-  VemoPatchObjProjPlane() : m_info(nullptr), m_src(nullptr) {}
+  VemoPatchObjProjPlane() : m_Info(nullptr), m_Src(nullptr) {}
   VemoPatchObjProjPlane(const VemoPatchObjProjPlane&) = default;
   VemoPatchObjProjPlane& operator=(const VemoPatchObjProjPlane&) = default;
 
@@ -129,8 +129,8 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   void EdgeMainAxis_ExtCreaseEnd(unsigned long e);
   void EdgeMainAxis_ExtCreaseAll(unsigned long e);
   // The Left (slot left, side 0) and Right frames of a crease piece that both sides have.
-  void CreaseFrames(unsigned long e, Piece piece, const VemoBezier3Line3& curve,
-                    unsigned char left, unsigned char right);
+  void CreaseFrames(unsigned long e, Piece piece, const VemoBezier3Line3& curve, unsigned char left,
+                    unsigned char right);
   // The Left and Right frames of the start half or (endHalf) the end half.
   void EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf);
 
@@ -256,6 +256,6 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // to within the near-zero sine), in any unit of length.
   static VemoVec3 AcrossChord(const VemoVec3& d, const VemoVec3& s);
 
-  const VemoSubdiv2GenObjInfo_Object* m_info;
-  VemoElmObjSrcParam_Object* m_src;
+  const VemoSubdiv2GenObjInfo_Object* m_Info;
+  VemoElmObjSrcParam_Object* m_Src;
 };

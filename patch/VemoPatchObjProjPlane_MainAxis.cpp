@@ -33,7 +33,7 @@ double Cross2(const VemoVec2& a, const VemoVec2& b) { return a.X() * b.Y() - a.Y
 }  // namespace
 
 void VemoPatchObjProjPlane::EdgeMainAxis() {
-  const unsigned long numEdge = m_src->Topo.Edge.NumEdge();
+  const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
   for (unsigned long e = 0; e < numEdge; ++e) {
     const VemoTopoN_EdgeOne& one = TopoEdge(e);
     const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
@@ -209,7 +209,7 @@ void VemoPatchObjProjPlane::NonStdMainAxisMain(unsigned long s, unsigned long r)
 // Radial i runs from the centre of side i to the origin.
 void VemoPatchObjProjPlane::NonStdMainAxis_NPolygon(unsigned long s, unsigned long r) {
   const unsigned short n = TopoSurface(s).NumSurfaceVertex;
-  VemoAxis2* const frames = m_src->Geom.NonStdSurface[r].Axis;
+  VemoAxis2* const frames = m_Src->Geom.NonStdSurface[r].Axis;
   for (unsigned short i = 0; i < n; ++i) {
     const VemoVec3 p[4] = {
         Outer(TopoSurface(s).Unit[i].EdgeNo, Center), Inner(s, Inner::NPoly_RimCenter_Pos(i, n)),
@@ -225,7 +225,7 @@ void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyU(unsigned long s, unsigned 
       Outer(TopoSurface(s).Unit[0].EdgeNo, Center), Inner(s, Inner::PairU_BottomCenter_Pos()),
       Inner(s, Inner::PairU_TopCenter_Pos()), Outer(TopoSurface(s).Unit[2].EdgeNo, Center)};
   FrameProc(VemoBezier3Line3(p),
-            m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyU()]);
+            m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyU()]);
 }
 
 void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyV(unsigned long s, unsigned long r) {
@@ -233,7 +233,7 @@ void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyV(unsigned long s, unsigned 
       Outer(TopoSurface(s).Unit[1].EdgeNo, Center), Inner(s, Inner::PairV_RightCenter_Pos()),
       Inner(s, Inner::PairV_LeftCenter_Pos()), Outer(TopoSurface(s).Unit[3].EdgeNo, Center)};
   FrameProc(VemoBezier3Line3(p),
-            m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyV()]);
+            m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyV()]);
 }
 
 void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyUV_V(unsigned long s, unsigned long r) {
@@ -241,7 +241,7 @@ void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyUV_V(unsigned long s, unsign
       Outer(TopoSurface(s).Unit[1].EdgeNo, Center), Inner(s, Inner::PairUV_V_RightCenter_Pos()),
       Inner(s, Inner::PairUV_V_LeftCenter_Pos()), Outer(TopoSurface(s).Unit[3].EdgeNo, Center)};
   FrameProc(VemoBezier3Line3(p),
-            m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyUV_V()]);
+            m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyUV_V()]);
 }
 
 void VemoPatchObjProjPlane::FrameProc(const VemoBezier3Line3& curve, VemoAxis2& axis) {

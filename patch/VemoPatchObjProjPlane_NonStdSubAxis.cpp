@@ -45,7 +45,7 @@ VemoVec3 SumOfUnits(const VemoVec3 (&v)[4]) {
 
 // Every frame starts as the zero pair; a row of an unknown kind stays so.
 void VemoPatchObjProjPlane::NonStdSubAxis() {
-  const VemoElmObjSrcParam_NonStdSurface& geom = m_src->Geom.NonStdSurface;
+  const VemoElmObjSrcParam_NonStdSurface& geom = m_Src->Geom.NonStdSurface;
   for (unsigned long r = 0; r < geom.NumNonStdSurface(); ++r) {
     std::fill(geom[r].Axis, geom[r].Axis + geom.AryAxis()[r].NumV(), VemoAxis2(kZero, kZero));
   }
@@ -70,7 +70,7 @@ void VemoPatchObjProjPlane::NonStdSubAxisMain(unsigned long s, unsigned long r) 
 // Radial i runs from the centre of side i to the origin.
 void VemoPatchObjProjPlane::NonStdSubAxis_NPolygon(unsigned long s, unsigned long r) {
   const unsigned short n = TopoSurface(s).NumSurfaceVertex;
-  VemoAxis2* const frames = m_src->Geom.NonStdSurface[r].Axis;
+  VemoAxis2* const frames = m_Src->Geom.NonStdSurface[r].Axis;
   const VemoVec3 origin = Inner(s, Inner::NPoly_Origin_Pos(n));
   for (unsigned short i = 0; i < n; ++i) {
     VemoVec3 a0, a1;
@@ -82,12 +82,12 @@ void VemoPatchObjProjPlane::NonStdSubAxis_NPolygon(unsigned long s, unsigned lon
 }
 
 void VemoPatchObjProjPlane::NonStdSubAxis_PairNPolyU(unsigned long s, unsigned long r) {
-  m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyU()].SubAxis() =
+  m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyU()].SubAxis() =
       MiddleSubAxis(s, kPairU);
 }
 
 void VemoPatchObjProjPlane::NonStdSubAxis_PairNPolyV(unsigned long s, unsigned long r) {
-  m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyV()].SubAxis() =
+  m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyV()].SubAxis() =
       MiddleSubAxis(s, kPairV);
 }
 
@@ -97,12 +97,12 @@ void VemoPatchObjProjPlane::NonStdSubAxis_PairNPolyUV(unsigned long s, unsigned 
 }
 
 void VemoPatchObjProjPlane::NonStdSubAxis_PairNPolyUV_U(unsigned long s, unsigned long r) {
-  m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyUV_U()].SubAxis() =
+  m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyUV_U()].SubAxis() =
       MiddleSubAxis(s, kPairUV_U);
 }
 
 void VemoPatchObjProjPlane::NonStdSubAxis_PairNPolyUV_V(unsigned long s, unsigned long r) {
-  m_src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyUV_V()].SubAxis() =
+  m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyUV_V()].SubAxis() =
       MiddleSubAxis(s, kPairUV_V);
 }
 

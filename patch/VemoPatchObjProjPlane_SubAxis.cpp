@@ -11,7 +11,6 @@
 
 using Axis = VemoElmObjInfo_EdgeAxis;
 using Kind = VemoElmObjInfo_SurfaceKind;
-using Net = VemoSubdiv2GenObjInfo_Object;
 
 namespace {
 
@@ -40,7 +39,7 @@ void NoSurface(VemoVec3& sum, VemoVec3* const unit4) {
 }  // namespace
 
 void VemoPatchObjProjPlane::EdgeSubAxis() {
-  const unsigned long numEdge = m_src->Topo.Edge.NumEdge();
+  const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
   for (unsigned long e = 0; e < numEdge; ++e) {
     const VemoTopoN_EdgeOne& one = TopoEdge(e);
     const bool open =
@@ -285,8 +284,8 @@ void VemoPatchObjProjPlane::AveSubAxis0_Std_Standard(unsigned short corner, unsi
     start = end = gVemoNoByte;
     return;
   }
-  start = Net::StandardInnerNoStart_Vec_Standard(corner);
-  end = Net::StandardInnerNoEnd_Vec_Standard(corner);
+  start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_Standard(corner);
+  end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_Standard(corner);
 }
 
 // Only the sides that do not split the edge: 1 and 3.
@@ -296,8 +295,8 @@ void VemoPatchObjProjPlane::AveSubAxis0_Std_PairNPolyU(unsigned short corner, un
     start = end = gVemoNoByte;
     return;
   }
-  start = Net::StandardInnerNoStart_Vec_PairNPolyU(corner);
-  end = Net::StandardInnerNoEnd_Vec_PairNPolyU(corner);
+  start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyU(corner);
+  end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyU(corner);
 }
 
 // Only the sides that do not split the edge: 0 and 2.
@@ -307,8 +306,8 @@ void VemoPatchObjProjPlane::AveSubAxis0_Std_PairNPolyV(unsigned short corner, un
     start = end = gVemoNoByte;
     return;
   }
-  start = Net::StandardInnerNoStart_Vec_PairNPolyV(corner);
-  end = Net::StandardInnerNoEnd_Vec_PairNPolyV(corner);
+  start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyV(corner);
+  end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyV(corner);
 }
 
 unsigned char VemoPatchObjProjPlane::CenterInnerNo(unsigned long s, unsigned short corner) const {
@@ -317,13 +316,13 @@ unsigned char VemoPatchObjProjPlane::CenterInnerNo(unsigned long s, unsigned sho
   }
   switch (TopoSurface(s).SurfaceType) {
     case Kind::NPolygon:
-      return Net::ExtensionInnerNoCenter_Pos_NPolygon(s, corner);
+      return VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_NPolygon(s, corner);
     case Kind::PairNPolyU:
-      return Net::ExtensionInnerNoCenter_Pos_PairNPolyU(corner);
+      return VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyU(corner);
     case Kind::PairNPolyV:
-      return Net::ExtensionInnerNoCenter_Pos_PairNPolyV(corner);
+      return VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyV(corner);
     case Kind::PairNPolyUV:
-      return Net::ExtensionInnerNoCenter_Pos_PairNPolyUV(corner);
+      return VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyUV(corner);
     default:
       return gVemoNoByte;
   }
@@ -336,28 +335,28 @@ void SplitSlots(unsigned char kind, unsigned long s, unsigned short corner, unsi
                 unsigned char& startMid, unsigned char& endMid, unsigned char& end) {
   switch (kind) {
     case Kind::NPolygon:
-      start = Net::ExtensionInnerNoStart_Vec_NPolygon(s, corner);
-      startMid = Net::ExtensionInnerNoStartMid_Vec_NPolygon(s, corner);
-      endMid = Net::ExtensionInnerNoEndMid_Vec_NPolygon(s, corner);
-      end = Net::ExtensionInnerNoEnd_Vec_NPolygon(s, corner);
+      start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_NPolygon(s, corner);
+      startMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_NPolygon(s, corner);
+      endMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_NPolygon(s, corner);
+      end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_NPolygon(s, corner);
       return;
     case Kind::PairNPolyU:
-      start = Net::ExtensionInnerNoStart_Vec_PairNPolyU(corner);
-      startMid = Net::ExtensionInnerNoStartMid_Vec_PairNPolyU(corner);
-      endMid = Net::ExtensionInnerNoEndMid_Vec_PairNPolyU(corner);
-      end = Net::ExtensionInnerNoEnd_Vec_PairNPolyU(corner);
+      start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyU(corner);
+      startMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyU(corner);
+      endMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyU(corner);
+      end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyU(corner);
       return;
     case Kind::PairNPolyV:
-      start = Net::ExtensionInnerNoStart_Vec_PairNPolyV(corner);
-      startMid = Net::ExtensionInnerNoStartMid_Vec_PairNPolyV(corner);
-      endMid = Net::ExtensionInnerNoEndMid_Vec_PairNPolyV(corner);
-      end = Net::ExtensionInnerNoEnd_Vec_PairNPolyV(corner);
+      start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyV(corner);
+      startMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyV(corner);
+      endMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyV(corner);
+      end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyV(corner);
       return;
     case Kind::PairNPolyUV:
-      start = Net::ExtensionInnerNoStart_Vec_PairNPolyUV(corner);
-      startMid = Net::ExtensionInnerNoStartMid_Vec_PairNPolyUV(corner);
-      endMid = Net::ExtensionInnerNoEndMid_Vec_PairNPolyUV(corner);
-      end = Net::ExtensionInnerNoEnd_Vec_PairNPolyUV(corner);
+      start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyUV(corner);
+      startMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyUV(corner);
+      endMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyUV(corner);
+      end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyUV(corner);
       return;
     default:
       start = startMid = endMid = end = gVemoNoByte;
@@ -408,27 +407,27 @@ void VemoPatchObjProjPlane::AveSubAxis0_ExtAll_InnerNo(unsigned long s, unsigned
   start = end = gVemoNoByte;
   const unsigned char kind = TopoSurface(s).SurfaceType;
   if (kind == Kind::NPolygon) {
-    start = Net::ExtensionInnerNoStartMid_Vec_NPolygon(s, corner);
-    end = Net::ExtensionInnerNoEndMid_Vec_NPolygon(s, corner);
+    start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_NPolygon(s, corner);
+    end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_NPolygon(s, corner);
     return;
   }
   if (corner > 3) return;
   switch (kind) {
     case Kind::Standard:
-      start = Net::StandardInnerNoStart_Vec_Standard(corner);
-      end = Net::StandardInnerNoEnd_Vec_Standard(corner);
+      start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_Standard(corner);
+      end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_Standard(corner);
       return;
     case Kind::PairNPolyU:
-      start = Net::StandardInnerNoStart_Vec_PairNPolyU(corner);
-      end = Net::StandardInnerNoEnd_Vec_PairNPolyU(corner);
+      start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyU(corner);
+      end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyU(corner);
       return;
     case Kind::PairNPolyV:
-      start = Net::StandardInnerNoStart_Vec_PairNPolyV(corner);
-      end = Net::StandardInnerNoEnd_Vec_PairNPolyV(corner);
+      start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyV(corner);
+      end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyV(corner);
       return;
     case Kind::PairNPolyUV:
-      start = Net::StandardInnerNoStart_Vec_PairNPolyUV(corner);
-      end = Net::StandardInnerNoEnd_Vec_PairNPolyUV(corner);
+      start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyUV(corner);
+      end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyUV(corner);
       return;
     default:
       return;

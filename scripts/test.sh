@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds Orvalt_SDK with AddressSanitizer and UndefinedBehaviorSanitizer (leak checking on)
-# and runs every test through CTest.
+# Checks that every source file is formatted as .clang-format says, builds Orvalt_SDK with
+# AddressSanitizer and UndefinedBehaviorSanitizer (leak checking on) and runs every test through
+# CTest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+"$root/scripts/format.sh" --check
 
 build="$root/build/sanitize"
 jobs=$(nproc 2>/dev/null || echo 2)

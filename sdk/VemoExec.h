@@ -85,8 +85,8 @@ class ORVALT_SDK_API VemoExec {
   // the same order) into the tessellated result behind dst, reset and written whole. dst is left
   // empty while no VemoSDK_Enable lives or when levels is null for a source with edges. src is
   // only read.
-  void Gen_MkPrm_Tess(const VemoElmObjSrcGen_Object_IF& src, unsigned char* const levels,
-                      bool flag, VemoElmObjDstTess_Object_IF& dst);
+  void Gen_MkPrm_Tess(const VemoElmObjSrcGen_Object_IF& src, unsigned char* const levels, bool flag,
+                      VemoElmObjDstTess_Object_IF& dst);
 
  private:
   VemoExec_Impl* m_Impl;

@@ -13,8 +13,7 @@
 #include "tessellation/VemoTessObjMakeEdge.h"
 #include "tessellation/VemoTessObjMakeVertex.h"
 
-void VemoExec_Impl::Input(const VemoElmObjSrcIdxFaceSet_Object& src,
-                          VemoElmObjSrcGen_Object& dst) {
+void VemoExec_Impl::Input(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjSrcGen_Object& dst) {
   VemoFirstObjConvCreaseEd().Exec(src, dst);
 }
 
@@ -35,8 +34,7 @@ void VemoExec_Impl::Generate(const VemoElmObjSrcGen_Object& src, VemoElmObjSrcPa
   PatchObjProjPlane(m_Work.Net, dst);
 }
 
-void VemoExec_Impl::MakeParam(const VemoElmObjSrcParam_Object& src,
-                              VemoElmObjSrcTess_Object& dst) {
+void VemoExec_Impl::MakeParam(const VemoElmObjSrcParam_Object& src, VemoElmObjSrcTess_Object& dst) {
   // The core computation samples through the Bernstein tables, which exist only while a
   // VemoSDK_Enable lives.
   if (gVemoTessUtil == nullptr) {

@@ -24,19 +24,19 @@ void ReleaseImpl() {
 
 // The tables are published only once they are built, so a failed allocation leaves
 // gVemoTessUtil as it was.
-VemoSDK_Enable_Impl::VemoSDK_Enable_Impl() : m_tessUtil(new VemoTessUtil()) {
-  gVemoTessUtil = m_tessUtil;
+VemoSDK_Enable_Impl::VemoSDK_Enable_Impl() : m_TessUtil(new VemoTessUtil()) {
+  gVemoTessUtil = m_TessUtil;
 }
 
 // Another implementation object may have published its own tables since; those stay published.
 VemoSDK_Enable_Impl::~VemoSDK_Enable_Impl() {
-  if (gVemoTessUtil == m_tessUtil) gVemoTessUtil = nullptr;
-  delete m_tessUtil;
+  if (gVemoTessUtil == m_TessUtil) gVemoTessUtil = nullptr;
+  delete m_TessUtil;
 }
 
-VemoSDK_Enable::VemoSDK_Enable() : m_impl(AcquireImpl()) {}
+VemoSDK_Enable::VemoSDK_Enable() : m_Impl(AcquireImpl()) {}
 
-VemoSDK_Enable::VemoSDK_Enable(const VemoSDK_Enable&) : m_impl(AcquireImpl()) {}
+VemoSDK_Enable::VemoSDK_Enable(const VemoSDK_Enable&) : m_Impl(AcquireImpl()) {}
 
 VemoSDK_Enable& VemoSDK_Enable::operator=(const VemoSDK_Enable&) { return *this; }
 

@@ -16,10 +16,10 @@ class ORVALT_SDK_API VemoSDK_Enable_Impl {
   ~VemoSDK_Enable_Impl();
 
   // The table set this object owns.
-  const VemoTessUtil* TessUtil() const { return m_tessUtil; }
+  const VemoTessUtil* TessUtil() const { return m_TessUtil; }
 
  private:
-  VemoTessUtil* m_tessUtil;
+  VemoTessUtil* m_TessUtil;
 };
 
 // Every live enable object holds a reference to one shared implementation object: the first
@@ -34,5 +34,5 @@ class ORVALT_SDK_API VemoSDK_Enable {
   ~VemoSDK_Enable();
 
  private:
-  VemoSDK_Enable_Impl* m_impl;
+  VemoSDK_Enable_Impl* m_Impl;
 };

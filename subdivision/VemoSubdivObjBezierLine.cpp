@@ -8,8 +8,6 @@
 
 namespace {
 
-using Rel = VemoSubdivObjUnit;
-
 bool IsFinite(const VemoVec3& v) {
   return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
 }
@@ -35,7 +33,8 @@ void VemoSubdivObjBezierLine::ExecMain() {
 
 void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis) {
   origin = Pnt[0];
-  const VemoVec3 m = Rel::Of(Pnt[4] - Pnt[0], Rel::PolygonLength(Pnt, 5));
+  const VemoVec3 m =
+      VemoSubdivObjUnit::Of(Pnt[4] - Pnt[0], VemoSubdivObjUnit::PolygonLength(Pnt, 5));
   unsigned char status;
   bool refStatus;
   const VemoVec3 r = MakeTranformInfoSub(m, refStatus);
@@ -43,14 +42,16 @@ void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis
     axis = VemoAxis2::FromMainAxis(m, status);
     return;
   }
-  axis = VemoAxis2(m, Rel::Of(VemoVecOp::Cross(r, m), 0.0));
+  axis = VemoAxis2(m, VemoSubdivObjUnit::Of(VemoVecOp::Cross(r, m), 0.0));
 }
 
 // The reference direction lies across the chord; lengths count as zero against the polygon.
 VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, bool& status) {
   status = false;
-  const double ref = Rel::PolygonLength(Pnt, 5);
-  auto LongEnough = [ref](const VemoVec3& v) { return !Rel::IsTiny(v.Length(), ref); };
+  const double ref = VemoSubdivObjUnit::PolygonLength(Pnt, 5);
+  auto LongEnough = [ref](const VemoVec3& v) {
+    return !VemoSubdivObjUnit::IsTiny(v.Length(), ref);
+  };
   const VemoVec3 c = ((Pnt[2] + Pnt[1]) + Pnt[3]) / 3.0;
   const VemoVec3 r0 = VemoVecOp::Cross(m, c - Pnt[0]);
   if (LongEnough(r0)) {
@@ -61,10 +62,10 @@ VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, bool& s
   const bool long1 = LongEnough(s1);
   const bool long2 = LongEnough(s2);
   if (long1 && long2) {
-    VemoVec3 h = Rel::Of(s2, 0.0) + Rel::Of(s1, 0.0);
+    VemoVec3 h = VemoSubdivObjUnit::Of(s2, 0.0) + VemoSubdivObjUnit::Of(s1, 0.0);
     h *= 0.5;
     const VemoVec3 w = VemoVecOp::Cross(m, h);
-    return Rel::IsTiny(w.Length(), 1.0) ? s1 : w;
+    return VemoSubdivObjUnit::IsTiny(w.Length(), 1.0) ? s1 : w;
   }
   if (long1) {
     return s1;

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 const VemoVec3& Corner(const VemoTopoN_Object& topo, unsigned long q, unsigned short k) {
   return topo.Vertex[topo.Surface[q].Unit[k].VertexNo].Pos;
 }
@@ -64,7 +63,8 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
     sumEdge += VemoSubdivObjPoint::OtherEnd(fine.Topo, c);
     if (c.SurfaceNo != gVemoNoElement) sumFace += Corner(fine.Topo, c.SurfaceNo, 0);
   }
-  coarse.Topo.Vertex[v].Pos = VemoSubdivObjPoint::LimitSmooth(p.Pos, p.NumConnect, sumEdge, sumFace);
+  coarse.Topo.Vertex[v].Pos =
+      VemoSubdivObjPoint::LimitSmooth(p.Pos, p.NumConnect, sumEdge, sumFace);
 }
 
 // Every point is formed before any position is replaced: the vertex points read the coarse

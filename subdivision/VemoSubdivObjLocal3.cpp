@@ -81,8 +81,7 @@ bool VemoSubdivObjLocal3::IsSmooth(const VemoSubdivObjInfo0_Object& level2, unsi
 // A part vertex keeps the connections of its level-2 ring whose edges lie in the part, and is
 // a crease vertex with those of them whose part edges are creases.
 void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned long numVertex,
-                               unsigned long numEdge, unsigned long numSurface,
-                               Work& work) const {
+                               unsigned long numEdge, unsigned long numSurface, Work& work) const {
   const VemoTopoN_Object& topo = level2.Topo;
   VemoSubdivObjSizeRows& rows = work.Rows;
   rows.NumConnect.Reset(numVertex);

@@ -41,8 +41,8 @@ class ORVALT_SDK_API VemoSubdivObjLocal3 {
   // Numbers the part's quads, vertices and edges in level-2 order; false when it is empty.
   bool Select(const VemoSubdivObjInfo0_Object& cage, const VemoSubdivObjInfo0_Object& level2,
               Work& work) const;
-  void Size(const VemoSubdivObjInfo0_Object& level2, unsigned long numVertex,
-            unsigned long numEdge, unsigned long numSurface, Work& work) const;
+  void Size(const VemoSubdivObjInfo0_Object& level2, unsigned long numVertex, unsigned long numEdge,
+            unsigned long numSurface, Work& work) const;
   void Fill(const VemoSubdivObjInfo0_Object& level2, Work& work) const;
 
   // A part edge is smooth when it is smooth in level 2 and has a part quad on both sides.

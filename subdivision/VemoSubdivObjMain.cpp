@@ -45,8 +45,7 @@ void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN
 // temporary mesh take their limits from the points of their next levels formed on the fly, so
 // neither level 3 nor the subdivided temporary mesh is built.
 void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
-                                   VemoSubdivObjInfo1_Object& info,
-                                   VemoSubdivObjWork& work) const {
+                                   VemoSubdivObjInfo1_Object& info, VemoSubdivObjWork& work) const {
   const VemoSubdivObjFirst first;
   const VemoSubdivObjStep step;
   first.PreProc(src, work.Cage);

@@ -28,7 +28,6 @@ constexpr double kNearZero = VemoIndex::NearZero;
 
 // Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
-using Rel = VemoSubdivObjUnit;
 
 }  // namespace
 
@@ -58,7 +57,7 @@ VemoVec3 VemoSubdivObjMakeEdge::Leg(const VemoTopoN_Object& pos, unsigned long v
 VemoVec3 VemoSubdivObjMakeEdge::UnitLeg(unsigned long v, unsigned short k) const {
   const VemoTopoN_Connect& c = Ring().Vertex[v].Connect[k];
   const VemoVec3& w = Net().Vertex[Net().Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo].Pos;
-  return Rel::Of(Leg(Net(), v, k), (w - Net().Vertex[v].Pos).Length());
+  return VemoSubdivObjUnit::Of(Leg(Net(), v, k), (w - Net().Vertex[v].Pos).Length());
 }
 
 double VemoSubdivObjMakeEdge::LongestLeg(unsigned long v) const {
@@ -78,8 +77,8 @@ unsigned short VemoSubdivObjMakeEdge::NumFan(unsigned long v) const {
 
 VemoVec3 VemoSubdivObjMakeEdge::InPlane(const VemoVec3& leg, const VemoVec3& normal) {
   const double len = leg.Length();
-  return VemoVecOp::Scale(Rel::Of(VemoVecOp::Cross(VemoVecOp::Cross(normal, leg), normal), len),
-                          len);
+  return VemoVecOp::Scale(
+      VemoSubdivObjUnit::Of(VemoVecOp::Cross(VemoVecOp::Cross(normal, leg), normal), len), len);
 }
 
 void VemoSubdivObjMakeEdge::ExecMain() {
@@ -148,7 +147,7 @@ void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& p
     const VemoVec3 leg = ctl - p;
     const double l = leg.Length();
     if (!(l > 0.0)) continue;
-    const VemoVec3 chord = Rel::Of(w - p, l);
+    const VemoVec3 chord = VemoSubdivObjUnit::Of(w - p, l);
     const VemoVec3 t = leg / l;
     if (!(VemoVecOp::Dot(t, chord) < kClampCos)) continue;
     const VemoVec3 n = Unit(VemoVecOp::Cross(VemoVecOp::Cross(chord, t), chord));
@@ -211,8 +210,8 @@ void VemoSubdivObjMakeEdge::SetUnsmooth(unsigned long v) {
     const VemoVec3 l0 = Leg(Net(), v, static_cast<unsigned short>(j % total));
     const VemoVec3 l1 = Leg(Net(), v, static_cast<unsigned short>((j + 1) % total));
     const VemoVec3 l2 = Leg(Net(), v, static_cast<unsigned short>((j + 2) % total));
-    const VemoVec3 f0 = Rel::OfCross(l0, l1);
-    const VemoVec3 f1 = Rel::OfCross(l1, l2);
+    const VemoVec3 f0 = VemoSubdivObjUnit::OfCross(l0, l1);
+    const VemoVec3 f1 = VemoSubdivObjUnit::OfCross(l1, l2);
     if (f0.LengthSquared() == 0.0 || f1.LengthSquared() == 0.0) continue;
     if (VemoVecOp::Dot(f0, f1) <= 0.0 || VemoVecOp::Cross(f0, f1).Length() >= kFoldCos) {
       Net().Edge[vx.Connect[(j + 1) % total].EdgeNo].IsSmooth = false;
@@ -296,7 +295,7 @@ void VemoSubdivObjMakeEdge::GetMinMax2(unsigned long v, VemoVec3& normal, double
 }
 
 bool VemoSubdivObjMakeEdge::IsLevel(unsigned long v, double max) const {
-  return Rel::IsTiny(std::fabs(max), LongestLeg(v));
+  return VemoSubdivObjUnit::IsTiny(std::fabs(max), LongestLeg(v));
 }
 
 void VemoSubdivObjMakeEdge::MoveVertex(unsigned long v, const VemoVec3& normal, double min,

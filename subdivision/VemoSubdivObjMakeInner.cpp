@@ -9,8 +9,8 @@
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
-#include "subdivision/VemoSubdivObjUnit.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ const double kWingSin = std::sqrt(0.91);
 
 // Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
-using Rel = VemoSubdivObjUnit;
 
 // The leg `leg` (from `base` to `ctl`) turned, in the plane of leg and reference direction,
 // to the direction cos r + sin n; its length kept. A leg of length 0 stays and passes.
@@ -212,7 +211,7 @@ VemoVec3 VemoSubdivObjMakeInner::GetWingVec(unsigned long s, unsigned short corn
                                  : (topo.Edge[unit.EdgeNo].EdgeType == VemoElmObjInfo_EdgeKind::Std
                                         ? Outer::Std_End_Pos()
                                         : Outer::Ext_End_Pos());
-  return Rel::Of(outer[slot] - p, EdgeChord(unit.EdgeNo));
+  return VemoSubdivObjUnit::Of(outer[slot] - p, EdgeChord(unit.EdgeNo));
 }
 
 double VemoSubdivObjMakeInner::EdgeChord(unsigned long e) const {
@@ -312,13 +311,17 @@ void VemoSubdivObjMakeInner::MakeTwoBezier(VemoVec3* const e3, VemoVec3* const e
 }
 
 bool VemoSubdivObjMakeInner::CorrectBezier0_Start(VemoBezier3Line3& curve) {
-  return BendLeg(curve[0], curve[1], Rel::Of(curve[3] - curve[0], Rel::PolygonLength(&curve[0], 4)), kChordCos,
-                 kChordCos, kChordSin);
+  return BendLeg(
+      curve[0], curve[1],
+      VemoSubdivObjUnit::Of(curve[3] - curve[0], VemoSubdivObjUnit::PolygonLength(&curve[0], 4)),
+      kChordCos, kChordCos, kChordSin);
 }
 
 bool VemoSubdivObjMakeInner::CorrectBezier0_End(VemoBezier3Line3& curve) {
-  return BendLeg(curve[3], curve[2], Rel::Of(curve[0] - curve[3], Rel::PolygonLength(&curve[0], 4)), kChordCos,
-                 kChordCos, kChordSin);
+  return BendLeg(
+      curve[3], curve[2],
+      VemoSubdivObjUnit::Of(curve[0] - curve[3], VemoSubdivObjUnit::PolygonLength(&curve[0], 4)),
+      kChordCos, kChordCos, kChordSin);
 }
 
 bool VemoSubdivObjMakeInner::CorrectBezier1_Start(VemoBezier3Line3& curve, const VemoVec3& wing) {

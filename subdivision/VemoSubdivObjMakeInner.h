@@ -164,8 +164,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   void GetWingVec_Pair(unsigned long s, const TmpPairHalf& half, const VemoBezier3Line3& mid,
                        const TmpPairMiddle& middle, VemoVec3* const wingStart,
                        VemoVec3* const wingEnd) const;
-  VemoVec3 GetWingVecOne_Pair(unsigned long s, const TmpPairWing& wing,
-                              const VemoBezier3Line3& mid, const TmpPairMiddle& middle) const;
+  VemoVec3 GetWingVecOne_Pair(unsigned long s, const TmpPairWing& wing, const VemoBezier3Line3& mid,
+                              const TmpPairMiddle& middle) const;
   void SetVec_Pair(unsigned long s, const TmpPairHalf& half, bool isUV,
                    const VemoVec3* const vecStart, const VemoVec3* const vecEnd);
   void Unsmooth_Pair(unsigned long s, const TmpPairHalf& half, const bool* const ok);

@@ -16,7 +16,6 @@ namespace {
 
 using Outer = VemoElmObjInfo_EdgeOuter;
 using Kind = VemoElmObjInfo_SurfaceKind;
-using Net = VemoSubdiv2GenObjInfo_Object;
 
 // The check bounds how far each stored vector leaves the mean tangent plane, as a fraction of
 // the larger of its own length and the edge's derivative at the station (the patch's local size
@@ -26,13 +25,11 @@ constexpr unsigned char kNumStd = 2;
 constexpr unsigned char kNumExt = 5;
 constexpr unsigned char kCenter = 2;
 
-using Rel = VemoSubdivObjUnit;
-
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
 
 // The unit normal of the surface spanned by the edge's derivative d and a cross vector.
 VemoVec3 SideNormal(const VemoVec3& d, const VemoVec3& v) {
-  return Rel::OfCross(d, v);
+  return VemoSubdivObjUnit::OfCross(d, v);
 }
 
 bool IsNearPlane(const VemoVec3& d, const VemoVec3& v, const VemoVec3& n) {
@@ -86,12 +83,14 @@ bool VemoSubdivObjMakeInner::IsExtensionCheck(unsigned long e) const {
 
 unsigned char VemoSubdivObjMakeInner::SlotStandard(unsigned long s, unsigned short c,
                                                    unsigned char station) const {
-  return Net::StandardSlot(m_Gen->Topo->Surface[s].SurfaceType, c, station != 0);
+  return VemoSubdiv2GenObjInfo_Object::StandardSlot(m_Gen->Topo->Surface[s].SurfaceType, c,
+                                                    station != 0);
 }
 
 unsigned char VemoSubdivObjMakeInner::SlotExtension(unsigned long s, unsigned short c,
                                                     unsigned char station) const {
-  return Net::ExtensionSlot(m_Gen->Topo->Surface[s].SurfaceType, c, station);
+  return VemoSubdiv2GenObjInfo_Object::ExtensionSlot(m_Gen->Topo->Surface[s].SurfaceType, c,
+                                                     station);
 }
 
 // The control differences of the whole-edge cubic from the side-0 vertex to the side-1 vertex;
@@ -239,6 +238,6 @@ void VemoSubdivObjMakeInner::CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVe
   const VemoVec3 n = MeanNormal(d, vA, vB);
   const VemoVec3 pA = vA - VemoVecOp::Scale(n, VemoVecOp::Dot(vA, n));
   const VemoVec3 pB = vB - VemoVecOp::Scale(n, VemoVecOp::Dot(vB, n));
-  vA = VemoVecOp::Scale(Rel::Of(pA, lA), lA);
-  vB = VemoVecOp::Scale(Rel::Of(pB, lB), lB);
+  vA = VemoVecOp::Scale(VemoSubdivObjUnit::Of(pA, lA), lA);
+  vB = VemoVecOp::Scale(VemoSubdivObjUnit::Of(pB, lB), lB);
 }

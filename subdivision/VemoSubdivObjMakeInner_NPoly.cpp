@@ -18,7 +18,6 @@ using Outer = VemoElmObjInfo_EdgeOuter;
 
 // Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
-using Rel = VemoSubdivObjUnit;
 
 VemoVec3 Mid(const VemoVec3& a, const VemoVec3& b) { return VemoVecOp::Scale(a + b, 0.5); }
 
@@ -232,9 +231,9 @@ void VemoSubdivObjMakeInner::GetWingVecRadial_NPolygon(unsigned long s, unsigned
   const VemoVec3 radial[4] = {centre, inner[Inner::NPoly_RimCenter_Pos(r, n)],
                               inner[Inner::NPoly_RadMidIn_Pos(r, n)],
                               inner[Inner::NPoly_Origin_Pos(n)]};
-  const double ref = Rel::PolygonLength(radial, 4);
-  start = Rel::Of(radial[2] - radial[3], ref);
-  end = Rel::Of(radial[1] - radial[0], ref);
+  const double ref = VemoSubdivObjUnit::PolygonLength(radial, 4);
+  start = VemoSubdivObjUnit::Of(radial[2] - radial[3], ref);
+  end = VemoSubdivObjUnit::Of(radial[1] - radial[0], ref);
 }
 
 // The half of the edge at corner c is [corner, Start, StartMid, Center] when the corner is end
@@ -250,9 +249,9 @@ void VemoSubdivObjMakeInner::GetWingVecHalf_NPolygon(unsigned long s, unsigned s
   // The half from the centre to the corner; each leg counts as zero against its polygon.
   const VemoVec3 half[4] = {outer[Outer::Ext_Center_Pos()], mid, leg,
                             m_Gen->Topo->Vertex[surface.Unit[c].VertexNo].Pos};
-  const double ref = Rel::PolygonLength(half, 4);
-  start = Rel::Of(half[1] - half[0], ref);
-  end = Rel::Of(half[2] - half[3], ref);
+  const double ref = VemoSubdivObjUnit::PolygonLength(half, 4);
+  start = VemoSubdivObjUnit::Of(half[1] - half[0], ref);
+  end = VemoSubdivObjUnit::Of(half[2] - half[3], ref);
 }
 
 void VemoSubdivObjMakeInner::SetVecU_NPolygon(unsigned long s, unsigned short c,
@@ -341,7 +340,7 @@ VemoVec3 VemoSubdivObjMakeInner::GetEdgeNormal_NPolygon(unsigned long s, unsigne
   const VemoVec3 t = gVemoTessUtil->LineD2.Pos(diff, 1, 2);
   const VemoVec3 leg = m_Gen->Geom.Surface[s].Inner[Inner::NPoly_RimCenter_Pos(j, n)] -
                        outer[Outer::Ext_Center_Pos()];
-  return Rel::OfCross(t, leg);
+  return VemoSubdivObjUnit::OfCross(t, leg);
 }
 
 VemoVec3 VemoSubdivObjMakeInner::GetDiffOut_NPolygon(unsigned long s, unsigned short j) const {
@@ -368,10 +367,11 @@ VemoVec3 VemoSubdivObjMakeInner::GetDiffRadial_NPolygon(unsigned long s, unsigne
 // zero m leaves both vectors as they were.
 void VemoSubdivObjMakeInner::CorrectNPolygonMain(const VemoVec3& d, const VemoVec3& normal,
                                                  VemoVec3& vLeft, VemoVec3& vRight) {
-  const VemoVec3 m = Rel::OfAcross(d, normal);
+  const VemoVec3 m = VemoSubdivObjUnit::OfAcross(d, normal);
   for (VemoVec3* v : {&vLeft, &vRight}) {
     const double len = v->Length();
-    *v = VemoVecOp::Scale(Rel::Of(*v - VemoVecOp::Scale(m, VemoVecOp::Dot(*v, m)), len), len);
+    *v = VemoVecOp::Scale(
+        VemoSubdivObjUnit::Of(*v - VemoVecOp::Scale(m, VemoVecOp::Dot(*v, m)), len), len);
   }
 }
 

@@ -5,9 +5,9 @@
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoTessUtil.h"
-#include "subdivision/VemoSubdivObjUnit.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
 #include "subdivision/VemoSubdivObjMakeInner.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ constexpr unsigned char kMid = 4;
 constexpr unsigned char kWingVertex = 0;
 constexpr unsigned char kWingCenter = 1;
 constexpr unsigned char kWingMiddle = 2;
-
-using Rel = VemoSubdivObjUnit;
 
 }  // namespace
 
@@ -159,7 +157,7 @@ constexpr unsigned char kMiddleUV_V = 2;
 }  // namespace
 
 const VemoSubdivObjMakeInner::TmpPairHalf& VemoSubdivObjMakeInner::PairHalf(unsigned char group,
-                                                                           unsigned char h) {
+                                                                            unsigned char h) {
   return gPairHalf[group][h];
 }
 
@@ -190,8 +188,7 @@ void VemoSubdivObjMakeInner::ExecMainV_PairNPolyUV(unsigned long s) {
   ExecPair(s, gPairHalf[kSplitV_PassV], true);
 }
 
-void VemoSubdivObjMakeInner::ExecPair(unsigned long s, const TmpPairHalf* const halves,
-                                      bool isUV) {
+void VemoSubdivObjMakeInner::ExecPair(unsigned long s, const TmpPairHalf* const halves, bool isUV) {
   VemoBezier3Line3 lines[2];
   if (halves[0].IsUHalf) {
     MakeBezierLineU_PairNPolyU(s, lines);
@@ -261,8 +258,7 @@ void VemoSubdivObjMakeInner::GetEdgePnt_Pair(unsigned long s, const TmpPairHalf&
   }
 }
 
-VemoVec3 VemoSubdivObjMakeInner::GetStationPnt_Pair(unsigned long s,
-                                                    const TmpPairStation& station,
+VemoVec3 VemoSubdivObjMakeInner::GetStationPnt_Pair(unsigned long s, const TmpPairStation& station,
                                                     const VemoBezier3Line3& mid) const {
   if (station.Src == kMid) return gVemoTessUtil->LineD3.Pos(mid, station.Num, station.Den);
   return GetSidePnt_Pair(s, station.Src, station.Num, station.Den);
@@ -289,8 +285,7 @@ void VemoSubdivObjMakeInner::GetInnerPnt_Pair(unsigned long s, const TmpPairHalf
 
 void VemoSubdivObjMakeInner::GetWingVec_Pair(unsigned long s, const TmpPairHalf& half,
                                              const VemoBezier3Line3& mid,
-                                             const TmpPairMiddle& middle,
-                                             VemoVec3* const wingStart,
+                                             const TmpPairMiddle& middle, VemoVec3* const wingStart,
                                              VemoVec3* const wingEnd) const {
   for (unsigned char j = 0; j < 2; ++j) {
     wingStart[j] = GetWingVecOne_Pair(s, half.WingStart[j], mid, middle);
@@ -307,8 +302,8 @@ VemoVec3 VemoSubdivObjMakeInner::GetWingVecOne_Pair(unsigned long s, const TmpPa
   if (wing.Kind == kWingVertex) return GetWingVec(s, wing.A, wing.B);
   if (wing.Kind == kWingMiddle) {
     const unsigned short side = wing.A == 0 ? middle.FirstSide : (middle.FirstSide + 2) % 4;
-    return Rel::Of(mid[wing.A == 0 ? 1 : 2] - GetCenterPos_Pair(s, side),
-                   Rel::PolygonLength(&mid[0], 4));
+    return VemoSubdivObjUnit::Of(mid[wing.A == 0 ? 1 : 2] - GetCenterPos_Pair(s, side),
+                                 VemoSubdivObjUnit::PolygonLength(&mid[0], 4));
   }
   const VemoTopoN_SurfaceUnit& unit = m_Info->Topo->Surface[s].Unit[wing.A];
   if (m_Gen->Topo->Edge[unit.EdgeNo].EdgeType != VemoElmObjInfo_EdgeKind::Ext) {
@@ -317,7 +312,8 @@ VemoVec3 VemoSubdivObjMakeInner::GetWingVecOne_Pair(unsigned long s, const TmpPa
   const bool isEnd0 = (wing.B == wing.A) != unit.IsRevEdge;
   const VemoVec3* outer = m_Gen->Geom.Edge[unit.EdgeNo].Outer;
   const unsigned char slot = isEnd0 ? Outer::Ext_StartMid_Pos() : Outer::Ext_EndMid_Pos();
-  return Rel::Of(outer[slot] - outer[Outer::Ext_Center_Pos()], EdgeChord(unit.EdgeNo));
+  return VemoSubdivObjUnit::Of(outer[slot] - outer[Outer::Ext_Center_Pos()],
+                               EdgeChord(unit.EdgeNo));
 }
 
 void VemoSubdivObjMakeInner::SetVec_Pair(unsigned long s, const TmpPairHalf& half, bool isUV,
@@ -439,8 +435,8 @@ void VemoSubdivObjMakeInner::CorrectPairNPolyUV(unsigned long s) {
 }
 
 void VemoSubdivObjMakeInner::CorrectReaf_Pair(unsigned long s, const TmpPairMiddle& middle,
-                                              unsigned char a1, unsigned char b1,
-                                              unsigned char a2, unsigned char b2) {
+                                              unsigned char a1, unsigned char b1, unsigned char a2,
+                                              unsigned char b2) {
   VemoVec3* inner = m_Gen->Geom.Surface[s].Inner;
   CorrectCore(GetDiffMiddle_Pair(s, middle, 1), inner[a1], inner[b1]);
   CorrectCore(GetDiffMiddle_Pair(s, middle, 2), inner[a2], inner[b2]);

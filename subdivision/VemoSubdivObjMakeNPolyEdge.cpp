@@ -17,14 +17,12 @@ namespace {
 using Inner = VemoElmObjInfo_SurfaceInner;
 using Outer = VemoElmObjInfo_EdgeOuter;
 
-using Rel = VemoSubdivObjUnit;
-
 // Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
 
 // The part of v across the unit normal, normalised (zero when v runs along the normal).
 VemoVec3 AcrossNormal(const VemoVec3& v, const VemoVec3& normal) {
-  return Rel::Of(VemoVecOp::Cross(VemoVecOp::Cross(normal, v), normal), v.Length());
+  return VemoSubdivObjUnit::Of(VemoVecOp::Cross(VemoVecOp::Cross(normal, v), normal), v.Length());
 }
 
 bool IsNonZero(const VemoVec3& v) { return v.LengthSquared() > 0.0; }
@@ -50,8 +48,8 @@ VemoVec3 VemoSubdivObjMakeNPolyEdge::OrgNormal(const VemoVec3* const inner, unsi
   VemoVec3 sum(0.0, 0.0, 0.0);
   for (unsigned short c = 0; c < n; ++c) {
     const unsigned short next = static_cast<unsigned short>((c + 1) % n);
-    const VemoVec3 u = Rel::Of(inner[Inner::NPoly_RadMidIn_Pos(c, n)] - o, ref);
-    const VemoVec3 w = Rel::Of(inner[Inner::NPoly_RadMidIn_Pos(next, n)] - o, ref);
+    const VemoVec3 u = VemoSubdivObjUnit::Of(inner[Inner::NPoly_RadMidIn_Pos(c, n)] - o, ref);
+    const VemoVec3 w = VemoSubdivObjUnit::Of(inner[Inner::NPoly_RadMidIn_Pos(next, n)] - o, ref);
     sum += Unit(VemoVecOp::Cross(u, w));
   }
   return Unit(sum);

@@ -11,56 +11,56 @@
 template <class T>
 class VemoSubdivObjRecAry {
  public:
-  VemoSubdivObjRecAry() : m_rec(nullptr), m_num(0), m_cap(0) {}
+  VemoSubdivObjRecAry() : m_Rec(nullptr), m_Num(0), m_Cap(0) {}
   VemoSubdivObjRecAry(const VemoSubdivObjRecAry& other)
-      : m_rec(New(other.m_num)), m_num(other.m_num), m_cap(other.m_num) {
-    std::copy(other.m_rec, other.m_rec + m_num, m_rec);
+      : m_Rec(New(other.m_Num)), m_Num(other.m_Num), m_Cap(other.m_Num) {
+    std::copy(other.m_Rec, other.m_Rec + m_Num, m_Rec);
   }
   VemoSubdivObjRecAry& operator=(const VemoSubdivObjRecAry& other) {
     Reset(other);
     return *this;
   }
-  ~VemoSubdivObjRecAry() { delete[] m_rec; }
+  ~VemoSubdivObjRecAry() { delete[] m_Rec; }
 
   // Frees the array.
   void Reset() {
-    delete[] m_rec;
-    m_rec = nullptr;
-    m_num = 0;
-    m_cap = 0;
+    delete[] m_Rec;
+    m_Rec = nullptr;
+    m_Num = 0;
+    m_Cap = 0;
   }
   // n records, unset.
   void Reset(unsigned long n) {
-    if (n > m_cap) {
+    if (n > m_Cap) {
       T* fresh = New(n);
-      delete[] m_rec;
-      m_rec = fresh;
-      m_cap = n;
+      delete[] m_Rec;
+      m_Rec = fresh;
+      m_Cap = n;
     }
-    m_num = n;
+    m_Num = n;
   }
   // n records, every one set to value.
   void Reset(unsigned long n, const T& value) {
     Reset(n);
-    std::fill(m_rec, m_rec + n, value);
+    std::fill(m_Rec, m_Rec + n, value);
   }
   void Reset(const VemoSubdivObjRecAry& other) {
     if (&other == this) return;
-    Reset(other.m_num);
-    std::copy(other.m_rec, other.m_rec + other.m_num, m_rec);
+    Reset(other.m_Num);
+    std::copy(other.m_Rec, other.m_Rec + other.m_Num, m_Rec);
   }
 
-  T& operator[](unsigned long i) { return m_rec[i]; }
-  const T& operator[](unsigned long i) const { return m_rec[i]; }
-  T* Data() { return m_rec; }
-  const T* Data() const { return m_rec; }
-  unsigned long& Num() { return m_num; }
-  unsigned long Num() const { return m_num; }
+  T& operator[](unsigned long i) { return m_Rec[i]; }
+  const T& operator[](unsigned long i) const { return m_Rec[i]; }
+  T* Data() { return m_Rec; }
+  const T* Data() const { return m_Rec; }
+  unsigned long& Num() { return m_Num; }
+  unsigned long Num() const { return m_Num; }
 
  private:
   static T* New(unsigned long n) { return n == 0 ? nullptr : new T[n]; }
 
-  T* m_rec;
-  unsigned long m_num;
-  unsigned long m_cap;
+  T* m_Rec;
+  unsigned long m_Num;
+  unsigned long m_Cap;
 };

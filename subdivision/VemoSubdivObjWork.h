@@ -29,15 +29,15 @@ class ORVALT_SDK_API VemoSubdivObjWork {
   VemoSubdivObjInfo0_Object Cage;
   VemoSubdivObjInfo0_Object Level1;
   VemoSubdivObjInfo0_Object Level2;
-  VemoSubdivObjInfo0_Object Near3;       // the part of level 3 the temporary mesh is cut from
-  VemoSubdivObjInfo0_Object Tmp;         // the temporary mesh around the non-standard faces
+  VemoSubdivObjInfo0_Object Near3;  // the part of level 3 the temporary mesh is cut from
+  VemoSubdivObjInfo0_Object Tmp;    // the temporary mesh around the non-standard faces
   VemoSubdivObjLocal3::Work Local3;
   VemoSubdivObjSizeRows Rows;
-  VemoSubdivObjPointRows Next;           // the next-level points of level 2 or the temporary mesh
+  VemoSubdivObjPointRows Next;  // the next-level points of level 2 or the temporary mesh
 
-  VemoSubdivObjInfo1_Object Limit;       // the limit points
-  VemoSubdiv2GenObjInfo_Object Net;      // the working patch network, on topology A
-  VemoTopoN_Object Rebuilt;              // the edge stage's rebuild of topology A
+  VemoSubdivObjInfo1_Object Limit;   // the limit points
+  VemoSubdiv2GenObjInfo_Object Net;  // the working patch network, on topology A
+  VemoTopoN_Object Rebuilt;          // the edge stage's rebuild of topology A
   VemoSubdivObjTmpMakePatch Samples;
   VemoSubdivObjRecAry<unsigned short> NumPnt4;
   VemoSubdivObjRecAry<unsigned short> NumPnt3;

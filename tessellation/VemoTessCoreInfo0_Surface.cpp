@@ -7,9 +7,7 @@
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "foundation/VemoConst.h"
 
-namespace {
-using SK = VemoElmObjInfo_SurfaceKind;
-}  // namespace
+namespace {}  // namespace
 
 VemoTessCoreInfo0_Surface::VemoTessCoreInfo0_Surface()
     : NumEdge(0),
@@ -105,13 +103,13 @@ void VemoTessCoreInfo0_Surface::Reset(const VemoTessCoreInfo0_Surface& other) {
 
 unsigned char VemoTessCoreInfo0_Surface::NumSurfaceSubTypeOf(unsigned char surfaceType) {
   switch (surfaceType) {
-    case SK::Standard:
-    case SK::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::Standard:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       return 0;
-    case SK::PairNPolyU:
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return 1;
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       return 2;
     default:
       return gVemoNoByte;
@@ -120,14 +118,14 @@ unsigned char VemoTessCoreInfo0_Surface::NumSurfaceSubTypeOf(unsigned char surfa
 
 unsigned short VemoTessCoreInfo0_Surface::NumAxis(unsigned char surfaceType, unsigned short n) {
   switch (surfaceType) {
-    case SK::Standard:
+    case VemoElmObjInfo_SurfaceKind::Standard:
       return 0;
-    case SK::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       return n;
-    case SK::PairNPolyU:
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return 1;
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       return 2;
     default:
       return gVemoNoByte;
@@ -146,14 +144,14 @@ unsigned short VemoTessCoreInfo0_Surface::NumParam(unsigned char surfaceType, un
 unsigned char VemoTessCoreInfo0_Surface::NumTess(unsigned char surfaceType, unsigned short /*n*/,
                                                  const unsigned char* levels, unsigned short k) {
   switch (surfaceType) {
-    case SK::Standard:
+    case VemoElmObjInfo_SurfaceKind::Standard:
       return 0;
-    case SK::NPolygon:
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return levels[0];
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       return levels[1];
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       return k == 0 ? levels[1] : k == 1 ? levels[0] : gVemoNoByte;
     default:
       return gVemoNoByte;
@@ -169,7 +167,7 @@ void VemoTessCoreInfo0_Surface::NumEdgeTessPntAry(unsigned short n, const unsign
 void VemoTessCoreInfo0_Surface::NumTessInnerAry(unsigned char surfaceType, unsigned short n,
                                                 const unsigned char* levels,
                                                 NumTessInnerInfo& info) {
-  if (surfaceType > SK::PairNPolyUV) {
+  if (surfaceType > VemoElmObjInfo_SurfaceKind::PairNPolyUV) {
     info.Reset(gVemoNoByte);
     for (unsigned short k = 0; k < gVemoNoByte; ++k) info[k] = 254;
     return;

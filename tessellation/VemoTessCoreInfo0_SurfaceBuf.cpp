@@ -39,23 +39,22 @@ void VemoTessCoreInfo0_SurfaceBuf::Reset() {
 }
 
 void VemoTessCoreInfo0_SurfaceBuf::Reset(unsigned short n, unsigned char L) {
-  using S = VemoTessCoreInfo0_Surface;
   VemoJagAry<VemoTessCoreInfo0_SurfaceTessPnt> tessPnt;
   VemoJagAry<VemoTessCoreInfo0_SurfaceTessQ*> tessQPtr;
   VemoJagAry<VemoTessCoreInfo0_SurfaceETypeData> eTypeData;
   VemoJagAry<VemoTessCoreInfo0_SurfaceTessPntQ> tessPntQ;
   VemoJagAry<VemoTessCoreInfo0_SurfaceTessPntCross> tessPntCross;
   {
-    S::MaxEdgeTessPntInfo pnt;
-    S::MaxAxisInfo axis;
-    S::MaxETypeDataInfo eType;
-    S::MaxTessInnerQInfo innerQ;
-    S::MaxTessInnerCrossInfo cross;
-    S::MaxEdgeTessPntAry(n, L, pnt);
-    S::MaxAxisAry(n, axis);
-    S::MaxETypeDataAry(n, eType);
-    S::MaxTessInnerQAry(n, L, innerQ);
-    S::MaxTessInnerCrossAry(L, cross);
+    VemoTessCoreInfo0_Surface::MaxEdgeTessPntInfo pnt;
+    VemoTessCoreInfo0_Surface::MaxAxisInfo axis;
+    VemoTessCoreInfo0_Surface::MaxETypeDataInfo eType;
+    VemoTessCoreInfo0_Surface::MaxTessInnerQInfo innerQ;
+    VemoTessCoreInfo0_Surface::MaxTessInnerCrossInfo cross;
+    VemoTessCoreInfo0_Surface::MaxEdgeTessPntAry(n, L, pnt);
+    VemoTessCoreInfo0_Surface::MaxAxisAry(n, axis);
+    VemoTessCoreInfo0_Surface::MaxETypeDataAry(n, eType);
+    VemoTessCoreInfo0_Surface::MaxTessInnerQAry(n, L, innerQ);
+    VemoTessCoreInfo0_Surface::MaxTessInnerCrossAry(L, cross);
     tessPnt.Reset(n, pnt.Get());
     tessQPtr.Reset(n, axis.Get());
     eTypeData.Reset(n, eType.Get());
@@ -63,8 +62,8 @@ void VemoTessCoreInfo0_SurfaceBuf::Reset(unsigned short n, unsigned char L) {
     tessPntCross.Reset(2, cross.Get());
     std::unique_ptr<VemoTessCoreInfo0_SurfaceTessInner[]> inner(
         n == 0 ? nullptr : new VemoTessCoreInfo0_SurfaceTessInner[n]());
-    S::MaxEdgeTessQ1Info q1;
-    S::MaxEdgeTessQ1Ary(n, L, q1);
+    VemoTessCoreInfo0_Surface::MaxEdgeTessQ1Info q1;
+    VemoTessCoreInfo0_Surface::MaxEdgeTessQ1Ary(n, L, q1);
     TessQ.Reset(n, axis.Get(), q1.Get());  // the last step that can fail
     TessInner.swap(inner);
   }

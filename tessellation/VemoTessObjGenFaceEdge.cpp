@@ -7,9 +7,6 @@
 
 namespace {
 
-using EK = VemoElmObjInfo_EdgeKind;
-using SK = VemoElmObjInfo_SurfaceKind;
-
 const VemoVec3 kZero(0.0, 0.0, 0.0);
 
 // Sub-type byte k of a pair surface; a surface without one counts as split on both sides (2).
@@ -110,7 +107,7 @@ void VemoTessObjGenFaceEdge::ExecOuterNormal() {
   for (unsigned long e = 0; e < m_Src->Edge.NumEdge(); ++e) {
     const VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[e];
     const unsigned short rows = VemoTessObjGenFaceShape::NumEdgeRow(ie);
-    const bool qualifying = ie.EdgeType == EK::Ext && ie.TessLevel % 2 == 0;
+    const bool qualifying = ie.EdgeType == VemoElmObjInfo_EdgeKind::Ext && ie.TessLevel % 2 == 0;
     m_Dst->Edge[e].NumLine = rows;
     switch (ie.NumLine) {
       case 1:
@@ -177,25 +174,25 @@ void VemoTessObjGenFaceEdge::ExecOuterNormal_DualEdge(unsigned long e, unsigned 
 bool VemoTessObjGenFaceEdge::IsDualSide(const VemoElmObjSrcTess_Object& src, unsigned long e,
                                         unsigned char side) {
   const VemoElmObjSrcTess_EdgeOne& se = src.Edge[e];
-  if (se.EdgeType != EK::Ext) return false;
+  if (se.EdgeType != VemoElmObjInfo_EdgeKind::Ext) return false;
   const unsigned long s = se.Side[side].SurfaceNo;
   if (s == gVemoNoElement) return false;
   const VemoElmObjSrcTess_SurfaceOne& x = src.Surface[s];
   const unsigned short u = se.Side[side].UnitNo;
   switch (x.SurfaceType) {
-    case SK::Standard:
+    case VemoElmObjInfo_SurfaceKind::Standard:
       return false;
-    case SK::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       return true;
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       if (u == 0) return SubType(x, 0) != 1;
       if (u == 2) return SubType(x, 0) != 0;
       return false;
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       if (u == 3) return SubType(x, 0) != 1;
       if (u == 1) return SubType(x, 0) != 0;
       return false;
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       switch (u) {
         case 0:
           return SubType(x, 0) != 1;

@@ -7,8 +7,6 @@
 
 namespace {
 
-using SK = VemoElmObjInfo_SurfaceKind;
-
 const VemoVec3 kZero(0.0, 0.0, 0.0);
 
 // The unit normal across a split line at one of its entries.
@@ -19,7 +17,8 @@ VemoVec3 LineNormal(const VemoTessObjInfo0_NonStdSurfaceTanCross& tc) {
 
 // Whether surface s has split lines of its own to read: an n-gon that the face stage generates.
 bool HasLines(const VemoElmObjSrcTess_SurfaceOne& one) {
-  return one.SurfaceType == SK::NPolygon && VemoTessObjGenFaceShape::IsGenerated(one);
+  return one.SurfaceType == VemoElmObjInfo_SurfaceKind::NPolygon &&
+         VemoTessObjGenFaceShape::IsGenerated(one);
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ void VemoTessObjGenFaceEdge::ExecInner() {
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
     const unsigned long row = r;
-    if (one.SurfaceType != SK::Standard) ++r;
+    if (one.SurfaceType != VemoElmObjInfo_SurfaceKind::Standard) ++r;
     VemoElmObjDstTess_SurfaceOne& out = m_Dst->Surface[s];
     if (out.InnerEdge == nullptr) continue;
     const bool lines = HasLines(one);
@@ -56,7 +55,7 @@ void VemoTessObjGenFaceEdge::ExecOrg() {
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
     const unsigned long row = r;
-    if (one.SurfaceType != SK::Standard) ++r;
+    if (one.SurfaceType != VemoElmObjInfo_SurfaceKind::Standard) ++r;
     VemoElmObjDstTess_SurfacePosNormal* org = m_Dst->Surface[s].Org;
     if (org == nullptr) continue;
     org->Pos = org->Normal = kZero;

@@ -11,8 +11,6 @@
 
 namespace {
 
-using EK = VemoElmObjInfo_EdgeKind;
-using SK = VemoElmObjInfo_SurfaceKind;
 using Outer = VemoElmObjInfo_EdgeOuter;
 using Shape = VemoTessObjGenFaceShape;
 
@@ -67,22 +65,22 @@ void VemoTessObjGenFaceMain::ExecMain() {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
     const bool generated = Shape::IsGenerated(one);
     switch (generated ? one.SurfaceType : gVemoNoByte) {
-      case SK::Standard:
+      case VemoElmObjInfo_SurfaceKind::Standard:
         ExecMain_Standard(s);
         break;
-      case SK::NPolygon:
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
         ExecMain_NPolygon(s, r);
         break;
-      case SK::PairNPolyU:
-      case SK::PairNPolyV:
-      case SK::PairNPolyUV:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
         ExecMain_PairNPoly(s, r);
         break;
       default:
         FromCore_Zero(s);
         break;
     }
-    if (one.SurfaceType != SK::Standard) ++r;
+    if (one.SurfaceType != VemoElmObjInfo_SurfaceKind::Standard) ++r;
   }
 }
 
@@ -104,8 +102,7 @@ void VemoTessObjGenFaceMain::ToCore_Standard(unsigned long s) {
   core.NumEdge = one.NumSurfaceVertex;
   for (unsigned char k = 0; k < 4; ++k) core.VertexPos[k] = m_Src->Vertex[one.Unit[k].VertexNo].Pos;
   for (unsigned char k = 0; k < 4; ++k) ToCore_StandardOuter(s, k);
-  for (unsigned char k = 0; k < 4; ++k)
-    core.Param[k] = VemoTessCoreParamUnit::Of(one.Param[k]);
+  for (unsigned char k = 0; k < 4; ++k) core.Param[k] = VemoTessCoreParamUnit::Of(one.Param[k]);
   core.SurfaceType = one.SurfaceType;
   core.NumSurfaceSubType = one.NumSubType;
   for (unsigned char k = 0; k < one.NumSubType && k < 2; ++k)
@@ -179,10 +176,10 @@ void VemoTessObjGenFaceMain::ToCore_StandardETypeData(unsigned long s, unsigned 
   VemoVec3 p[4];
   p[0] = m_Src->Vertex[se.Side[rev ? 1 : 0].VertexNo].Pos;
   p[3] = m_Src->Vertex[se.Side[rev ? 0 : 1].VertexNo].Pos;
-  if (se.EdgeType == EK::Std) {
+  if (se.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
     p[1] = se.Outer[rev ? Outer::Std_End_Pos() : Outer::Std_Start_Pos()];
     p[2] = se.Outer[rev ? Outer::Std_Start_Pos() : Outer::Std_End_Pos()];
-  } else if (se.EdgeType == EK::Ext) {
+  } else if (se.EdgeType == VemoElmObjInfo_EdgeKind::Ext) {
     const VemoVec3& da = se.Outer[rev ? Outer::Ext_End_Pos() : Outer::Ext_Start_Pos()];
     const VemoVec3& db = se.Outer[rev ? Outer::Ext_Start_Pos() : Outer::Ext_End_Pos()];
     p[1] = p[0] + VemoVecOp::Scale(da - p[0], 2.0);

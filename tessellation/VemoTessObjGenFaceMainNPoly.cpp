@@ -13,7 +13,6 @@
 
 namespace {
 
-using EK = VemoElmObjInfo_EdgeKind;
 using Outer = VemoElmObjInfo_EdgeOuter;
 using NPos = VemoElmObjInfo_NonStdSurfacePos;
 using Shape = VemoTessObjGenFaceShape;
@@ -37,7 +36,8 @@ void VemoTessObjGenFaceMain::ToCore_NPolygon(unsigned long s, unsigned long r) {
   VemoTessCoreInfo0_Surface& core = m_In->Src;
   const unsigned short n = one.NumSurfaceVertex;
   core.NumEdge = n;
-  for (unsigned short k = 0; k < n; ++k) core.VertexPos[k] = m_Src->Vertex[one.Unit[k].VertexNo].Pos;
+  for (unsigned short k = 0; k < n; ++k)
+    core.VertexPos[k] = m_Src->Vertex[one.Unit[k].VertexNo].Pos;
   for (unsigned short k = 0; k < n; ++k) {
     const VemoElmObjSrcTess_SurfaceUnit& unit = one.Unit[k];
     const bool rev = unit.IsRevEdge;
@@ -70,8 +70,7 @@ void VemoTessObjGenFaceMain::ToCore_NPolygon(unsigned long s, unsigned long r) {
 // the half at the end corner (each tangent halved to the half's own parameter), piece 2 the
 // whole side. Every cross vector lies at the edge point of the tangent of the same sample.
 void VemoTessObjGenFaceMain::ToCore_NonStdEdgeTess(unsigned long s, unsigned short k,
-                                                   unsigned char mode,
-                                                   const unsigned char* lines) {
+                                                   unsigned char mode, const unsigned char* lines) {
   const VemoElmObjSrcTess_SurfaceUnit& unit = m_Src->Surface[s].Unit[k];
   const unsigned long e = unit.EdgeNo;
   const bool rev = unit.IsRevEdge;

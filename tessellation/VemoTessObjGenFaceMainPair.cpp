@@ -13,7 +13,6 @@
 
 namespace {
 
-using SK = VemoElmObjInfo_SurfaceKind;
 using Outer = VemoElmObjInfo_EdgeOuter;
 using NPos = VemoElmObjInfo_NonStdSurfacePos;
 using Shape = VemoTessObjGenFaceShape;
@@ -26,7 +25,8 @@ constexpr unsigned char kSidesUV = 0xF;
 // Split line a of a pair runs in U (from side 0 to side 2) on a U pair and as line 0 of a UV
 // pair; its level is that of the sides it crosses.
 bool IsLineU(const VemoElmObjSrcTess_SurfaceOne& one, unsigned short a) {
-  return one.SurfaceType == SK::PairNPolyU || (one.SurfaceType == SK::PairNPolyUV && a == 0);
+  return one.SurfaceType == VemoElmObjInfo_SurfaceKind::PairNPolyU ||
+         (one.SurfaceType == VemoElmObjInfo_SurfaceKind::PairNPolyUV && a == 0);
 }
 unsigned char LineLevel(const VemoElmObjSrcTess_SurfaceOne& one,
                         const VemoTessObjInfo0_Object& info0, unsigned short a) {
@@ -38,10 +38,10 @@ unsigned char LineLevel(const VemoElmObjSrcTess_SurfaceOne& one,
 void VemoTessObjGenFaceMain::ExecMain_PairNPoly(unsigned long s, unsigned long r) {
   const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
   switch (one.SurfaceType) {
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       ToCore_PairNPolyU(s, r);
       break;
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       ToCore_PairNPolyV(s, r);
       break;
     default:
@@ -135,12 +135,14 @@ void VemoTessObjGenFaceMain::ToCore_PairNPoly_InnerQ(unsigned long s, unsigned l
 
   const VemoVec3* e = m_Src->NonStdSurface[r].Pos;
   const unsigned short from = lineU ? 0 : 1;
-  const unsigned char i1 = lineU                                ? NPos::PairU_BottomCenter()
-                           : one.SurfaceType == SK::PairNPolyUV ? NPos::PairUV_V_RightCenter()
-                                                                : NPos::PairV_RightCenter();
-  const unsigned char i2 = lineU                                ? NPos::PairU_TopCenter()
-                           : one.SurfaceType == SK::PairNPolyUV ? NPos::PairUV_V_LeftCenter()
-                                                                : NPos::PairV_LeftCenter();
+  const unsigned char i1 = lineU ? NPos::PairU_BottomCenter()
+                           : one.SurfaceType == VemoElmObjInfo_SurfaceKind::PairNPolyUV
+                               ? NPos::PairUV_V_RightCenter()
+                               : NPos::PairV_RightCenter();
+  const unsigned char i2 = lineU ? NPos::PairU_TopCenter()
+                           : one.SurfaceType == VemoElmObjInfo_SurfaceKind::PairNPolyUV
+                               ? NPos::PairUV_V_LeftCenter()
+                               : NPos::PairV_LeftCenter();
   VemoVec3 p[4];
   p[0] = m_Src->Edge[one.Unit[from].EdgeNo].Outer[Outer::Ext_Center_Pos()];
   p[1] = e[i1];

@@ -5,14 +5,13 @@
 #include "foundation/VemoConst.h"
 
 bool VemoTessObjGenFaceShape::IsGenerated(const VemoElmObjSrcTess_SurfaceOne& surface) {
-  using SK = VemoElmObjInfo_SurfaceKind;
   switch (surface.SurfaceType) {
-    case SK::Standard:
-    case SK::PairNPolyU:
-    case SK::PairNPolyV:
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::Standard:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       return surface.NumSurfaceVertex == 4;
-    case SK::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       return surface.NumSurfaceVertex >= 3 && surface.NumSurfaceVertex != 4;
     default:
       return false;

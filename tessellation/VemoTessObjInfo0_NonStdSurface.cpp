@@ -8,11 +8,10 @@
 
 namespace {
 
-using SK = VemoElmObjInfo_SurfaceKind;
-
 bool IsPair(unsigned char surfaceType) {
-  return surfaceType == SK::PairNPolyU || surfaceType == SK::PairNPolyV ||
-         surfaceType == SK::PairNPolyUV;
+  return surfaceType == VemoElmObjInfo_SurfaceKind::PairNPolyU ||
+         surfaceType == VemoElmObjInfo_SurfaceKind::PairNPolyV ||
+         surfaceType == VemoElmObjInfo_SurfaceKind::PairNPolyUV;
 }
 
 }  // namespace
@@ -106,13 +105,13 @@ unsigned char VemoTessObjInfo0_NonStdSurface::NumTess(unsigned char surfaceType,
                                                       unsigned char level0, unsigned char level1,
                                                       unsigned short line) {
   switch (surfaceType) {
-    case SK::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       return static_cast<unsigned char>(level0 / 2);
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       return level1;
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return level0;
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       return line == 0 ? level1 : line == 1 ? level0 : gVemoNoByte;
     default:
       return gVemoNoByte;
@@ -121,7 +120,7 @@ unsigned char VemoTessObjInfo0_NonStdSurface::NumTess(unsigned char surfaceType,
 
 unsigned short VemoTessObjInfo0_NonStdSurface::NumPos(unsigned char level,
                                                       unsigned char surfaceType) {
-  if (surfaceType == SK::NPolygon)
+  if (surfaceType == VemoElmObjInfo_SurfaceKind::NPolygon)
     return level <= 1 ? 1 : static_cast<unsigned short>((level + 1) / 2);
   if (IsPair(surfaceType)) return level == 0 ? 0 : static_cast<unsigned short>(level - 1);
   return 0;
@@ -131,7 +130,7 @@ unsigned short VemoTessObjInfo0_NonStdSurface::NumPosLine(unsigned char surfaceT
                                                           unsigned char level0,
                                                           unsigned char level1,
                                                           unsigned short line) {
-  if (surfaceType == SK::NPolygon) return NumPos(level0, surfaceType);
+  if (surfaceType == VemoElmObjInfo_SurfaceKind::NPolygon) return NumPos(level0, surfaceType);
   return NumPos(NumTess(surfaceType, level0, level1, line), surfaceType);
 }
 

@@ -72,15 +72,14 @@ unsigned short VemoTessObjInfo1_ExtEdge::NumMidNormal(const VemoElmObjSrcTess_Ob
 
 bool VemoTessObjInfo1_ExtEdge::NumMidNormal_Enable(const VemoElmObjSrcTess_Object& src,
                                                    unsigned long s, unsigned short unit) {
-  using SK = VemoElmObjInfo_SurfaceKind;
   if (s == gVemoNoElement) return false;
   switch (src.Surface[s].SurfaceType) {
-    case SK::NPolygon:
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       return true;
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       return unit == 0 || unit == 2;
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return unit == 1 || unit == 3;
     default:
       return false;

@@ -11,8 +11,6 @@
 
 namespace {
 
-using EK = VemoElmObjInfo_EdgeKind;
-using SK = VemoElmObjInfo_SurfaceKind;
 using Outer = VemoElmObjInfo_EdgeOuter;
 
 const VemoVec3 kZero(0.0, 0.0, 0.0);
@@ -97,13 +95,13 @@ void VemoTessObjMakeEdge::PreProc_NonStdSurface0(VemoElmObjCountInfo& axes) {
   const unsigned long numSurface = m_Src->Surface.NumSurface();
   unsigned long numNonStd = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
-    if (m_Src->Surface[s].SurfaceType != SK::Standard) ++numNonStd;
+    if (m_Src->Surface[s].SurfaceType != VemoElmObjInfo_SurfaceKind::Standard) ++numNonStd;
   }
   axes.Reset(numNonStd);
   unsigned long r = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
-    if (one.SurfaceType == SK::Standard) continue;
+    if (one.SurfaceType == VemoElmObjInfo_SurfaceKind::Standard) continue;
     const unsigned short lines =
         VemoTessObjInfo0_NonStdSurface::NumAxis(one.SurfaceType, one.NumSurfaceVertex);
     axes[r++] = lines == gVemoNoShort ? 0 : lines;
@@ -116,7 +114,7 @@ void VemoTessObjMakeEdge::PreProc_NonStdSurface1(const unsigned char* levels,
   const unsigned long numSurface = m_Src->Surface.NumSurface();
   for (unsigned long s = 0; s < numSurface; ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
-    if (one.SurfaceType == SK::Standard) continue;
+    if (one.SurfaceType == VemoElmObjInfo_SurfaceKind::Standard) continue;
     const unsigned short lines =
         VemoTessObjInfo0_NonStdSurface::NumAxis(one.SurfaceType, one.NumSurfaceVertex);
     if (lines != gVemoNoShort) total += lines;
@@ -125,7 +123,7 @@ void VemoTessObjMakeEdge::PreProc_NonStdSurface1(const unsigned char* levels,
   unsigned long k = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
-    if (one.SurfaceType == SK::Standard) continue;
+    if (one.SurfaceType == VemoElmObjInfo_SurfaceKind::Standard) continue;
     const unsigned short lines =
         VemoTessObjInfo0_NonStdSurface::NumAxis(one.SurfaceType, one.NumSurfaceVertex);
     if (lines == gVemoNoShort) continue;
@@ -179,7 +177,7 @@ void VemoTessObjMakeEdge::ExecEdge_Main(const unsigned char* levels) {
     }
 
     Edge_EnableInfo enable[2] = {{false, false, false}, {false, false, false}};
-    if (se.EdgeType == EK::Ext) Edge_EnableCross_Ext(e, enable);
+    if (se.EdgeType == VemoElmObjInfo_EdgeKind::Ext) Edge_EnableCross_Ext(e, enable);
     for (unsigned short l = 0; l < ie.NumLine; ++l) {
       VemoBezier3 q;
       if (Edge_BezCross(e, l, enable, q)) {
@@ -205,10 +203,10 @@ VemoBezier3Line3 VemoTessObjMakeEdge::Edge_BezPosOf(const VemoElmObjSrcTess_Obje
   VemoBezier3Line3 c;
   c[0] = src.Vertex[se.Side[0].VertexNo].Pos;
   c[3] = src.Vertex[se.Side[1].VertexNo].Pos;
-  if (se.EdgeType == EK::Std) {
+  if (se.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
     c[1] = se.Outer[Outer::Std_Start_Pos()];
     c[2] = se.Outer[Outer::Std_End_Pos()];
-  } else if (se.EdgeType == EK::Ext) {
+  } else if (se.EdgeType == VemoElmObjInfo_EdgeKind::Ext) {
     c[1] = c[0] + VemoVecOp::Scale(se.Outer[Outer::Ext_Start_Pos()] - c[0], 2.0);
     c[2] = c[3] + VemoVecOp::Scale(se.Outer[Outer::Ext_End_Pos()] - c[3], 2.0);
   } else {
@@ -233,21 +231,21 @@ void VemoTessObjMakeEdge::Edge_EnableCross_Ext(unsigned long e, Edge_EnableInfo*
     if (se.Side[s].SurfaceNo == gVemoNoElement) continue;
     const unsigned short u = se.Side[s].UnitNo;
     switch (m_Src->Surface[se.Side[s].SurfaceNo].SurfaceType) {
-      case SK::Standard:
+      case VemoElmObjInfo_SurfaceKind::Standard:
         en.EnableAll = true;
         break;
-      case SK::NPolygon:
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
         en.EnableStart = en.EnableEnd = true;
         break;
-      case SK::PairNPolyU:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
         en.EnableStart = en.EnableEnd = (u == 0 || u == 2);
         en.EnableAll = true;
         break;
-      case SK::PairNPolyV:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
         en.EnableStart = en.EnableEnd = (u == 1 || u == 3);
         en.EnableAll = true;
         break;
-      case SK::PairNPolyUV:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
         en.EnableStart = en.EnableEnd = en.EnableAll = true;
         break;
       default:
@@ -260,7 +258,8 @@ bool VemoTessObjMakeEdge::Edge_BezCross(unsigned long e, unsigned short line,
                                         const Edge_EnableInfo* info, VemoBezier3& q) const {
   const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
   const unsigned short numLine = m_Info0->Edge[e].NumLine;
-  if (se.EdgeType != EK::Std && se.EdgeType != EK::Ext) return false;
+  if (se.EdgeType != VemoElmObjInfo_EdgeKind::Std && se.EdgeType != VemoElmObjInfo_EdgeKind::Ext)
+    return false;
   auto enabled = [line, numLine](const Edge_EnableInfo& en) {
     switch (ExtRole(numLine, line)) {
       case 0:
@@ -273,7 +272,7 @@ bool VemoTessObjMakeEdge::Edge_BezCross(unsigned long e, unsigned short line,
   };
   // A two-sided crease has a line per side; otherwise either side's need enables the line. The
   // cross function of a line no side needs may never have been made, so it is not read.
-  const bool on = se.EdgeType == EK::Std ||
+  const bool on = se.EdgeType == VemoElmObjInfo_EdgeKind::Std ||
                   (numLine == 6 ? enabled(info[line % 2]) : enabled(info[0]) || enabled(info[1]));
   if (on) q = se.Axis[line].Qz;
   return on;
@@ -285,7 +284,7 @@ void VemoTessObjMakeEdge::GetCrossTess(unsigned char edgeType, unsigned short nu
   n = level;
   i = static_cast<unsigned char>(j);
   t = static_cast<unsigned char>(j);
-  if (edgeType != EK::Ext) return;
+  if (edgeType != VemoElmObjInfo_EdgeKind::Ext) return;
   switch (ExtRole(numLine, line)) {
     case 0:  // start half: its own parameter runs twice as fast
       i = static_cast<unsigned char>(2 * j);
@@ -334,18 +333,18 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertex() {
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     CorrectSurfaceVertexMain0(s);
     switch (m_Src->Surface[s].SurfaceType) {
-      case SK::Standard:
+      case VemoElmObjInfo_SurfaceKind::Standard:
         continue;
-      case SK::NPolygon:
+      case VemoElmObjInfo_SurfaceKind::NPolygon:
         CorrectSurfaceVertex_NPolygon(s, r);
         break;
-      case SK::PairNPolyU:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
         CorrectSurfaceVertex_PairNPolyU(s, r);
         break;
-      case SK::PairNPolyV:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
         CorrectSurfaceVertex_PairNPolyV(s, r);
         break;
-      case SK::PairNPolyUV:
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
         CorrectSurfaceVertex_PairNPolyUV(s, r);
         break;
       default:
@@ -377,7 +376,7 @@ VemoVec3 VemoTessObjMakeEdge::GetInfo0_CorrectSurfaceVertex(unsigned long s, uns
   const unsigned long e = x.Unit[u].EdgeNo;
   const bool rev = x.Unit[u].IsRevEdge;
   const VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[e];
-  const bool nPoly = x.SurfaceType == SK::NPolygon;
+  const bool nPoly = x.SurfaceType == VemoElmObjInfo_SurfaceKind::NPolygon;
   unsigned short line;
   switch (ie.NumLine) {
     case 1:

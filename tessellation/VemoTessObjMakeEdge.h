@@ -115,8 +115,7 @@ class ORVALT_SDK_API VemoTessObjMakeEdge {
   void CorrectSurfaceVertex_PairLine(unsigned long s, unsigned long r, unsigned short line,
                                      unsigned char level, unsigned short u);
   // The normal at the middle of side u's edge, half = half its level.
-  VemoVec3 CorrectSurfaceVertexMain1(unsigned long s, unsigned short u,
-                                     unsigned short half) const;
+  VemoVec3 CorrectSurfaceVertexMain1(unsigned long s, unsigned short u, unsigned short half) const;
 
   const VemoElmObjSrcTess_Object* m_Src;
   VemoTessObjInfo0_Object* m_Info0;

@@ -14,7 +14,6 @@
 
 namespace {
 
-using SK = VemoElmObjInfo_SurfaceKind;
 using Outer = VemoElmObjInfo_EdgeOuter;
 using NPos = VemoElmObjInfo_NonStdSurfacePos;
 
@@ -32,9 +31,8 @@ VemoVec3 VemoTessObjMakeEdge::EdgeMiddle(const VemoElmObjSrcTess_Object& src, un
   return VemoVecOp::Scale(c[0] + VemoVecOp::Scale(c[1] + c[2], 3.0) + c[3], 0.125);
 }
 
-VemoBezier3Line3 VemoTessObjMakeEdge::SideHalf(const VemoElmObjSrcTess_Object& src,
-                                               unsigned long s, unsigned short k,
-                                               unsigned char half) {
+VemoBezier3Line3 VemoTessObjMakeEdge::SideHalf(const VemoElmObjSrcTess_Object& src, unsigned long s,
+                                               unsigned short k, unsigned char half) {
   const VemoElmObjSrcTess_SurfaceOne& one = src.Surface[s];
   const VemoElmObjSrcTess_SurfaceUnit& unit = one.Unit[k];
   const VemoElmObjSrcTess_EdgeOne& se = src.Edge[unit.EdgeNo];
@@ -79,15 +77,17 @@ void VemoTessObjMakeEdge::ExecNonStdSurface_Main() {
   unsigned long r = 0;
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
-    if (one.SurfaceType == SK::Standard) continue;
+    if (one.SurfaceType == VemoElmObjInfo_SurfaceKind::Standard) continue;
     const unsigned short lines = part.AryAxis()[r].NumV();
     for (unsigned short a = 0; a < lines && a < m_Src->NonStdSurface[r].NumAxis; ++a) {
       const VemoBezier3Line3 d = NonStdSurface_BezPos(s, r, a);
       const VemoBezier2Line3 dt = NonStdSurface_BezTan(d);
       const unsigned short count = part.AryPos()[r][a].NumW();
-      const bool oddNPoly = one.SurfaceType == SK::NPolygon && Level0(s) % 2 == 1;
+      const bool oddNPoly =
+          one.SurfaceType == VemoElmObjInfo_SurfaceKind::NPolygon && Level0(s) % 2 == 1;
       const unsigned char c = NumTess(s, a);
-      const unsigned char level = (one.SurfaceType == SK::NPolygon && c == 0) ? 1 : c;
+      const unsigned char level =
+          (one.SurfaceType == VemoElmObjInfo_SurfaceKind::NPolygon && c == 0) ? 1 : c;
       for (unsigned short j = 0; j < count; ++j) {
         unsigned char i, n;
         if (oddNPoly) {
@@ -104,7 +104,8 @@ void VemoTessObjMakeEdge::ExecNonStdSurface_Main() {
       const VemoBezier3 q = NonStdSurface_BezCross(r, a);
       ExecNonStdSurface_Core(s, r, a, q);
       // The derivative across a pair's line (CrossDiff); an n-gon's lines keep the zero vector.
-      if (one.SurfaceType != SK::NPolygon) ExecNonStdSurface_Main_PairNPoly(s, r, a, q);
+      if (one.SurfaceType != VemoElmObjInfo_SurfaceKind::NPolygon)
+        ExecNonStdSurface_Main_PairNPoly(s, r, a, q);
     }
     ++r;
   }
@@ -138,7 +139,7 @@ unsigned char VemoTessObjMakeEdge::NumTess(unsigned long s, unsigned short line)
 void VemoTessObjMakeEdge::NonStdSurface_TanTess(unsigned long s, unsigned short line,
                                                 unsigned short j, unsigned char& i,
                                                 unsigned char& n) const {
-  const bool nPoly = m_Src->Surface[s].SurfaceType == SK::NPolygon;
+  const bool nPoly = m_Src->Surface[s].SurfaceType == VemoElmObjInfo_SurfaceKind::NPolygon;
   if (nPoly && Level0(s) % 2 == 1) {
     n = Level0(s);
     i = static_cast<unsigned char>(j == 0 ? 0 : std::min<unsigned short>(2 * j - 1, n));
@@ -152,13 +153,13 @@ void VemoTessObjMakeEdge::NonStdSurface_TanTess(unsigned long s, unsigned short 
 VemoBezier3Line3 VemoTessObjMakeEdge::NonStdSurface_BezPos(unsigned long s, unsigned long r,
                                                            unsigned short line) const {
   switch (m_Src->Surface[s].SurfaceType) {
-    case SK::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       return NonStdSurface_BezPos_NPolygon(s, r, line);
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       return NonStdSurface_BezPos_PairNPolyU(s, r);
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return NonStdSurface_BezPos_PairNPolyV(s, r);
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       return NonStdSurface_BezPos_PairNPolyUV(s, r, line);
     default: {
       VemoBezier3Line3 c;

@@ -8,7 +8,6 @@
 
 namespace {
 
-using SK = VemoElmObjInfo_SurfaceKind;
 using Param = VemoElmObjInfo_SurfaceParam;
 
 // The cross vector of the half that owns the line's cross-boundary functions is -main + q sub
@@ -22,9 +21,9 @@ constexpr double kSubOfLine = 1.0;
 // of side 3 of a V line): the second half of its direction.
 unsigned char LineParamSlot(unsigned char surfaceType, unsigned short line) {
   switch (surfaceType) {
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       return Param::PairU_End_Left();
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return Param::PairV_End_Bottom();
     default:
       return line == 0 ? Param::PairUV_U_End_Left() : Param::PairUV_V_End_Bottom();
@@ -34,9 +33,9 @@ unsigned char LineParamSlot(unsigned char surfaceType, unsigned short line) {
 // The other half, whose side runs the line the other way.
 unsigned char FirstHalfParamSlot(unsigned char surfaceType, unsigned short line) {
   switch (surfaceType) {
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       return Param::PairU_Start_Right();
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return Param::PairV_Start_Top();
     default:
       return line == 0 ? Param::PairUV_U_Start_Right() : Param::PairUV_V_Start_Top();

@@ -8,9 +8,6 @@
 
 namespace {
 
-using EK = VemoElmObjInfo_EdgeKind;
-using SK = VemoElmObjInfo_SurfaceKind;
-
 const VemoVec3 kZero(0.0, 0.0, 0.0);
 
 }  // namespace
@@ -39,7 +36,7 @@ void VemoTessObjMakeVertex::Exec(const VemoElmObjSrcTess_Object& src,
 
 bool VemoTessObjMakeVertex::IsQualifying(unsigned long e) const {
   const VemoTessObjInfo0_EdgeOne& one = m_Info0->Edge[e];
-  return one.EdgeType == EK::Ext && one.TessLevel % 2 == 0;
+  return one.EdgeType == VemoElmObjInfo_EdgeKind::Ext && one.TessLevel % 2 == 0;
 }
 
 unsigned long VemoTessObjMakeVertex::PreProc0() const {
@@ -165,7 +162,9 @@ void VemoTessObjMakeVertex::ExecEdge() {
                                                               : new unsigned long[numSurface]);
   unsigned long next = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
-    nonStdNo[s] = m_Src->Surface[s].SurfaceType == SK::Standard ? gVemoNoElement : next++;
+    nonStdNo[s] = m_Src->Surface[s].SurfaceType == VemoElmObjInfo_SurfaceKind::Standard
+                      ? gVemoNoElement
+                      : next++;
   }
 
   unsigned long r = 0;
@@ -214,13 +213,13 @@ VemoVec3 VemoTessObjMakeVertex::ExecEdgeMain(unsigned long e, unsigned char side
       m_Info0->NonStdSurface[nonStdNo[es.SurfaceNo]].Axis;
   const unsigned short u = es.UnitNo;
   switch (m_Src->Surface[es.SurfaceNo].SurfaceType) {
-    case SK::NPolygon:
+    case VemoElmObjInfo_SurfaceKind::NPolygon:
       return u < m_Src->Surface[es.SurfaceNo].NumSurfaceVertex ? axis[u].MidNormal[0] : kZero;
-    case SK::PairNPolyU:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
       return u == 0 ? axis[0].MidNormal[0] : u == 2 ? axis[0].MidNormal[1] : kZero;
-    case SK::PairNPolyV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
       return u == 1 ? axis[0].MidNormal[0] : u == 3 ? axis[0].MidNormal[1] : kZero;
-    case SK::PairNPolyUV:
+    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
       switch (u) {
         case 0:
           return axis[0].MidNormal[0];

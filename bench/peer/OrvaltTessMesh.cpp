@@ -3,28 +3,28 @@
 #include "elements/VemoElmObjDstIdxFaceShare_Access.h"
 #include "elements/VemoElmObjSrcGen_Access.h"
 
-OrvaltTessMesh::OrvaltTessMesh(const bench::Cage& cage, unsigned char level) : m_level(level) {
-  bench::Fill(cage, m_mesh);
+OrvaltTessMesh::OrvaltTessMesh(const bench::Cage& cage, unsigned char level) : m_Level(level) {
+  bench::Fill(cage, m_Mesh);
 }
 
 void OrvaltTessMesh::Run() {
-  m_exec.Input(m_mesh, m_gen);
-  m_levels.assign(VemoElmObjSrcGen_Edge_Access(m_gen).NumEdge(), m_level);
-  m_exec.Gen_MkPrm_Tess(m_gen, m_levels.data(), true, m_tess);
-  m_exec.Output_DstShare(m_tess, false, m_out);
+  m_Exec.Input(m_Mesh, m_Gen);
+  m_Levels.assign(VemoElmObjSrcGen_Edge_Access(m_Gen).NumEdge(), m_Level);
+  m_Exec.Gen_MkPrm_Tess(m_Gen, m_Levels.data(), true, m_Tess);
+  m_Exec.Output_DstShare(m_Tess, false, m_Out);
 }
 
 unsigned long OrvaltTessMesh::NumVertex() {
-  return VemoElmObjDstIdxFaceShare_Vertex_Access(m_out).NumVertex();
+  return VemoElmObjDstIdxFaceShare_Vertex_Access(m_Out).NumVertex();
 }
 
 unsigned long OrvaltTessMesh::NumTriangle() {
-  return VemoElmObjDstIdxFaceShare_Surface_Access(m_out).NumSurface();
+  return VemoElmObjDstIdxFaceShare_Surface_Access(m_Out).NumSurface();
 }
 
 MeshSummary OrvaltTessMesh::Summary() {
-  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(m_out);
-  const VemoElmObjDstIdxFaceShare_Surface_Access surface(m_out);
+  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(m_Out);
+  const VemoElmObjDstIdxFaceShare_Surface_Access surface(m_Out);
   return MeshSummary::Of(
       vertex.NumVertex(), surface.NumSurface(),
       [&](unsigned long v) { return &vertex.GetPos(v)[0]; },

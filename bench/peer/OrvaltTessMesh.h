@@ -27,11 +27,11 @@ class OrvaltTessMesh {
   MeshSummary Summary();
 
  private:
-  const unsigned char m_level;
-  VemoExec m_exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF m_mesh;
-  VemoElmObjSrcGen_Object_IF m_gen;
-  VemoElmObjDstTess_Object_IF m_tess;
-  VemoElmObjDstIdxFaceShare_Object_IF m_out;
-  std::vector<unsigned char> m_levels;
+  const unsigned char m_Level;
+  VemoExec m_Exec;
+  VemoElmObjSrcIdxFaceSet_Object_IF m_Mesh;
+  VemoElmObjSrcGen_Object_IF m_Gen;
+  VemoElmObjDstTess_Object_IF m_Tess;
+  VemoElmObjDstIdxFaceShare_Object_IF m_Out;
+  std::vector<unsigned char> m_Levels;
 };

@@ -34,10 +34,10 @@ class OsdTessMesh {
   double RunCheckingSharing();
   // Seconds the runs since the last clearing spent before their first face (refiner, factory,
   // patterns, fans, edge slots).
-  double TopologySeconds() const { return m_topologySeconds; }
-  void ClearTopologySeconds() { m_topologySeconds = 0; }
-  unsigned long NumVertex() const { return m_pos.size() / 3; }
-  unsigned long NumTriangle() const { return m_tri.size() / 3; }
+  double TopologySeconds() const { return m_TopologySeconds; }
+  void ClearTopologySeconds() { m_TopologySeconds = 0; }
+  unsigned long NumVertex() const { return m_Pos.size() / 3; }
+  unsigned long NumTriangle() const { return m_Tri.size() / 3; }
   MeshSummary Summary() const;
 
  private:
@@ -59,29 +59,29 @@ class OsdTessMesh {
   int FanRoot(int corner);
   void Evaluate(const double uv[2], double* pos, double* normal) const;
 
-  const int m_level;
+  const int m_Level;
   // Input arrays, made once.
-  std::vector<int> m_faceSize, m_faceVertex, m_creasePair;
-  std::vector<float> m_creaseWeight;
-  std::vector<double> m_meshPoint;
-  OpenSubdiv::Far::TopologyDescriptor m_desc;
+  std::vector<int> m_FaceSize, m_FaceVertex, m_CreasePair;
+  std::vector<float> m_CreaseWeight;
+  std::vector<double> m_MeshPoint;
+  OpenSubdiv::Far::TopologyDescriptor m_Desc;
   // Per run.
-  std::unique_ptr<OpenSubdiv::Far::TopologyRefiner> m_refiner;
-  std::unique_ptr<OpenSubdiv::Bfr::RefinerSurfaceFactory<>> m_factory;
-  std::vector<std::unique_ptr<Pattern>> m_pattern;  // by face size
-  std::vector<int> m_faceStart;                     // first corner of every face
-  std::vector<int> m_fan;                           // union-find parent of every corner
-  std::vector<int> m_fanOut;                        // output vertex of every fan root, or -1
-  std::vector<char> m_smooth;                       // per edge: two faces and not sharp
-  std::vector<int> m_edgeSlot;                      // first output vertex of each edge side, or -1
-  int m_next = 0;                                   // next free output vertex
-  unsigned long m_nextTri = 0;                      // next free triangle entry
-  double m_topologySeconds = 0;
+  std::unique_ptr<OpenSubdiv::Far::TopologyRefiner> m_Refiner;
+  std::unique_ptr<OpenSubdiv::Bfr::RefinerSurfaceFactory<>> m_Factory;
+  std::vector<std::unique_ptr<Pattern>> m_Pattern;  // by face size
+  std::vector<int> m_FaceStart;                     // first corner of every face
+  std::vector<int> m_Fan;                           // union-find parent of every corner
+  std::vector<int> m_FanOut;                        // output vertex of every fan root, or -1
+  std::vector<char> m_Smooth;                       // per edge: two faces and not sharp
+  std::vector<int> m_EdgeSlot;                      // first output vertex of each edge side, or -1
+  int m_Next = 0;                                   // next free output vertex
+  unsigned long m_NextTri = 0;                      // next free triangle entry
+  double m_TopologySeconds = 0;
   // Per face.
-  Surface m_surface;
-  std::vector<double> m_patchPoint;
-  std::vector<int> m_boundary;
+  Surface m_Surface;
+  std::vector<double> m_PatchPoint;
+  std::vector<int> m_Boundary;
   // The mesh.
-  std::vector<double> m_pos, m_normal;
-  std::vector<int> m_tri;
+  std::vector<double> m_Pos, m_Normal;
+  std::vector<int> m_Tri;
 };

@@ -33,7 +33,8 @@ inline ::testing::AssertionResult CheckGenSource(const VemoTopoN_Object& t) {
   for (unsigned long s = 0; s < ns; ++s) {
     const VemoTopoN_SurfaceOne& f = t.Surface[s];
     const unsigned short n = f.NumSurfaceVertex;
-    if (n < 3) return ::testing::AssertionFailure() << "surface " << s << " has " << n << " corners";
+    if (n < 3)
+      return ::testing::AssertionFailure() << "surface " << s << " has " << n << " corners";
     std::set<unsigned long> corners;
     for (unsigned short j = 0; j < n; ++j) {
       const VemoTopoN_SurfaceUnit& u = f.Unit[j];
@@ -49,12 +50,12 @@ inline ::testing::AssertionResult CheckGenSource(const VemoTopoN_Object& t) {
       const unsigned char side = u.IsRevEdge ? 1 : 0;
       if (e.Side[side].VertexNo != u.VertexNo || e.Side[1 - side].VertexNo != next ||
           e.Side[side].SurfaceNo != s || e.Side[side].UnitNo != j) {
-        return ::testing::AssertionFailure() << "surface " << s << " unit " << j
-                                             << " disagrees with edge " << u.EdgeNo;
+        return ::testing::AssertionFailure()
+               << "surface " << s << " unit " << j << " disagrees with edge " << u.EdgeNo;
       }
       if (++edgeUse[u.EdgeNo * 2 + side] > 1) {
-        return ::testing::AssertionFailure() << "edge " << u.EdgeNo << " side " << int(side)
-                                             << " used twice";
+        return ::testing::AssertionFailure()
+               << "edge " << u.EdgeNo << " side " << int(side) << " used twice";
       }
       const VemoTopoN_VertexOne& v = t.Vertex[u.VertexNo];
       if (u.ConnectNo >= v.NumConnect) {
@@ -62,8 +63,8 @@ inline ::testing::AssertionResult CheckGenSource(const VemoTopoN_Object& t) {
       }
       const VemoTopoN_Connect& c = v.Connect[u.ConnectNo];
       if (c.SurfaceNo != s || c.UnitNo != j || c.EdgeNo != u.EdgeNo || c.EdgeEnd != side) {
-        return ::testing::AssertionFailure() << "surface " << s << " unit " << j
-                                             << " disagrees with its connection";
+        return ::testing::AssertionFailure()
+               << "surface " << s << " unit " << j << " disagrees with its connection";
       }
     }
   }
@@ -74,12 +75,14 @@ inline ::testing::AssertionResult CheckGenSource(const VemoTopoN_Object& t) {
     const VemoTopoN_VertexOne& v = t.Vertex[vi];
     const unsigned short nc = v.NumConnect;
     sumConnect += nc;
-    if (numUnit[vi] == 0) return ::testing::AssertionFailure() << "vertex " << vi << " has no corner";
+    if (numUnit[vi] == 0)
+      return ::testing::AssertionFailure() << "vertex " << vi << " has no corner";
     if (nc == 0) return ::testing::AssertionFailure() << "vertex " << vi << " has no ring";
     const bool open = v.Connect[nc - 1].SurfaceNo == gVemoNoElement;
     if (numUnit[vi] != static_cast<unsigned long>(nc - (open ? 1 : 0))) {
-      return ::testing::AssertionFailure() << "vertex " << vi << ": " << numUnit[vi]
-                                           << " corners but ring of " << nc << (open ? " (open)" : "");
+      return ::testing::AssertionFailure()
+             << "vertex " << vi << ": " << numUnit[vi] << " corners but ring of " << nc
+             << (open ? " (open)" : "");
     }
     std::set<unsigned long> ringEdges;
     std::vector<unsigned short> crease;
@@ -87,17 +90,20 @@ inline ::testing::AssertionResult CheckGenSource(const VemoTopoN_Object& t) {
       const VemoTopoN_Connect& c = v.Connect[k];
       if (c.EdgeNo >= ne) return ::testing::AssertionFailure() << "vertex " << vi << " slot " << k;
       if (!ringEdges.insert(c.EdgeNo).second) {
-        return ::testing::AssertionFailure() << "vertex " << vi << " meets edge " << c.EdgeNo << " twice";
+        return ::testing::AssertionFailure()
+               << "vertex " << vi << " meets edge " << c.EdgeNo << " twice";
       }
       const VemoTopoN_EdgeSide& side = t.Edge[c.EdgeNo].Side[c.EdgeEnd];
       if (c.EdgeEnd > 1 || side.VertexNo != vi || side.ConnectNo != k ||
           side.SurfaceNo != c.SurfaceNo || side.UnitNo != c.UnitNo) {
-        return ::testing::AssertionFailure() << "vertex " << vi << " slot " << k << " disagrees with its edge";
+        return ::testing::AssertionFailure()
+               << "vertex " << vi << " slot " << k << " disagrees with its edge";
       }
       if (!t.Edge[c.EdgeNo].IsSmooth) crease.push_back(k);
       if (c.SurfaceNo == gVemoNoElement) {
         if (k != nc - 1 || c.UnitNo != gVemoNoShort) {
-          return ::testing::AssertionFailure() << "vertex " << vi << " slot " << k << " has no surface";
+          return ::testing::AssertionFailure()
+                 << "vertex " << vi << " slot " << k << " has no surface";
         }
         continue;
       }
@@ -106,13 +112,15 @@ inline ::testing::AssertionResult CheckGenSource(const VemoTopoN_Object& t) {
       const unsigned short n = f.NumSurfaceVertex;
       const unsigned long arrive = f.Unit[(c.UnitNo + n - 1) % n].EdgeNo;
       if (arrive != v.Connect[(k + 1) % nc].EdgeNo) {
-        return ::testing::AssertionFailure() << "vertex " << vi << " slot " << k << " out of ring order";
+        return ::testing::AssertionFailure()
+               << "vertex " << vi << " slot " << k << " out of ring order";
       }
     }
     std::vector<unsigned short> row(v.CreaseEdConnect, v.CreaseEdConnect + v.NumCreaseEdConnect);
     std::sort(row.begin(), row.end());
     if (row != crease) {
-      return ::testing::AssertionFailure() << "vertex " << vi << " crease row differs from its crease edges";
+      return ::testing::AssertionFailure()
+             << "vertex " << vi << " crease row differs from its crease edges";
     }
     if (v.NumCreaseEdConnect != 0) ++numCreaseRow;
   }
@@ -129,10 +137,13 @@ inline ::testing::AssertionResult CheckGenSource(const VemoTopoN_Object& t) {
     const VemoTopoN_EdgeOne& edge = t.Edge[e];
     const unsigned long a = edge.Side[0].VertexNo;
     const unsigned long b = edge.Side[1].VertexNo;
-    if (!(a < b && b < nv)) return ::testing::AssertionFailure() << "edge " << e << " ends " << a << ", " << b;
-    if (a < lastLow) return ::testing::AssertionFailure() << "edge " << e << " out of lower-vertex order";
+    if (!(a < b && b < nv))
+      return ::testing::AssertionFailure() << "edge " << e << " ends " << a << ", " << b;
+    if (a < lastLow)
+      return ::testing::AssertionFailure() << "edge " << e << " out of lower-vertex order";
     lastLow = a;
-    if (!ends.insert({a, b}).second) return ::testing::AssertionFailure() << "edge " << e << " doubled";
+    if (!ends.insert({a, b}).second)
+      return ::testing::AssertionFailure() << "edge " << e << " doubled";
     if (edge.Side[0].SurfaceNo == gVemoNoElement && edge.Side[1].SurfaceNo == gVemoNoElement) {
       return ::testing::AssertionFailure() << "edge " << e << " has no surface";
     }
@@ -148,7 +159,8 @@ inline ::testing::AssertionResult CheckAgainstInput(const VemoTopoN_Object& t, c
   }
   for (unsigned long s = 0; s < m.Face.size(); ++s) {
     const VemoTopoN_SurfaceOne& f = t.Surface[s];
-    if (f.NumSurfaceVertex != m.Face[s].size()) return ::testing::AssertionFailure() << "surface " << s;
+    if (f.NumSurfaceVertex != m.Face[s].size())
+      return ::testing::AssertionFailure() << "surface " << s;
     for (unsigned short j = 0; j < f.NumSurfaceVertex; ++j) {
       const VemoVec3& got = t.Vertex[f.Unit[j].VertexNo].Pos;
       const VemoVec3& want = m.Pos[m.Face[s][j]];
@@ -200,7 +212,8 @@ inline ::testing::AssertionResult SameTopo(const VemoTopoN_Object& a, const Vemo
   for (unsigned long s = 0; s < a.Surface.NumSurface(); ++s) {
     const VemoTopoN_SurfaceOne& x = a.Surface[s];
     const VemoTopoN_SurfaceOne& y = b.Surface[s];
-    if (x.NumSurfaceVertex != y.NumSurfaceVertex) return ::testing::AssertionFailure() << "surface " << s;
+    if (x.NumSurfaceVertex != y.NumSurfaceVertex)
+      return ::testing::AssertionFailure() << "surface " << s;
     for (unsigned short j = 0; j < x.NumSurfaceVertex; ++j) {
       const VemoTopoN_SurfaceUnit& p = x.Unit[j];
       const VemoTopoN_SurfaceUnit& q = y.Unit[j];

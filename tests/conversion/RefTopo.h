@@ -4,8 +4,8 @@
 #pragma once
 
 #include <algorithm>
-#include <memory>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "ConvTestMesh.h"
@@ -30,7 +30,8 @@ inline void RefTopo(const TestMesh& m, VemoTopoN_Object& t) {
     const auto& f = m.Face[s];
     const unsigned long n = f.size();
     for (unsigned long j = 0; j < n; ++j) {
-      corners[f[j]].push_back({s, static_cast<unsigned short>(j), f[(j + 1) % n], f[(j + n - 1) % n]});
+      corners[f[j]].push_back(
+          {s, static_cast<unsigned short>(j), f[(j + 1) % n], f[(j + n - 1) % n]});
     }
   }
   // Rings: search cyclically after the current corner for the first match.
@@ -50,8 +51,14 @@ inline void RefTopo(const TestMesh& m, VemoTopoN_Object& t) {
     unsigned long start = 0;
     for (unsigned long moves = 0, cur = 0; moves < n; ++moves) {
       const long s = find(cur, true);
-      if (s < 0) { start = cur; break; }
-      if (s == 0) { start = 0; break; }
+      if (s < 0) {
+        start = cur;
+        break;
+      }
+      if (s == 0) {
+        start = 0;
+        break;
+      }
       cur = static_cast<unsigned long>(s);
       start = cur;
     }
@@ -60,7 +67,10 @@ inline void RefTopo(const TestMesh& m, VemoTopoN_Object& t) {
     for (unsigned long moves = 0, cur = start; moves < n; ++moves) {
       const long p = find(cur, false);
       if (p < 0) break;
-      if (static_cast<unsigned long>(p) == start) { open[v] = false; break; }
+      if (static_cast<unsigned long>(p) == start) {
+        open[v] = false;
+        break;
+      }
       ring[v].push_back(c[p]);
       cur = static_cast<unsigned long>(p);
     }
@@ -90,8 +100,7 @@ inline void RefTopo(const TestMesh& m, VemoTopoN_Object& t) {
   for (const auto& p : m.Crease) {
     unsigned long e = gVemoNoElement;
     if (p[0] < nv && p[1] < nv) e = edgeOf(p[0], p[1]);
-    if (e != gVemoNoElement &&
-        std::find(pairEdge.begin(), pairEdge.end(), e) == pairEdge.end()) {
+    if (e != gVemoNoElement && std::find(pairEdge.begin(), pairEdge.end(), e) == pairEdge.end()) {
       pairEdge.push_back(e);
       ++creaseCount[p[0]];
       ++creaseCount[p[1]];

@@ -52,18 +52,18 @@ void ExpectPos(const VemoElmObjSrcIdxFaceSet_Object& m, unsigned long v, unsigne
 class CleanStep : public ::testing::Test {
  protected:
   const VemoElmObjSrcIdxFaceSet_Object& Src(const TestMesh& m) {
-    convtest::Fill(m, m_src);
-    return m_src.Object();
+    convtest::Fill(m, m_Src);
+    return m_Src.Object();
   }
   template <class Step>
   bool Run(const TestMesh& m) {
     const VemoElmObjSrcIdxFaceSet_Object& src = Src(m);
     VemoFirstObjConvCreaseEdFan fan(src);
-    return Step().Exec(src, fan, m_dst);
+    return Step().Exec(src, fan, m_Dst);
   }
 
-  VemoElmObjSrcIdxFaceSet_Object_IF m_src;
-  VemoElmObjSrcIdxFaceSet_Object m_dst;
+  VemoElmObjSrcIdxFaceSet_Object_IF m_Src;
+  VemoElmObjSrcIdxFaceSet_Object m_Dst;
 };
 
 const Faces kCube = shapes::QuadCube().Face;
@@ -72,24 +72,24 @@ const Faces kCube = shapes::QuadCube().Face;
 
 TEST_F(CleanStep, UnusedVerticesAreDroppedAndTheRestKeepTheirOrder) {
   const TestMesh m = MakeMesh(6, {{0, 2, 3, 5}}, {{0, 4}, {2, 3}});
-  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_dst));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 4u);
+  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_Dst));
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 4u);
   const unsigned long old[] = {0, 2, 3, 5};
-  for (unsigned long v = 0; v < 4; ++v) ExpectPos(m_dst, v, old[v]);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2, 3}}));
-  EXPECT_EQ(GetPairs(m_dst), (Pairs{{0, gVemoNoElement}, {1, 2}}));
+  for (unsigned long v = 0; v < 4; ++v) ExpectPos(m_Dst, v, old[v]);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2, 3}}));
+  EXPECT_EQ(GetPairs(m_Dst), (Pairs{{0, gVemoNoElement}, {1, 2}}));
 }
 
 // A corner that repeats a vertex of an earlier corner of its face, other than the one just
 // before it, gets a copy, numbered after the used vertices in face order.
 TEST_F(CleanStep, RepeatedCornersGetCopiesAfterTheUsedVertices) {
   const TestMesh m = MakeMesh(6, {{0, 2, 3, 2}, {5, 4, 2, 4, 3}}, {{3, 2}});
-  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_dst));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 7u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2, 5}, {4, 3, 1, 6, 2}}));
-  ExpectPos(m_dst, 5, 2);
-  ExpectPos(m_dst, 6, 4);
-  EXPECT_EQ(GetPairs(m_dst), (Pairs{{2, 1}}));
+  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_Dst));
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 7u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2, 5}, {4, 3, 1, 6, 2}}));
+  ExpectPos(m_Dst, 5, 2);
+  ExpectPos(m_Dst, 6, 4);
+  EXPECT_EQ(GetPairs(m_Dst), (Pairs{{2, 1}}));
 }
 
 // A corner that repeats the vertex of the corner before it (the last corner precedes the
@@ -97,25 +97,24 @@ TEST_F(CleanStep, RepeatedCornersGetCopiesAfterTheUsedVertices) {
 // remain apart.
 TEST_F(CleanStep, RepeatedNeighbourCornersAreDropped) {
   const TestMesh m = MakeMesh(7, {{0, 2, 3, 3}, {5, 4, 2, 4, 5}, {6, 6, 0, 2}}, {{3, 2}});
-  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_dst));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 7u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2}, {3, 1, 6, 4}, {5, 0, 1}}));
-  ExpectPos(m_dst, 6, 4);
-  EXPECT_EQ(GetPairs(m_dst), (Pairs{{2, 1}}));
+  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_Dst));
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 7u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2}, {3, 1, 6, 4}, {5, 0, 1}}));
+  ExpectPos(m_Dst, 6, 4);
+  EXPECT_EQ(GetPairs(m_Dst), (Pairs{{2, 1}}));
 }
 
 TEST_F(CleanStep, CleanFaceSetIsNotRewrittenByTheFirstStage) {
-  EXPECT_FALSE(VemoFirstObjConvCreaseEd0().Exec(Src(MakeMesh(8, kCube, {{0, 1}})), m_dst));
-  EXPECT_EQ(m_dst.Vertex.NumVertex(), 0u);
+  EXPECT_FALSE(VemoFirstObjConvCreaseEd0().Exec(Src(MakeMesh(8, kCube, {{0, 1}})), m_Dst));
+  EXPECT_EQ(m_Dst.Vertex.NumVertex(), 0u);
 }
 
 // An end beyond the vertices must not survive: a copy made later could take its number.
 TEST_F(CleanStep, OutOfRangeCreaseEndIsMarkedMissing) {
   const TestMesh m = MakeMesh(4, {{0, 1, 2, 3}}, {{0, 5}, {gVemoNoElement, 1}, {1, 2}});
-  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_dst));
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2, 3}}));
-  EXPECT_EQ(GetPairs(m_dst),
-            (Pairs{{0, gVemoNoElement}, {gVemoNoElement, 1}, {1, 2}}));
+  ASSERT_TRUE(VemoFirstObjConvCreaseEd0().Exec(Src(m), m_Dst));
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2, 3}}));
+  EXPECT_EQ(GetPairs(m_Dst), (Pairs{{0, gVemoNoElement}, {gVemoNoElement, 1}, {1, 2}}));
 }
 
 // ---- fold vertices ----
@@ -123,10 +122,10 @@ TEST_F(CleanStep, OutOfRangeCreaseEndIsMarkedMissing) {
 TEST_F(CleanStep, PillowComesApartAtItsFoldVertices) {
   const TestMesh m = MakeMesh(4, {{0, 1, 2, 3}, {3, 2, 1, 0}}, {{0, 1}});
   ASSERT_TRUE(Run<VemoFirstObjConvCreaseEd1>(m));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 8u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2, 3}, {7, 6, 5, 4}}));
-  for (unsigned long v = 0; v < 4; ++v) ExpectPos(m_dst, 4 + v, v);
-  EXPECT_EQ(GetPairs(m_dst), (Pairs{{0, 1}}));
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 8u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2, 3}, {7, 6, 5, 4}}));
+  for (unsigned long v = 0; v < 4; ++v) ExpectPos(m_Dst, 4 + v, v);
+  EXPECT_EQ(GetPairs(m_Dst), (Pairs{{0, 1}}));
 }
 
 TEST_F(CleanStep, TwoCornersThatDoNotFoldAreKept) {
@@ -148,19 +147,19 @@ TEST_F(CleanStep, TwoCornersThatDoNotFoldAreKept) {
 TEST_F(CleanStep, ThirdFaceOnAnEdgeGetsCopiesOfBothEnds) {
   const TestMesh m = MakeMesh(5, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}});
   ASSERT_TRUE(Run<VemoFirstObjConvCreaseEd2>(m));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 7u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2}, {1, 0, 3}, {6, 5, 4}}));
-  ExpectPos(m_dst, 5, 1);
-  ExpectPos(m_dst, 6, 0);
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 7u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2}, {1, 0, 3}, {6, 5, 4}}));
+  ExpectPos(m_Dst, 5, 1);
+  ExpectPos(m_Dst, 6, 0);
 }
 
 TEST_F(CleanStep, FourFacesOnAnEdgeNumberCopiesInFaceOrderHighEndFirst) {
   const TestMesh m = MakeMesh(6, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}, {1, 0, 5}}, {{1, 0}});
   ASSERT_TRUE(Run<VemoFirstObjConvCreaseEd2>(m));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 10u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2}, {1, 0, 3}, {7, 6, 4}, {8, 9, 5}}));
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 10u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2}, {1, 0, 3}, {7, 6, 4}, {8, 9, 5}}));
   // The pair still names the edge as its first two faces use it.
-  EXPECT_EQ(GetPairs(m_dst), (Pairs{{1, 0}}));
+  EXPECT_EQ(GetPairs(m_Dst), (Pairs{{1, 0}}));
 }
 
 TEST_F(CleanStep, EdgesWithAtMostTwoUsesAreLeftAlone) {
@@ -174,10 +173,10 @@ TEST_F(CleanStep, EdgesWithAtMostTwoUsesAreLeftAlone) {
 TEST_F(CleanStep, DetachedUseIsNotLiveOnTheNextEdgeOfTheSpine) {
   const TestMesh m = MakeMesh(6, {{0, 1, 2, 3}, {0, 1, 2, 4}, {0, 1, 2, 5}});
   ASSERT_TRUE(Run<VemoFirstObjConvCreaseEd2>(m));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 8u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{0, 1, 2, 3}, {0, 1, 2, 4}, {7, 6, 2, 5}}));
-  std::vector<int> corners(m_dst.Vertex.NumVertex(), 0);
-  for (const auto& f : GetFaces(m_dst)) {
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 8u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2, 3}, {0, 1, 2, 4}, {7, 6, 2, 5}}));
+  std::vector<int> corners(m_Dst.Vertex.NumVertex(), 0);
+  for (const auto& f : GetFaces(m_Dst)) {
     for (unsigned long v : f) ++corners[v];
   }
   for (unsigned long v = 0; v < corners.size(); ++v) EXPECT_GT(corners[v], 0) << "vertex " << v;
@@ -186,21 +185,21 @@ TEST_F(CleanStep, DetachedUseIsNotLiveOnTheNextEdgeOfTheSpine) {
 // ---- non-manifold vertices ----
 
 TEST_F(CleanStep, BowTieGivesTheCopyToTheFanOfTheFirstCorner) {
-  const TestMesh m = MakeMesh(7, {{0, 1, 2}, {0, 2, 3}, {0, 4, 5}, {0, 5, 6}},
-                              {{0, 2}, {2, 0}, {0, 5}, {0, 2}});
+  const TestMesh m =
+      MakeMesh(7, {{0, 1, 2}, {0, 2, 3}, {0, 4, 5}, {0, 5, 6}}, {{0, 2}, {2, 0}, {0, 5}, {0, 2}});
   ASSERT_TRUE(Run<VemoFirstObjConvCreaseEd3>(m));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 8u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{7, 1, 2}, {7, 2, 3}, {0, 4, 5}, {0, 5, 6}}));
-  ExpectPos(m_dst, 7, 0);
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 8u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{7, 1, 2}, {7, 2, 3}, {0, 4, 5}, {0, 5, 6}}));
+  ExpectPos(m_Dst, 7, 0);
   // Every listing of a pair on the copied fan follows the copy; a pair on the other fan stays.
-  EXPECT_EQ(GetPairs(m_dst), (Pairs{{7, 2}, {2, 7}, {0, 5}, {7, 2}}));
+  EXPECT_EQ(GetPairs(m_Dst), (Pairs{{7, 2}, {2, 7}, {0, 5}, {7, 2}}));
 }
 
 TEST_F(CleanStep, ThreeFansGiveTwoCopiesInTheOrderFound) {
   const TestMesh m = MakeMesh(7, {{0, 5, 6}, {0, 1, 2}, {0, 3, 4}});
   ASSERT_TRUE(Run<VemoFirstObjConvCreaseEd3>(m));
-  ASSERT_EQ(m_dst.Vertex.NumVertex(), 9u);
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{7, 5, 6}, {8, 1, 2}, {0, 3, 4}}));
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 9u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{7, 5, 6}, {8, 1, 2}, {0, 3, 4}}));
 }
 
 TEST_F(CleanStep, SingleFansAreLeftAlone) {
@@ -215,7 +214,7 @@ TEST_F(CleanStep, SingleFansAreLeftAlone) {
 TEST_F(CleanStep, MixedOrientationAcrossAnEdgeSplitsBothEnds) {
   const TestMesh m = MakeMesh(4, {{0, 1, 2}, {0, 1, 3}});
   ASSERT_TRUE(Run<VemoFirstObjConvCreaseEd3>(m));
-  EXPECT_EQ(GetFaces(m_dst), (Faces{{4, 5, 2}, {0, 1, 3}}));
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{4, 5, 2}, {0, 1, 3}}));
 }
 
 }  // namespace

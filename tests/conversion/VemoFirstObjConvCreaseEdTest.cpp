@@ -218,19 +218,19 @@ std::vector<NamedMesh> MeshTable() {
   t.push_back({"bow-tie", MakeMesh(7, {{0, 1, 2}, {0, 2, 3}, {0, 4, 5}, {0, 5, 6}},
                                    {{0, 2}, {0, 5}, {2, 0}})});
   t.push_back({"three on an edge", MakeMesh(5, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}}, {{0, 1}})});
-  t.push_back({"book of five", MakeMesh(7, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}, {1, 0, 5}, {0, 1, 6}},
-                                        {{1, 0}})});
+  t.push_back({"book of five",
+               MakeMesh(7, {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}, {1, 0, 5}, {0, 1, 6}}, {{1, 0}})});
   t.push_back({"spine", MakeMesh(6, {{0, 1, 2, 3}, {0, 1, 2, 4}, {0, 1, 2, 5}}, {{1, 2}})});
-  t.push_back({"pole", MakeMesh(5, {{1, 2, 0, 0}, {2, 3, 0, 0}, {3, 4, 0, 0}, {4, 1, 0, 0}},
-                                {{0, 1}})});
+  t.push_back(
+      {"pole", MakeMesh(5, {{1, 2, 0, 0}, {2, 3, 0, 0}, {3, 4, 0, 0}, {4, 1, 0, 0}}, {{0, 1}})});
   t.push_back({"flipped face", MakeMesh(4, {{0, 1, 2}, {0, 3, 1}, {1, 3, 2}, {2, 0, 3}})});
   t.push_back({"mobius", MakeMesh(8, {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 0, 7}})});
   t.push_back({"cubes at a vertex", MakeMesh(shapes::CubesAtAVertex(), {{6, 7}, {6, 8}})});
   t.push_back({"n-gons", MakeMesh(7, {{0, 1, 2, 3, 4}, {0, 4, 5}, {4, 3, 6, 5}, {3, 2, 6}},
                                   {{4, 0}, {5, 4}, {4, 0}})});
-  t.push_back({"fold on a stem", MakeMesh(11, {{0, 1, 2, 3}, {0, 3, 4, 1}, {0, 5, 6}, {1, 7, 8},
-                                               {3, 9, 10}},
-                                           {{0, 1}, {1, 2}})});
+  t.push_back({"fold on a stem",
+               MakeMesh(11, {{0, 1, 2, 3}, {0, 3, 4, 1}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}},
+                        {{0, 1}, {1, 2}})});
   t.push_back({"two faces one way", MakeMesh(4, {{0, 1, 2}, {0, 1, 3}}, {{0, 1}})});
   t.push_back({"torus", MakeMesh(shapes::QuadTorus(4, 4), {{0, 4}, {4, 8}, {8, 12}, {12, 0}})});
   return t;
@@ -324,7 +324,8 @@ TEST(FirstConvInvariant, SecondConversionReplacesTheFirst) {
     Convert(first, reused);
     Convert(second, reused);
     Convert(second, fresh);
-    EXPECT_TRUE(convtest::SameTopo(reused, fresh)) << table[i].name << " then " << table[i + 1].name;
+    EXPECT_TRUE(convtest::SameTopo(reused, fresh))
+        << table[i].name << " then " << table[i + 1].name;
     EXPECT_TRUE(convtest::CheckGenSource(reused));
   }
 }

@@ -55,13 +55,13 @@ struct Expect {
 
 class HandResult {
  public:
-  explicit HandResult(const Cage& cage) : m_cage(cage) { Build(); }
+  explicit HandResult(const Cage& cage) : m_Cage(cage) { Build(); }
 
-  const VemoElmObjDstTess_Object& Result() const { return m_res; }
-  const std::vector<Expect>& Expected() const { return m_exp; }
-  double Area() const { return m_area; }
-  unsigned long NumOutline() const { return m_numOutline; }
-  unsigned long NumFan() const { return m_numFan; }
+  const VemoElmObjDstTess_Object& Result() const { return m_Res; }
+  const std::vector<Expect>& Expected() const { return m_Exp; }
+  double Area() const { return m_Area; }
+  unsigned long NumOutline() const { return m_NumOutline; }
+  unsigned long NumFan() const { return m_NumFan; }
 
  private:
   struct Edge {
@@ -99,8 +99,8 @@ class HandResult {
 
   void BuildEdges() {
     std::map<std::pair<unsigned long, unsigned long>, unsigned long> index;
-    for (unsigned long s = 0; s < m_cage.face.size(); ++s) {
-      const auto& f = m_cage.face[s];
+    for (unsigned long s = 0; s < m_Cage.face.size(); ++s) {
+      const auto& f = m_Cage.face[s];
       std::vector<Unit> units;
       for (unsigned short k = 0; k < f.size(); ++k) {
         const unsigned long a = f[k], b = f[(k + 1) % f.size()];
@@ -112,38 +112,38 @@ class HandResult {
           e.v[1] = b;
           e.s[0] = s;
           e.unit[0] = k;
-          e.level = m_cage.level;
-          for (const auto& l : m_cage.edgeLevel) {
+          e.level = m_Cage.level;
+          for (const auto& l : m_Cage.edgeLevel) {
             if (std::make_pair(std::min(l[0], l[1]), std::max(l[0], l[1])) == key) {
               e.level = static_cast<unsigned char>(l[2]);
             }
           }
-          for (const auto& c : m_cage.crease) {
+          for (const auto& c : m_Cage.crease) {
             if (std::make_pair(std::min(c[0], c[1]), std::max(c[0], c[1])) == key) e.crease = true;
           }
-          index[key] = m_edge.size();
-          units.push_back({m_edge.size(), false, 0});
-          m_edge.push_back(e);
+          index[key] = m_Edge.size();
+          units.push_back({m_Edge.size(), false, 0});
+          m_Edge.push_back(e);
         } else {
-          Edge& e = m_edge[it->second];
+          Edge& e = m_Edge[it->second];
           EXPECT_EQ(e.v[0], b) << "cage faces must be consistently oriented";
           e.s[1] = s;
           e.unit[1] = k;
           units.push_back({it->second, true, 0});
         }
       }
-      m_unit.push_back(units);
+      m_Unit.push_back(units);
     }
   }
 
   // Corners of one vertex join one sector when their surfaces share a smooth edge there.
   void BuildSectors() {
-    const unsigned long nv = m_cage.pos.size();
-    m_numSector.assign(nv, 0);
+    const unsigned long nv = m_Cage.pos.size();
+    m_NumSector.assign(nv, 0);
     std::vector<std::vector<std::pair<unsigned long, unsigned short>>> corner(nv);
-    for (unsigned long s = 0; s < m_cage.face.size(); ++s) {
-      for (unsigned short k = 0; k < m_cage.face[s].size(); ++k) {
-        corner[m_cage.face[s][k]].push_back({s, k});
+    for (unsigned long s = 0; s < m_Cage.face.size(); ++s) {
+      for (unsigned short k = 0; k < m_Cage.face[s].size(); ++k) {
+        corner[m_Cage.face[s][k]].push_back({s, k});
       }
     }
     for (unsigned long v = 0; v < nv; ++v) {
@@ -154,7 +154,7 @@ class HandResult {
         while (root[i] != i) i = root[i];
         return i;
       };
-      for (const Edge& e : m_edge) {
+      for (const Edge& e : m_Edge) {
         if (!e.Smooth() || (e.v[0] != v && e.v[1] != v)) continue;
         unsigned long i0 = kNone, i1 = kNone;
         for (unsigned long i = 0; i < c.size(); ++i) {
@@ -170,15 +170,15 @@ class HandResult {
           const unsigned short next = static_cast<unsigned short>(sectorOf.size());
           sectorOf[r] = next;
         }
-        m_unit[c[i].first][c[i].second].sector = sectorOf[r];
+        m_Unit[c[i].first][c[i].second].sector = sectorOf[r];
       }
-      m_numSector[v] = static_cast<unsigned short>(sectorOf.size());
+      m_NumSector[v] = static_cast<unsigned short>(sectorOf.size());
     }
   }
 
-  unsigned char L0(unsigned long s) const { return m_edge[m_unit[s][0].edge].level; }
-  unsigned char L1(unsigned long s) const { return m_edge[m_unit[s][1].edge].level; }
-  bool IsNPoly(unsigned long s) const { return m_cage.face[s].size() != 4; }
+  unsigned char L0(unsigned long s) const { return m_Edge[m_Unit[s][0].edge].level; }
+  unsigned char L1(unsigned long s) const { return m_Edge[m_Unit[s][1].edge].level; }
+  bool IsNPoly(unsigned long s) const { return m_Cage.face[s].size() != 4; }
   // Points per side and direction of a sub-quad grid of an n-gon.
   unsigned short D(unsigned long s) const {
     const unsigned char l = L0(s);
@@ -186,19 +186,19 @@ class HandResult {
   }
 
   void Size() {
-    std::vector<unsigned short> numConnect(m_cage.pos.size(), 0);
+    std::vector<unsigned short> numConnect(m_Cage.pos.size(), 0);
     std::vector<unsigned short> numPos, numLine, numLineNormal;
-    for (const Edge& e : m_edge) {
+    for (const Edge& e : m_Edge) {
       numPos.push_back(e.level - 1);
       numLine.push_back(e.NumLine());
       for (unsigned short r = 0; r < e.NumLine(); ++r) numLineNormal.push_back(e.level - 1);
     }
-    const unsigned long ns = m_cage.face.size();
+    const unsigned long ns = m_Cage.face.size();
     std::vector<unsigned short> numUnit, numGrid, numGridPos, numInner, numInnerPos;
     std::unique_ptr<bool[]> hasInner(new bool[ns + 1]), hasOrg(new bool[ns + 1]);
     unsigned long numOrg = 0;
     for (unsigned long s = 0; s < ns; ++s) {
-      const unsigned short n = static_cast<unsigned short>(m_cage.face[s].size());
+      const unsigned short n = static_cast<unsigned short>(m_Cage.face[s].size());
       numUnit.push_back(n);
       hasInner[s] = false;
       hasOrg[s] = IsNPoly(s);
@@ -217,20 +217,20 @@ class HandResult {
       }
     }
     std::vector<unsigned short> unused(numOrg + 1, 0);
-    m_res.Reset(m_cage.pos.size(), numConnect.data(), m_numSector.data(), m_edge.size(),
+    m_Res.Reset(m_Cage.pos.size(), numConnect.data(), m_NumSector.data(), m_Edge.size(),
                 numPos.data(), numLine.data(), numLineNormal.data(), ns, numUnit.data(),
                 numGrid.data(), numGridPos.data(), hasInner.get(), numInner.size(), numInner.data(),
                 numInnerPos.data(), hasOrg.get(), numOrg, unused.data());
   }
 
   void Fill() {
-    for (unsigned long v = 0; v < m_cage.pos.size(); ++v) {
-      m_res.Vertex[v].Pos = V3(m_cage.pos[v]);
-      m_res.Vertex[v].StartConnect = 0;
+    for (unsigned long v = 0; v < m_Cage.pos.size(); ++v) {
+      m_Res.Vertex[v].Pos = V3(m_Cage.pos[v]);
+      m_Res.Vertex[v].StartConnect = 0;
     }
-    for (unsigned long i = 0; i < m_edge.size(); ++i) {
-      const Edge& e = m_edge[i];
-      VemoElmObjDstTess_EdgeOne& o = m_res.Edge[i];
+    for (unsigned long i = 0; i < m_Edge.size(); ++i) {
+      const Edge& e = m_Edge[i];
+      VemoElmObjDstTess_EdgeOne& o = m_Res.Edge[i];
       for (int end = 0; end < 2; ++end) {
         o.Side[end].VertexNo = e.v[end];
         o.Side[end].ConnectNo = 0;
@@ -241,24 +241,24 @@ class HandResult {
       o.IsSmooth = e.Smooth() ? 1 : 0;
       o.TessLevel = e.level;
       for (unsigned short j = 0; j + 1 < e.level; ++j) {
-        o.Pos[j].Pos = Lerp(V3(m_cage.pos[e.v[0]]), V3(m_cage.pos[e.v[1]]),
+        o.Pos[j].Pos = Lerp(V3(m_Cage.pos[e.v[0]]), V3(m_Cage.pos[e.v[1]]),
                             static_cast<double>(j + 1) / e.level);
       }
     }
-    for (unsigned long s = 0; s < m_cage.face.size(); ++s) {
-      const auto& f = m_cage.face[s];
+    for (unsigned long s = 0; s < m_Cage.face.size(); ++s) {
+      const auto& f = m_Cage.face[s];
       const unsigned short n = static_cast<unsigned short>(f.size());
-      VemoElmObjDstTess_SurfaceOne& o = m_res.Surface[s];
+      VemoElmObjDstTess_SurfaceOne& o = m_Res.Surface[s];
       o.NumSurfaceVertex = n;
       for (unsigned short k = 0; k < n; ++k) {
         o.Unit[k].VertexNo = f[k];
         o.Unit[k].ConnectNo = 0;
-        o.Unit[k].EdgeNo = m_unit[s][k].edge;
-        o.Unit[k].IsRevEdge = m_unit[s][k].rev;
-        o.Unit[k].NormalIndex = m_unit[s][k].sector;
+        o.Unit[k].EdgeNo = m_Unit[s][k].edge;
+        o.Unit[k].IsRevEdge = m_Unit[s][k].rev;
+        o.Unit[k].NormalIndex = m_Unit[s][k].sector;
       }
       std::vector<VemoVec3> c;
-      for (unsigned long v : f) c.push_back(V3(m_cage.pos[v]));
+      for (unsigned long v : f) c.push_back(V3(m_Cage.pos[v]));
       if (!IsNPoly(s)) {
         o.NumInnerTess = 1;
         o.NumInnerEdge = 0;
@@ -315,33 +315,33 @@ class HandResult {
     auto add = [&](unsigned long& posNo, unsigned long& normalNo, VemoVec3& normal,
                    const VemoVec3& pos, std::set<unsigned long> owner, int block) {
       posNo = p++;
-      normalNo = m_exp.size();
+      normalNo = m_Exp.size();
       // A tag that tells every normal number apart.
       normal = VemoVec3(1e-3 * static_cast<double>(normalNo), -2e-3, 1.0);
-      m_exp.push_back({pos, normal, std::move(owner), block, {}});
+      m_Exp.push_back({pos, normal, std::move(owner), block, {}});
     };
     unsigned long dummy = 0;
-    for (unsigned long v = 0; v < m_cage.pos.size(); ++v) {
-      VemoElmObjDstTess_VertexOne& o = m_res.Vertex[v];
+    for (unsigned long v = 0; v < m_Cage.pos.size(); ++v) {
+      VemoElmObjDstTess_VertexOne& o = m_Res.Vertex[v];
       o.PosNo = p++;
       for (unsigned short k = 0; k < o.NumNormal; ++k) {
         std::set<unsigned long> owner;
-        for (unsigned long s = 0; s < m_cage.face.size(); ++s) {
-          for (unsigned short c = 0; c < m_cage.face[s].size(); ++c) {
-            if (m_cage.face[s][c] == v && m_unit[s][c].sector == k) owner.insert(s);
+        for (unsigned long s = 0; s < m_Cage.face.size(); ++s) {
+          for (unsigned short c = 0; c < m_Cage.face[s].size(); ++c) {
+            if (m_Cage.face[s][c] == v && m_Unit[s][c].sector == k) owner.insert(s);
           }
         }
         o.Normal[k].NumSurface = static_cast<unsigned short>(owner.size());
         add(dummy, o.Normal[k].NormalNo, o.Normal[k].Normal, o.Pos, owner, 0);
       }
     }
-    m_res.Pos_SmoothEdgeInnerStart = p;
-    m_res.Normal_SmoothEdgeInnerStart = m_exp.size();
+    m_Res.Pos_SmoothEdgeInnerStart = p;
+    m_Res.Normal_SmoothEdgeInnerStart = m_Exp.size();
     for (int pass = 0; pass < 2; ++pass) {
-      for (unsigned long i = 0; i < m_edge.size(); ++i) {
-        const Edge& e = m_edge[i];
+      for (unsigned long i = 0; i < m_Edge.size(); ++i) {
+        const Edge& e = m_Edge[i];
         if (e.Smooth() != (pass == 0)) continue;
-        VemoElmObjDstTess_EdgeOne& o = m_res.Edge[i];
+        VemoElmObjDstTess_EdgeOne& o = m_Res.Edge[i];
         for (unsigned short j = 0; j + 1 < e.level; ++j) o.Pos[j].PosNo = p++;
         for (unsigned short r = 0; r < o.NumLine; ++r) {
           std::set<unsigned long> owner;
@@ -354,22 +354,22 @@ class HandResult {
           }
           for (unsigned short j = 0; j + 1 < e.level; ++j) {
             add(dummy, o.Line[r][j].NormalNo, o.Line[r][j].Normal, o.Pos[j].Pos, owner, pass + 1);
-            std::set<unsigned long>& next = m_exp.back().next;
+            std::set<unsigned long>& next = m_Exp.back().next;
             if (j == 0) next.insert(e.v[0]);
             if (j + 2 == e.level) next.insert(e.v[1]);
           }
         }
-        if (e.s[0] == kNone || e.s[1] == kNone) m_numOutline += e.level;
+        if (e.s[0] == kNone || e.s[1] == kNone) m_NumOutline += e.level;
       }
       if (pass == 0) {
-        m_res.Pos_CreaseEdgeInnerStart = p;
-        m_res.Normal_CreaseEdgeInnerStart = m_exp.size();
+        m_Res.Pos_CreaseEdgeInnerStart = p;
+        m_Res.Normal_CreaseEdgeInnerStart = m_Exp.size();
       }
     }
-    m_res.Pos_FaceInnerStart = p;
-    m_res.Normal_FaceInnerStart = m_exp.size();
-    for (unsigned long s = 0; s < m_cage.face.size(); ++s) {
-      VemoElmObjDstTess_SurfaceOne& o = m_res.Surface[s];
+    m_Res.Pos_FaceInnerStart = p;
+    m_Res.Normal_FaceInnerStart = m_Exp.size();
+    for (unsigned long s = 0; s < m_Cage.face.size(); ++s) {
+      VemoElmObjDstTess_SurfaceOne& o = m_Res.Surface[s];
       for (unsigned short k = 0; k < o.NumInnerTess; ++k) {
         VemoElmObjDstTess_SurfaceInnerTess& g = o.InnerTess[k];
         for (unsigned long i = 0; i < static_cast<unsigned long>(g.NumU) * g.NumV; ++i) {
@@ -377,8 +377,8 @@ class HandResult {
         }
       }
     }
-    for (unsigned long s = 0; s < m_cage.face.size(); ++s) {
-      VemoElmObjDstTess_SurfaceOne& o = m_res.Surface[s];
+    for (unsigned long s = 0; s < m_Cage.face.size(); ++s) {
+      VemoElmObjDstTess_SurfaceOne& o = m_Res.Surface[s];
       if (o.InnerEdge == nullptr) continue;
       for (unsigned short k = 0; k < o.NumInnerEdge; ++k) {
         for (unsigned short j = 0; j < o.InnerEdge[k].NumPos; ++j) {
@@ -387,35 +387,35 @@ class HandResult {
         }
       }
     }
-    for (unsigned long s = 0; s < m_cage.face.size(); ++s) {
-      VemoElmObjDstTess_SurfacePosNormal* q = m_res.Surface[s].Org;
+    for (unsigned long s = 0; s < m_Cage.face.size(); ++s) {
+      VemoElmObjDstTess_SurfacePosNormal* q = m_Res.Surface[s].Org;
       if (q != nullptr) add(q->PosNo, q->NormalNo, q->Normal, q->Pos, {s}, 3);
     }
-    m_res.NumPosNo = p;
-    m_res.NumNormalNo = m_exp.size();
+    m_Res.NumPosNo = p;
+    m_Res.NumNormalNo = m_Exp.size();
 
-    for (unsigned long s = 0; s < m_cage.face.size(); ++s) {
-      const auto& f = m_cage.face[s];
+    for (unsigned long s = 0; s < m_Cage.face.size(); ++s) {
+      const auto& f = m_Cage.face[s];
       double a = 0.0;
       for (unsigned long k = 0; k < f.size(); ++k) {
-        const P2& p0 = m_cage.pos[f[k]];
-        const P2& p1 = m_cage.pos[f[(k + 1) % f.size()]];
+        const P2& p0 = m_Cage.pos[f[k]];
+        const P2& p1 = m_Cage.pos[f[(k + 1) % f.size()]];
         a += 0.5 * (p0.x * p1.y - p1.x * p0.y);
       }
-      m_area += a;
-      if (IsNPoly(s) && L0(s) % 2 == 1) m_numFan += f.size();
+      m_Area += a;
+      if (IsNPoly(s) && L0(s) % 2 == 1) m_NumFan += f.size();
     }
   }
 
-  Cage m_cage;
-  std::vector<Edge> m_edge;
-  std::vector<std::vector<Unit>> m_unit;
-  std::vector<unsigned short> m_numSector;
-  VemoElmObjDstTess_Object m_res;
-  std::vector<Expect> m_exp;
-  double m_area = 0.0;
-  unsigned long m_numOutline = 0;
-  unsigned long m_numFan = 0;
+  Cage m_Cage;
+  std::vector<Edge> m_Edge;
+  std::vector<std::vector<Unit>> m_Unit;
+  std::vector<unsigned short> m_NumSector;
+  VemoElmObjDstTess_Object m_Res;
+  std::vector<Expect> m_Exp;
+  double m_Area = 0.0;
+  unsigned long m_NumOutline = 0;
+  unsigned long m_NumFan = 0;
 };
 
 // ---- cages ----

@@ -56,24 +56,23 @@ constexpr unsigned short kMaxSides = 25;
 static_assert(std::is_empty_v<VemoElmObjInfo>);
 static_assert(std::is_trivially_copy_assignable_v<VemoElmObjInfo>);
 static_assert(std::is_same_v<decltype(VemoElmObjInfo_EdgeOuter::Ext_End_Pos()), unsigned char>);
-static_assert(std::is_same_v<decltype(VemoElmObjInfo_EdgeAxis::Ext_All_Crease_Right()),
-                             unsigned char>);
-static_assert(std::is_same_v<decltype(VemoElmObjInfo_EdgeQzTmp::Std_Crease_Right()),
-                             unsigned char>);
-static_assert(std::is_same_v<decltype(VemoElmObjInfo_SurfaceParam::NPoly_RadRight(0, 3)),
-                             unsigned char>);
-static_assert(std::is_same_v<decltype(VemoElmObjInfo_SurfaceInner::NPoly_Origin_Pos(3)),
-                             unsigned char>);
-static_assert(std::is_same_v<decltype(VemoElmObjInfo_NonStdSurfacePos::NPoly_Origin(3)),
-                             unsigned char>);
-static_assert(std::is_same_v<decltype(VemoElmObjInfo_OverlayType::PairUV_TmpV1()),
-                             unsigned char>);
-static_assert(std::is_same_v<decltype(VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_NPoly(0)),
-                             unsigned short>);
+static_assert(
+    std::is_same_v<decltype(VemoElmObjInfo_EdgeAxis::Ext_All_Crease_Right()), unsigned char>);
+static_assert(
+    std::is_same_v<decltype(VemoElmObjInfo_EdgeQzTmp::Std_Crease_Right()), unsigned char>);
+static_assert(
+    std::is_same_v<decltype(VemoElmObjInfo_SurfaceParam::NPoly_RadRight(0, 3)), unsigned char>);
+static_assert(
+    std::is_same_v<decltype(VemoElmObjInfo_SurfaceInner::NPoly_Origin_Pos(3)), unsigned char>);
+static_assert(
+    std::is_same_v<decltype(VemoElmObjInfo_NonStdSurfacePos::NPoly_Origin(3)), unsigned char>);
+static_assert(std::is_same_v<decltype(VemoElmObjInfo_OverlayType::PairUV_TmpV1()), unsigned char>);
+static_assert(
+    std::is_same_v<decltype(VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_NPoly(0)), unsigned short>);
 static_assert(std::is_same_v<decltype(VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_V()),
                              unsigned short>);
-static_assert(std::is_same_v<decltype(VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_End(0)),
-                             unsigned short>);
+static_assert(
+    std::is_same_v<decltype(VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_End(0)), unsigned short>);
 static_assert(std::is_same_v<decltype(VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Left()),
                              unsigned short>);
 static_assert(std::is_same_v<decltype(Count::NumInner(0, 0)), unsigned short>);
@@ -430,48 +429,59 @@ TEST(VemoElmObjInfoSurfaceInner, PairRowsFillTheRowInOrder) {
   const Case cases[] = {
       {"pair U",
        SK::PairNPolyU,
-       {I::PairU_BottomStart_Vec(), I::PairU_BottomStartMid_Vec(), I::PairU_BottomCenter_Pos(),
-        I::PairU_BottomEndMid_Vec(), I::PairU_BottomEnd_Vec(),
-        I::PairU_RightStart_Vec(), I::PairU_RightEnd_Vec(),
-        I::PairU_TopStart_Vec(), I::PairU_TopStartMid_Vec(), I::PairU_TopCenter_Pos(),
-        I::PairU_TopEndMid_Vec(), I::PairU_TopEnd_Vec(),
-        I::PairU_LeftStart_Vec(), I::PairU_LeftEnd_Vec(),
+       {I::PairU_BottomStart_Vec(),        I::PairU_BottomStartMid_Vec(),
+        I::PairU_BottomCenter_Pos(),       I::PairU_BottomEndMid_Vec(),
+        I::PairU_BottomEnd_Vec(),          I::PairU_RightStart_Vec(),
+        I::PairU_RightEnd_Vec(),           I::PairU_TopStart_Vec(),
+        I::PairU_TopStartMid_Vec(),        I::PairU_TopCenter_Pos(),
+        I::PairU_TopEndMid_Vec(),          I::PairU_TopEnd_Vec(),
+        I::PairU_LeftStart_Vec(),          I::PairU_LeftEnd_Vec(),
         I::PairU_OverlayBottomStart_Vec(), I::PairU_OverlayBottomEnd_Vec(),
-        I::PairU_OverlayTopStart_Vec(), I::PairU_OverlayTopEnd_Vec(),
-        I::PairU_ReafBottomStart_Vec(), I::PairU_ReafBottomEnd_Vec(),
-        I::PairU_ReafTopStart_Vec(), I::PairU_ReafTopEnd_Vec()}},
-      {"pair V",
-       SK::PairNPolyV,
-       {I::PairV_BottomStart_Vec(), I::PairV_BottomEnd_Vec(),
-        I::PairV_RightStart_Vec(), I::PairV_RightStartMid_Vec(), I::PairV_RightCenter_Pos(),
-        I::PairV_RightEndMid_Vec(), I::PairV_RightEnd_Vec(),
-        I::PairV_TopStart_Vec(), I::PairV_TopEnd_Vec(),
-        I::PairV_LeftStart_Vec(), I::PairV_LeftStartMid_Vec(), I::PairV_LeftCenter_Pos(),
-        I::PairV_LeftEndMid_Vec(), I::PairV_LeftEnd_Vec(),
-        I::PairV_OverlayRightStart_Vec(), I::PairV_OverlayRightEnd_Vec(),
-        I::PairV_OverlayLeftStart_Vec(), I::PairV_OverlayLeftEnd_Vec(),
-        I::PairV_ReafRightStart_Vec(), I::PairV_ReafRightEnd_Vec(),
-        I::PairV_ReafLeftStart_Vec(), I::PairV_ReafLeftEnd_Vec()}},
+        I::PairU_OverlayTopStart_Vec(),    I::PairU_OverlayTopEnd_Vec(),
+        I::PairU_ReafBottomStart_Vec(),    I::PairU_ReafBottomEnd_Vec(),
+        I::PairU_ReafTopStart_Vec(),       I::PairU_ReafTopEnd_Vec()}},
+      {"pair V", SK::PairNPolyV, {I::PairV_BottomStart_Vec(),
+                                  I::PairV_BottomEnd_Vec(),
+                                  I::PairV_RightStart_Vec(),
+                                  I::PairV_RightStartMid_Vec(),
+                                  I::PairV_RightCenter_Pos(),
+                                  I::PairV_RightEndMid_Vec(),
+                                  I::PairV_RightEnd_Vec(),
+                                  I::PairV_TopStart_Vec(),
+                                  I::PairV_TopEnd_Vec(),
+                                  I::PairV_LeftStart_Vec(),
+                                  I::PairV_LeftStartMid_Vec(),
+                                  I::PairV_LeftCenter_Pos(),
+                                  I::PairV_LeftEndMid_Vec(),
+                                  I::PairV_LeftEnd_Vec(),
+                                  I::PairV_OverlayRightStart_Vec(),
+                                  I::PairV_OverlayRightEnd_Vec(),
+                                  I::PairV_OverlayLeftStart_Vec(),
+                                  I::PairV_OverlayLeftEnd_Vec(),
+                                  I::PairV_ReafRightStart_Vec(),
+                                  I::PairV_ReafRightEnd_Vec(),
+                                  I::PairV_ReafLeftStart_Vec(),
+                                  I::PairV_ReafLeftEnd_Vec()}},
       {"pair UV",
        SK::PairNPolyUV,
-       {I::PairUV_U_BottomStart_Vec(), I::PairUV_U_BottomStartMid_Vec(),
-        I::PairUV_U_BottomCenter_Pos(), I::PairUV_U_BottomEndMid_Vec(),
-        I::PairUV_U_BottomEnd_Vec(),
-        I::PairUV_U_RightStart_Vec(), I::PairUV_U_RightEnd_Vec(),
-        I::PairUV_U_TopStart_Vec(), I::PairUV_U_TopStartMid_Vec(), I::PairUV_U_TopCenter_Pos(),
-        I::PairUV_U_TopEndMid_Vec(), I::PairUV_U_TopEnd_Vec(),
-        I::PairUV_U_LeftStart_Vec(), I::PairUV_U_LeftEnd_Vec(),
+       {I::PairUV_U_BottomStart_Vec(),     I::PairUV_U_BottomStartMid_Vec(),
+        I::PairUV_U_BottomCenter_Pos(),    I::PairUV_U_BottomEndMid_Vec(),
+        I::PairUV_U_BottomEnd_Vec(),       I::PairUV_U_RightStart_Vec(),
+        I::PairUV_U_RightEnd_Vec(),        I::PairUV_U_TopStart_Vec(),
+        I::PairUV_U_TopStartMid_Vec(),     I::PairUV_U_TopCenter_Pos(),
+        I::PairUV_U_TopEndMid_Vec(),       I::PairUV_U_TopEnd_Vec(),
+        I::PairUV_U_LeftStart_Vec(),       I::PairUV_U_LeftEnd_Vec(),
         I::PairUV_U_ReafBottomStart_Vec(), I::PairUV_U_ReafBottomEnd_Vec(),
-        I::PairUV_U_ReafTopStart_Vec(), I::PairUV_U_ReafTopEnd_Vec(),
-        I::PairUV_V_BottomStart_Vec(), I::PairUV_V_BottomEnd_Vec(),
-        I::PairUV_V_RightStart_Vec(), I::PairUV_V_RightStartMid_Vec(),
-        I::PairUV_V_RightCenter_Pos(), I::PairUV_V_RightEndMid_Vec(),
-        I::PairUV_V_RightEnd_Vec(),
-        I::PairUV_V_TopStart_Vec(), I::PairUV_V_TopEnd_Vec(),
-        I::PairUV_V_LeftStart_Vec(), I::PairUV_V_LeftStartMid_Vec(), I::PairUV_V_LeftCenter_Pos(),
-        I::PairUV_V_LeftEndMid_Vec(), I::PairUV_V_LeftEnd_Vec(),
-        I::PairUV_V_ReafRightStart_Vec(), I::PairUV_V_ReafRightEnd_Vec(),
-        I::PairUV_V_ReafLeftStart_Vec(), I::PairUV_V_ReafLeftEnd_Vec()}},
+        I::PairUV_U_ReafTopStart_Vec(),    I::PairUV_U_ReafTopEnd_Vec(),
+        I::PairUV_V_BottomStart_Vec(),     I::PairUV_V_BottomEnd_Vec(),
+        I::PairUV_V_RightStart_Vec(),      I::PairUV_V_RightStartMid_Vec(),
+        I::PairUV_V_RightCenter_Pos(),     I::PairUV_V_RightEndMid_Vec(),
+        I::PairUV_V_RightEnd_Vec(),        I::PairUV_V_TopStart_Vec(),
+        I::PairUV_V_TopEnd_Vec(),          I::PairUV_V_LeftStart_Vec(),
+        I::PairUV_V_LeftStartMid_Vec(),    I::PairUV_V_LeftCenter_Pos(),
+        I::PairUV_V_LeftEndMid_Vec(),      I::PairUV_V_LeftEnd_Vec(),
+        I::PairUV_V_ReafRightStart_Vec(),  I::PairUV_V_ReafRightEnd_Vec(),
+        I::PairUV_V_ReafLeftStart_Vec(),   I::PairUV_V_ReafLeftEnd_Vec()}},
   };
   for (const Case& c : cases) {
     ExpectConsecutive(c.slots, c.what);

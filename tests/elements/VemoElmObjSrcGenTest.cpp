@@ -53,8 +53,7 @@ void BuildSingleQuad(VemoTopoN_Object& t, bool crease) {
     for (unsigned char s = 0; s < 2; ++s) {
       const unsigned long v = ends[e][s];
       const bool leaves = leaving[v] == e;
-      edge.Side[s] = {v, static_cast<unsigned short>(leaves ? 0 : 1),
-                      leaves ? 0 : gVemoNoElement,
+      edge.Side[s] = {v, static_cast<unsigned short>(leaves ? 0 : 1), leaves ? 0 : gVemoNoElement,
                       leaves ? static_cast<unsigned short>(v) : gVemoNoShort};
     }
   }

@@ -81,22 +81,24 @@ TEST_P(InputMeshSizing, SizesPartsAndSmoothingByKind) {
   EXPECT_EQ(m.crease.NumCreaseEdge(), c.pairs);
   EXPECT_EQ(obj.CreaseEdge() != nullptr, c.smoothType == 0);
   if (c.smoothType == 1) {
-    EXPECT_EQ(static_cast<const VemoElmObjSrcIdxFaceSet_SmoothGroup*>(obj.Smooth())->NumSmoothGroup(),
-              c.withCount ? count : 0u);
+    EXPECT_EQ(
+        static_cast<const VemoElmObjSrcIdxFaceSet_SmoothGroup*>(obj.Smooth())->NumSmoothGroup(),
+        c.withCount ? count : 0u);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, InputMeshSizing,
-    ::testing::Values(SizingCase{"CreaseEdges", 0, true, 0, 3},
-                      SizingCase{"CreaseEdgesNullCount", 0, false, 0, 0},
-                      // Other kinds have no crease pairs: the view reads none instead of
-                      // reinterpreting their storage.
-                      SizingCase{"SmoothGroups", 1, true, 1, 0},
-                      SizingCase{"SmoothGroupsNullCount", 1, false, 1, 0},
-                      SizingCase{"PlainKind5", 5, true, kPlain, 0},
-                      SizingCase{"PlainNegativeKind", -3, false, kPlain, 0}),
-    [](const ::testing::TestParamInfo<SizingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, InputMeshSizing,
+                         ::testing::Values(SizingCase{"CreaseEdges", 0, true, 0, 3},
+                                           SizingCase{"CreaseEdgesNullCount", 0, false, 0, 0},
+                                           // Other kinds have no crease pairs: the view reads none
+                                           // instead of reinterpreting their storage.
+                                           SizingCase{"SmoothGroups", 1, true, 1, 0},
+                                           SizingCase{"SmoothGroupsNullCount", 1, false, 1, 0},
+                                           SizingCase{"PlainKind5", 5, true, kPlain, 0},
+                                           SizingCase{"PlainNegativeKind", -3, false, kPlain, 0}),
+                         [](const ::testing::TestParamInfo<SizingCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(InputMesh, EveryCornerAndPositionHasItsOwnSlot) {
   InputMesh m;

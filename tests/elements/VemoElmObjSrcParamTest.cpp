@@ -285,7 +285,7 @@ TEST_F(VemoElmObjSrcParamRows, CopyTakesRowLengthsFromTheCountWords) {
   VemoElmObjSrcParam_Object obj;
   obj.Reset(topo);
   FillRows(obj);
-  obj.Geom.NonStdSurface[0].NumAxis = 3;  // the pentagon's row holds 5
+  obj.Geom.NonStdSurface[0].NumAxis = 3;     // the pentagon's row holds 5
   obj.Topo.Surface[1].NumSurfaceVertex = 6;  // not what sizes the copy
   obj.Geom.Surface[1].NumSurfaceVertex = 4;  // pentagon row of 51 read as a 4-gon: 41
 

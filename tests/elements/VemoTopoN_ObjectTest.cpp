@@ -446,35 +446,35 @@ std::unique_ptr<VemoTopoN_Object> CopyOf(const VemoTopoN_Object& src, CopyWay wa
 class TopoNCopy : public ::testing::TestWithParam<CopyWay> {
  protected:
   void SetUp() override {
-    m_src = std::make_unique<VemoTopoN_Object>();
-    SizeLShape(*m_src);
-    FillLShape(*m_src);
+    m_Src = std::make_unique<VemoTopoN_Object>();
+    SizeLShape(*m_Src);
+    FillLShape(*m_Src);
   }
-  std::unique_ptr<VemoTopoN_Object> m_src;
+  std::unique_ptr<VemoTopoN_Object> m_Src;
 };
 
 TEST_P(TopoNCopy, CopyOwnsItsRowsAndOutlivesTheSource) {
-  std::unique_ptr<VemoTopoN_Object> copy = CopyOf(*m_src, GetParam());
-  ExpectNoSharedRows(*copy, *m_src);
-  m_src.reset();  // the copy must not reach into the freed source
+  std::unique_ptr<VemoTopoN_Object> copy = CopyOf(*m_Src, GetParam());
+  ExpectNoSharedRows(*copy, *m_Src);
+  m_Src.reset();  // the copy must not reach into the freed source
   ExpectOwnRows(*copy);
   ExpectLShape(*copy);
 }
 
 TEST_P(TopoNCopy, CopyIsIndependentOfTheSource) {
-  std::unique_ptr<VemoTopoN_Object> copy = CopyOf(*m_src, GetParam());
-  m_src->Vertex[4].Connect[3].EdgeNo = 99;
-  m_src->Vertex[5].CreaseEdConnect[0] = 99;
-  m_src->Edge[6].EdgeType = 0;
-  m_src->Surface[2].SubType[1] = 99;
-  m_src->Surface[1].Unit[0].VertexNo = 99;
+  std::unique_ptr<VemoTopoN_Object> copy = CopyOf(*m_Src, GetParam());
+  m_Src->Vertex[4].Connect[3].EdgeNo = 99;
+  m_Src->Vertex[5].CreaseEdConnect[0] = 99;
+  m_Src->Edge[6].EdgeType = 0;
+  m_Src->Surface[2].SubType[1] = 99;
+  m_Src->Surface[1].Unit[0].VertexNo = 99;
   ExpectLShape(*copy);
 }
 
 // The boundary vertex with three faces and the inner edge between two faces, read in a copy.
 TEST_P(TopoNCopy, BoundaryVertexAndInnerEdgeKeepTheirShape) {
-  std::unique_ptr<VemoTopoN_Object> copy = CopyOf(*m_src, GetParam());
-  m_src.reset();
+  std::unique_ptr<VemoTopoN_Object> copy = CopyOf(*m_Src, GetParam());
+  m_Src.reset();
   const VemoTopoN_Object& t = *copy;
 
   const VemoTopoN_VertexOne& v4 = t.Vertex[4];
@@ -489,7 +489,8 @@ TEST_P(TopoNCopy, BoundaryVertexAndInnerEdgeKeepTheirShape) {
   const VemoTopoN_EdgeOne& inner = t.Edge[6];
   ASSERT_NE(inner.Side[0].SurfaceNo, gVemoNoElement);
   ASSERT_NE(inner.Side[1].SurfaceNo, gVemoNoElement);
-  const VemoTopoN_SurfaceUnit& along = t.Surface[inner.Side[0].SurfaceNo].Unit[inner.Side[0].UnitNo];
+  const VemoTopoN_SurfaceUnit& along =
+      t.Surface[inner.Side[0].SurfaceNo].Unit[inner.Side[0].UnitNo];
   const VemoTopoN_SurfaceUnit& against =
       t.Surface[inner.Side[1].SurfaceNo].Unit[inner.Side[1].UnitNo];
   EXPECT_EQ(along.EdgeNo, 6u);
@@ -512,10 +513,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, TopoNCopy,
 class TopoNCopyInto : public ::testing::Test {
  protected:
   void SetUp() override {
-    SizeLShape(m_src);
-    FillLShape(m_src);
+    SizeLShape(m_Src);
+    FillLShape(m_Src);
   }
-  VemoTopoN_Object m_src;
+  VemoTopoN_Object m_Src;
 };
 
 TEST_F(TopoNCopyInto, CopyReplacesPreviousContents) {
@@ -528,9 +529,9 @@ TEST_F(TopoNCopyInto, CopyReplacesPreviousContents) {
     VemoTopoN_Object dst;
     dst.Reset(1, numConnect, yes, 1, three, 4, 1, three, yes, 1, three);
     if (assign)
-      dst = m_src;
+      dst = m_Src;
     else
-      dst.Reset(m_src);
+      dst.Reset(m_Src);
     ExpectOwnRows(dst);
     ExpectLShape(dst);
   }
@@ -538,33 +539,33 @@ TEST_F(TopoNCopyInto, CopyReplacesPreviousContents) {
 
 TEST_F(TopoNCopyInto, EmptyCopyEmptiesTheTarget) {
   VemoTopoN_Object empty;
-  m_src.Reset(empty);
-  ExpectEmpty(m_src);
+  m_Src.Reset(empty);
+  ExpectEmpty(m_Src);
 }
 
 TEST_F(TopoNCopyInto, CopyOntoItselfKeepsEverything) {
-  const VemoTopoN_Connect* connect = m_src.Vertex[4].Connect;
-  const unsigned char* subType = m_src.Surface[2].SubType;
-  const VemoTopoN_EdgeOne* edge = &m_src.Edge[0];
-  m_src.Reset(m_src);
-  m_src.Vertex.Reset(m_src.Vertex);
-  m_src.Edge.Reset(m_src.Edge);
-  m_src.Surface.Reset(m_src.Surface);
-  VemoTopoN_Object& alias = m_src;
-  m_src = alias;
-  EXPECT_EQ(m_src.Vertex[4].Connect, connect);
-  EXPECT_EQ(m_src.Surface[2].SubType, subType);
-  EXPECT_EQ(&m_src.Edge[0], edge);
-  ExpectOwnRows(m_src);
-  ExpectLShape(m_src);
+  const VemoTopoN_Connect* connect = m_Src.Vertex[4].Connect;
+  const unsigned char* subType = m_Src.Surface[2].SubType;
+  const VemoTopoN_EdgeOne* edge = &m_Src.Edge[0];
+  m_Src.Reset(m_Src);
+  m_Src.Vertex.Reset(m_Src.Vertex);
+  m_Src.Edge.Reset(m_Src.Edge);
+  m_Src.Surface.Reset(m_Src.Surface);
+  VemoTopoN_Object& alias = m_Src;
+  m_Src = alias;
+  EXPECT_EQ(m_Src.Vertex[4].Connect, connect);
+  EXPECT_EQ(m_Src.Surface[2].SubType, subType);
+  EXPECT_EQ(&m_Src.Edge[0], edge);
+  ExpectOwnRows(m_Src);
+  ExpectLShape(m_Src);
 }
 
 // Each part copies on its own as the object does, keeping the source's row hand-out.
 TEST_F(TopoNCopyInto, PartsCopyOnTheirOwn) {
-  auto vertex = std::make_unique<VemoTopoN_Vertex>(m_src.Vertex);
-  auto edge = std::make_unique<VemoTopoN_Edge>(m_src.Edge);
-  auto surface = std::make_unique<VemoTopoN_Surface>(m_src.Surface);
-  m_src.Reset();
+  auto vertex = std::make_unique<VemoTopoN_Vertex>(m_Src.Vertex);
+  auto edge = std::make_unique<VemoTopoN_Edge>(m_Src.Edge);
+  auto surface = std::make_unique<VemoTopoN_Surface>(m_Src.Surface);
+  m_Src.Reset();
   VemoTopoN_Object t;
   t.Vertex = *vertex;
   t.Edge = *edge;

@@ -368,14 +368,15 @@ TEST_P(JagAry3Layout, SubRowsLieBackToBackInOneBlock) {
   for (unsigned long m = 0; m < offset; ++m) EXPECT_EQ(block[m].v, static_cast<int>(m));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, JagAry3Layout,
-    ::testing::Values(Layout3Case{"Mixed", {2, 1}, {1, 0, 4}},
-                      Layout3Case{"RowWithoutSubRows", {1, 0, 2}, {3, 2, 5}},
-                      Layout3Case{"FirstRowWithoutSubRows", {0, 3}, {1, 1, 1}},
-                      Layout3Case{"NoLeaves", {2, 2}, {0, 0, 0, 0}},
-                      Layout3Case{"OneBigSubRow", {1}, {65535}}),
-    [](const ::testing::TestParamInfo<Layout3Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Counts, JagAry3Layout,
+                         ::testing::Values(Layout3Case{"Mixed", {2, 1}, {1, 0, 4}},
+                                           Layout3Case{"RowWithoutSubRows", {1, 0, 2}, {3, 2, 5}},
+                                           Layout3Case{"FirstRowWithoutSubRows", {0, 3}, {1, 1, 1}},
+                                           Layout3Case{"NoLeaves", {2, 2}, {0, 0, 0, 0}},
+                                           Layout3Case{"OneBigSubRow", {1}, {65535}}),
+                         [](const ::testing::TestParamInfo<Layout3Case>& info) {
+                           return info.param.name;
+                         });
 
 TEST(JagAry3, LeafOfALaterRowIsAtItsBlockOffset) {
   unsigned short s[] = {2, 1};

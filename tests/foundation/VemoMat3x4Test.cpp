@@ -99,7 +99,7 @@ TEST(VemoMat3x4, RotateTakesWorldToLocalAndInvRotateBack) {
 
 TEST(VemoMat3x4, MultiplyAppliesFirstThenSecond) {
   const VemoMat3x4 t = VemoMat3x4::Multiply(VemoMat3x4::Translation(VemoVec3(1, 2, 3)),
-                                           VemoMat3x4::Translation(VemoVec3(-4, 5, 0.5)));
+                                            VemoMat3x4::Translation(VemoVec3(-4, 5, 0.5)));
   ExpectRows(t, {{1, 0, 0, -3}, {0, 1, 0, 7}, {0, 0, 1, 3.5}});
 
   const VemoMat3x4 a(0, 1, 0, -1, 0, 0, 0, 0, 1, 1, 2, 3);  // quarter turn about z, then shift

@@ -35,13 +35,15 @@ TEST_F(VemoTessUtilFixture, AllTablesAreBuilt) {
 TEST_F(VemoTessUtilFixture, CubicAtEveryLevelAgreesWithDirectEvaluation) {
   const double p[4] = {3.5, -12.0, 7.25, 40.0};
   const double largest = 40.0;
-  VemoVec3 q[4] = {VemoVec3(1, -2, 3), VemoVec3(4, 5, -6), VemoVec3(-7, 8, 9), VemoVec3(10, 11, -12)};
+  VemoVec3 q[4] = {VemoVec3(1, -2, 3), VemoVec3(4, 5, -6), VemoVec3(-7, 8, 9),
+                   VemoVec3(10, 11, -12)};
   const VemoBezier3 b(p);
   const VemoBezier3Line3 bq(q);
   for (unsigned char n = 2; n <= 64; ++n) {
     for (unsigned char i = 1; i < n; ++i) {
       const double t = static_cast<double>(i) / static_cast<double>(n);
-      EXPECT_NEAR(util.LineD3.Pos(b, i, n), Bernstein3(p, t), 1e-15 * largest) << int(i) << "/" << int(n);
+      EXPECT_NEAR(util.LineD3.Pos(b, i, n), Bernstein3(p, t), 1e-15 * largest)
+          << int(i) << "/" << int(n);
       for (unsigned char c = 0; c < 3; ++c) {
         const double pc[4] = {q[0][c], q[1][c], q[2][c], q[3][c]};
         EXPECT_NEAR(util.LineD3.Pos(bq, i, n)[c], Bernstein3(pc, t), 1e-15 * 12.0);

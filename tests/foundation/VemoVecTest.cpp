@@ -118,7 +118,8 @@ TEST(VemoAxis2, RegularAxisIsOrthonormalForRandomPairs) {
     EXPECT_NEAR(VemoVecOp::Dot(r.MainAxis(), r.SubAxis()), 0.0, 1e-14);
     // The sub axis stays on the side of the stored one, in the plane of main and sub.
     EXPECT_GT(VemoVecOp::Dot(r.SubAxis(), a.SubAxis()), 0.0);
-    EXPECT_NEAR(VemoVecOp::Dot(VemoVecOp::Cross(a.MainAxis(), a.SubAxis()), r.SubAxis()), 0.0, 1e-12);
+    EXPECT_NEAR(VemoVecOp::Dot(VemoVecOp::Cross(a.MainAxis(), a.SubAxis()), r.SubAxis()), 0.0,
+                1e-12);
   }
 }
 
@@ -154,12 +155,13 @@ TEST(VemoVec, LengthWithoutOverflowOrUnderflow) {
   const struct {
     VemoVec3 v;
     double len;
-  } cases[] = {{VemoVec3(3 * big, 4 * big, 0), 5 * big},
-               {VemoVec3(0, -3 * tiny, 4 * tiny), 5 * tiny},
-               {VemoVec3(2 * big, 3 * big, 6 * big), 7 * big},
-               {VemoVec3(std::numeric_limits<double>::max(), 0, 0), std::numeric_limits<double>::max()},
-               {VemoVec3(sub, 0, 0), sub},
-               {VemoVec3(0, 0, 0), 0.0}};
+  } cases[] = {
+      {VemoVec3(3 * big, 4 * big, 0), 5 * big},
+      {VemoVec3(0, -3 * tiny, 4 * tiny), 5 * tiny},
+      {VemoVec3(2 * big, 3 * big, 6 * big), 7 * big},
+      {VemoVec3(std::numeric_limits<double>::max(), 0, 0), std::numeric_limits<double>::max()},
+      {VemoVec3(sub, 0, 0), sub},
+      {VemoVec3(0, 0, 0), 0.0}};
   for (const auto& c : cases) EXPECT_NEAR(c.v.Length(), c.len, 1e-15 * c.len) << c.len;
   EXPECT_EQ(VemoVec2(3 * big, -4 * big).Length(), 5 * big);
   EXPECT_NEAR(VemoVec2(3 * tiny, 4 * tiny).Length(), 5 * tiny, 1e-15 * tiny);
@@ -181,7 +183,8 @@ TEST(VemoVecOp, UnitCrossIsTheSameInEveryUnit) {
   EXPECT_EQ(ref.Z(), plain.Z());
   for (double f : {1e-300, 1e-150, 1e-8, 1e-4, 1e4, 1e150, 1e300}) {
     for (double g : {1e-300, 1e-3, 1.0, 1e300}) {
-      const VemoVec3 n = VemoVecOp::UnitCross(VemoVecOp::Scale(a, f), VemoVecOp::Scale(b, g), status);
+      const VemoVec3 n =
+          VemoVecOp::UnitCross(VemoVecOp::Scale(a, f), VemoVecOp::Scale(b, g), status);
       EXPECT_EQ(status, 0) << f << " " << g;
       ExpectVec(n, ref.X(), ref.Y(), ref.Z(), 1e-15);
     }
@@ -197,8 +200,9 @@ TEST(VemoVecOp, UnitCrossIsTheSameInEveryUnit) {
     VemoVecOp::UnitCross(p, VemoVecOp::Scale(a + VemoVecOp::Scale(b, 1e-5), f), status);
     EXPECT_EQ(status, 0) << f;
   }
-  ExpectVec(VemoVecOp::UnitCross(VemoVec3(std::numeric_limits<double>::quiet_NaN(), 0, 0), b,
-                                 status), 0, 0, 0, kTol);
+  ExpectVec(
+      VemoVecOp::UnitCross(VemoVec3(std::numeric_limits<double>::quiet_NaN(), 0, 0), b, status), 0,
+      0, 0, kTol);
   EXPECT_EQ(status, 1);
 }
 

@@ -411,8 +411,8 @@ inline Mesh UVPair() {
 // vertex: patch input refuses a vertex that no edge uses.)
 inline Mesh VSandwich() {
   Mesh m;
-  m.Pos = {VemoVec3(0, 0, 0),  VemoVec3(1, 0, 0),   VemoVec3(1, 1, 0), VemoVec3(0, 1, 0),
-           VemoVec3(2, .5, 0), VemoVec3(-1, .5, 0)};
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0),  VemoVec3(1, 1, 0),
+           VemoVec3(0, 1, 0), VemoVec3(2, .5, 0), VemoVec3(-1, .5, 0)};
   m.Face = {{0, 1, 2, 3}, {2, 1, 4}, {0, 3, 5}};
   m.Crease.insert(Key(1, 2));
   return m;

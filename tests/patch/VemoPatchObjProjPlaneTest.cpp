@@ -35,8 +35,8 @@ struct VemoPatchObjProjPlaneTestAccess {
   static void NonStdMainAxis(const VemoSubdiv2GenObjInfo_Object& net,
                              VemoElmObjSrcParam_Object& src) {
     VemoPatchObjProjPlane stage;
-    stage.m_info = &net;
-    stage.m_src = &src;
+    stage.m_Info = &net;
+    stage.m_Src = &src;
     stage.NonStdMainAxis();
   }
 };

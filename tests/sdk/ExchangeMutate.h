@@ -17,9 +17,8 @@ using Pick = std::function<unsigned long(unsigned long bound)>;
 
 // A coordinate to write: ordinary, large, tiny, zero or not finite.
 inline double PickValue(const Pick& pick) {
-  static const double values[] = {0.0,    1.0,   -1.0,     0.5,      1e6,
-                                  -1e6,   1e-6,  1e-300,   1e100,    -1e100,
-                                  NAN,    INFINITY, -INFINITY, 3.0,    -0.25};
+  static const double values[] = {0.0,   1.0,    -1.0, 0.5,      1e6,       -1e6, 1e-6, 1e-300,
+                                  1e100, -1e100, NAN,  INFINITY, -INFINITY, 3.0,  -0.25};
   return values[pick(sizeof values / sizeof values[0])];
 }
 
@@ -71,8 +70,7 @@ inline std::string Mutate(VemoElmObjSrcPrmIO_Object& io, const Pick& pick) {
         one.End[pick(2)].VertexNo = pick(4) == 0 ? 0xFFFFFFFFUL : pick(numVertex + 2);
         return "edge end vertex";
       case 1:
-        one.End[pick(2)].ConnectNo =
-            static_cast<unsigned short>(pick(4) == 0 ? 0xFFFF : pick(10));
+        one.End[pick(2)].ConnectNo = static_cast<unsigned short>(pick(4) == 0 ? 0xFFFF : pick(10));
         return "edge end slot";
       case 2:
         one.IsSmooth = !one.IsSmooth;
@@ -140,8 +138,8 @@ inline std::string Mutate(VemoElmObjSrcPrmIO_Object& io, const Pick& pick) {
     return "non-standard frame count";
   }
   if (numAxis == 0) return "";
-  PickComponent(pick, pick(2) == 0 ? one.Axis[pick(numAxis)].MainAxis()
-                                   : one.Axis[pick(numAxis)].SubAxis());
+  PickComponent(
+      pick, pick(2) == 0 ? one.Axis[pick(numAxis)].MainAxis() : one.Axis[pick(numAxis)].SubAxis());
   return "non-standard frame";
 }
 

@@ -80,7 +80,8 @@ void ExpectSamePoints(const std::vector<Point>& a, const std::vector<Point>& b, 
     ASSERT_LE(best, tol) << "point " << i;
     double bestN = 1e300;
     for (const Point& q : b) {
-      if ((q.Pos - want).Length() <= best + tol) bestN = std::min(bestN, (q.Normal - wantN).Length());
+      if ((q.Pos - want).Length() <= best + tol)
+        bestN = std::min(bestN, (q.Normal - wantN).Length());
     }
     EXPECT_LE(bestN, normalTol) << "point " << i;
   }
@@ -108,14 +109,14 @@ class Winding : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(Winding, ReversedCageGivesTheSamePointsWithNegatedNormals) {
   const Shape& shape = GetParam();
-  ExpectSamePoints(Output(shape, 4), Output(shapes::Reversed(shape), 4),
-                   1e-12 * Diagonal(shape), Same, Negated, 1e-9);
+  ExpectSamePoints(Output(shape, 4), Output(shapes::Reversed(shape), 4), 1e-12 * Diagonal(shape),
+                   Same, Negated, 1e-9);
 }
 
 TEST_P(Winding, MirroredCageGivesTheMirroredSurface) {
   const Shape& shape = GetParam();
-  ExpectSamePoints(Output(shape, 4), Output(shapes::Mirrored(shape, 0), 4),
-                   1e-12 * Diagonal(shape), FlipX, FlipX, 1e-9);
+  ExpectSamePoints(Output(shape, 4), Output(shapes::Mirrored(shape, 0), 4), 1e-12 * Diagonal(shape),
+                   FlipX, FlipX, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cages, Winding, ::testing::ValuesIn(WindingCages()),
@@ -137,7 +138,7 @@ TEST(WindingBump, CentreMovesTheWayItsLegsBendInBothWindings) {
 // ---- The unit of length ----
 
 std::vector<Shape> ScaleCages() {
-  return {shapes::Star6(),          shapes::Bump2x2(),     shapes::QuadTorus(),
+  return {shapes::Star6(),           shapes::Bump2x2(),   shapes::QuadTorus(),
           shapes::CreasedQuadCube(), shapes::Prism(5, 2), shapes::Dodecahedron()};
 }
 
@@ -204,8 +205,7 @@ TEST_P(UnitOfLength, OutputScalesAndMovesWithTheCage) {
     const double tol = 1e-9 * frame.Factor * Diagonal(shape);
     double worst = 0.0, worstN = 0.0;
     for (size_t i = 0; i < a.size(); ++i) {
-      worst = std::max(worst,
-                       (Affine(a[i].Pos, frame.Factor, offset) - b[i].Pos).Length());
+      worst = std::max(worst, (Affine(a[i].Pos, frame.Factor, offset) - b[i].Pos).Length());
       worstN = std::max(worstN, (a[i].Normal - b[i].Normal).Length());
     }
     EXPECT_LE(worst, tol) << FrameName(frame);

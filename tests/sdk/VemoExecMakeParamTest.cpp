@@ -262,10 +262,10 @@ TEST(VemoExecMakeParam, HandMadeSourcesThroughInputPatch) {
     const char* name;
     vemoparamtest::MeshDesc desc;
     bool accepted;
-  } cases[] = {{"pentagon ringed by U and V pairs", vemoparamtest::PentagonRing(false), true},
-               {"UV pair between two triangles", vemoparamtest::UVCorner(), true},
-               {"two triangles and a U pair open on both U sides", vemoparamtest::TwoTriangles(),
-                false}};
+  } cases[] = {
+      {"pentagon ringed by U and V pairs", vemoparamtest::PentagonRing(false), true},
+      {"UV pair between two triangles", vemoparamtest::UVCorner(), true},
+      {"two triangles and a U pair open on both U sides", vemoparamtest::TwoTriangles(), false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     vemoparamtest::TestMesh mesh(c.desc, vemoparamtest::kCurved);

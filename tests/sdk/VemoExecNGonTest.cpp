@@ -208,8 +208,8 @@ TEST_P(NGonNetwork, ReversedFacesGiveTheSameNetworkPositions) {
     for (const Key& k : keys) {
       double best = 1e300;
       for (const Key& o : other) {
-        best = std::min(best, std::max({std::abs(k[0] - o[0]), std::abs(k[1] - o[1]),
-                                        std::abs(k[2] - o[2])}));
+        best = std::min(
+            best, std::max({std::abs(k[0] - o[0]), std::abs(k[1] - o[1]), std::abs(k[2] - o[2])}));
       }
       EXPECT_LE(best, tol) << edge.first << "-" << edge.second;
     }
@@ -228,7 +228,8 @@ unsigned long NumSector(const Shape& c) {
   for (const auto& e : c.Crease) crease.insert(EdgeKey(e[0], e[1]));
   for (unsigned long s = 0; s < c.Face.size(); ++s) {
     const auto& f = c.Face[s];
-    for (size_t k = 0; k < f.size(); ++k) edgeFaces[EdgeKey(f[k], f[(k + 1) % f.size()])].push_back(s);
+    for (size_t k = 0; k < f.size(); ++k)
+      edgeFaces[EdgeKey(f[k], f[(k + 1) % f.size()])].push_back(s);
   }
   unsigned long total = 0;
   for (unsigned long v = 0; v < c.Pos.size(); ++v) {
@@ -414,7 +415,8 @@ TEST(NGonPipelineSymmetry, RegularCapIsSymmetricUnderItsRotations) {
     for (unsigned char level : {3, 4}) {
       p.Run(level);
       const auto points = p.Points();
-      const double c = std::cos(2 * shapes::kPi / double(n)), s = std::sin(2 * shapes::kPi / double(n));
+      const double c = std::cos(2 * shapes::kPi / double(n)),
+                   s = std::sin(2 * shapes::kPi / double(n));
       for (const auto& [pos, nrm] : points) {
         const VemoVec3 r(c * pos.X() - s * pos.Y(), s * pos.X() + c * pos.Y(), pos.Z());
         const VemoVec3 rn(c * nrm.X() - s * nrm.Y(), s * nrm.X() + c * nrm.Y(), nrm.Z());

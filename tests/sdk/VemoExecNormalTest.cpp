@@ -141,25 +141,21 @@ auto CaseName = [](const auto& info) {
   return std::to_string(info.index) + "_" + info.param.cage.Name;
 };
 
-INSTANTIATE_TEST_SUITE_P(Held, NormalOnCage,
-                         ::testing::Values(FaultCase{shapes::NonManifoldPole(2, 32), {2, 3, 4}},
-                                           FaultCase{shapes::NonManifoldPole(4, 16), {2, 3, 4}},
-                                           FaultCase{shapes::NonManifoldPole(8, 8), {2, 3, 4}},
-                                           FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-3),
-                                                     {2, 4, 8}},
-                                           FaultCase{shapes::Scaled(shapes::QuadCube(), 1e3),
-                                                     {2, 4}},
-                                           FaultCase{shapes::Scaled(shapes::QuadCube(), 1e-300),
-                                                     {1, 2, 4}},
-                                           FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-4),
-                                                     {2, 8}},
-                                           FaultCase{shapes::Scaled(shapes::QuadCube(), 1e300),
-                                                     {1, 2, 4}},
-                                           // At levels 1 and 2 the corner's coarse triangles
-                                           // bridge the fold of its reflex face and face away
-                                           // from the surface's own normal there.
-                                           FaultCase{shapes::Corner3Creased(), {3, 4, 8}}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Held, NormalOnCage,
+    ::testing::Values(FaultCase{shapes::NonManifoldPole(2, 32), {2, 3, 4}},
+                      FaultCase{shapes::NonManifoldPole(4, 16), {2, 3, 4}},
+                      FaultCase{shapes::NonManifoldPole(8, 8), {2, 3, 4}},
+                      FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-3), {2, 4, 8}},
+                      FaultCase{shapes::Scaled(shapes::QuadCube(), 1e3), {2, 4}},
+                      FaultCase{shapes::Scaled(shapes::QuadCube(), 1e-300), {1, 2, 4}},
+                      FaultCase{shapes::Scaled(shapes::QuadTorus(), 1e-4), {2, 8}},
+                      FaultCase{shapes::Scaled(shapes::QuadCube(), 1e300), {1, 2, 4}},
+                      // At levels 1 and 2 the corner's coarse triangles
+                      // bridge the fold of its reflex face and face away
+                      // from the surface's own normal there.
+                      FaultCase{shapes::Corner3Creased(), {3, 4, 8}}),
+    CaseName);
 
 // Near the top of the double range, where products of two coordinates overflow: cubes, tori,
 // n-gons and pairs (the odd levels fan each n-gon's centre by the sign of such a product).

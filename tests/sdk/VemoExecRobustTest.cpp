@@ -69,7 +69,8 @@ double Norm(const VemoVec3& v) { return std::hypot(v[0], v[1], v[2]); }
 // Each check returns what it found wrong, empty when nothing.
 std::string CheckFinite(const Output& o) {
   for (unsigned long v = 0; v < o.Pos.size(); ++v) {
-    if (!Finite(o.Pos[v]) || !Finite(o.Normal[v])) return "vertex " + std::to_string(v) + " not finite";
+    if (!Finite(o.Pos[v]) || !Finite(o.Normal[v]))
+      return "vertex " + std::to_string(v) + " not finite";
   }
   return "";
 }
@@ -158,7 +159,6 @@ HostileCage Named(Shape s, const std::string& name, Tangent tangent = Tangent::E
   s.Name = name;
   return {s, tangent, pending};
 }
-
 
 std::vector<HostileCage> HostileCages() {
   using namespace shapes;
@@ -354,8 +354,8 @@ bool RunExchange(const VemoElmObjSrcPrmIO_Object_IF& io, unsigned char level, Ou
 
 std::vector<Shape> ExchangeBases() {
   using namespace shapes;
-  return {QuadCube(), CreasedQuadCube(), Prism(5), OpenCap(5, 1), CubeTwoFans(),
-          CollapsedPoleSphere(6)};
+  return {QuadCube(),    CreasedQuadCube(), Prism(5),
+          OpenCap(5, 1), CubeTwoFans(),     CollapsedPoleSphere(6)};
 }
 
 // Seeded runs of one to three corruptions each: every object is refused, or its output is
@@ -377,7 +377,8 @@ TEST(CorruptExchange, RefusedOrFiniteInRange) {
       io.Object() = valid.Object();
       std::string what;
       const unsigned long numChange = 1 + pick(3);
-      for (unsigned long k = 0; k < numChange; ++k) what += exchangetest::Mutate(io.Object(), pick) + "; ";
+      for (unsigned long k = 0; k < numChange; ++k)
+        what += exchangetest::Mutate(io.Object(), pick) + "; ";
       SCOPED_TRACE(base.Name + " run " + std::to_string(run) + ": " + what);
       if (!RunExchange(io, static_cast<unsigned char>(1 + run % 4), o)) {
         ++refused;

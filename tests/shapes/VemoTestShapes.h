@@ -28,9 +28,9 @@ struct Shape {
   std::vector<VemoVec3> Pos;
   std::vector<std::vector<unsigned long>> Face;
   std::vector<std::array<unsigned long, 2>> Crease;
-  char SmoothType = 0;     // the input mesh's smoothing kind; creases are filled only for 0
-  long Euler = 2;          // V - E + F of the cage
-  int BoundaryLoops = 0;   // open boundary loops
+  char SmoothType = 0;    // the input mesh's smoothing kind; creases are filled only for 0
+  long Euler = 2;         // V - E + F of the cage
+  int BoundaryLoops = 0;  // open boundary loops
   bool Closed() const { return BoundaryLoops == 0; }
 
   // Faces of other than four corners.
@@ -224,10 +224,9 @@ inline Shape Prism(unsigned long n, unsigned long rings = 1, double height = 1.0
 inline Shape CubeTwoFans() {
   Shape m;
   m.Name = "CubeTwoFans";
-  m.Pos = {VemoVec3(0, 0, 0),      VemoVec3(1, 0, 0),      VemoVec3(1, 1, 0),
-           VemoVec3(0, 1, 0),      VemoVec3(0, 0, 1),      VemoVec3(1, 0, 1),
-           VemoVec3(1, 1, 1),      VemoVec3(0, 1, 1),      VemoVec3(0.5, -0.2, 0.5),
-           VemoVec3(1.2, 0.5, 0.5)};
+  m.Pos = {VemoVec3(0, 0, 0),        VemoVec3(1, 0, 0),      VemoVec3(1, 1, 0), VemoVec3(0, 1, 0),
+           VemoVec3(0, 0, 1),        VemoVec3(1, 0, 1),      VemoVec3(1, 1, 1), VemoVec3(0, 1, 1),
+           VemoVec3(0.5, -0.2, 0.5), VemoVec3(1.2, 0.5, 0.5)};
   m.Face = {{0, 3, 2, 1}, {4, 5, 6, 7}, {2, 3, 7, 6}, {3, 0, 4, 7},  // bottom, top, back, left
             {0, 1, 8},    {1, 5, 8},    {5, 4, 8},    {4, 0, 8},     // front fan
             {1, 2, 9},    {2, 6, 9},    {6, 5, 9},    {5, 1, 9}};    // right fan
@@ -244,8 +243,7 @@ inline Shape OpenCap(unsigned long n = 5, unsigned long rings = 1) {
     const double radius = 1.0 + double(r);
     for (unsigned long i = 0; i < n; ++i) {
       const double a = 2 * kPi * double(i) / double(n);
-      m.Pos.push_back(
-          VemoVec3(radius * std::cos(a), radius * std::sin(a), -0.15 * double(r * r)));
+      m.Pos.push_back(VemoVec3(radius * std::cos(a), radius * std::sin(a), -0.15 * double(r * r)));
     }
   }
   std::vector<unsigned long> centre;
@@ -459,15 +457,23 @@ inline Shape Jittered(Shape m, double amount = 0.05, unsigned int seed = 3) {
 
 // Closed cages of n-gons only.
 inline std::vector<Shape> NGonOnly() {
-  return {Tetrahedron(), Octahedron(), Dodecahedron(), Pyramid(5), Pyramid(12),
-          CreasedTetrahedron()};
+  return {Tetrahedron(), Octahedron(), Dodecahedron(),
+          Pyramid(5),    Pyramid(12),  CreasedTetrahedron()};
 }
 
 // Cages with pair patches (quads beside n-gons), closed, open and creased.
 inline std::vector<Shape> WithPairs() {
-  return {Prism(3),    Prism(5),         Prism(25),        Prism(5, 2),
-          Prism(5, 3), CubeTwoFans(),    OpenCap(5, 1),    OpenCap(5, 2),
-          CreasedPrism(), CreasedCubeTwoFans(), Jittered(Prism(6, 2))};
+  return {Prism(3),
+          Prism(5),
+          Prism(25),
+          Prism(5, 2),
+          Prism(5, 3),
+          CubeTwoFans(),
+          OpenCap(5, 1),
+          OpenCap(5, 2),
+          CreasedPrism(),
+          CreasedCubeTwoFans(),
+          Jittered(Prism(6, 2))};
 }
 
 // Open cages of n-gons (the open cages with pairs are in WithPairs).
@@ -485,10 +491,9 @@ inline std::vector<Shape> Degenerate() { return {CollapsedCapPrism(), CollinearC
 
 // Degenerate cages of n-gons only (must give finite output).
 inline std::vector<Shape> DegenerateNGonOnly() {
-  return {CollapsedNGon(5), CollinearNGon(5), CollapsedNGon(3), CollinearNGon(6),
-          CollapsedBasePyramid(5), FlatPyramid(5)};
+  return {CollapsedNGon(5), CollinearNGon(5),        CollapsedNGon(3),
+          CollinearNGon(6), CollapsedBasePyramid(5), FlatPyramid(5)};
 }
-
 
 // ---- Quad cages for the winding and unit-of-length tests ----
 
@@ -496,13 +501,20 @@ inline std::vector<Shape> DegenerateNGonOnly() {
 inline Shape Star6() {
   Shape m;
   m.Name = "Star6";
-  m.Pos = {VemoVec3(0, 0, 2),           VemoVec3(1, 0, 0),           VemoVec3(0.5, 0.866025, 0),
-           VemoVec3(-0.5, 0.866025, 0), VemoVec3(-1, 0, 0),          VemoVec3(-0.5, -0.866025, 0),
-           VemoVec3(0.5, -0.866025, 0), VemoVec3(1.38564, 0.8, -0.3), VemoVec3(0, 1.6, -0.3),
-           VemoVec3(-1.38564, 0.8, -0.3), VemoVec3(-1.38564, -0.8, -0.3), VemoVec3(0, -1.6, -0.3),
+  m.Pos = {VemoVec3(0, 0, 2),
+           VemoVec3(1, 0, 0),
+           VemoVec3(0.5, 0.866025, 0),
+           VemoVec3(-0.5, 0.866025, 0),
+           VemoVec3(-1, 0, 0),
+           VemoVec3(-0.5, -0.866025, 0),
+           VemoVec3(0.5, -0.866025, 0),
+           VemoVec3(1.38564, 0.8, -0.3),
+           VemoVec3(0, 1.6, -0.3),
+           VemoVec3(-1.38564, 0.8, -0.3),
+           VemoVec3(-1.38564, -0.8, -0.3),
+           VemoVec3(0, -1.6, -0.3),
            VemoVec3(1.38564, -0.8, -0.3)};
-  m.Face = {{0, 1, 7, 2},  {0, 2, 8, 3},  {0, 3, 9, 4},
-            {0, 4, 10, 5}, {0, 5, 11, 6}, {0, 6, 12, 1}};
+  m.Face = {{0, 1, 7, 2}, {0, 2, 8, 3}, {0, 3, 9, 4}, {0, 4, 10, 5}, {0, 5, 11, 6}, {0, 6, 12, 1}};
   m.Euler = 1;
   m.BoundaryLoops = 1;
   return m;
@@ -746,7 +758,6 @@ inline std::vector<Shape> ThinFaces() {
 }
 // ---- end of the thin and skewed cages ----
 
-
 // ---- Hostile cages for the robustness tests ----
 
 // A closed sphere of n sectors and `bands` bands of quads whose pole caps are written as quads
@@ -898,7 +909,6 @@ inline Shape HugeTriangle() {
   return m;
 }
 // ---- end of the hostile cages ----
-
 
 // ---- Groups by fact, over every well-formed cage above ----
 

@@ -24,7 +24,8 @@ VemoBezier3Line3 Fit(const VemoVec3 (&p)[5]) {
 VemoBezier3Line3 ReferenceFit(const VemoVec3 (&q)[5]) {
   double len[4], total = 0;
   for (int k = 0; k < 4; ++k) total += (len[k] = (q[k + 1] - q[k]).Length());
-  const double t[3] = {len[0] / total, (len[0] + len[1]) / total, (len[0] + len[1] + len[2]) / total};
+  const double t[3] = {len[0] / total, (len[0] + len[1]) / total,
+                       (len[0] + len[1] + len[2]) / total};
   VemoBezier3Line3 b;
   b[0] = q[0];
   b[3] = q[4];
@@ -139,9 +140,12 @@ TEST(VemoSubdivObjBezierLine, SShapeWithCentroidOnTheChordTakesAFallbackFrame) {
 
 TEST(VemoSubdivObjBezierLine, CoincidentPointsGiveTheStraightSegment) {
   const VemoVec3 cases[][5] = {
-      {VemoVec3(1, 2, 3), VemoVec3(1, 2, 3), VemoVec3(1, 2, 3), VemoVec3(1, 2, 3), VemoVec3(1, 2, 3)},
-      {VemoVec3(0, 0, 0), VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 0, 0), VemoVec3(3, 0, 0)},
-      {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 1, 0), VemoVec3(3, 0, 0), VemoVec3(3, 0, 0)},
+      {VemoVec3(1, 2, 3), VemoVec3(1, 2, 3), VemoVec3(1, 2, 3), VemoVec3(1, 2, 3),
+       VemoVec3(1, 2, 3)},
+      {VemoVec3(0, 0, 0), VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 0, 0),
+       VemoVec3(3, 0, 0)},
+      {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 1, 0), VemoVec3(3, 0, 0),
+       VemoVec3(3, 0, 0)},
   };
   for (const auto& p : cases) {
     const VemoBezier3Line3 b = Fit(p);

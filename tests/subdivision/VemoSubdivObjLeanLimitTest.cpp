@@ -114,10 +114,18 @@ void ExpectSameLimits(const VemoTopoN_Object& a, const VemoSubdivObjInfo1_Object
 
 std::vector<shapes::Shape> Cages() {
   using namespace shapes;
-  std::vector<Shape> cages = {QuadTorus(),         Jittered(QuadTorus(6, 5)), CreasedQuadCube(),
-                              Corner3Creased(),    QuadGrid(3, 2),            Star6(),
-                              SpikeFan(16),        DoubleCone(12),            OpenFan(8),
-                              Jittered(Prism(6, 2)), AllCreased(Prism(5, 2)),  Pyramid(7)};
+  std::vector<Shape> cages = {QuadTorus(),
+                              Jittered(QuadTorus(6, 5)),
+                              CreasedQuadCube(),
+                              Corner3Creased(),
+                              QuadGrid(3, 2),
+                              Star6(),
+                              SpikeFan(16),
+                              DoubleCone(12),
+                              OpenFan(8),
+                              Jittered(Prism(6, 2)),
+                              AllCreased(Prism(5, 2)),
+                              Pyramid(7)};
   for (auto group : {NGonOnly(), WithPairs(), Open()}) {
     cages.insert(cages.end(), group.begin(), group.end());
   }
@@ -127,14 +135,14 @@ std::vector<shapes::Shape> Cages() {
 class LeanLimitTest : public ::testing::TestWithParam<shapes::Shape> {
  protected:
   void SetUp() override {
-    shapes::Fill(GetParam(), m_input);
-    VemoExec().Input(m_input, m_gen);
+    shapes::Fill(GetParam(), m_Input);
+    VemoExec().Input(m_Input, m_Gen);
   }
-  const VemoElmObjSrcGen_Object& Src() const { return m_gen.Object(); }
+  const VemoElmObjSrcGen_Object& Src() const { return m_Gen.Object(); }
 
  private:
-  VemoElmObjSrcIdxFaceSet_Object_IF m_input;
-  VemoElmObjSrcGen_Object_IF m_gen;
+  VemoElmObjSrcIdxFaceSet_Object_IF m_Input;
+  VemoElmObjSrcGen_Object_IF m_Gen;
 };
 
 // The limits of level 2 and of the temporary mesh from the points formed on the fly equal those
@@ -212,8 +220,8 @@ TEST_P(LeanLimitTest, KeptWorkingMemoryGivesTheSameNetwork) {
   }
   ASSERT_EQ(b.Surface.NumSurface(), b0.Surface.NumSurface());
   for (unsigned long s = 0; s < b.Surface.NumSurface(); ++s) {
-    const unsigned short n = VemoSubdiv2GenObjInfo_Surface::NumInner(
-        b.Surface[s].SurfaceType, b.Surface[s].NumSurfaceVertex);
+    const unsigned short n = VemoSubdiv2GenObjInfo_Surface::NumInner(b.Surface[s].SurfaceType,
+                                                                     b.Surface[s].NumSurfaceVertex);
     for (unsigned short k = 0; k < n; ++k) {
       EXPECT_TRUE(Same(net.Geom.Surface[s].Inner[k], net0.Geom.Surface[s].Inner[k]))
           << "surface " << s << " slot " << k;

@@ -554,8 +554,8 @@ Mesh ReversedFaces(Mesh m) {
 // The fold marks of SetUnsmooth depend on the bend alone, not on the length of the legs.
 TEST(VemoSubdivObjMakeEdge, FoldMarksAreTheSameAtEveryScale) {
   for (double scale : kScales) {
-    for (const MarkCase& mark : {MarkCase{5.0, false}, MarkCase{8.0, false},
-                                 MarkCase{10.0, true}, MarkCase{45.0, true}}) {
+    for (const MarkCase& mark :
+         {MarkCase{5.0, false}, MarkCase{8.0, false}, MarkCase{10.0, true}, MarkCase{45.0, true}}) {
       Rig rig(FlatGrid(2, 2, scale));
       Access::ExecMain(rig.stage);
       const unsigned long v = 4;
@@ -563,9 +563,9 @@ TEST(VemoSubdivObjMakeEdge, FoldMarksAreTheSameAtEveryScale) {
       for (unsigned short k = 0; k < 4; ++k) {
         const VemoVec3 c = rig.Chord(v, k);
         const double l = rig.Leg(v, k).Length();
-        const VemoVec3 dir = std::fabs(c.X()) > 0.5
-                                 ? c
-                                 : VemoVecOp::Scale(c, std::cos(a)) + VemoVecOp::Scale(kZ, std::sin(a));
+        const VemoVec3 dir = std::fabs(c.X()) > 0.5 ? c
+                                                    : VemoVecOp::Scale(c, std::cos(a)) +
+                                                          VemoVecOp::Scale(kZ, std::sin(a));
         rig.Ctl(v, k) = rig.a.Vertex[v].Pos + VemoVecOp::Scale(dir, l);
       }
       Access::SetUnsmooth(rig.stage, v);
@@ -623,7 +623,8 @@ TEST(VemoSubdivObjMakeEdge, LevelVertexStaysAtEveryScale) {
       VemoVec3 start, normal;
       const VemoVec3 end = MovedCentre(false, scale, rise, start, normal);
       const double want = r < 1e-6 ? 0.0 : 0.3 * r * (0.6 / 0.9) * scale;
-      EXPECT_NEAR((end - start).Z(), want, 1e-3 * 0.3 * r * scale) << "scale " << scale << " rise " << r;
+      EXPECT_NEAR((end - start).Z(), want, 1e-3 * 0.3 * r * scale)
+          << "scale " << scale << " rise " << r;
     }
   }
 }

@@ -675,8 +675,7 @@ TEST_P(MakeInnerScaleTest, BoundIsRelativeToTheVectorsAndTheEdge) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, MakeInnerScaleTest,
-                         ::testing::Values(1e-4, 0.1, 1.0, 1e4));
+INSTANTIATE_TEST_SUITE_P(Scales, MakeInnerScaleTest, ::testing::Values(1e-4, 0.1, 1.0, 1e4));
 
 // ---------------------------------------------------------------------------------------------
 // Five stations: a triangle, the quad beside it (a pair split towards it) and a standard quad
@@ -885,10 +884,8 @@ TEST(VemoSubdivObjMakeInner, NGonPassFailureClearsItsOwnRimSide) {
     ASSERT_TRUE(run.a.Edge[face.Unit[1].EdgeNo].IsSmooth);
     ASSERT_TRUE(run.a.Edge[face.Unit[2].EdgeNo].IsSmooth);
     const VemoVec3& origin = run.net.Geom.Surface[0].Inner[Inner::NPoly_Origin_Pos(3)];
-    const VemoVec3 out =
-        ngontest::Mul(run.net.Geom.Edge[face.Unit[side].EdgeNo].Outer[Outer::Ext_Center_Pos()] -
-                          origin,
-                      3.0);
+    const VemoVec3 out = ngontest::Mul(
+        run.net.Geom.Edge[face.Unit[side].EdgeNo].Outer[Outer::Ext_Center_Pos()] - origin, 3.0);
     // U: the column at u = 3/4 (next to side c - 1); V: the row at v = 3/4 (next to side c).
     VemoVec3* grid = run.info.Geom.Surface[0].Unit[c].Pos;
     for (unsigned char k = 0; k < 3; ++k) grid[isV ? 6 + k : 3 * k + 2] += out;
@@ -901,8 +898,8 @@ TEST(VemoSubdivObjMakeInner, NGonPassFailureClearsItsOwnRimSide) {
       Access::ExecMainU_NPolygon(stage, 0, radials);
     }
     for (unsigned short k = 1; k <= 2; ++k) {
-      EXPECT_EQ(run.a.Edge[face.Unit[k].EdgeNo].IsSmooth, k != side) << (isV ? "V" : "U")
-                                                                     << " side " << k;
+      EXPECT_EQ(run.a.Edge[face.Unit[k].EdgeNo].IsSmooth, k != side)
+          << (isV ? "V" : "U") << " side " << k;
     }
   }
 }

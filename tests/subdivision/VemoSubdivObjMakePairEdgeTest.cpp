@@ -131,16 +131,14 @@ constexpr SlotRef P() { return {From::Pos, 0, 0, 0, -1}; }
 
 // U split: sides 0 and 2 split; Overlay copies at 2/6, 4/6; Reaf pairs on the middle curve.
 const std::vector<SlotRef> kRefU = {
-    S(0, 1, 6), S(0, 2, 6), P(),        S(0, 4, 6), S(0, 5, 6), S(1, 1, 3), S(1, 2, 3),
-    S(2, 1, 6), S(2, 2, 6), P(),        S(2, 4, 6), S(2, 5, 6), S(3, 1, 3), S(3, 2, 3),
-    S(0, 2, 6), S(0, 4, 6), S(2, 2, 6), S(2, 4, 6), M(0, 1, 3), M(0, 1, 1), M(0, 2, 1),
-    M(0, 2, 3)};
+    S(0, 1, 6), S(0, 2, 6), P(),        S(0, 4, 6), S(0, 5, 6), S(1, 1, 3), S(1, 2, 3), S(2, 1, 6),
+    S(2, 2, 6), P(),        S(2, 4, 6), S(2, 5, 6), S(3, 1, 3), S(3, 2, 3), S(0, 2, 6), S(0, 4, 6),
+    S(2, 2, 6), S(2, 4, 6), M(0, 1, 3), M(0, 1, 1), M(0, 2, 1), M(0, 2, 3)};
 // V split: sides 1 and 3 split; the middle curve runs from side 3 to side 1.
 const std::vector<SlotRef> kRefV = {
-    S(0, 1, 3), S(0, 2, 3), S(1, 1, 6), S(1, 2, 6), P(),        S(1, 4, 6), S(1, 5, 6),
-    S(2, 1, 3), S(2, 2, 3), S(3, 1, 6), S(3, 2, 6), P(),        S(3, 4, 6), S(3, 5, 6),
-    S(1, 2, 6), S(1, 4, 6), S(3, 2, 6), S(3, 4, 6), M(1, 2, 0), M(1, 2, 2), M(1, 1, 2),
-    M(1, 1, 0)};
+    S(0, 1, 3), S(0, 2, 3), S(1, 1, 6), S(1, 2, 6), P(),        S(1, 4, 6), S(1, 5, 6), S(2, 1, 3),
+    S(2, 2, 3), S(3, 1, 6), S(3, 2, 6), P(),        S(3, 4, 6), S(3, 5, 6), S(1, 2, 6), S(1, 4, 6),
+    S(3, 2, 6), S(3, 4, 6), M(1, 2, 0), M(1, 2, 2), M(1, 1, 2), M(1, 1, 0)};
 // Both: the U split's 14 side slots, its Reaf pairs at 14-17, the V split's side slots at
 // 18-31 and its Reaf pairs at 32-35.
 std::vector<SlotRef> RefUV() {
@@ -342,12 +340,11 @@ TEST_P(PairMiddleCurveTest, WingsFollowTheCrossCurves) {
     for (unsigned char g = 0; g < 4; ++g) {
       if ((g < 2 && kind == Kind::PairNPolyV) || (g >= 2 && kind == Kind::PairNPolyU)) continue;
       for (unsigned char h = 0; h < 2; ++h) {
-        const auto half = VemoSubdivObjMakeInnerPairTestAccess::Get(run.info, run.samples,
-                                                                    run.work, s, g, h, isUV);
+        const auto half = VemoSubdivObjMakeInnerPairTestAccess::Get(run.info, run.samples, run.work,
+                                                                    s, g, h, isUV);
         for (unsigned char j = 0; j < 2; ++j) {
-          const std::string where = "surface " + std::to_string(s) + " group " +
-                                    std::to_string(g) + " half " + std::to_string(h) +
-                                    " cross " + std::to_string(j);
+          const std::string where = "surface " + std::to_string(s) + " group " + std::to_string(g) +
+                                    " half " + std::to_string(h) + " cross " + std::to_string(j);
           const VemoVec3 chord = (half.e4[j] - half.e3[j]).Normalize();
           EXPECT_GT(Dot(half.wingStart[j], chord), 0.25) << where;
           EXPECT_LT(Dot(half.wingEnd[j], chord), -0.25) << where;

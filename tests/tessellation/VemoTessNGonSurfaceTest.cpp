@@ -21,12 +21,12 @@
 #include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
 #include "elements/VemoElmObjDstTess_Object.h"
 #include "elements/VemoElmObjDstTess_Object_IF.h"
-#include "elements/VemoElmObjSrcParam_Object_IF.h"
-#include "elements/VemoElmObjSrcPrmIO_Object_IF.h"
-#include "elements/VemoElmObjSrcTess_Object_IF.h"
 #include "elements/VemoElmObjSrcGen_Access.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
+#include "elements/VemoElmObjSrcParam_Object_IF.h"
+#include "elements/VemoElmObjSrcPrmIO_Object_IF.h"
+#include "elements/VemoElmObjSrcTess_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
 #include "shapes/VemoTestShapes.h"
@@ -121,8 +121,8 @@ void ExpectWatertight(const Shape& shape, unsigned char L,
   for (unsigned long f = 0; f < surface.NumSurface(); ++f) {
     unsigned long t[3];
     for (int k = 0; k < 3; ++k) t[k] = surface.GetSurfaceVertexNo(f, k);
-    const VemoVec3 n = Cross(vertex.GetPos(t[1]) - vertex.GetPos(t[0]),
-                             vertex.GetPos(t[2]) - vertex.GetPos(t[0]));
+    const VemoVec3 n =
+        Cross(vertex.GetPos(t[1]) - vertex.GetPos(t[0]), vertex.GetPos(t[2]) - vertex.GetPos(t[0]));
     for (int k = 0; k < 3; ++k) {
       ASSERT_GT(Dot(vertex.GetNormal(t[k]), n), 0.0) << "face " << f;
       const std::pair<unsigned long, unsigned long> e(w[t[k]], w[t[(k + 1) % 3]]);
@@ -183,7 +183,8 @@ TEST(NGonSymmetry, RegularCapIsSymmetricUnderItsRotations) {
   for (const Shape& shape : {shapes::Pyramid(5), shapes::Pyramid(7), shapes::SingleNGon(6)}) {
     Pipeline p(shape);
     const unsigned long n = shape.Name.back() - '0';
-    const double c = std::cos(2 * shapes::kPi / double(n)), s = std::sin(2 * shapes::kPi / double(n));
+    const double c = std::cos(2 * shapes::kPi / double(n)),
+                 s = std::sin(2 * shapes::kPi / double(n));
     for (unsigned char level : {1, 2, 3, 4, 5}) {
       p.Run(level);
       const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(p.out);
@@ -194,7 +195,8 @@ TEST(NGonSymmetry, RegularCapIsSymmetricUnderItsRotations) {
         const VemoVec3 r(c * pos.X() - s * pos.Y(), s * pos.X() + c * pos.Y(), pos.Z());
         const VemoVec3 rn(c * nrm.X() - s * nrm.Y(), s * nrm.X() + c * nrm.Y(), nrm.Z());
         double best = 1e300;
-        for (const auto& [q, qn] : points) best = std::min(best, (q - r).Length() + (qn - rn).Length());
+        for (const auto& [q, qn] : points)
+          best = std::min(best, (q - r).Length() + (qn - rn).Length());
         ASSERT_LT(best, 1e-9) << shape.Name << " level " << int(level);
       }
     }
@@ -303,13 +305,11 @@ TEST_P(NGonSurface, PointsLieCloseToCatmullClark) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cages, NGonSurface,
-                         ::testing::Values(Case{shapes::Tetrahedron(), 3.0},
-                                           Case{shapes::Octahedron(), 3.0},
-                                           Case{shapes::Dodecahedron(), 3.0},
-                                           Case{shapes::Pyramid(5), 3.0},
-                                           Case{shapes::CreasedTetrahedron(), 3.0},
-                                           Case{shapes::OpenFan(8), 3.0}),
-                         [](const auto& info) { return info.param.shape.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cages, NGonSurface,
+    ::testing::Values(Case{shapes::Tetrahedron(), 3.0}, Case{shapes::Octahedron(), 3.0},
+                      Case{shapes::Dodecahedron(), 3.0}, Case{shapes::Pyramid(5), 3.0},
+                      Case{shapes::CreasedTetrahedron(), 3.0}, Case{shapes::OpenFan(8), 3.0}),
+    [](const auto& info) { return info.param.shape.Name; });
 
 }  // namespace

@@ -117,14 +117,12 @@ TEST_P(TessScale, SameNormalsInEveryUnit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cages, TessScale,
-                         ::testing::Values(ScaleCase{shapes::QuadTorus()},
-                                           ScaleCase{shapes::QuadCube()},
-                                           ScaleCase{shapes::CreasedQuadCube()},
-                                           ScaleCase{shapes::Star6()},
-                                           ScaleCase{shapes::Prism(5, 2)},
-                                           ScaleCase{shapes::CubeTwoFans()},
-                                           ScaleCase{shapes::Pyramid(5)}),
-                         [](const auto& info) { return info.param.cage.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cages, TessScale,
+    ::testing::Values(ScaleCase{shapes::QuadTorus()}, ScaleCase{shapes::QuadCube()},
+                      ScaleCase{shapes::CreasedQuadCube()}, ScaleCase{shapes::Star6()},
+                      ScaleCase{shapes::Prism(5, 2)}, ScaleCase{shapes::CubeTwoFans()},
+                      ScaleCase{shapes::Pyramid(5)}),
+    [](const auto& info) { return info.param.cage.Name; });
 
 }  // namespace

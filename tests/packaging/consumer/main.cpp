@@ -19,7 +19,8 @@ int main() {
   VemoElmObjSrcIdxFaceSet_Object_IF mesh;
   VemoElmObjSrcIdxFaceSet_Object_Access(mesh).Reset(8, 6, corners, 0, &numCrease);
   VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(mesh);
-  for (unsigned long v = 0; v < 8; ++v) vertex.Set(v) = VemoVec3(corner[v][0], corner[v][1], corner[v][2]);
+  for (unsigned long v = 0; v < 8; ++v)
+    vertex.Set(v) = VemoVec3(corner[v][0], corner[v][1], corner[v][2]);
   VemoElmObjSrcIdxFaceSet_Surface_Access surface(mesh);
   for (unsigned long f = 0; f < 6; ++f)
     for (unsigned short k = 0; k < 4; ++k) surface.Set(f, k) = faces[f][k];
