@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoTopoN_Rows.h"
+#include "subdivision/VemoSubdivObjRows.h"
 
 VemoSubdiv2GenObjInfo_Edge::VemoSubdiv2GenObjInfo_Edge()
     : m_Topo(nullptr), m_Edge(nullptr), m_NumEdge(0) {}
@@ -22,12 +24,11 @@ VemoSubdiv2GenObjInfo_Edge& VemoSubdiv2GenObjInfo_Edge::operator=(
   return *this;
 }
 
-VemoSubdiv2GenObjInfo_Edge::~VemoSubdiv2GenObjInfo_Edge() { delete[] m_Edge; }
+VemoSubdiv2GenObjInfo_Edge::~VemoSubdiv2GenObjInfo_Edge() { VemoSubdivObjRows::Free(m_Edge); }
 
 void VemoSubdiv2GenObjInfo_Edge::Reset() {
   m_AryOuter.Reset();
-  delete[] m_Edge;
-  m_Edge = nullptr;
+  VemoSubdivObjRows::Free(m_Edge);
   m_NumEdge = 0;
   m_Topo = nullptr;
 }
@@ -40,11 +41,10 @@ void VemoSubdiv2GenObjInfo_Edge::Reset(const VemoTopoN_Edge* topo) {
   const unsigned long numEdge = topo->NumEdge();
   if (numEdge != m_NumEdge || !VemoTopoN_Rows::Has(m_AryOuter, numEdge, numOuter.Get())) {
     VemoJagAry<VemoVec3> outer(numEdge, numOuter.Get());
-    std::unique_ptr<VemoSubdiv2GenObjInfo_EdgeOne[]> edge(
-        numEdge == 0 ? nullptr : new VemoSubdiv2GenObjInfo_EdgeOne[numEdge]);
+    std::unique_ptr<VemoSubdiv2GenObjInfo_EdgeOne[]> edge =
+        VemoSubdivObjRows::New<VemoSubdiv2GenObjInfo_EdgeOne>(numEdge);
     m_AryOuter.Swap(outer);
-    delete[] m_Edge;
-    m_Edge = edge.release();
+    VemoSubdivObjRows::Put(m_Edge, std::move(edge));
     m_NumEdge = numEdge;
   }
   for (unsigned long e = 0; e < numEdge; ++e) m_Edge[e].Outer = m_AryOuter[e].Get();
@@ -63,8 +63,8 @@ void VemoSubdiv2GenObjInfo_Edge::Reset(const VemoSubdiv2GenObjInfo_Edge& other) 
                                           : NumOuter((*other.m_Topo)[e].EdgeType);
   }
   VemoJagAry<VemoVec3> outer(numEdge, numOuter.Get());
-  std::unique_ptr<VemoSubdiv2GenObjInfo_EdgeOne[]> edge(
-      numEdge == 0 ? nullptr : new VemoSubdiv2GenObjInfo_EdgeOne[numEdge]);
+  std::unique_ptr<VemoSubdiv2GenObjInfo_EdgeOne[]> edge =
+      VemoSubdivObjRows::New<VemoSubdiv2GenObjInfo_EdgeOne>(numEdge);
   for (unsigned long e = 0; e < numEdge; ++e) {
     const auto src = other.m_AryOuter[e];
     const auto dst = outer[e];
@@ -73,8 +73,7 @@ void VemoSubdiv2GenObjInfo_Edge::Reset(const VemoSubdiv2GenObjInfo_Edge& other) 
   }
 
   m_AryOuter.Swap(outer);
-  delete[] m_Edge;
-  m_Edge = edge.release();
+  VemoSubdivObjRows::Put(m_Edge, std::move(edge));
   m_NumEdge = numEdge;
   m_Topo = other.m_Topo;
 }

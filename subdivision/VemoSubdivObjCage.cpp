@@ -1,18 +1,20 @@
 // Cage preparation and classification.
 #include "subdivision/VemoSubdivObjCage.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoConst.h"
+#include "subdivision/VemoSubdivObjRows.h"
 
 using Kind = VemoElmObjInfo_SurfaceKind;
 
 void VemoSubdivObjCage::Exec(const VemoElmObjSrcGen_Object& src,
                              VemoSubdivObjInfo0_Object& cage) const {
   const unsigned long numEdge = src.Edge.NumEdge();
-  std::unique_ptr<bool[]> nonSmooth(new bool[numEdge == 0 ? 1 : numEdge]);
+  const std::unique_ptr<bool[]> nonSmooth = VemoSubdivObjRows::New<bool>(std::max(numEdge, 1ul));
   MarkNonSmooth(src, nonSmooth.get());
   Size(src, nonSmooth.get(), cage);
   PreProcTopo0_Edge(src, nonSmooth.get(), cage);
@@ -60,7 +62,7 @@ void VemoSubdivObjCage::Size(const VemoElmObjSrcGen_Object& src, const bool* non
   const unsigned long numSurface = src.Surface.NumSurface();
 
   std::vector<unsigned short> numConnect(numVertex);
-  std::unique_ptr<bool[]> hasCrease(new bool[numVertex == 0 ? 1 : numVertex]);
+  const std::unique_ptr<bool[]> hasCrease = VemoSubdivObjRows::New<bool>(std::max(numVertex, 1ul));
   std::vector<unsigned short> creaseCounts;
   creaseCounts.reserve(numVertex);
   for (unsigned long v = 0; v < numVertex; ++v) {
@@ -75,15 +77,14 @@ void VemoSubdivObjCage::Size(const VemoElmObjSrcGen_Object& src, const bool* non
   }
 
   std::vector<unsigned short> numUnit(numSurface);
-  std::unique_ptr<bool[]> hasSubType(new bool[numSurface == 0 ? 1 : numSurface]);
+  const std::unique_ptr<bool[]> hasSubType =
+      VemoSubdivObjRows::New<bool>(std::max(numSurface, 1ul));
   std::vector<unsigned short> subTypeCounts;
   subTypeCounts.reserve(numSurface);
   for (unsigned long s = 0; s < numSurface; ++s) {
     numUnit[s] = src.Surface[s].NumSurfaceVertex;
     const unsigned char kind = numUnit[s] == 4 ? PairKind(src, s) : gVemoNoByte;
-    const unsigned short numSubType =
-        kind == Kind::PairNPolyUV ? 2
-                                  : (kind == Kind::PairNPolyU || kind == Kind::PairNPolyV ? 1 : 0);
+    const unsigned short numSubType = NumSplit(kind);
     hasSubType[s] = numSubType != 0;
     if (numSubType != 0) subTypeCounts.push_back(numSubType);
   }
@@ -209,31 +210,25 @@ unsigned char VemoSubdivObjCage::PreProcTopo1_Surface1Main(const VemoTopoN_Objec
   return gVemoNoByte;
 }
 
-// U bytes from sides (0, 2), V bytes from sides (3, 1); a PairNPolyUV quad has the U byte, then
-// the V byte.
+// One byte per split direction of the quad's kind, in the order of kSplit.
 void VemoSubdivObjCage::PreProcTopo1_Surface1(VemoSubdivObjInfo0_Object& cage) const {
   const VemoTopoN_Object& topo = cage.Topo;
   for (unsigned long s = 0; s < topo.Surface.NumSurface(); ++s) {
     const VemoTopoN_SurfaceOne& surface = topo.Surface[s];
-    switch (surface.SurfaceType) {
-      case Kind::PairNPolyU:
-        surface.SubType[0] = PreProcTopo1_Surface1Main(topo, s, 0, 2);
-        break;
-      case Kind::PairNPolyV:
-        surface.SubType[0] = PreProcTopo1_Surface1Main(topo, s, 3, 1);
-        break;
-      case Kind::PairNPolyUV:
-        surface.SubType[0] = PreProcTopo1_Surface1Main(topo, s, 0, 2);
-        surface.SubType[1] = PreProcTopo1_Surface1Main(topo, s, 3, 1);
-        break;
-      default:
-        break;
+    for (unsigned char d = 0; d < NumSplit(surface.SurfaceType); ++d) {
+      const SplitSides& sides = kSplit[surface.SurfaceType][d];
+      surface.SubType[d] = PreProcTopo1_Surface1Main(topo, s, sides.First, sides.Second);
     }
   }
 }
 
-// An edge is extended when a face beside it is an n-gon or a UV pair, a U pair that has it as
-// side 0 or 2, or a V pair that has it as side 1 or 3.
+bool VemoSubdivObjCage::SplitsSide(unsigned char kind, unsigned short side) {
+  if (kind == Kind::NPolygon) return true;
+  return kind < kNumKind && side < 4 && VemoElmObjSideRule::kSplitStart[kind][side] != gVemoNoByte;
+}
+
+// An edge is extended when a face beside it splits the side it lies on: an n-gon or a UV pair,
+// a U pair that has it as side 0 or 2, or a V pair that has it as side 1 or 3.
 void VemoSubdivObjCage::PreProcTopo1_Edge(VemoSubdivObjInfo0_Object& cage) const {
   VemoTopoN_Object& topo = cage.Topo;
   for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
@@ -243,8 +238,7 @@ void VemoSubdivObjCage::PreProcTopo1_Edge(VemoSubdivObjInfo0_Object& cage) const
       const unsigned long f = edge.Side[side].SurfaceNo;
       const unsigned char kind = f == gVemoNoElement ? Kind::Standard : topo.Surface[f].SurfaceType;
       const unsigned short at = edge.Side[side].UnitNo;
-      if (kind == Kind::NPolygon || kind == Kind::PairNPolyUV ||
-          (kind == Kind::PairNPolyU && at % 2 == 0) || (kind == Kind::PairNPolyV && at % 2 == 1)) {
+      if (SplitsSide(kind, at)) {
         edge.EdgeType = 1;
         break;
       }

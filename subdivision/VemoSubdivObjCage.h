@@ -4,6 +4,7 @@
 // subdivision type of every face, surface kinds and pair sub-types, edge kinds).
 #pragma once
 
+#include "elements/VemoElmObjSideRule.h"
 #include "elements/VemoElmObjSrcGen_Object.h"
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoExport.h"
@@ -42,4 +43,25 @@ class ORVALT_SDK_API VemoSubdivObjCage {
   // first, 1 only the second, gVemoNoByte neither.
   static unsigned char PreProcTopo1_Surface1Main(const VemoTopoN_Object& topo, unsigned long s,
                                                  unsigned short first, unsigned short second);
+
+  // The two sides whose faces across decide one split direction's sub-type byte.
+  struct SplitSides {
+    unsigned short First;
+    unsigned short Second;
+  };
+  static constexpr unsigned char kNumKind = VemoElmObjSideRule::kNumKind;
+  static constexpr SplitSides kSplitU = {0, 2};
+  static constexpr SplitSides kSplitV = {3, 1};
+  // Sub-type bytes of each surface kind, one per split direction: none for Standard and
+  // NPolygon, U for PairNPolyU, V for PairNPolyV, U then V for PairNPolyUV.
+  static constexpr unsigned char kNumSplit[kNumKind] = {0, 0, 1, 1, 2};
+  static constexpr SplitSides kSplit[kNumKind][2] = {
+      {}, {}, {kSplitU, {}}, {kSplitV, {}}, {kSplitU, kSplitV}};
+  // Sub-type bytes of a kind; none for an unknown kind (gVemoNoByte: a quad with no pair kind).
+  static constexpr unsigned char NumSplit(unsigned char kind) {
+    return kind < kNumKind ? kNumSplit[kind] : 0;
+  }
+  // Whether a surface of kind `kind` splits its side `side`: every side of an n-gon, the split
+  // sides of a pair kind (those with split slots in the side rule), none of a standard quad.
+  static bool SplitsSide(unsigned char kind, unsigned short side);
 };

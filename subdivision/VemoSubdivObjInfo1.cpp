@@ -2,11 +2,13 @@
 #include "subdivision/VemoSubdivObjInfo1.h"
 
 #include <memory>
+#include <utility>
 
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoTopoN_Rows.h"
 #include "foundation/VemoConst.h"
+#include "subdivision/VemoSubdivObjRows.h"
 
 namespace {
 
@@ -42,11 +44,10 @@ VemoSubdivObjInfo1_Surface& VemoSubdivObjInfo1_Surface::operator=(
   return *this;
 }
 
-VemoSubdivObjInfo1_Surface::~VemoSubdivObjInfo1_Surface() { delete[] m_Surface; }
+VemoSubdivObjInfo1_Surface::~VemoSubdivObjInfo1_Surface() { VemoSubdivObjRows::Free(m_Surface); }
 
 void VemoSubdivObjInfo1_Surface::Reset() {
-  delete[] m_Surface;
-  m_Surface = nullptr;
+  VemoSubdivObjRows::Free(m_Surface);
   m_NumSurface = 0;
   m_AryUnit.Reset();
   m_AryRadial.Reset();
@@ -56,18 +57,8 @@ void VemoSubdivObjInfo1_Surface::Reset() {
 }
 
 unsigned short VemoSubdivObjInfo1_Surface::NumInner(unsigned char surfaceType, unsigned short n) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::Standard:
-      return 1;
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return n;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return 4;
-    default:
-      return gVemoNoShort;
-  }
+  if (surfaceType >= kNumKind) return gVemoNoShort;
+  return kNumUnit[surfaceType] == kPerCorner ? n : kNumUnit[surfaceType];
 }
 
 unsigned short VemoSubdivObjInfo1_Surface::NumRadial(unsigned char surfaceType, unsigned short n) {
@@ -76,15 +67,7 @@ unsigned short VemoSubdivObjInfo1_Surface::NumRadial(unsigned char surfaceType, 
 }
 
 unsigned short VemoSubdivObjInfo1_Surface::NumOrigin(unsigned char surfaceType) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return 1;
-    default:
-      return gVemoNoShort;
-  }
+  return surfaceType < kNumKind ? kNumOrigin[surfaceType] : gVemoNoShort;
 }
 
 unsigned long VemoSubdivObjInfo1_Surface::NumNonStdSurface(const VemoTopoN_Surface* topo) {
@@ -141,13 +124,12 @@ void VemoSubdivObjInfo1_Surface::Reset(VemoTopoN_Surface* topo) {
     VemoJagAry<VemoSubdivObjInfo1_SurfaceUnit> unit(numSurface, unitCounts.Get());
     VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> radial(numNonStd, radialCounts.Get());
     VemoJagAry<VemoVec3> origin(numNonStd, originCounts.Get());
-    std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows(
-        numSurface == 0 ? nullptr : new VemoSubdivObjInfo1_SurfaceOne[numSurface]);
+    std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows =
+        VemoSubdivObjRows::New<VemoSubdivObjInfo1_SurfaceOne>(numSurface);
     m_AryUnit.Swap(unit);
     m_AryRadial.Swap(radial);
     m_AryOrigin.Swap(origin);
-    delete[] m_Surface;
-    m_Surface = rows.release();
+    VemoSubdivObjRows::Put(m_Surface, std::move(rows));
     m_NumSurface = numSurface;
   }
   m_NumNonStdSurface = numNonStd;
@@ -177,8 +159,8 @@ void VemoSubdivObjInfo1_Surface::Reset(const VemoSubdivObjInfo1_Surface& other) 
   VemoJagAry<VemoSubdivObjInfo1_SurfaceUnit> unit(other.m_AryUnit);
   VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> radial(other.m_AryRadial);
   VemoJagAry<VemoVec3> origin(other.m_AryOrigin);
-  std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows(
-      other.m_NumSurface == 0 ? nullptr : new VemoSubdivObjInfo1_SurfaceOne[other.m_NumSurface]);
+  std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows =
+      VemoSubdivObjRows::New<VemoSubdivObjInfo1_SurfaceOne>(other.m_NumSurface);
 
   const VemoSubdivObjInfo1_SurfaceUnit* srcUnit = BlockOf(other.m_AryUnit);
   const VemoSubdivObjInfo1_SurfaceRadial* srcRadial = BlockOf(other.m_AryRadial);
@@ -200,8 +182,7 @@ void VemoSubdivObjInfo1_Surface::Reset(const VemoSubdivObjInfo1_Surface& other) 
   m_AryUnit.Swap(unit);
   m_AryRadial.Swap(radial);
   m_AryOrigin.Swap(origin);
-  delete[] m_Surface;
-  m_Surface = rows.release();
+  VemoSubdivObjRows::Put(m_Surface, std::move(rows));
   m_NumSurface = other.m_NumSurface;
   m_NumNonStdSurface = other.m_NumNonStdSurface;
   m_Topo = other.m_Topo;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "elements/VemoTopoN_Object.h"
+#include "foundation/VemoConst.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
@@ -87,6 +89,14 @@ class ORVALT_SDK_API VemoSubdivObjInfo1_Surface {
   static unsigned long NumNonStdSurface(const VemoTopoN_Surface* topo);
 
  private:
+  // Units and origin points per surface kind (VemoElmObjInfo_SurfaceKind, 0 to 4): a standard
+  // quad is one unit, an n-gon one per corner (kPerCorner), a pair quad its four sub-quads;
+  // every non-standard surface has one origin, a standard one none (gVemoNoShort).
+  static constexpr unsigned char kNumKind = VemoElmObjSideRule::kNumKind;
+  static constexpr unsigned short kPerCorner = 0;
+  static constexpr unsigned short kNumUnit[kNumKind] = {1, kPerCorner, 4, 4, 4};
+  static constexpr unsigned short kNumOrigin[kNumKind] = {gVemoNoShort, 1, 1, 1, 1};
+
   VemoTopoN_Surface* m_Topo;
   VemoJagAry<VemoSubdivObjInfo1_SurfaceUnit> m_AryUnit;
   VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> m_AryRadial;

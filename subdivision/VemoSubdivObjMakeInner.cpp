@@ -10,6 +10,7 @@
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
+#include "subdivision/VemoSubdivObjRows.h"
 #include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
@@ -60,8 +61,8 @@ void VemoSubdivObjMakeInner::Exec(VemoSubdivObjInfo1_Object& info,
   m_Gen = &net;
   unsigned short maxCorners = 0;
   PreProc(maxCorners);
-  const std::unique_ptr<VemoBezier3Line3[]> scratch(
-      maxCorners == 0 ? nullptr : new VemoBezier3Line3[maxCorners]);
+  const std::unique_ptr<VemoBezier3Line3[]> scratch =
+      VemoSubdivObjRows::New<VemoBezier3Line3>(maxCorners);
   ExecMainU(scratch.get());
   ExecMainV(scratch.get());
   Correct();

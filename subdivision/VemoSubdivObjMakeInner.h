@@ -8,6 +8,7 @@
 #include "foundation/VemoVec3.h"
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
 #include "subdivision/VemoSubdivObjInfo1.h"
+#include "subdivision/VemoSubdivObjMakePairEdge.h"
 #include "subdivision/VemoSubdivObjTmpMakePatch.h"
 
 // Holds three references (none owned): the limit-point record (surface kinds, corner units,
@@ -127,18 +128,12 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   struct TmpPairHalf;
   struct TmpPairStation;
   struct TmpPairWing;
-  // The middle curve of one split direction: from the centre of FirstSide to the centre of the
-  // opposite side, inner control points in slots P1 and P2.
-  struct TmpPairMiddle {
-    unsigned short FirstSide;
-    unsigned char P1;
-    unsigned char P2;
-  };
+  // The middle curve of one split direction, as the middle-curve stage stores it.
+  using TmpPairMiddle = VemoSubdivObjMakePairEdge::Middle;
   // The halves of each split direction in each pass: [U split U pass, U split V pass, V split
-  // U pass, V split V pass][first half, second half]; the middle curves: U split, V split, and
-  // the V curve of a surface split both ways.
+  // U pass, V split V pass][first half, second half]. The middle curves are those of
+  // VemoSubdivObjMakePairEdge::kMiddle.
   static const TmpPairHalf gPairHalf[4][2];
-  static const TmpPairMiddle gPairMiddle[3];
   static const TmpPairHalf& PairHalf(unsigned char group, unsigned char h);
   void ExecMainU_PairNPolyU(unsigned long s);
   void ExecMainV_PairNPolyU(unsigned long s);
@@ -184,9 +179,13 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   void CorrectPairNPolyU(unsigned long s);
   void CorrectPairNPolyV(unsigned long s);
   void CorrectPairNPolyUV(unsigned long s);
-  // Slots a1, b1 meet at station 1/3 of the middle curve, a2, b2 at 2/3.
-  void CorrectReaf_Pair(unsigned long s, const TmpPairMiddle& middle, unsigned char a1,
-                        unsigned char b1, unsigned char a2, unsigned char b2);
+  // The Reaf slots of one middle curve: the two vectors that meet at its station 1/3 (written
+  // from its first and its second side), then the two that meet at 2/3.
+  struct TmpPairReaf {
+    unsigned char Third[2];
+    unsigned char TwoThirds[2];
+  };
+  void CorrectReaf_Pair(unsigned long s, const TmpPairMiddle& middle, const TmpPairReaf& reaf);
   // One third of the middle curve's derivative at station/3, rebuilt from its slots as they are.
   VemoVec3 GetDiffMiddle_Pair(unsigned long s, const TmpPairMiddle& middle,
                               unsigned char station) const;

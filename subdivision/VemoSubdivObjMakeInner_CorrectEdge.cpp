@@ -15,7 +15,6 @@
 namespace {
 
 using Outer = VemoElmObjInfo_EdgeOuter;
-using Kind = VemoElmObjInfo_SurfaceKind;
 
 // The check bounds how far each stored vector leaves the mean tangent plane, as a fraction of
 // the larger of its own length and the edge's derivative at the station (the patch's local size
@@ -65,20 +64,7 @@ void VemoSubdivObjMakeInner::CorrectEdge() {
 // By the side-0 surface: an n-gon, or a pair side that takes the split treatment.
 bool VemoSubdivObjMakeInner::IsExtensionCheck(unsigned long e) const {
   const VemoTopoN_EdgeSide& side = m_Gen->Topo->Edge[e].Side[0];
-  const unsigned long s = side.SurfaceNo;
-  const unsigned short c = side.UnitNo;
-  switch (m_Gen->Topo->Surface[s].SurfaceType) {
-    case Kind::NPolygon:
-      return true;
-    case Kind::PairNPolyU:
-      return m_Gen->IsExtendSmooth_PairNPolyU(s, c);
-    case Kind::PairNPolyV:
-      return m_Gen->IsExtendSmooth_PairNPolyV(s, c);
-    case Kind::PairNPolyUV:
-      return m_Gen->IsExtendSmooth_PairNPolyUV(s, c);
-    default:
-      return false;
-  }
+  return m_Gen->IsExtendSmooth(side.SurfaceNo, side.UnitNo);
 }
 
 unsigned char VemoSubdivObjMakeInner::SlotStandard(unsigned long s, unsigned short c,

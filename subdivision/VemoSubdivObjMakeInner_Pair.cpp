@@ -138,21 +138,17 @@ const VemoSubdivObjMakeInner::TmpPairHalf VemoSubdivObjMakeInner::gPairHalf[4][2
 };
 // clang-format on
 
-const VemoSubdivObjMakeInner::TmpPairMiddle VemoSubdivObjMakeInner::gPairMiddle[3] = {
-    {0, Inner::PairU_BottomCenter_Pos(), Inner::PairU_TopCenter_Pos()},
-    {3, Inner::PairV_LeftCenter_Pos(), Inner::PairV_RightCenter_Pos()},
-    {3, Inner::PairUV_V_LeftCenter_Pos(), Inner::PairUV_V_RightCenter_Pos()},
-};
-
 namespace {
 
 constexpr unsigned char kSplitU_PassU = 0;
 constexpr unsigned char kSplitU_PassV = 1;
 constexpr unsigned char kSplitV_PassU = 2;
 constexpr unsigned char kSplitV_PassV = 3;
-constexpr unsigned char kMiddleU = 0;
-constexpr unsigned char kMiddleV = 1;
-constexpr unsigned char kMiddleUV_V = 2;
+// The middle curves, in the middle-curve stage's table.
+constexpr const VemoSubdivObjMakePairEdge::Middle* kPairMiddle = VemoSubdivObjMakePairEdge::kMiddle;
+constexpr unsigned char kMiddleU = VemoSubdivObjMakePairEdge::kMiddleU;
+constexpr unsigned char kMiddleV = VemoSubdivObjMakePairEdge::kMiddleV;
+constexpr unsigned char kMiddleUV_V = VemoSubdivObjMakePairEdge::kMiddleUV_V;
 
 }  // namespace
 
@@ -373,8 +369,8 @@ VemoBezier3Line3 VemoSubdivObjMakeInner::GetMiddleCurve_Pair(unsigned long s,
 
 const VemoSubdivObjMakeInner::TmpPairMiddle& VemoSubdivObjMakeInner::MiddleOf_Pair(
     const TmpPairHalf& half, bool isUV) {
-  if (half.IsUHalf) return gPairMiddle[kMiddleU];
-  return gPairMiddle[isUV ? kMiddleUV_V : kMiddleV];
+  if (half.IsUHalf) return kPairMiddle[kMiddleU];
+  return kPairMiddle[isUV ? kMiddleUV_V : kMiddleV];
 }
 
 // A surface split both ways keeps the U halves' slots with their Reaf vectors at 14 to 17, and
@@ -413,33 +409,32 @@ void VemoSubdivObjMakeInner::CorrectPairNPoly() {
 }
 
 void VemoSubdivObjMakeInner::CorrectPairNPolyU(unsigned long s) {
-  CorrectReaf_Pair(s, gPairMiddle[kMiddleU], Inner::PairU_ReafBottomStart_Vec(),
-                   Inner::PairU_ReafBottomEnd_Vec(), Inner::PairU_ReafTopStart_Vec(),
-                   Inner::PairU_ReafTopEnd_Vec());
+  CorrectReaf_Pair(s, kPairMiddle[kMiddleU],
+                   {{Inner::PairU_ReafBottomStart_Vec(), Inner::PairU_ReafBottomEnd_Vec()},
+                    {Inner::PairU_ReafTopStart_Vec(), Inner::PairU_ReafTopEnd_Vec()}});
 }
 
 // The middle curve runs from side 3 to side 1: its station 1/3 is the Left pair.
 void VemoSubdivObjMakeInner::CorrectPairNPolyV(unsigned long s) {
-  CorrectReaf_Pair(s, gPairMiddle[kMiddleV], Inner::PairV_ReafLeftStart_Vec(),
-                   Inner::PairV_ReafLeftEnd_Vec(), Inner::PairV_ReafRightStart_Vec(),
-                   Inner::PairV_ReafRightEnd_Vec());
+  CorrectReaf_Pair(s, kPairMiddle[kMiddleV],
+                   {{Inner::PairV_ReafLeftStart_Vec(), Inner::PairV_ReafLeftEnd_Vec()},
+                    {Inner::PairV_ReafRightStart_Vec(), Inner::PairV_ReafRightEnd_Vec()}});
 }
 
 void VemoSubdivObjMakeInner::CorrectPairNPolyUV(unsigned long s) {
-  CorrectReaf_Pair(s, gPairMiddle[kMiddleU], Inner::PairUV_U_ReafBottomStart_Vec(),
-                   Inner::PairUV_U_ReafBottomEnd_Vec(), Inner::PairUV_U_ReafTopStart_Vec(),
-                   Inner::PairUV_U_ReafTopEnd_Vec());
-  CorrectReaf_Pair(s, gPairMiddle[kMiddleUV_V], Inner::PairUV_V_ReafLeftStart_Vec(),
-                   Inner::PairUV_V_ReafLeftEnd_Vec(), Inner::PairUV_V_ReafRightStart_Vec(),
-                   Inner::PairUV_V_ReafRightEnd_Vec());
+  CorrectReaf_Pair(s, kPairMiddle[kMiddleU],
+                   {{Inner::PairUV_U_ReafBottomStart_Vec(), Inner::PairUV_U_ReafBottomEnd_Vec()},
+                    {Inner::PairUV_U_ReafTopStart_Vec(), Inner::PairUV_U_ReafTopEnd_Vec()}});
+  CorrectReaf_Pair(s, kPairMiddle[kMiddleUV_V],
+                   {{Inner::PairUV_V_ReafLeftStart_Vec(), Inner::PairUV_V_ReafLeftEnd_Vec()},
+                    {Inner::PairUV_V_ReafRightStart_Vec(), Inner::PairUV_V_ReafRightEnd_Vec()}});
 }
 
 void VemoSubdivObjMakeInner::CorrectReaf_Pair(unsigned long s, const TmpPairMiddle& middle,
-                                              unsigned char a1, unsigned char b1, unsigned char a2,
-                                              unsigned char b2) {
+                                              const TmpPairReaf& reaf) {
   VemoVec3* inner = m_Gen->Geom.Surface[s].Inner;
-  CorrectCore(GetDiffMiddle_Pair(s, middle, 1), inner[a1], inner[b1]);
-  CorrectCore(GetDiffMiddle_Pair(s, middle, 2), inner[a2], inner[b2]);
+  CorrectCore(GetDiffMiddle_Pair(s, middle, 1), inner[reaf.Third[0]], inner[reaf.Third[1]]);
+  CorrectCore(GetDiffMiddle_Pair(s, middle, 2), inner[reaf.TwoThirds[0]], inner[reaf.TwoThirds[1]]);
 }
 
 VemoVec3 VemoSubdivObjMakeInner::GetDiffMiddle_Pair(unsigned long s, const TmpPairMiddle& middle,

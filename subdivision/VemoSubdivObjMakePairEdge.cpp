@@ -2,13 +2,11 @@
 #include "subdivision/VemoSubdivObjMakePairEdge.h"
 
 #include "elements/VemoElmObjInfo_Kind.h"
-#include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoBezier.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
 
 namespace {
 
-using Inner = VemoElmObjInfo_SurfaceInner;
 using Kind = VemoElmObjInfo_SurfaceKind;
 
 }  // namespace
@@ -41,35 +39,29 @@ void VemoSubdivObjMakePairEdge::ExecMain() {
   }
 }
 
-void VemoSubdivObjMakePairEdge::ExecPairU(unsigned long s) {
-  ExecPair(s, 0, Inner::PairU_BottomCenter_Pos(), Inner::PairU_TopCenter_Pos());
-}
+void VemoSubdivObjMakePairEdge::ExecPairU(unsigned long s) { ExecPair(s, kMiddle[kMiddleU]); }
 
-void VemoSubdivObjMakePairEdge::ExecPairV(unsigned long s) {
-  ExecPair(s, 3, Inner::PairV_LeftCenter_Pos(), Inner::PairV_RightCenter_Pos());
-}
+void VemoSubdivObjMakePairEdge::ExecPairV(unsigned long s) { ExecPair(s, kMiddle[kMiddleV]); }
 
 void VemoSubdivObjMakePairEdge::ExecPairUV(unsigned long s) {
   ExecPairU(s);
   ExecPairUV_V(s);
 }
 
-void VemoSubdivObjMakePairEdge::ExecPairUV_V(unsigned long s) {
-  ExecPair(s, 3, Inner::PairUV_V_LeftCenter_Pos(), Inner::PairUV_V_RightCenter_Pos());
-}
+void VemoSubdivObjMakePairEdge::ExecPairUV_V(unsigned long s) { ExecPair(s, kMiddle[kMiddleUV_V]); }
 
 // The radial line of unit c runs from the centre of side c to the origin; its middle point is
 // half way. The end points are not stored: they are the split sides' centres.
-void VemoSubdivObjMakePairEdge::ExecPair(unsigned long s, unsigned short first, unsigned char p1,
-                                         unsigned char p2) {
+void VemoSubdivObjMakePairEdge::ExecPair(unsigned long s, const Middle& middle) {
+  const unsigned short first = middle.FirstSide;
   const unsigned short last = static_cast<unsigned short>((first + 2) % 4);
   const VemoSubdivObjInfo1_SurfaceOne& row = m_Info->Geom.Surface[s];
   const VemoVec3 pnt[5] = {GetCenterPnt(s, first), row.Unit[first].Radial->Pos[1], *row.Origin,
                            row.Unit[last].Radial->Pos[1], GetCenterPnt(s, last)};
   const VemoBezier3Line3 curve = VemoSubdivObjBezierLine().Exec(pnt);
   VemoVec3* inner = m_Gen->Geom.Surface[s].Inner;
-  inner[p1] = curve[1];
-  inner[p2] = curve[2];
+  inner[middle.P1] = curve[1];
+  inner[middle.P2] = curve[2];
 }
 
 // The middle entry of the row: k = 4 of eighths on an extended edge (k = 2 of quarters on a

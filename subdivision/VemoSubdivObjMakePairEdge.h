@@ -3,6 +3,7 @@
 // side; their two inner control points go into the surface's inner row.
 #pragma once
 
+#include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoVec3.h"
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
@@ -22,6 +23,24 @@ class ORVALT_SDK_API VemoSubdivObjMakePairEdge {
   void Exec(VemoSubdivObjInfo1_Object& info, VemoSubdivObjTmpMakePatch& samples,
             VemoSubdiv2GenObjInfo_Object& net);
 
+  // One middle curve: from the centre of FirstSide to the centre of the opposite side, its
+  // inner control points in slots P1 and P2. The inner passes read the curve back from them.
+  struct Middle {
+    unsigned short FirstSide;
+    unsigned char P1;
+    unsigned char P2;
+  };
+  // The middle curves of a U split, of a V split, and the V curve of a surface split both ways
+  // (whose U curve is the U split's, in the same slots).
+  enum MiddleNo : unsigned char { kMiddleU, kMiddleV, kMiddleUV_V, kNumMiddle };
+  static constexpr Middle kMiddle[kNumMiddle] = {
+      {0, VemoElmObjInfo_SurfaceInner::PairU_BottomCenter_Pos(),
+       VemoElmObjInfo_SurfaceInner::PairU_TopCenter_Pos()},
+      {3, VemoElmObjInfo_SurfaceInner::PairV_LeftCenter_Pos(),
+       VemoElmObjInfo_SurfaceInner::PairV_RightCenter_Pos()},
+      {3, VemoElmObjInfo_SurfaceInner::PairUV_V_LeftCenter_Pos(),
+       VemoElmObjInfo_SurfaceInner::PairUV_V_RightCenter_Pos()}};
+
  private:
   friend struct VemoSubdivObjMakePairEdgeTestAccess;
 
@@ -34,10 +53,10 @@ class ORVALT_SDK_API VemoSubdivObjMakePairEdge {
   void ExecPairV(unsigned long s);
   void ExecPairUV(unsigned long s);
   void ExecPairUV_V(unsigned long s);
-  // The fit through the centre of side `first`, the middle radial point of its unit, the
-  // origin, the middle radial point of the opposite unit and the opposite centre; P1 and P2
-  // into slots p1 and p2.
-  void ExecPair(unsigned long s, unsigned short first, unsigned char p1, unsigned char p2);
+  // The fit through the centre of the curve's first side, the middle radial point of its unit,
+  // the origin, the middle radial point of the opposite unit and the opposite centre; its P1
+  // and P2 into the curve's slots.
+  void ExecPair(unsigned long s, const Middle& middle);
   // The edge sample at the middle of side `side`.
   VemoVec3 GetCenterPnt(unsigned long s, unsigned short side) const;
 

@@ -3,20 +3,56 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/VemoConst.h"
+#include "subdivision/VemoSubdivObjRows.h"
 #include "subdivision/VemoSubdivObjStep.h"
 
 namespace {
 
-unsigned long* NewMap(unsigned long n) { return n == 0 ? nullptr : new unsigned long[n]; }
+// Position of a border vertex along its cage side, its border number % kStepsPerSide, named by
+// where the level-3 point sits on the side and which subdivision round made it. Only the corner
+// differs in the cut: it has two connections and no inner edge.
+enum SidePos : unsigned long {
+  kAtCorner = 0,     // the cage corner: the vertex point of the cage vertex
+  kAtEighth1 = 1,    // 1/8 along the side, made by the third round
+  kAtQuarter1 = 2,   // 1/4 along, made by the second round
+  kAtEighth3 = 3,    // 3/8 along, third round
+  kAtMiddle = 4,     // the side's middle, made by the first round
+  kAtEighth5 = 5,    // 5/8 along, third round
+  kAtQuarter3 = 6,   // 3/4 along, second round
+  kAtEighth7 = 7,    // 7/8 along, third round
+  kStepsPerSide = 8  // border vertices (and border edges) per cage side
+};
+
+// Inner vertices per corner of the face; the face centre adds one.
+constexpr unsigned long kInnerPerCorner = 12;
+// Edges and quads of a region per corner of the face.
+constexpr unsigned long kEdgesPerCorner = 36;
+constexpr unsigned long kQuadsPerCorner = 16;
+
+// Connections of a border vertex: [outgoing, incoming] border edge at a cage corner,
+// [outgoing, inner, incoming] elsewhere. Both border edges are its crease connections.
+constexpr unsigned short kCornerConnect = 2;
+constexpr unsigned short kSideConnect = 3;
+constexpr unsigned short kOutgoingSlot = 0;
+constexpr unsigned short kInnerEdgeSlot = 1;
+constexpr unsigned short kCreasePerBorderVertex = 2;
+
+// Every quad of the cut has four corners and keeps the path entries of the three rounds to level 3.
+constexpr unsigned short kQuadCorners = 4;
+constexpr unsigned char kLevel3Path = 3;
 
 // Border, inner and total sizes of the region of a face with n corners.
-unsigned long NumBorder(unsigned long n) { return 8 * n; }
-unsigned long NumInnerVertex(unsigned long n) { return 12 * n + 1; }
-unsigned long NumRegionEdge(unsigned long n) { return 36 * n; }
-unsigned long NumRegionSurface(unsigned long n) { return 16 * n; }
+unsigned long NumBorder(unsigned long n) { return kStepsPerSide * n; }
+unsigned long NumInnerVertex(unsigned long n) { return kInnerPerCorner * n + 1; }
+unsigned long NumRegionEdge(unsigned long n) { return kEdgesPerCorner * n; }
+unsigned long NumRegionSurface(unsigned long n) { return kQuadsPerCorner * n; }
+
+// Whether border vertex k of a region is a cage corner.
+bool IsCorner(unsigned long k) { return k % kStepsPerSide == kAtCorner; }
 
 // The end of edge e at which vertex v sits.
 unsigned char EndOf(const VemoTopoN_Object& topo, unsigned long e, unsigned long v) {
@@ -38,30 +74,65 @@ struct VemoSubdivObjTmp::Region {
   bool Walked;
 };
 
+// The regions of the cage faces and the totals of their blocks.
+struct VemoSubdivObjTmp::Layout {
+  std::vector<Region> Regions;
+  unsigned long NumVertex;
+  unsigned long NumEdge;
+  unsigned long NumSurface;
+};
+
+// Owns the regions and the maps; refers to the levels. Not copyable. Without regions the
+// reverse maps are never read, so they stay empty.
+struct VemoSubdivObjTmp::Context {
+  Context(const VemoSubdivObjInfo0_Object& cage, const VemoSubdivObjInfo0_Object& level3,
+          VemoSubdivObjInfo0_Object& tmp, Layout&& layout)
+      : Cage(cage),
+        Level3(level3),
+        Tmp(tmp),
+        Regions(std::move(layout.Regions)),
+        Map(layout.NumVertex, layout.NumEdge, layout.NumSurface),
+        Rev(HasRegion() ? level3.Topo.Edge.NumEdge() : 0,
+            HasRegion() ? level3.Topo.Surface.NumSurface() : 0) {}
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  bool HasRegion() const { return Map.NumVertex != 0; }
+
+  const VemoSubdivObjInfo0_Object& Cage;
+  const VemoSubdivObjInfo0_Object& Level3;
+  VemoSubdivObjInfo0_Object& Tmp;
+  std::vector<Region> Regions;
+  TmpMap Map;
+  TmpRevMap Rev;
+};
+
 VemoSubdivObjTmp::TmpMap::TmpMap(unsigned long numVertex, unsigned long numEdge,
                                  unsigned long numSurface)
     : Vertex(nullptr), Edge(nullptr), Surface(nullptr), NumVertex(0), NumEdge(0), NumSurface(0) {
-  std::unique_ptr<unsigned long[]> vertex(NewMap(numVertex));
-  std::unique_ptr<unsigned long[]> edge(NewMap(numEdge));
-  Surface = NewMap(numSurface);
+  std::unique_ptr<unsigned long[]> vertex = VemoSubdivObjRows::New<unsigned long>(numVertex);
+  std::unique_ptr<unsigned long[]> edge = VemoSubdivObjRows::New<unsigned long>(numEdge);
+  std::unique_ptr<unsigned long[]> surface = VemoSubdivObjRows::New<unsigned long>(numSurface);
   Vertex = vertex.release();
   Edge = edge.release();
+  Surface = surface.release();
   NumVertex = numVertex;
   NumEdge = numEdge;
   NumSurface = numSurface;
 }
 
 VemoSubdivObjTmp::TmpMap::~TmpMap() {
-  delete[] Vertex;
-  delete[] Edge;
-  delete[] Surface;
+  VemoSubdivObjRows::Free(Vertex);
+  VemoSubdivObjRows::Free(Edge);
+  VemoSubdivObjRows::Free(Surface);
 }
 
 VemoSubdivObjTmp::TmpRevMap::TmpRevMap(unsigned long numEdge, unsigned long numSurface)
     : Edge(nullptr), Surface(nullptr), NumEdge(0), NumSurface(0) {
-  std::unique_ptr<unsigned long[]> edge(NewMap(numEdge));
-  Surface = NewMap(numSurface);
+  std::unique_ptr<unsigned long[]> edge = VemoSubdivObjRows::New<unsigned long>(numEdge);
+  std::unique_ptr<unsigned long[]> surface = VemoSubdivObjRows::New<unsigned long>(numSurface);
   Edge = edge.release();
+  Surface = surface.release();
   NumEdge = numEdge;
   NumSurface = numSurface;
   std::fill(Edge, Edge + NumEdge, gVemoNoElement);
@@ -69,61 +140,52 @@ VemoSubdivObjTmp::TmpRevMap::TmpRevMap(unsigned long numEdge, unsigned long numS
 }
 
 VemoSubdivObjTmp::TmpRevMap::~TmpRevMap() {
-  delete[] Edge;
-  delete[] Surface;
+  VemoSubdivObjRows::Free(Edge);
+  VemoSubdivObjRows::Free(Surface);
 }
 
 void VemoSubdivObjTmp::Exec(const VemoSubdivObjInfo0_Object& cage,
                             const VemoSubdivObjInfo0_Object& level3,
                             VemoSubdivObjInfo0_Object& tmp) const {
-  const unsigned long numFace = cage.Topo.Surface.NumSurface();
-  std::vector<Region> regions(numFace);
-  unsigned long numVertex = 0, numEdge = 0, numSurface = 0;
-  MakeRegions(cage, regions.data(), numVertex, numEdge, numSurface);
-
-  // Without regions the reverse maps are never read, so they stay empty.
-  const bool any = numVertex != 0;
-  TmpMap map(numVertex, numEdge, numSurface);
-  TmpRevMap rev(any ? level3.Topo.Edge.NumEdge() : 0, any ? level3.Topo.Surface.NumSurface() : 0);
-  if (any) {
-    Tmp_Param1Border(level3, regions.data(), map);
-    Tmp_Param1Inner(cage, level3, regions.data(), map, rev);
+  Context ctx(cage, level3, tmp, MakeRegions(cage));
+  if (ctx.HasRegion()) {
+    Tmp_Param1Border(ctx);
+    Tmp_Param1Inner(ctx);
   }
-  Size(cage, level3, regions.data(), map, tmp);
-  MakeTmpTopoVertex(cage, level3, regions.data(), map, rev, tmp);
+  Size(ctx);
+  MakeTmpTopoVertex(ctx);
   VemoSubdivObjStep::MakeTopoEdge(tmp.Topo);
   VemoSubdivObjStep::MakeTopoSurface(tmp.Topo);
-  MakeTmpEtcVertex(cage, level3, regions.data(), map, tmp);
-  MakeTmpEtcEdge(cage, level3, regions.data(), map, tmp);
-  MakeTmpGeomSurface(level3, map, tmp);
+  MakeTmpEtcVertex(ctx);
+  MakeTmpEtcEdge(ctx);
+  MakeTmpGeomSurface(ctx);
 }
 
-// Block positions of the regions, in cage face order, and the totals.
-void VemoSubdivObjTmp::MakeRegions(const VemoSubdivObjInfo0_Object& cage, Region* regions,
-                                   unsigned long& numVertex, unsigned long& numEdge,
-                                   unsigned long& numSurface) const {
+VemoSubdivObjTmp::Layout VemoSubdivObjTmp::MakeRegions(const VemoSubdivObjInfo0_Object& cage) {
+  Layout layout{std::vector<Region>(cage.Topo.Surface.NumSurface()), 0, 0, 0};
   for (unsigned long f = 0; f < cage.Topo.Surface.NumSurface(); ++f) {
-    Region& region = regions[f];
+    Region& region = layout.Regions[f];
     region.NumCorner =
         cage.Geom.Surface[f].SubdivType == 0 ? 0 : cage.Topo.Surface[f].NumSurfaceVertex;
-    region.Vertex = numVertex;
-    region.Edge = numEdge;
-    region.Surface = numSurface;
+    region.Vertex = layout.NumVertex;
+    region.Edge = layout.NumEdge;
+    region.Surface = layout.NumSurface;
     region.NumInnerVertex = 0;
     region.NumInnerEdge = 0;
     region.NumSurface = 0;
     region.Walked = false;
     if (region.NumCorner == 0) continue;
-    numVertex += NumBorder(region.NumCorner) + NumInnerVertex(region.NumCorner);
-    numEdge += NumRegionEdge(region.NumCorner);
-    numSurface += NumRegionSurface(region.NumCorner);
+    layout.NumVertex += NumBorder(region.NumCorner) + NumInnerVertex(region.NumCorner);
+    layout.NumEdge += NumRegionEdge(region.NumCorner);
+    layout.NumSurface += NumRegionSurface(region.NumCorner);
   }
+  return layout;
 }
 
 // Border vertices and edges: level-3 vertex points of cage vertices in order; the first of
 // their connections whose quad lies in a region not yet walked starts that region's walk.
-void VemoSubdivObjTmp::Tmp_Param1Border(const VemoSubdivObjInfo0_Object& level3, Region* regions,
-                                        TmpMap& map) const {
+void VemoSubdivObjTmp::Tmp_Param1Border(Context& ctx) const {
+  const VemoSubdivObjInfo0_Object& level3 = ctx.Level3;
   const VemoTopoN_Object& topo = level3.Topo;
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
     if (level3.Geom.Vertex[v].OrgVertexNo == gVemoNoElement) continue;
@@ -131,16 +193,16 @@ void VemoSubdivObjTmp::Tmp_Param1Border(const VemoSubdivObjInfo0_Object& level3,
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
       const unsigned long quad = vertex.Connect[k].SurfaceNo;
       if (quad == gVemoNoElement) continue;
-      Region& region = regions[level3.Geom.Surface[quad].OrgSurfaceNo];
+      Region& region = ctx.Regions[level3.Geom.Surface[quad].OrgSurfaceNo];
       if (region.NumCorner == 0 || region.Walked) continue;
-      WalkBorder(topo, v, k, region, map);
+      WalkBorder(topo, v, k, region, ctx.Map);
       region.Walked = true;
     }
   }
 }
 
-// Eight steps per cage side. After arriving at a vertex through its slot f (of c), the walk
-// turns at a cage corner to slot f - 1, goes straight on through f + 2 at a vertex of four
+// kStepsPerSide steps per cage side. After arriving at a vertex through its slot f (of c), the
+// walk turns at a cage corner to slot f - 1, goes straight on through f + 2 at a vertex of four
 // connections, and through f + 1 at a vertex of an open cage edge.
 void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long start,
                                   unsigned short slot, const Region& region, TmpMap& map) {
@@ -154,7 +216,7 @@ void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long 
     const VemoTopoN_EdgeSide& arrive = level3.Edge[c.EdgeNo].Side[1 - c.EdgeEnd];
     const unsigned long f = arrive.ConnectNo;
     const unsigned long n = level3.Vertex[arrive.VertexNo].NumConnect;
-    if ((i + 1) % 8 == 0) {
+    if (IsCorner(i + 1)) {
       leave = (f + n - 1) % n;
     } else if (n == 4) {
       leave = (f + 2) % 4;
@@ -168,15 +230,16 @@ void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long 
 // Inner vertices: every connection has a quad, and all of them lie in the same region. A vertex
 // on an open cage edge has a connection without a face and so stays a border vertex. Then the
 // inner edges and, in a second pass, the quads, as first met in the rings of the inner vertices.
-void VemoSubdivObjTmp::Tmp_Param1Inner(const VemoSubdivObjInfo0_Object& cage,
-                                       const VemoSubdivObjInfo0_Object& level3, Region* regions,
-                                       TmpMap& map, TmpRevMap& rev) const {
+void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
+  const VemoSubdivObjInfo0_Object& level3 = ctx.Level3;
   const VemoTopoN_Object& topo = level3.Topo;
+  TmpMap& map = ctx.Map;
+  TmpRevMap& rev = ctx.Rev;
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
     const VemoTopoN_VertexOne& vertex = topo.Vertex[v];
     if (vertex.NumConnect == 0 || vertex.Connect[0].SurfaceNo == gVemoNoElement) continue;
     const unsigned long face = level3.Geom.Surface[vertex.Connect[0].SurfaceNo].OrgSurfaceNo;
-    Region& region = regions[face];
+    Region& region = ctx.Regions[face];
     if (region.NumCorner == 0) continue;
     bool inner = true;
     for (unsigned short k = 1; k < vertex.NumConnect && inner; ++k) {
@@ -187,8 +250,7 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(const VemoSubdivObjInfo0_Object& cage,
     map.Vertex[region.Vertex + NumBorder(region.NumCorner) + region.NumInnerVertex++] = v;
   }
 
-  for (unsigned long f = 0; f < cage.Topo.Surface.NumSurface(); ++f) {
-    Region& region = regions[f];
+  for (Region& region : ctx.Regions) {
     if (region.NumCorner == 0) continue;
     const unsigned long numBorder = NumBorder(region.NumCorner);
     const unsigned long* inner = map.Vertex + region.Vertex + numBorder;
@@ -220,34 +282,34 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(const VemoSubdivObjInfo0_Object& cage,
 // A border vertex has 2 connections at a cage corner and 3 elsewhere, an inner vertex as many
 // as its level-3 vertex. Every border vertex is a crease vertex with its two border edges; every
 // quad has 4 corners and no sub-types.
-void VemoSubdivObjTmp::Size(const VemoSubdivObjInfo0_Object& cage,
-                            const VemoSubdivObjInfo0_Object& level3, const Region* regions,
-                            const TmpMap& map, VemoSubdivObjInfo0_Object& tmp) const {
+void VemoSubdivObjTmp::Size(Context& ctx) const {
+  const TmpMap& map = ctx.Map;
   std::vector<unsigned short> numConnect(map.NumVertex);
-  std::unique_ptr<bool[]> hasCrease(new bool[map.NumVertex == 0 ? 1 : map.NumVertex]);
+  const std::unique_ptr<bool[]> hasCrease =
+      VemoSubdivObjRows::New<bool>(std::max(map.NumVertex, 1ul));
   unsigned long numCrease = 0;
-  for (unsigned long f = 0; f < cage.Topo.Surface.NumSurface(); ++f) {
-    const Region& region = regions[f];
+  for (const Region& region : ctx.Regions) {
     if (region.NumCorner == 0) continue;
     const unsigned long numBorder = NumBorder(region.NumCorner);
     const unsigned long numRegion = numBorder + NumInnerVertex(region.NumCorner);
     for (unsigned long i = 0; i < numRegion; ++i) {
       const unsigned long t = region.Vertex + i;
       if (i < numBorder) {
-        numConnect[t] = i % 8 == 0 ? 2 : 3;
+        numConnect[t] = IsCorner(i) ? kCornerConnect : kSideConnect;
         hasCrease[t] = true;
         ++numCrease;
       } else {
-        numConnect[t] = level3.Topo.Vertex[map.Vertex[t]].NumConnect;
+        numConnect[t] = ctx.Level3.Topo.Vertex[map.Vertex[t]].NumConnect;
         hasCrease[t] = false;
       }
     }
   }
-  std::vector<unsigned short> creaseCounts(numCrease, 2);
-  std::vector<unsigned short> numUnit(map.NumSurface, 4);
-  std::unique_ptr<bool[]> hasSubType(new bool[map.NumSurface == 0 ? 1 : map.NumSurface]());
-  tmp.Reset(map.NumVertex, numConnect.data(), hasCrease.get(), numCrease, creaseCounts.data(),
-            map.NumEdge, map.NumSurface, numUnit.data(), hasSubType.get(), 0, nullptr);
+  std::vector<unsigned short> creaseCounts(numCrease, kCreasePerBorderVertex);
+  std::vector<unsigned short> numUnit(map.NumSurface, kQuadCorners);
+  const std::unique_ptr<bool[]> hasSubType =
+      std::make_unique<bool[]>(std::max(map.NumSurface, 1ul));
+  ctx.Tmp.Reset(map.NumVertex, numConnect.data(), hasCrease.get(), numCrease, creaseCounts.data(),
+                map.NumEdge, map.NumSurface, numUnit.data(), hasSubType.get(), 0, nullptr);
 }
 
 // Rings. A border vertex: [outgoing border edge, incoming border edge] at a cage corner,
@@ -255,12 +317,11 @@ void VemoSubdivObjTmp::Size(const VemoSubdivObjInfo0_Object& cage,
 // before the incoming edge; the last connection closes the open fan, the others take the faces
 // of the level-3 connections from the outgoing edge on. An inner vertex copies its level-3
 // ring, edges and faces translated.
-void VemoSubdivObjTmp::MakeTmpTopoVertex(const VemoSubdivObjInfo0_Object& cage,
-                                         const VemoSubdivObjInfo0_Object& level3,
-                                         const Region* regions, const TmpMap& map,
-                                         const TmpRevMap& rev,
-                                         VemoSubdivObjInfo0_Object& tmp) const {
-  const VemoTopoN_Object& l3 = level3.Topo;
+void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
+  const VemoTopoN_Object& l3 = ctx.Level3.Topo;
+  const TmpMap& map = ctx.Map;
+  const TmpRevMap& rev = ctx.Rev;
+  VemoTopoN_Object& topo = ctx.Tmp.Topo;
   auto connect = [&](VemoTopoN_Connect& to, unsigned long edge, unsigned char end,
                      const VemoTopoN_Connect* face) {
     to.EdgeNo = edge;
@@ -269,26 +330,25 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(const VemoSubdivObjInfo0_Object& cage,
     to.UnitNo = face == nullptr ? gVemoNoShort : face->UnitNo;
   };
 
-  for (unsigned long f = 0; f < cage.Topo.Surface.NumSurface(); ++f) {
-    const Region& region = regions[f];
+  for (const Region& region : ctx.Regions) {
     if (region.NumCorner == 0) continue;
     const unsigned long numBorder = NumBorder(region.NumCorner);
     for (unsigned long i = 0; i < numBorder; ++i) {
       const unsigned long t = region.Vertex + i;
       const unsigned long w = map.Vertex[t];
       const VemoTopoN_VertexOne& from = l3.Vertex[w];
-      VemoTopoN_VertexOne& to = tmp.Topo.Vertex[t];
+      VemoTopoN_VertexOne& to = topo.Vertex[t];
       const unsigned long out = region.Edge + i;
       const unsigned long in = region.Edge + (i + numBorder - 1) % numBorder;
       const unsigned char outEnd = EndOf(l3, map.Edge[out], w);
       const unsigned char inEnd = EndOf(l3, map.Edge[in], w);
       const unsigned long c3 = from.NumConnect;
       const unsigned long outSlot = l3.Edge[map.Edge[out]].Side[outEnd].ConnectNo;
-      connect(to.Connect[0], out, outEnd, &from.Connect[outSlot]);
-      if (i % 8 != 0) {
+      connect(to.Connect[kOutgoingSlot], out, outEnd, &from.Connect[outSlot]);
+      if (!IsCorner(i)) {
         const unsigned long inSlot = l3.Edge[map.Edge[in]].Side[inEnd].ConnectNo;
         const VemoTopoN_Connect& innerEdge = from.Connect[(inSlot + c3 - 1) % c3];
-        connect(to.Connect[1], rev.Edge[innerEdge.EdgeNo], innerEdge.EdgeEnd,
+        connect(to.Connect[kInnerEdgeSlot], rev.Edge[innerEdge.EdgeNo], innerEdge.EdgeEnd,
                 &from.Connect[(outSlot + 1) % c3]);
       }
       connect(to.Connect[to.NumConnect - 1], in, inEnd, nullptr);
@@ -296,7 +356,7 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(const VemoSubdivObjInfo0_Object& cage,
     for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
       const unsigned long t = region.Vertex + numBorder + i;
       const VemoTopoN_VertexOne& from = l3.Vertex[map.Vertex[t]];
-      VemoTopoN_VertexOne& to = tmp.Topo.Vertex[t];
+      VemoTopoN_VertexOne& to = topo.Vertex[t];
       for (unsigned short k = 0; k < from.NumConnect; ++k) {
         const VemoTopoN_Connect& c = from.Connect[k];
         connect(to.Connect[k], rev.Edge[c.EdgeNo], c.EdgeEnd, &c);
@@ -306,55 +366,51 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(const VemoSubdivObjInfo0_Object& cage,
 }
 
 // Positions and origins of the level-3 vertices; the crease rows of the border vertices list
-// their two border edges.
-void VemoSubdivObjTmp::MakeTmpEtcVertex(const VemoSubdivObjInfo0_Object& cage,
-                                        const VemoSubdivObjInfo0_Object& level3,
-                                        const Region* regions, const TmpMap& map,
-                                        VemoSubdivObjInfo0_Object& tmp) const {
-  for (unsigned long t = 0; t < map.NumVertex; ++t) {
-    const VemoTopoN_VertexOne& from = level3.Topo.Vertex[map.Vertex[t]];
-    VemoTopoN_VertexOne& to = tmp.Topo.Vertex[t];
-    to.Pos = from.Pos;
-    tmp.Geom.Vertex[t].OrgVertexNo = level3.Geom.Vertex[map.Vertex[t]].OrgVertexNo;
+// their two border edges, the first and the last connection.
+void VemoSubdivObjTmp::MakeTmpEtcVertex(Context& ctx) const {
+  const VemoSubdivObjInfo0_Object& level3 = ctx.Level3;
+  VemoSubdivObjInfo0_Object& tmp = ctx.Tmp;
+  for (unsigned long t = 0; t < ctx.Map.NumVertex; ++t) {
+    const unsigned long w = ctx.Map.Vertex[t];
+    tmp.Topo.Vertex[t].Pos = level3.Topo.Vertex[w].Pos;
+    tmp.Geom.Vertex[t].OrgVertexNo = level3.Geom.Vertex[w].OrgVertexNo;
   }
-  for (unsigned long f = 0; f < cage.Topo.Surface.NumSurface(); ++f) {
-    const Region& region = regions[f];
+  for (const Region& region : ctx.Regions) {
     for (unsigned long i = 0; i < NumBorder(region.NumCorner); ++i) {
       VemoTopoN_VertexOne& to = tmp.Topo.Vertex[region.Vertex + i];
-      to.CreaseEdConnect[0] = 0;
-      to.CreaseEdConnect[1] = i % 8 == 0 ? 1 : 2;
+      to.CreaseEdConnect[0] = kOutgoingSlot;
+      to.CreaseEdConnect[1] =
+          static_cast<unsigned short>((IsCorner(i) ? kCornerConnect : kSideConnect) - 1);
     }
   }
 }
 
 // Border edges are creases, inner edges smooth; every edge keeps its level-3 origin.
-void VemoSubdivObjTmp::MakeTmpEtcEdge(const VemoSubdivObjInfo0_Object& cage,
-                                      const VemoSubdivObjInfo0_Object& level3,
-                                      const Region* regions, const TmpMap& map,
-                                      VemoSubdivObjInfo0_Object& tmp) const {
-  for (unsigned long t = 0; t < map.NumEdge; ++t) {
+void VemoSubdivObjTmp::MakeTmpEtcEdge(Context& ctx) const {
+  VemoSubdivObjInfo0_Object& tmp = ctx.Tmp;
+  for (unsigned long t = 0; t < ctx.Map.NumEdge; ++t) {
     VemoTopoN_EdgeOne& to = tmp.Topo.Edge[t];
     to.IsSmooth = true;
     to.EdgeType = 0;
-    tmp.Geom.Edge[t] = level3.Geom.Edge[map.Edge[t]];
+    tmp.Geom.Edge[t] = ctx.Level3.Geom.Edge[ctx.Map.Edge[t]];
   }
-  for (unsigned long f = 0; f < cage.Topo.Surface.NumSurface(); ++f) {
-    const Region& region = regions[f];
+  for (const Region& region : ctx.Regions) {
     for (unsigned long i = 0; i < NumBorder(region.NumCorner); ++i) {
       tmp.Topo.Edge[region.Edge + i].IsSmooth = false;
     }
   }
 }
 
-// Every quad keeps the origin and the first three path entries of its level-3 quad.
-void VemoSubdivObjTmp::MakeTmpGeomSurface(const VemoSubdivObjInfo0_Object& level3,
-                                          const TmpMap& map, VemoSubdivObjInfo0_Object& tmp) const {
-  for (unsigned long t = 0; t < map.NumSurface; ++t) {
-    const VemoSubdivObjInfo0_SurfaceOne& from = level3.Geom.Surface[map.Surface[t]];
+// Every quad keeps the origin and the path entries of the three rounds to level 3 of its
+// level-3 quad.
+void VemoSubdivObjTmp::MakeTmpGeomSurface(Context& ctx) const {
+  VemoSubdivObjInfo0_Object& tmp = ctx.Tmp;
+  for (unsigned long t = 0; t < ctx.Map.NumSurface; ++t) {
+    const VemoSubdivObjInfo0_SurfaceOne& from = ctx.Level3.Geom.Surface[ctx.Map.Surface[t]];
     VemoSubdivObjInfo0_SurfaceOne& to = tmp.Geom.Surface[t];
     to.OrgSurfaceNo = from.OrgSurfaceNo;
     for (unsigned char i = 0; i < VemoSubdivObjInfo0_SurfaceOne::NumPath; ++i) {
-      to.PathNo[i] = i < 3 ? from.PathNo[i] : gVemoNoShort;
+      to.PathNo[i] = i < kLevel3Path ? from.PathNo[i] : gVemoNoShort;
     }
     to.SubdivType = 0;
     tmp.Topo.Surface[t].SurfaceType = 0;

@@ -52,28 +52,21 @@ class ORVALT_SDK_API VemoSubdivObjTmp {
 
  private:
   struct Region;
+  struct Layout;
+  // What every member of the cut reads and writes: the cage level and level 3 (read), the
+  // regions and both maps (filled by the border and inner passes, read by the later members)
+  // and the mesh being filled.
+  struct Context;
 
-  void MakeRegions(const VemoSubdivObjInfo0_Object& cage, Region* regions, unsigned long& numVertex,
-                   unsigned long& numEdge, unsigned long& numSurface) const;
-  void Tmp_Param1Border(const VemoSubdivObjInfo0_Object& level3, Region* regions,
-                        TmpMap& map) const;
-  void Tmp_Param1Inner(const VemoSubdivObjInfo0_Object& cage,
-                       const VemoSubdivObjInfo0_Object& level3, Region* regions, TmpMap& map,
-                       TmpRevMap& rev) const;
-  void Size(const VemoSubdivObjInfo0_Object& cage, const VemoSubdivObjInfo0_Object& level3,
-            const Region* regions, const TmpMap& map, VemoSubdivObjInfo0_Object& tmp) const;
-  void MakeTmpTopoVertex(const VemoSubdivObjInfo0_Object& cage,
-                         const VemoSubdivObjInfo0_Object& level3, const Region* regions,
-                         const TmpMap& map, const TmpRevMap& rev,
-                         VemoSubdivObjInfo0_Object& tmp) const;
-  void MakeTmpEtcVertex(const VemoSubdivObjInfo0_Object& cage,
-                        const VemoSubdivObjInfo0_Object& level3, const Region* regions,
-                        const TmpMap& map, VemoSubdivObjInfo0_Object& tmp) const;
-  void MakeTmpEtcEdge(const VemoSubdivObjInfo0_Object& cage,
-                      const VemoSubdivObjInfo0_Object& level3, const Region* regions,
-                      const TmpMap& map, VemoSubdivObjInfo0_Object& tmp) const;
-  void MakeTmpGeomSurface(const VemoSubdivObjInfo0_Object& level3, const TmpMap& map,
-                          VemoSubdivObjInfo0_Object& tmp) const;
+  // Block positions of the regions, in cage face order, and the totals.
+  static Layout MakeRegions(const VemoSubdivObjInfo0_Object& cage);
+  void Tmp_Param1Border(Context& ctx) const;
+  void Tmp_Param1Inner(Context& ctx) const;
+  void Size(Context& ctx) const;
+  void MakeTmpTopoVertex(Context& ctx) const;
+  void MakeTmpEtcVertex(Context& ctx) const;
+  void MakeTmpEtcEdge(Context& ctx) const;
+  void MakeTmpGeomSurface(Context& ctx) const;
 
   static void WalkBorder(const VemoTopoN_Object& level3, unsigned long start, unsigned short slot,
                          const Region& region, TmpMap& map);

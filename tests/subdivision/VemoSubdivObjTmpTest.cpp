@@ -169,6 +169,35 @@ TEST_P(TmpMeshTest, RegionsFollowTheBorderWalk) {
   }
 }
 
+// Every border vertex's ring starts with its outgoing border edge and ends with its incoming
+// one, which closes the open fan; between them a non-corner vertex has one inner edge. The two
+// crease connections are exactly those border edges.
+TEST_P(TmpMeshTest, BorderRingsAndCreaseRowsHoldTheBorderEdges) {
+  const VemoTopoN_Object& t = run.Tmp.Obj[0].Topo;
+  for (const Block& b : BlocksOf(run.Cage)) {
+    SCOPED_TRACE(std::string("face ") + std::to_string(b.Face));
+    const unsigned long numBorder = 8 * b.N;
+    for (unsigned long i = 0; i < numBorder; ++i) {
+      const VemoTopoN_VertexOne& vx = t.Vertex[b.Vertex + i];
+      const unsigned short last = static_cast<unsigned short>(vx.NumConnect - 1);
+      ASSERT_EQ(vx.NumConnect, i % 8 == 0 ? 2 : 3);
+      EXPECT_EQ(vx.Connect[0].EdgeNo, b.Edge + i);
+      EXPECT_EQ(vx.Connect[last].EdgeNo, b.Edge + (i + numBorder - 1) % numBorder);
+      EXPECT_NE(vx.Connect[0].SurfaceNo, gVemoNoElement);
+      EXPECT_EQ(vx.Connect[last].SurfaceNo, gVemoNoElement);
+      EXPECT_EQ(vx.Connect[last].UnitNo, gVemoNoShort);
+      if (i % 8 != 0) {
+        EXPECT_GE(vx.Connect[1].EdgeNo, b.Edge + numBorder);
+        EXPECT_LT(vx.Connect[1].EdgeNo, b.Edge + 36 * b.N);
+        EXPECT_NE(vx.Connect[1].SurfaceNo, gVemoNoElement);
+      }
+      ASSERT_EQ(vx.NumCreaseEdConnect, 2);
+      EXPECT_EQ(vx.CreaseEdConnect[0], 0);
+      EXPECT_EQ(vx.CreaseEdConnect[1], last);
+    }
+  }
+}
+
 // Positions are those of level 3: the level-3 vertex of each temporary vertex is found through
 // its corners' quads, whose origins the temporary mesh keeps.
 TEST_P(TmpMeshTest, QuadsKeepTheirLevel3OriginsAndPositions) {
