@@ -1,4 +1,4 @@
-// Test fixtures of the patch tests: small face sets, an independent derivation of everything
+// Test fixtures of the patch tests on the shared cages: an independent derivation of everything
 // the patch topology holds (rings in rotation order with the open gap last, edge sides, corner
 // units, surface and edge kinds, pair sub-types), and a filler that writes a consistent patch
 // exchange object from it.
@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,17 +17,19 @@
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVec3.h"
+#include "shapes/VemoTestShapes.h"
+#include "support/VemoTestCompare.h"
 
 namespace patchtest {
 
 using Pair = std::pair<unsigned long, unsigned long>;
 inline Pair Key(unsigned long a, unsigned long b) { return a < b ? Pair(a, b) : Pair(b, a); }
 
-struct Mesh {
-  std::vector<VemoVec3> Pos;
-  std::vector<std::vector<unsigned long>> Face;
-  std::set<Pair> Crease;  // by Key
-};
+// The cages of these tests are the shared ones (shapes::Shape), creases as vertex pairs.
+using Mesh = shapes::Shape;
+
+using vemotest::kPi;
+using vemotest::SameBits;
 
 // A surface corner.
 struct Corner {
@@ -96,6 +96,8 @@ inline Derived Derive(const Mesh& m) {
     }
   }
   const unsigned long ne = d.EdgeEnd.size();
+  std::set<Pair> creases;
+  for (const auto& c : m.Crease) creases.insert(Key(c[0], c[1]));
   for (int j = 0; j < 2; ++j) {
     d.Side[j].assign(ne, Corner{});
     d.ConnectNo[j].assign(ne, gVemoNoShort);
@@ -138,7 +140,7 @@ inline Derived Derive(const Mesh& m) {
     }
     d.EdgeType.push_back(split ? 1 : 0);
     d.Open.push_back(open);
-    d.Smooth.push_back(!open && !m.Crease.count(d.EdgeEnd[e]));
+    d.Smooth.push_back(!open && !creases.count(d.EdgeEnd[e]));
   }
   // Rings: connection k leaves along an edge with surface S; connection k + 1 is the edge by
   // which S arrives. An open fan starts at the edge nobody arrives by and ends with the closing
@@ -297,13 +299,6 @@ inline void ExpectTopology(const Mesh& m, const Derived& d, const VemoTopoN_Obje
   }
 }
 
-inline bool SameBits(const VemoVec3& a, const VemoVec3& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-inline bool SameBits(const VemoAxis2& a, const VemoAxis2& b) {
-  return SameBits(a.MainAxis(), b.MainAxis()) && SameBits(a.SubAxis(), b.SubAxis());
-}
-
 // Every field of two exchange objects, with doubles compared bit for bit.
 inline void ExpectSameExchange(const VemoElmObjSrcPrmIO_Object& a,
                                const VemoElmObjSrcPrmIO_Object& b) {
@@ -355,93 +350,6 @@ inline void ExpectSameExchange(const VemoElmObjSrcPrmIO_Object& a,
       EXPECT_TRUE(SameBits(a.NonStdSurface[r].Axis[k], b.NonStdSurface[r].Axis[k]));
     }
   }
-}
-
-// ---- Meshes --------------------------------------------------------------------------------
-
-// n x n flat quads on the unit grid.
-inline Mesh Grid(unsigned long n) {
-  Mesh m;
-  const unsigned long side = n + 1;
-  for (unsigned long v = 0; v < side * side; ++v)
-    m.Pos.push_back(VemoVec3(double(v % side), double(v / side), 0));
-  for (unsigned long i = 0; i < n; ++i) {
-    for (unsigned long j = 0; j < n; ++j) {
-      const unsigned long v = i * side + j;
-      m.Face.push_back({v, v + 1, v + side + 1, v + side});
-    }
-  }
-  return m;
-}
-
-// A regular pentagon with a ring of five quads round it (each a pair split in U, its outer side
-// open) and one more quad beyond the first of them; the edge between those two is a crease.
-inline Mesh PentaFlower() {
-  Mesh m;
-  const double pi = std::acos(-1.0);
-  for (double r : {1.0, 2.0}) {
-    for (int i = 0; i < 5; ++i) {
-      m.Pos.push_back(VemoVec3(r * std::cos(2 * pi * i / 5), r * std::sin(2 * pi * i / 5), 0));
-    }
-  }
-  m.Pos.push_back(VemoVec3(3.0, 0.0, 0.0));
-  m.Pos.push_back(VemoVec3(3 * std::cos(2 * pi / 5), 3 * std::sin(2 * pi / 5), 0));
-  m.Face.push_back({0, 1, 2, 3, 4});
-  for (unsigned long i = 0; i < 5; ++i) {
-    const unsigned long j = (i + 1) % 5;
-    m.Face.push_back({j, i, 5 + i, 5 + j});
-  }
-  m.Face.push_back({6, 5, 10, 11});
-  m.Crease.insert(Key(5, 6));
-  return m;
-}
-
-// A unit quad with triangles across sides 0 and 1 (a pair split both ways) and quads across
-// sides 2 and 3.
-inline Mesh UVPair() {
-  Mesh m;
-  m.Pos = {VemoVec3(0, 0, 0),    VemoVec3(1, 0, 0),  VemoVec3(1, 1, 0), VemoVec3(0, 1, 0),
-           VemoVec3(0.5, -1, 0), VemoVec3(2, .5, 0), VemoVec3(1, 2, 0), VemoVec3(0, 2, 0),
-           VemoVec3(-1, 1, 0),   VemoVec3(-1, 0, 0)};
-  m.Face = {{0, 1, 2, 3}, {1, 0, 4}, {2, 1, 5}, {3, 2, 6, 7}, {0, 3, 8, 9}};
-  return m;
-}
-
-// A unit quad between two triangles, across its sides 1 and 3 (a pair split in V). (No unused
-// vertex: patch input refuses a vertex that no edge uses.)
-inline Mesh VSandwich() {
-  Mesh m;
-  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0),  VemoVec3(1, 1, 0),
-           VemoVec3(0, 1, 0), VemoVec3(2, .5, 0), VemoVec3(-1, .5, 0)};
-  m.Face = {{0, 1, 2, 3}, {2, 1, 4}, {0, 3, 5}};
-  m.Crease.insert(Key(1, 2));
-  return m;
-}
-
-}  // namespace patchtest
-
-namespace patchtest {
-
-// A row of n unit quads along x.
-inline Mesh Strip(unsigned long n) {
-  Mesh m;
-  for (unsigned long i = 0; i <= n; ++i) m.Pos.push_back(VemoVec3(double(i), 0, 0));
-  for (unsigned long i = 0; i <= n; ++i) m.Pos.push_back(VemoVec3(double(i), 1, 0));
-  for (unsigned long i = 0; i < n; ++i) m.Face.push_back({i, i + 1, n + 2 + i, n + 1 + i});
-  return m;
-}
-
-// One flat regular polygon of n sides.
-inline Mesh Polygon(unsigned long n) {
-  Mesh m;
-  const double pi = std::acos(-1.0);
-  std::vector<unsigned long> face;
-  for (unsigned long i = 0; i < n; ++i) {
-    m.Pos.push_back(VemoVec3(std::cos(2 * pi * i / n), std::sin(2 * pi * i / n), 0));
-    face.push_back(i);
-  }
-  m.Face.push_back(face);
-  return m;
 }
 
 }  // namespace patchtest

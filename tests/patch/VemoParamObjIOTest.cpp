@@ -24,11 +24,11 @@ struct MeshCase {
   Mesh (*make)();
 };
 const MeshCase kMeshes[] = {
-    {"Grid", [] { return Grid(3); }},
-    {"PentaFlower", PentaFlower},
-    {"UVPair", UVPair},
-    {"VSandwich", VSandwich},
-    {"Polygon25", [] { return Polygon(25); }},
+    {"Grid", [] { return shapes::QuadGrid(3, 3); }},
+    {"PentaFlower", shapes::FlowerWithLeaf},
+    {"UVPair", shapes::UVPairQuad},
+    {"VSandwich", shapes::VSandwich},
+    {"Polygon25", [] { return shapes::SingleNGon(25); }},
 };
 
 class PatchExchangeRoundTrip : public ::testing::TestWithParam<MeshCase> {};
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, PatchExchangeRoundTrip, ::testing::ValuesIn(kMe
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VemoParamObjToIO, RowsFollowTheEdgeStateAndTheSurfaceKind) {
-  const Mesh m = PentaFlower();
+  const Mesh m = shapes::FlowerWithLeaf();
   const Derived d = Derive(m);
   VemoElmObjSrcPrmIO_Object io;
   FillExchange(m, d, io);
@@ -99,12 +99,12 @@ TEST(VemoParamObjToIO, RowsFollowTheEdgeStateAndTheSurfaceKind) {
 TEST(VemoParamObjToIO, OutputTwiceIntoOneObjectGivesTheSecondAlone) {
   VemoElmObjSrcParam_Object big, small;
   {
-    const Mesh m = PentaFlower();
+    const Mesh m = shapes::FlowerWithLeaf();
     VemoElmObjSrcPrmIO_Object io;
     FillExchange(m, Derive(m), io);
     VemoParamObjFromIO().Exec(io, big);
   }
-  const Mesh m = Grid(1);
+  const Mesh m = shapes::QuadGrid(1, 1);
   const Derived d = Derive(m);
   VemoElmObjSrcPrmIO_Object reference;
   FillExchange(m, d, reference);
@@ -146,38 +146,38 @@ unsigned long InnerEdge(const Derived& d) {
 }
 
 const Corruption kCorruptions[] = {
-    {"VertexNoOutOfRange", PentaFlower, nullptr,
+    {"VertexNoOutOfRange", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Edge[3].End[1].VertexNo = io.Vertex.NumVertex();
      }},
-    {"VertexNoMissingMarker", PentaFlower, nullptr,
+    {"VertexNoMissingMarker", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Edge[0].End[0].VertexNo = gVemoNoElement;
      }},
-    {"EdgeNoOutOfRange", PentaFlower, nullptr,
+    {"EdgeNoOutOfRange", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Surface[2].Unit[1].EdgeNo = io.Edge.NumEdge();
      }},
-    {"ConnectNoMissingMarker", PentaFlower, nullptr,
+    {"ConnectNoMissingMarker", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Edge[4].End[0].ConnectNo = gVemoNoShort;
      }},
-    {"ConnectNoRepeated", PentaFlower, nullptr,
+    {"ConnectNoRepeated", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        // Two ends at one vertex in the same slot.
        const unsigned long v = 0;
        io.Edge[d.Ring[v][1].first].End[d.Ring[v][1].second].ConnectNo = 0;
      }},
-    {"ConnectNoLeavesAGap", PentaFlower, nullptr,
+    {"ConnectNoLeavesAGap", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        const unsigned long v = 0;
        const auto last = d.Ring[v].back();
        io.Edge[last.first].End[last.second].ConnectNo =
            static_cast<unsigned short>(d.Ring[v].size());
      }},
-    {"ConnectNoFarOutOfRange", PentaFlower, nullptr,
+    {"ConnectNoFarOutOfRange", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Edge[2].End[1].ConnectNo = 0xFFFE; }},
-    {"RingOutOfRotationOrder", [] { return Grid(2); }, nullptr,
+    {"RingOutOfRotationOrder", [] { return shapes::QuadGrid(2, 2); }, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        // The centre vertex of a 2 x 2 grid has a closed ring of four: swap slots 0 and 2.
        const unsigned long v = 4;
@@ -185,7 +185,7 @@ const Corruption kCorruptions[] = {
        std::swap(io.Edge[a.first].End[a.second].ConnectNo,
                  io.Edge[b.first].End[b.second].ConnectNo);
      }},
-    {"OpenGapNotLast", [] { return Grid(2); }, nullptr,
+    {"OpenGapNotLast", [] { return shapes::QuadGrid(2, 2); }, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        // A boundary vertex's ring turned by one slot: the closing connection comes first.
        const unsigned long v = 1;
@@ -194,13 +194,13 @@ const Corruption kCorruptions[] = {
          io.Edge[d.Ring[v][k].first].End[d.Ring[v][k].second].ConnectNo = (k + 1) % n;
        }
      }},
-    {"TwoCornersOnOneEdgeSide", PentaFlower, nullptr,
+    {"TwoCornersOnOneEdgeSide", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        const unsigned long e = InnerEdge(d);
        const Corner c = d.Side[1][e];
        io.Surface[c.Face].Unit[c.Unit].IsRevEdge = false;
      }},
-    {"CornersDoNotChain", PentaFlower, nullptr,
+    {"CornersDoNotChain", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        // The corner on an open edge moved to the free side: no side is taken twice, but the
        // surface no longer runs round.
@@ -209,39 +209,40 @@ const Corruption kCorruptions[] = {
        const Corner c = d.Side[used][e];
        io.Surface[c.Face].Unit[c.Unit].IsRevEdge = used == 0;
      }},
-    {"OpenFlagOnAnInnerEdge", PentaFlower, nullptr,
+    {"OpenFlagOnAnInnerEdge", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        io.Edge[InnerSmoothEdge(d)].IsOpenEdge = true;
      }},
-    {"SmoothEdgeWithAnOpenSide", PentaFlower, nullptr,
+    {"SmoothEdgeWithAnOpenSide", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) { io.Edge[OpenEdge(d)].IsSmooth = true; }},
-    {"OpenFlagMissingOnAnOpenEdge", PentaFlower, [](Derived& d) { d.Open[OpenEdge(d)] = false; },
-     nullptr},
-    {"EdgeKindUnknown", PentaFlower, nullptr,
+    {"OpenFlagMissingOnAnOpenEdge", shapes::FlowerWithLeaf,
+     [](Derived& d) { d.Open[OpenEdge(d)] = false; }, nullptr},
+    {"EdgeKindUnknown", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Edge[1].EdgeType = 7; }},
-    {"EdgeKindDisagreesWithRows", PentaFlower, nullptr,
+    {"EdgeKindDisagreesWithRows", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        io.Edge[FirstEdge(d, [&](unsigned long e) { return d.EdgeType[e] == 0; })].EdgeType = 1;
      }},
-    {"ExtendedEdgeThatNoSideSplits", PentaFlower,
+    {"ExtendedEdgeThatNoSideSplits", shapes::FlowerWithLeaf,
      [](Derived& d) {
        d.EdgeType[FirstEdge(d, [&](unsigned long e) { return d.EdgeType[e] == 0; })] = 1;
      },
      nullptr},
-    {"PairSideOnAStandardEdge", PentaFlower, nullptr,
+    {"PairSideOnAStandardEdge", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Surface[1].SurfaceType = 3;  // a pair in U read as one in V: same rows
      }},
-    {"SurfaceKindUnknown", PentaFlower, nullptr,
+    {"SurfaceKindUnknown", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Surface[6].SurfaceType = 5; }},
-    {"SurfaceKindDisagreesWithRows", PentaFlower, nullptr,
+    {"SurfaceKindDisagreesWithRows", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Surface[6].SurfaceType = 2; }},
-    {"CornerCountDisagreesWithRows", PentaFlower, nullptr,
+    {"CornerCountDisagreesWithRows", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.Surface[0].NumSurfaceVertex = 6; }},
-    {"QuadKindOnAPentagon", PentaFlower, [](Derived& d) { d.Kind[0] = 0; }, nullptr},
-    {"NPolygonOfFourCorners", [] { return Grid(1); }, [](Derived& d) { d.Kind[0] = 1; }, nullptr},
-    {"NPolygonAbove25Sides", [] { return Polygon(26); }, nullptr, nullptr},
-    {"PairSubTypeUndefined", [] { return Strip(3); },
+    {"QuadKindOnAPentagon", shapes::FlowerWithLeaf, [](Derived& d) { d.Kind[0] = 0; }, nullptr},
+    {"NPolygonOfFourCorners", [] { return shapes::QuadGrid(1, 1); },
+     [](Derived& d) { d.Kind[0] = 1; }, nullptr},
+    {"NPolygonAbove25Sides", [] { return shapes::SingleNGon(26); }, nullptr, nullptr},
+    {"PairSubTypeUndefined", [] { return shapes::QuadGrid(3, 1); },
      [](Derived& d) {
        // The middle quad called a pair in V with quads across both split sides.
        d.Kind[1] = 3;
@@ -249,31 +250,31 @@ const Corruption kCorruptions[] = {
        d.EdgeType[d.Unit[1][3].first] = 1;
      },
      nullptr},
-    {"EdgeCountAboveRows", PentaFlower, nullptr,
+    {"EdgeCountAboveRows", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { ++io.Edge.NumEdge(); }},
-    {"SurfaceCountAboveRows", PentaFlower, nullptr,
+    {"SurfaceCountAboveRows", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { ++io.Surface.NumSurface(); }},
-    {"NonStdCountBelowRows", PentaFlower, nullptr,
+    {"NonStdCountBelowRows", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { --io.NonStdSurface.NumNonStdSurface(); }},
-    {"NonStdRowLengthWrong", PentaFlower, nullptr,
+    {"NonStdRowLengthWrong", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { io.NonStdSurface[0].NumAxis = 9; }},
     // The vertex part holds no rows, so a raised count once sent the rebuild past its records.
-    {"VertexCountAboveRecords", PentaFlower, nullptr,
+    {"VertexCountAboveRecords", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) { ++io.Vertex.NumVertex(); }},
     // An output vertex without a triangle, and a zero normal, would follow.
     {"VertexThatNoEdgeUses",
      [] {
-       Mesh m = Grid(2);
+       Mesh m = shapes::QuadGrid(2, 2);
        m.Pos.push_back(VemoVec3(9, 9, 9));
        return m;
      },
      nullptr, nullptr},
     // Zero normals along the edge would follow from a frame whose flag disagrees.
-    {"FrameDisabledOnASmoothEdge", PentaFlower, nullptr,
+    {"FrameDisabledOnASmoothEdge", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived& d) {
        io.Edge[InnerSmoothEdge(d)].Axis[0].EnableAxis = false;
      }},
-    {"HalfFrameAgainstItsSide", PentaFlower, nullptr,
+    {"HalfFrameAgainstItsSide", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        // The first extended crease with surfaces on both sides: the halves of one side flipped.
        for (unsigned long e = 0; e < io.Edge.NumEdge(); ++e) {
@@ -283,7 +284,7 @@ const Corruption kCorruptions[] = {
        }
        ADD_FAILURE() << "no extended crease between two surfaces";
      }},
-    {"WholeFrameDisabledOnACrease", PentaFlower, nullptr,
+    {"WholeFrameDisabledOnACrease", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        for (unsigned long e = 0; e < io.Edge.NumEdge(); ++e) {
          if (io.Edge.AryAxis()[e].NumV() != 6) continue;
@@ -293,31 +294,31 @@ const Corruption kCorruptions[] = {
        ADD_FAILURE() << "no extended crease between two surfaces";
      }},
     // Non-finite numbers would run into NaN output.
-    {"PositionNotFinite", PentaFlower, nullptr,
+    {"PositionNotFinite", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Vertex[2].Pos = VemoVec3(0.0, std::nan(""), 0.0);
      }},
-    {"CagePositionNotFinite", PentaFlower, nullptr,
+    {"CagePositionNotFinite", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Vertex[0].CagePos = VemoVec3(HUGE_VAL, 0.0, 0.0);
      }},
-    {"OuterPointNotFinite", PentaFlower, nullptr,
+    {"OuterPointNotFinite", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Edge[3].Outer[1] = VemoVec3(0.0, 0.0, -HUGE_VAL);
      }},
-    {"FrameNotFinite", PentaFlower, nullptr,
+    {"FrameNotFinite", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Edge[1].Axis[0].Axis.SubAxis() = VemoVec3(std::nan(""), 0.0, 0.0);
      }},
-    {"InnerValueNotFinite", PentaFlower, nullptr,
+    {"InnerValueNotFinite", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.Surface[0].Inner[0] = VemoVec3(0.0, HUGE_VAL, 0.0);
      }},
-    {"NonStdFrameNotFinite", PentaFlower, nullptr,
+    {"NonStdFrameNotFinite", shapes::FlowerWithLeaf, nullptr,
      [](VemoElmObjSrcPrmIO_Object& io, const Derived&) {
        io.NonStdSurface[0].Axis[0].MainAxis() = VemoVec3(0.0, 0.0, std::nan(""));
      }},
-    {"BoundaryQuadKindedAsPair", [] { return Strip(3); },
+    {"BoundaryQuadKindedAsPair", [] { return shapes::QuadGrid(3, 1); },
      [](Derived& d) {
        // The first quad called a pair in U, with nothing across both of its split sides.
        d.Kind[0] = 2;
@@ -341,7 +342,7 @@ TEST_P(PatchExchangeCorrupt, LeavesThePatchSourceEmpty) {
   // The patch source holds an earlier network, which must go.
   VemoElmObjSrcParam_Object dst;
   {
-    const Mesh other = Grid(2);
+    const Mesh other = shapes::QuadGrid(2, 2);
     VemoElmObjSrcPrmIO_Object valid;
     FillExchange(other, Derive(other), valid);
     VemoParamObjFromIO().Exec(valid, dst);
@@ -360,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(OneFaultEach, PatchExchangeCorrupt, ::testing::ValuesIn
 
 // The bases of the corrupt cases are themselves accepted.
 TEST(PatchExchangeCorrupt, TheUncorruptedBasesAreAccepted) {
-  for (Mesh (*make)() : {PentaFlower, +[] { return Grid(2); }, +[] { return Strip(3); }}) {
+  for (Mesh (*make)() : {shapes::FlowerWithLeaf, +[] { return shapes::QuadGrid(2, 2); },
+                         +[] { return shapes::QuadGrid(3, 1); }}) {
     const Mesh m = make();
     VemoElmObjSrcPrmIO_Object io;
     FillExchange(m, Derive(m), io);
@@ -377,11 +379,11 @@ TEST(VemoParamObjFromIO, SubTypesFollowTheSurfacesAcrossTheSplitSides) {
     std::vector<unsigned char> want;
   };
   const Case cases[] = {
-      {PentaFlower(), 2, {2}},  // n-gon across side 0, side 2 open: both sides extended
-      {PentaFlower(), 1, {0}},  // n-gon across side 0, a quad across side 2: PairU_Left
-      {Strip(1), 0, {}},        // a standard quad has no sub-type row
-      {UVPair(), 0, {0, 1}},    // U byte first: n-gon at side 0; V byte: n-gon at side 1
-      {VSandwich(), 0, {2}},    // triangles across sides 1 and 3
+      {shapes::FlowerWithLeaf(), 2, {2}},  // n-gon across side 0, side 2 open: both sides extended
+      {shapes::FlowerWithLeaf(), 1, {0}},  // n-gon across side 0, a quad across side 2: PairU_Left
+      {shapes::QuadGrid(1, 1), 0, {}},     // a standard quad has no sub-type row
+      {shapes::UVPairQuad(), 0, {0, 1}},   // U byte first: n-gon at side 0; V byte: n-gon at side 1
+      {shapes::VSandwich(), 0, {2}},       // triangles across sides 1 and 3
   };
   for (const Case& c : cases) {
     const Derived d = Derive(c.m);
@@ -401,13 +403,7 @@ TEST(VemoParamObjFromIO, CreaseRowsComeOutSorted) {
   // A closed fan of five triangles round vertex 0. Its ring is turned by
   // four slots (any turn of a closed ring is a valid ring) so that the crease edges, which come
   // in edge order, end at vertex 0 in slots 4, 1, 3.
-  Mesh m;
-  const double pi = std::acos(-1.0);
-  m.Pos.push_back(VemoVec3(0, 0, 0));
-  for (int i = 0; i < 5; ++i) {
-    m.Pos.push_back(VemoVec3(std::cos(2 * pi * i / 5), std::sin(2 * pi * i / 5), 0));
-  }
-  for (unsigned long i = 0; i < 5; ++i) m.Face.push_back({0, 1 + i, 1 + (i + 1) % 5});
+  const Mesh m = shapes::FlatTriangleFan(5);
   Derived d = Derive(m);
   ASSERT_EQ(d.Ring[0].size(), 5u);
   // The derivation numbers these edges in ring order; creases on slots 0, 2, 4.

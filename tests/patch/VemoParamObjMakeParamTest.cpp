@@ -16,6 +16,7 @@
 #include "patch/PatchTestFinite.h"
 #include "patch/VemoParamObjMakeParam.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "support/VemoTestCompare.h"
 
 namespace {
 
@@ -374,9 +375,7 @@ TEST_F(VemoParamObjMakeParamTest, CoincidentPointsGiveNoNaN) {
   }
 }
 
-bool Same(const VemoVec3& a, const VemoVec3& b) {
-  return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
-}
+using vemotest::Same;
 
 // Q frames (main = the frame's sub axis, sub = unit(main x sub)), the enable flags, the outer
 // points and the extension positions (rim centres, radial midpoints, origin; pair centres).

@@ -13,6 +13,7 @@
 #include "foundation/VemoConst.h"
 #include "patch/VemoParamObjFromCore.h"
 #include "patch/VemoParamObjToCore.h"
+#include "support/VemoTestCompare.h"
 
 namespace {
 
@@ -167,13 +168,7 @@ VemoVec3 Mark(double kind, unsigned long element, unsigned short slot) {
   return VemoVec3(kind, static_cast<double>(element), static_cast<double>(slot) + 0.25);
 }
 VemoAxis2 Neg(const VemoAxis2& a) { return VemoAxis2(-a.MainAxis(), -a.SubAxis()); }
-bool Same(const VemoVec3& a, const VemoVec3& b) {
-  return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
-}
-bool Same(const VemoAxis2& a, const VemoAxis2& b) {
-  return Same(a.MainAxis(), b.MainAxis()) && Same(a.SubAxis(), b.SubAxis());
-}
-bool Near(const VemoVec3& a, const VemoVec3& b) { return (a - b).Length() <= 1e-12; }
+using vemotest::Same;
 
 // A patch source whose every slot holds a marker; the half frames of the crease edges are
 // disabled, so pair halves fall back to the whole edge's frame (n-gons do not).
@@ -315,7 +310,8 @@ class PieceChecker {
       EXPECT_TRUE(Same(got.Side[k].Axis, want.Side[k].Axis)) << "frame";
       EXPECT_EQ(got.Side[k].IsSmooth, want.Side[k].IsSmooth);
       for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(Near(got.CrossVec[k][i], want.CrossVec[k][i])) << "cross " << i;
+        EXPECT_TRUE(vemotest::Near(got.CrossVec[k][i], want.CrossVec[k][i], 1e-12))
+            << "cross " << i;
     }
   }
 

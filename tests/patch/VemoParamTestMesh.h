@@ -24,6 +24,8 @@
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVec3.h"
 #include "patch/VemoParamObjMakeParam.h"
+#include "shapes/VemoTestShapes.h"
+#include "support/VemoTestCompare.h"
 
 // Runs only the pieces of the parameter maker, into a scratch the test owns, so that the rows of
 // both sides can be read before the merge.
@@ -74,18 +76,17 @@ struct MeshDesc {
   std::vector<std::pair<unsigned long, unsigned long>> Crease;
 };
 
-// A grid of nx by ny unit quads; the face at (cx, cy) gets the kind centerKind.
+// shapes::QuadGrid(nx, ny) sheared a little in its plane, vertex (i, j) to (i + 0.05 j,
+// j - 0.03 i); the face at (cx, cy) gets the kind centerKind.
 inline MeshDesc Grid(unsigned long nx, unsigned long ny, unsigned long cx, unsigned long cy,
                      unsigned char centerKind) {
+  const shapes::Shape grid = shapes::QuadGrid(nx, ny);
   MeshDesc m;
-  for (unsigned long j = 0; j <= ny; ++j)
-    for (unsigned long i = 0; i <= nx; ++i)
-      m.Vertex.push_back({static_cast<double>(i) + 0.05 * j, static_cast<double>(j) - 0.03 * i});
-  auto id = [nx](unsigned long i, unsigned long j) { return j * (nx + 1) + i; };
-  for (unsigned long j = 0; j < ny; ++j)
-    for (unsigned long i = 0; i < nx; ++i)
-      m.Faces.push_back({{id(i, j), id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)},
-                         i == cx && j == cy ? centerKind : Kind::Standard});
+  for (const VemoVec3& p : grid.Pos) m.Vertex.push_back({p[0] + 0.05 * p[1], p[1] - 0.03 * p[0]});
+  for (unsigned long f = 0; f < grid.Face.size(); ++f) {
+    const bool centre = f % nx == cx && f / nx == cy;  // faces run row by row
+    m.Faces.push_back({grid.Face[f], centre ? centerKind : Kind::Standard});
+  }
   return m;
 }
 
@@ -94,7 +95,7 @@ inline MeshDesc Grid(unsigned long nx, unsigned long ny, unsigned long cx, unsig
 // neighbours (a UV pair without an n-gon across a V side, which only a hand-made source has).
 inline MeshDesc PentagonRing(bool withUV = true) {
   MeshDesc m;
-  const double pi = std::acos(-1.0);
+  const double pi = vemotest::kPi;
   for (int ring = 0; ring < 2; ++ring)
     for (int k = 0; k < 5; ++k) {
       const double a = pi / 2 + 2 * pi * k / 5 + 0.1 * ring;

@@ -137,7 +137,7 @@ void ExpectCurveFrames(const Net& n, const VemoElmObjSrcParam_Object& src, const
 
 // The standard quad beyond the flower first: its row is skipped, the n-gon takes row 0.
 Mesh PentaFlowerQuadFirst() {
-  Mesh m = PentaFlower();
+  Mesh m = shapes::FlowerWithLeaf();
   std::rotate(m.Face.begin(), m.Face.end() - 1, m.Face.end());
   return m;
 }
@@ -156,13 +156,13 @@ struct NetCase {
   Mesh (*make)();
 };
 const NetCase kFlatNets[] = {
-    {"PentaFlower", PentaFlower},
+    {"PentaFlower", shapes::FlowerWithLeaf},
     {"PentaFlowerQuadFirst", PentaFlowerQuadFirst},
-    {"UVPair", UVPair},
-    {"VSandwich", VSandwich},
-    {"Triangle", [] { return Polygon(3); }},
-    {"Heptagon", [] { return Polygon(7); }},
-    {"Polygon25", [] { return Polygon(25); }},
+    {"UVPair", shapes::UVPairQuad},
+    {"VSandwich", shapes::VSandwich},
+    {"Triangle", [] { return shapes::SingleNGon(3); }},
+    {"Heptagon", [] { return shapes::SingleNGon(7); }},
+    {"Polygon25", [] { return shapes::SingleNGon(25); }},
 };
 
 class ProjPlaneCurvesFlat : public ::testing::TestWithParam<NetCase> {};
@@ -227,15 +227,14 @@ INSTANTIATE_TEST_SUITE_P(Meshes, ProjPlaneCurvesFlat, ::testing::ValuesIn(kFlatN
 TEST(ProjPlaneCurves, RegularPolygonRadialsAreAcrossTheRadius) {
   for (unsigned long sides : {3ul, 5ul, 6ul, 8ul, 25ul}) {
     Net n;
-    BuildNet(Polygon(sides), n);
+    BuildNet(shapes::SingleNGon(sides), n);
     SetInternalCurves(n);
     VemoElmObjSrcParam_Object src;
     VemoPatchObjProjPlane().Exec(n.net, src);
-    const double pi = std::acos(-1.0);
     for (unsigned long i = 0; i < sides; ++i) {
       // The centre of side i lies at angle (i + 1/2) 2 pi / n; the radial runs inwards, and
       // corner i is clockwise of it seen from the origin.
-      const double angle = (i + 0.5) * 2 * pi / sides;
+      const double angle = (i + 0.5) * 2 * kPi / sides;
       const VemoVec3 inward(-std::cos(angle), -std::sin(angle), 0);
       const VemoVec3 toCorner(std::sin(angle), -std::cos(angle), 0);
       const VemoAxis2& a = src.Geom.NonStdSurface[0].Axis[i];
@@ -250,7 +249,7 @@ TEST(ProjPlaneCurves, RegularPolygonRadialsAreAcrossTheRadius) {
 // A curved surface (the flower lifted onto a saddle, so every curve bends out of its chord's
 // plane): every internal-curve frame is still unit and orthogonal, and points into side 0.
 TEST(ProjPlaneCurves, CurvedSurfacesGiveUnitOrthogonalFrames) {
-  for (Mesh (*make)() : {PentaFlower, UVPair, VSandwich}) {
+  for (Mesh (*make)() : {shapes::FlowerWithLeaf, shapes::UVPairQuad, shapes::VSandwich}) {
     Mesh m = make();
     for (VemoVec3& p : m.Pos) p = VemoVec3(p.X(), p.Y(), 0.2 * p.X() * p.Y() + 0.1 * p.X());
     Net n;
@@ -289,19 +288,19 @@ TEST(ProjPlaneCurves, CollapsedPolygonsGiveFiniteFrames) {
   const std::vector<std::pair<const char*, Mesh>> cases = {
       {"point",
        [] {
-         Mesh m = Polygon(5);
+         Mesh m = shapes::SingleNGon(5);
          for (VemoVec3& p : m.Pos) p = VemoVec3(0.5, 0.5, 0.5);
          return m;
        }()},
       {"line",
        [] {
-         Mesh m = Polygon(6);
+         Mesh m = shapes::SingleNGon(6);
          for (VemoVec3& p : m.Pos) p = VemoVec3(p.X(), 0, 0);
          return m;
        }()},
       {"flower with its pentagon at a point",
        [] {
-         Mesh m = PentaFlower();
+         Mesh m = shapes::FlowerWithLeaf();
          for (unsigned long v = 0; v < 5; ++v) m.Pos[v] = VemoVec3(0, 0, 0);
          return m;
        }()},
@@ -331,14 +330,14 @@ TEST(ProjPlaneCurves, CollapsedPolygonsGiveFiniteFrames) {
 // ---- Through the patch exchange and the parameter maker --------------------------------------
 
 const NetCase kExchangeNets[] = {
-    {"PentaFlower", PentaFlower},
+    {"PentaFlower", shapes::FlowerWithLeaf},
     {"PentaFlowerQuadFirst", PentaFlowerQuadFirst},
-    {"UVPair", UVPair},
-    {"VSandwich", VSandwich},
-    {"Heptagon", [] { return Polygon(7); }},
+    {"UVPair", shapes::UVPairQuad},
+    {"VSandwich", shapes::VSandwich},
+    {"Heptagon", [] { return shapes::SingleNGon(7); }},
     {"CollapsedPentagon",
      [] {
-       Mesh m = PentaFlower();
+       Mesh m = shapes::FlowerWithLeaf();
        for (unsigned long v = 0; v < 5; ++v) m.Pos[v] = VemoVec3(0, 0, 0);
        return m;
      }},

@@ -58,14 +58,13 @@ struct FlatCase {
 const FlatCase kFlat[] = {
     {"CreasedGrid",
      [] {
-       Mesh m = Grid(2);
-       m.Crease.insert(Key(1, 4));
-       m.Crease.insert(Key(4, 7));
+       Mesh m = shapes::QuadGrid(2, 2);
+       m.Crease = {{1, 4}, {4, 7}};
        return m;
      }},
-    {"PentaFlower", PentaFlower},
-    {"UVPair", UVPair},
-    {"VSandwich", VSandwich},
+    {"PentaFlower", shapes::FlowerWithLeaf},
+    {"UVPair", shapes::UVPairQuad},
+    {"VSandwich", shapes::VSandwich},
 };
 
 class ProjPlaneFlat : public ::testing::TestWithParam<FlatCase> {};
@@ -149,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, ProjPlaneFlat, ::testing::ValuesIn(kFlat),
 
 TEST(VemoPatchObjProjPlane, CopiesTopologyOuterPointsAndInnerSlots) {
   Net n;
-  BuildNet(PentaFlower(), n);
+  BuildNet(shapes::FlowerWithLeaf(), n);
   VemoElmObjSrcParam_Object src;
   VemoPatchObjProjPlane().Exec(n.net, src);
   ExpectTopology(n.m, n.d, src.Topo);
@@ -169,7 +168,7 @@ TEST(VemoPatchObjProjPlane, CopiesTopologyOuterPointsAndInnerSlots) {
 
 TEST(VemoPatchObjProjPlane, ExtendedCreaseBetweenAPairAndAQuadDisablesTheQuadsHalves) {
   Net n;
-  BuildNet(PentaFlower(), n);
+  BuildNet(shapes::FlowerWithLeaf(), n);
   VemoElmObjSrcParam_Object src;
   VemoPatchObjProjPlane().Exec(n.net, src);
   // Edge 5-6: side 0 the pair (face 1, split side 2), side 1 the standard quad beyond it.
@@ -191,7 +190,7 @@ TEST(VemoPatchObjProjPlane, ExtendedCreaseBetweenAPairAndAQuadDisablesTheQuadsHa
 TEST(VemoPatchObjProjPlane, OpenEdgeWithItsSurfaceOnSide1TakesThatSurfacesSubAxisNegated) {
   // In a single quad (0, 1, 3, 2) the top edge 2-3 is run 3 -> 2, against its stored direction.
   Net n;
-  BuildNet(Grid(1), n);
+  BuildNet(shapes::QuadGrid(1, 1), n);
   VemoElmObjSrcParam_Object src;
   VemoPatchObjProjPlane().Exec(n.net, src);
   unsigned long e = 0;
@@ -205,7 +204,7 @@ TEST(VemoPatchObjProjPlane, OpenEdgeWithItsSurfaceOnSide1TakesThatSurfacesSubAxi
 
 TEST(VemoPatchObjProjPlane, NetworkWithoutTopologyGivesAnEmptySource) {
   Net n;
-  BuildNet(Grid(1), n);
+  BuildNet(shapes::QuadGrid(1, 1), n);
   VemoElmObjSrcParam_Object src;
   VemoPatchObjProjPlane().Exec(n.net, src);
   ASSERT_EQ(src.Topo.Vertex.NumVertex(), 4u);
@@ -303,7 +302,7 @@ TEST(MainAxisRule, TheWavyRuleDiffersFromTheMeanTangentOnAnSShape) {
 // An S-shaped bottom edge of one flat quad, laid in the world at an angle: the frame follows the
 // wavy rule in the plane of the chord and the first sub axis.
 TEST(VemoPatchObjProjPlane, SShapedEdgeTakesTheWavyRule) {
-  Mesh m = Grid(1);
+  Mesh m = shapes::QuadGrid(1, 1);
   const double c = std::cos(0.3), s = std::sin(0.3);
   auto turn = [&](double x, double y) { return VemoVec3(c * x - s * y, s * x + c * y, 0); };
   for (VemoVec3& p : m.Pos) p = turn(p.X() * 3, p.Y() * 3);
@@ -353,7 +352,7 @@ TEST(VemoPatchObjProjPlane, InternalCurveMainAxesRunAlongStraightMiddleCurves) {
   // The middle curves of the pairs of UVPair are straight lines between the centres of their
   // split sides: with a sub axis set in the plane, each main axis is the unit chord.
   Net n;
-  BuildNet(UVPair(), n);
+  BuildNet(shapes::UVPairQuad(), n);
   for (unsigned long f = 0; f < n.m.Face.size(); ++f) {
     if (n.d.Kind[f] == 0 || n.d.Kind[f] == 1) continue;
     const unsigned short nc = 4;

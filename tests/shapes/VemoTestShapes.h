@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -909,6 +910,255 @@ inline Shape HugeTriangle() {
   return m;
 }
 // ---- end of the hostile cages ----
+
+// ---- Subdivision and patch cages ----
+
+// An empty cage of that name with the facts of an open disc: Euler characteristic 1, one
+// boundary loop.
+inline Shape OpenDisc(const std::string& name) {
+  Shape m;
+  m.Name = name;
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// One unit quad with a corner raised by 0.25.
+inline Shape LoneQuad() {
+  Shape m = OpenDisc("LoneQuad");
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0.25), VemoVec3(0, 1, 0)};
+  m.Face = {{0, 1, 2, 3}};
+  return m;
+}
+
+// The cage under another name with just the given creases.
+inline Shape WithCreases(Shape m, const std::string& name,
+                         std::vector<std::array<unsigned long, 2>> crease) {
+  m.Name = name;
+  m.Crease = std::move(crease);
+  return m;
+}
+
+// QuadCube with one crease (4, 5): both its ends are darts.
+inline Shape DartQuadCube() { return WithCreases(QuadCube(), "DartQuadCube", {{4, 5}}); }
+
+// QuadCube with the three edges at vertex 6 creased: vertex 6 is a corner.
+inline Shape CornerQuadCube() {
+  return WithCreases(QuadCube(), "CornerQuadCube", {{2, 6}, {5, 6}, {6, 7}});
+}
+
+// A rolling height field for QuadGrid, `amount` high.
+inline std::function<double(double, double)> Waves(double amount) {
+  return [amount](double x, double y) {
+    return amount * (std::sin(1.3 * x + 0.4) * std::cos(0.7 * y) + 0.1 * x * y);
+  };
+}
+
+// Every position (x, y, z) moved to at(x, y): QuadGrid(nx, ny) so mapped puts vertex (i, j) at
+// at(i, j).
+inline Shape Mapped(Shape m, const std::function<VemoVec3(double, double)>& at) {
+  m.Name += "Mapped";
+  for (VemoVec3& p : m.Pos) p = at(p[0], p[1]);
+  return m;
+}
+
+// SingleNGon with its corners alternately z above and below the plane.
+inline Shape ZigzagNGon(unsigned long n, double z) {
+  Shape m = SingleNGon(n);
+  m.Name = "ZigzagNGon" + std::to_string(n);
+  for (unsigned long k = 0; k < n; ++k) m.Pos[k][2] = k % 2 == 0 ? z : -z;
+  return m;
+}
+
+// A pentagon (vertices 0..4, alternately 0.1 raised) with a quad outside each of its sides
+// (outer vertices 5..9 at radius 2.2, raised 0.3), open at the rim. A quad starts on the
+// pentagon side (the pentagon across its side 0) unless `rotate` lists it, in which case it
+// starts one corner later (the pentagon across its side 3).
+inline Shape Flower(const std::set<unsigned long>& rotate = {}) {
+  Shape m = OpenDisc("Flower");
+  for (unsigned long k = 0; k < 5; ++k) {
+    const double a = 2.0 * kPi * double(k) / 5.0;
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0.1 * double(k % 2)));
+  }
+  for (unsigned long k = 0; k < 5; ++k) {
+    const double a = 2.0 * kPi * double(k) / 5.0;
+    m.Pos.push_back(VemoVec3(2.2 * std::cos(a), 2.2 * std::sin(a), 0.3));
+  }
+  m.Face.push_back({0, 1, 2, 3, 4});
+  for (unsigned long k = 0; k < 5; ++k) {
+    const unsigned long next = (k + 1) % 5;
+    std::vector<unsigned long> quad = {next, k, 5 + k, 5 + next};
+    if (rotate.count(k)) std::rotate(quad.begin(), quad.begin() + 1, quad.end());
+    m.Face.push_back(quad);
+  }
+  return m;
+}
+
+// A flat regular pentagon (radius 1) ringed by five quads (outer radius 2), each a U pair with
+// its outer side open, and one more quad (6, 5, 10, 11) beyond the first of them; the edge
+// (5, 6) between those two is creased.
+inline Shape FlowerWithLeaf() {
+  Shape m = OpenDisc("FlowerWithLeaf");
+  for (double r : {1.0, 2.0}) {
+    for (int i = 0; i < 5; ++i)
+      m.Pos.push_back(VemoVec3(r * std::cos(2 * kPi * i / 5), r * std::sin(2 * kPi * i / 5), 0));
+  }
+  m.Pos.push_back(VemoVec3(3.0, 0.0, 0.0));
+  m.Pos.push_back(VemoVec3(3 * std::cos(2 * kPi / 5), 3 * std::sin(2 * kPi / 5), 0));
+  m.Face.push_back({0, 1, 2, 3, 4});
+  for (unsigned long i = 0; i < 5; ++i) {
+    const unsigned long j = (i + 1) % 5;
+    m.Face.push_back({j, i, 5 + i, 5 + j});
+  }
+  m.Face.push_back({6, 5, 10, 11});
+  m.Crease = {{5, 6}};
+  return m;
+}
+
+// A flat unit quad (0, 1, 2, 3) with pentagons across the sides listed in `ngonSides` and quads
+// across the others; every neighbour lies outside the quad and touches no other neighbour.
+inline Shape QuadBeside(const std::set<unsigned short>& ngonSides) {
+  Shape m = OpenDisc("QuadBeside");
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0), VemoVec3(0, 1, 0)};
+  m.Face.push_back({0, 1, 2, 3});
+  // Outward directions of the sides 0 (bottom), 1 (right), 2 (top), 3 (left).
+  const double out[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  for (unsigned short s = 0; s < 4; ++s) {
+    const unsigned long a = s, b = (s + 1) % 4;
+    const VemoVec3 pa = m.Pos[a];
+    const VemoVec3 pb = m.Pos[b];
+    const VemoVec3 d(out[s][0], out[s][1], 0.0);
+    const bool ngon = ngonSides.count(s) != 0;
+    m.Name += ngon ? "P" : "Q";
+    std::vector<unsigned long> face = {b, a};
+    const unsigned long numExtra = ngon ? 3 : 2;
+    for (unsigned long k = 0; k < numExtra; ++k) {
+      // From above a towards above b, away from the quad; a pentagon's middle corner further.
+      const double t = numExtra == 2 ? double(k) : 0.5 * double(k);
+      const double lift = numExtra == 3 && k == 1 ? 1.5 : 1.0;
+      VemoVec3 along = pb - pa, away = d;
+      along *= t;
+      away *= lift;
+      m.Pos.push_back(pa + along + away);
+      face.push_back(m.Pos.size() - 1);
+    }
+    m.Face.push_back(face);
+  }
+  return m;
+}
+
+// A flat unit quad with triangles across its sides 0 and 1 (a pair split both ways) and quads
+// across its sides 2 and 3.
+inline Shape UVPairQuad() {
+  Shape m = OpenDisc("UVPairQuad");
+  m.Pos = {VemoVec3(0, 0, 0),    VemoVec3(1, 0, 0),  VemoVec3(1, 1, 0), VemoVec3(0, 1, 0),
+           VemoVec3(0.5, -1, 0), VemoVec3(2, .5, 0), VemoVec3(1, 2, 0), VemoVec3(0, 2, 0),
+           VemoVec3(-1, 1, 0),   VemoVec3(-1, 0, 0)};
+  m.Face = {{0, 1, 2, 3}, {1, 0, 4}, {2, 1, 5}, {3, 2, 6, 7}, {0, 3, 8, 9}};
+  return m;
+}
+
+// A flat unit quad between two triangles across its sides 1 and 3 (a pair split in V); the
+// edge (1, 2) it shares with the first triangle is creased.
+inline Shape VSandwich() {
+  Shape m = OpenDisc("VSandwich");
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0),  VemoVec3(1, 1, 0),
+           VemoVec3(0, 1, 0), VemoVec3(2, .5, 0), VemoVec3(-1, .5, 0)};
+  m.Face = {{0, 1, 2, 3}, {2, 1, 4}, {0, 3, 5}};
+  m.Crease = {{1, 2}};
+  return m;
+}
+
+// n quads around vertex 0, an open disc over an uneven ring: ring vertex 2i + 1 (radius 1) is
+// an edge neighbour, 2i + 2 (radius 1.4) a diagonal one.
+inline Shape QuadStar(unsigned long n) {
+  Shape m = OpenDisc("QuadStar" + std::to_string(n));
+  m.Pos.push_back(VemoVec3(0.05, -0.02, 0.3));
+  for (unsigned long k = 0; k < 2 * n; ++k) {
+    const double a = kPi * double(k) / double(n);
+    const double r = k % 2 == 0 ? 1.0 : 1.4;
+    m.Pos.push_back(
+        VemoVec3(r * std::cos(a), r * std::sin(a), 0.2 * std::sin(3.0 * a) + 0.05 * double(k % 3)));
+  }
+  for (unsigned long i = 0; i < n; ++i)
+    m.Face.push_back({0, 1 + 2 * i, 1 + (2 * i + 1) % (2 * n), 1 + (2 * i + 2) % (2 * n)});
+  return m;
+}
+
+// n flat convex quads around the origin in z = 0: ring vertex 2k + 1 (radius 1, at 360 k / n
+// degrees) is an edge neighbour, 2k + 2 (radius `far`, halfway to the next) a diagonal one.
+inline Shape FlatQuadFan(unsigned long n, double far = 1.6) {
+  Shape m = OpenDisc("FlatQuadFan" + std::to_string(n));
+  m.Pos.push_back(VemoVec3(0.0, 0.0, 0.0));
+  const double step = 360.0 / double(n);
+  for (unsigned long k = 0; k < n; ++k) {
+    const double a = step * double(k) * kPi / 180.0;
+    const double b = (step * double(k) + 0.5 * step) * kPi / 180.0;
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0.0));
+    m.Pos.push_back(VemoVec3(far * std::cos(b), far * std::sin(b), 0.0));
+  }
+  for (unsigned long k = 0; k < n; ++k)
+    m.Face.push_back({0, 1 + 2 * k, 2 + 2 * k, 1 + 2 * ((k + 1) % n)});
+  return m;
+}
+
+// QuadTorus numbered ring by ring: vertex (i, j), i round the z axis and j round the tube, is
+// j nu + i, and the faces run ring by ring too.
+inline Shape TorusByRings(unsigned long nu = 8, unsigned long nv = 6, double big = 3.0,
+                          double small = 1.0) {
+  Shape m;
+  m.Name = "TorusByRings";
+  m.Euler = 0;
+  for (unsigned long j = 0; j < nv; ++j) {
+    for (unsigned long i = 0; i < nu; ++i) {
+      const double u = 2.0 * kPi * double(i) / double(nu);
+      const double w = 2.0 * kPi * double(j) / double(nv);
+      const double r = big + small * std::cos(w);
+      m.Pos.push_back(VemoVec3(r * std::cos(u), r * std::sin(u), small * std::sin(w)));
+    }
+  }
+  for (unsigned long j = 0; j < nv; ++j) {
+    for (unsigned long i = 0; i < nu; ++i) {
+      const unsigned long i1 = (i + 1) % nu, j1 = (j + 1) % nv;
+      m.Face.push_back({j * nu + i, j * nu + i1, j1 * nu + i1, j1 * nu + i});
+    }
+  }
+  return m;
+}
+
+// A flat row in z = 0: a triangle, the quad beside it (a pair split towards it) and a standard
+// quad beyond; the triangle's edge (0, 1) is shared with the pair.
+inline Shape TrianglePairRow() {
+  Shape m = OpenDisc("TrianglePairRow");
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(0, 1, 0), VemoVec3(-1, 0.5, 0), VemoVec3(1, 0, 0),
+           VemoVec3(1, 1, 0), VemoVec3(2, 0, 0), VemoVec3(2, 1, 0)};
+  m.Face = {{0, 1, 2}, {0, 3, 4, 1}, {3, 5, 6, 4}};
+  return m;
+}
+
+// n flat triangles round vertex 0 at the origin, open at the rim 1..n (radius 1): vertex 0 is
+// inner, its ring closed.
+inline Shape FlatTriangleFan(unsigned long n) {
+  Shape m = OpenDisc("FlatTriangleFan" + std::to_string(n));
+  m.Pos.push_back(VemoVec3(0, 0, 0));
+  for (unsigned long i = 0; i < n; ++i) {
+    const double a = 2 * kPi * double(i) / double(n);
+    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0));
+  }
+  for (unsigned long i = 0; i < n; ++i) m.Face.push_back({0, 1 + i, 1 + (i + 1) % n});
+  return m;
+}
+
+// Every cage of this block once, each under its own name.
+inline std::vector<Shape> SubdivisionAndPatchCages() {
+  Shape rotated = Flower({1, 3});
+  rotated.Name = "FlowerRotated";
+  return {LoneQuad(),         DartQuadCube(), CornerQuadCube(),  QuadGrid(3, 2, Waves(0.4)),
+          ZigzagNGon(5, 0.2), Flower(),       rotated,           FlowerWithLeaf(),
+          QuadBeside({0, 1}), UVPairQuad(),   VSandwich(),       QuadStar(5),
+          FlatQuadFan(6),     TorusByRings(), TrianglePairRow(), FlatTriangleFan(5)};
+}
+// ---- end of the subdivision and patch cages ----
 
 // ---- Groups by fact, over every well-formed cage above ----
 

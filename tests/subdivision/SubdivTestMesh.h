@@ -1,5 +1,5 @@
-// Test fixtures of the subdivision tests: small meshes as indexed face sets, a builder of
-// generation sources from them, the topology invariants, and an independent Catmull-Clark
+// Test fixtures of the subdivision tests on the shared cages: builders of generation sources
+// (through Input, or by hand), the topology invariants, and an independent Catmull-Clark
 // reference with sharp creases.
 #pragma once
 
@@ -15,11 +15,12 @@
 
 #include "elements/VemoElmObjSrcGen_Object.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
-#include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
 #include "sdk/VemoExec.h"
+#include "shapes/VemoTestShapes.h"
+#include "support/VemoTestCompare.h"
 
 namespace subdivtest {
 
@@ -27,150 +28,10 @@ using Pair = std::pair<unsigned long, unsigned long>;
 
 inline Pair Key(unsigned long a, unsigned long b) { return a < b ? Pair(a, b) : Pair(b, a); }
 
-// An indexed face set with crease pairs.
-struct Mesh {
-  std::vector<VemoVec3> Pos;
-  std::vector<std::vector<unsigned long>> Face;
-  std::vector<Pair> Crease;
-};
+// The cages of these tests are the shared ones (shapes::Shape), creases as vertex pairs.
+using Mesh = shapes::Shape;
 
-// ---- Meshes --------------------------------------------------------------------------------
-
-inline Mesh LoneQuad() {
-  Mesh m;
-  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0.25), VemoVec3(0, 1, 0)};
-  m.Face = {{0, 1, 2, 3}};
-  return m;
-}
-
-// A closed cube, outward faces, slightly perturbed so that no rule is hidden by symmetry.
-inline Mesh Cube() {
-  Mesh m;
-  m.Pos = {VemoVec3(0, 0, 0),    VemoVec3(1, 0, 0.1), VemoVec3(1.1, 1, 0), VemoVec3(0, 1, 0),
-           VemoVec3(0, 0.05, 1), VemoVec3(1, 0, 1),   VemoVec3(1, 1, 1.2), VemoVec3(-0.1, 1, 1)};
-  m.Face = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
-  return m;
-}
-
-// The cube with the four edges around its top face sharp.
-inline Mesh CreasedCube() {
-  Mesh m = Cube();
-  m.Crease = {{4, 5}, {5, 6}, {6, 7}, {7, 4}};
-  return m;
-}
-
-// The cube with a single sharp edge: both its ends are darts.
-inline Mesh Dart() {
-  Mesh m = Cube();
-  m.Crease = {{4, 5}};
-  return m;
-}
-
-// The cube with the three edges at vertex 6 sharp: vertex 6 is a corner.
-inline Mesh ThreeCreaseCorner() {
-  Mesh m = Cube();
-  m.Crease = {{2, 6}, {5, 6}, {6, 7}};
-  return m;
-}
-
-// An open grid of nx x ny quads in the plane (vertex (i, j) is j (nx + 1) + i), with heights.
-inline Mesh Grid(unsigned long nx, unsigned long ny, double bumps = 0.0) {
-  Mesh m;
-  for (unsigned long j = 0; j <= ny; ++j) {
-    for (unsigned long i = 0; i <= nx; ++i) {
-      const double x = static_cast<double>(i), y = static_cast<double>(j);
-      m.Pos.push_back(
-          VemoVec3(x, y, bumps * (std::sin(1.3 * x + 0.4) * std::cos(0.7 * y) + 0.1 * x * y)));
-    }
-  }
-  for (unsigned long j = 0; j < ny; ++j) {
-    for (unsigned long i = 0; i < nx; ++i) {
-      const unsigned long v = j * (nx + 1) + i;
-      m.Face.push_back({v, v + 1, v + nx + 2, v + nx + 1});
-    }
-  }
-  return m;
-}
-
-// A regular n-gon of radius 1 in the plane, corners counter-clockwise from the x axis.
-inline Mesh LoneNGon(unsigned long n, double z = 0.0) {
-  Mesh m;
-  std::vector<unsigned long> face;
-  for (unsigned long k = 0; k < n; ++k) {
-    const double a = 2.0 * M_PI * static_cast<double>(k) / static_cast<double>(n);
-    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), k % 2 == 0 ? z : -z));
-    face.push_back(k);
-  }
-  m.Face = {face};
-  return m;
-}
-
-// A pentagon (vertices 0..4) with a quad outside each of its sides (outer vertices 5..9). A
-// quad is written starting on the pentagon side (the pentagon across its side 0) unless `rotate`
-// lists it, in which case it starts one corner later (the pentagon across its side 3).
-inline Mesh Flower(const std::set<unsigned long>& rotate = {}) {
-  Mesh m;
-  for (unsigned long k = 0; k < 5; ++k) {
-    const double a = 2.0 * M_PI * static_cast<double>(k) / 5.0;
-    m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0.1 * static_cast<double>(k % 2)));
-  }
-  for (unsigned long k = 0; k < 5; ++k) {
-    const double a = 2.0 * M_PI * static_cast<double>(k) / 5.0;
-    m.Pos.push_back(VemoVec3(2.2 * std::cos(a), 2.2 * std::sin(a), 0.3));
-  }
-  m.Face.push_back({0, 1, 2, 3, 4});
-  for (unsigned long k = 0; k < 5; ++k) {
-    const unsigned long next = (k + 1) % 5;
-    std::vector<unsigned long> quad = {next, k, 5 + k, 5 + next};
-    if (rotate.count(k)) std::rotate(quad.begin(), quad.begin() + 1, quad.end());
-    m.Face.push_back(quad);
-  }
-  return m;
-}
-
-// A unit quad (0, 1, 2, 3) with pentagons across sides `ngonSides` and quads across the other
-// sides; every neighbour lies outside the quad.
-inline Mesh QuadBeside(const std::set<unsigned short>& ngonSides) {
-  Mesh m;
-  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(1, 1, 0), VemoVec3(0, 1, 0)};
-  m.Face.push_back({0, 1, 2, 3});
-  // Outward directions of the sides 0 (bottom), 1 (right), 2 (top), 3 (left).
-  const double out[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-  for (unsigned short s = 0; s < 4; ++s) {
-    const unsigned long a = s, b = (s + 1) % 4;
-    const VemoVec3 pa = m.Pos[a];
-    const VemoVec3 pb = m.Pos[b];
-    const VemoVec3 d(out[s][0], out[s][1], 0.0);
-    std::vector<unsigned long> face = {b, a};
-    const unsigned long numExtra = ngonSides.count(s) ? 3 : 2;
-    for (unsigned long k = 0; k < numExtra; ++k) {
-      // From above a towards above b, away from the quad.
-      const double t = numExtra == 2 ? static_cast<double>(k) : 0.5 * static_cast<double>(k);
-      const double lift = numExtra == 3 && k == 1 ? 1.5 : 1.0;
-      m.Pos.push_back(pa + VemoVecOp::Scale(pb - pa, t) + VemoVecOp::Scale(d, lift));
-      face.push_back(m.Pos.size() - 1);
-    }
-    m.Face.push_back(face);
-  }
-  return m;
-}
-
-// n quads around vertex 0 (an open disc); ring vertex 2i + 1 is an edge neighbour, 2i + 2 a
-// diagonal one.
-inline Mesh Star(unsigned long n) {
-  Mesh m;
-  m.Pos.push_back(VemoVec3(0.05, -0.02, 0.3));
-  for (unsigned long k = 0; k < 2 * n; ++k) {
-    const double a = M_PI * static_cast<double>(k) / static_cast<double>(n);
-    const double r = k % 2 == 0 ? 1.0 : 1.4;
-    m.Pos.push_back(VemoVec3(r * std::cos(a), r * std::sin(a),
-                             0.2 * std::sin(3.0 * a) + 0.05 * static_cast<double>(k % 3)));
-  }
-  for (unsigned long i = 0; i < n; ++i) {
-    m.Face.push_back({0, 1 + 2 * i, 1 + (2 * i + 1) % (2 * n), 1 + (2 * i + 2) % (2 * n)});
-  }
-  return m;
-}
+using vemotest::ExpectNear;
 
 // ---- Generation source ---------------------------------------------------------------------
 
@@ -198,7 +59,7 @@ inline void BuildByHand(const Mesh& mesh, VemoElmObjSrcGen_Object& src,
     }
   }
   std::set<Pair> creases;
-  for (const Pair& p : mesh.Crease) creases.insert(Key(p.first, p.second));
+  for (const auto& p : mesh.Crease) creases.insert(Key(p[0], p[1]));
 
   // Rings: (edge, face, corner) in rotation order.
   struct Conn {
@@ -296,22 +157,7 @@ inline void BuildByHand(const Mesh& mesh, VemoElmObjSrcGen_Object& src,
 // the input accessors, then Input.
 inline void Build(const Mesh& mesh, VemoElmObjSrcGen_Object& src) {
   VemoElmObjSrcIdxFaceSet_Object_IF input;
-  std::vector<unsigned short> numCorner;
-  for (const auto& face : mesh.Face) numCorner.push_back(static_cast<unsigned short>(face.size()));
-  const unsigned long numCrease = mesh.Crease.size();
-  VemoElmObjSrcIdxFaceSet_Object_Access(input).Reset(mesh.Pos.size(), mesh.Face.size(),
-                                                     numCorner.data(), 0, &numCrease);
-  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(input);
-  for (unsigned long v = 0; v < mesh.Pos.size(); ++v) vertex.Set(v) = mesh.Pos[v];
-  VemoElmObjSrcIdxFaceSet_Surface_Access surface(input);
-  for (unsigned long f = 0; f < mesh.Face.size(); ++f) {
-    for (unsigned short k = 0; k < numCorner[f]; ++k) surface.Set(f, k) = mesh.Face[f][k];
-  }
-  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(input);
-  for (unsigned long e = 0; e < numCrease; ++e) {
-    crease.Set(e, 0) = mesh.Crease[e].first;
-    crease.Set(e, 1) = mesh.Crease[e].second;
-  }
+  shapes::Fill(mesh, input);
   VemoElmObjSrcGen_Object_IF gen;
   VemoExec().Input(input, gen);
   src.Reset(gen.Object());
@@ -428,7 +274,7 @@ struct RefMesh {
         EdgeFaces[key].push_back(f);
       }
     }
-    for (const Pair& p : M.Crease) CreaseSet.insert(Key(p.first, p.second));
+    for (const auto& p : M.Crease) CreaseSet.insert(Key(p[0], p[1]));
     for (const auto& ef : EdgeFaces) {
       if (ef.second.size() == 1) CreaseSet.insert(ef.first);
     }
@@ -502,18 +348,12 @@ struct RefMesh {
       }
     }
     for (const Pair& p : CreaseSet) {
-      out.Crease.push_back(Key(VertexPoint(p.first), EdgePoint(p.first, p.second)));
-      out.Crease.push_back(Key(EdgePoint(p.first, p.second), VertexPoint(p.second)));
+      const unsigned long mid = EdgePoint(p.first, p.second);
+      out.Crease.push_back({mid, VertexPoint(p.first)});  // edge points come before vertex points
+      out.Crease.push_back({mid, VertexPoint(p.second)});
     }
     return RefMesh(out);
   }
 };
-
-inline void ExpectNear(const VemoVec3& a, const VemoVec3& b, double tol, const char* what = "",
-                       unsigned long index = 0) {
-  EXPECT_NEAR(a.X(), b.X(), tol) << what << " " << index;
-  EXPECT_NEAR(a.Y(), b.Y(), tol) << what << " " << index;
-  EXPECT_NEAR(a.Z(), b.Z(), tol) << what << " " << index;
-}
 
 }  // namespace subdivtest

@@ -5,14 +5,11 @@
 #include <cmath>
 
 #include "foundation/VemoVecOp.h"
+#include "tests/support/VemoTestCompare.h"
 
 namespace {
 
-void ExpectNear(const VemoVec3& a, const VemoVec3& b, double tol) {
-  EXPECT_NEAR(a.X(), b.X(), tol);
-  EXPECT_NEAR(a.Y(), b.Y(), tol);
-  EXPECT_NEAR(a.Z(), b.Z(), tol);
-}
+using vemotest::ExpectNear;
 
 VemoBezier3Line3 Fit(const VemoVec3 (&p)[5]) {
   VemoSubdivObjBezierLine fit;

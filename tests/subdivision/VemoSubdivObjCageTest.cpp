@@ -51,7 +51,7 @@ bool IsOpen(const VemoTopoN_EdgeOne& e) {
 }
 
 TEST(CageCopy, KeepsTheSourceTopologyAndNumbersEveryElementByItself) {
-  const Mesh mesh = Flower({1, 3});
+  const Mesh mesh = shapes::Flower({1, 3});
   VemoElmObjSrcGen_Object src;
   Build(mesh, src);
   VemoSubdivObjInfo0_Object cage;
@@ -81,7 +81,7 @@ TEST(CageCopy, KeepsTheSourceTopologyAndNumbersEveryElementByItself) {
 }
 
 TEST(CageClassification, ClosedQuadMeshIsStandardWithOnlyItsInputCreases) {
-  const VemoSubdivObjInfo0_Object cage = CageOf(CreasedCube());
+  const VemoSubdivObjInfo0_Object cage = CageOf(shapes::CreasedQuadCube());
   const VemoTopoN_Object& t = cage.Topo;
   unsigned long numCrease = 0;
   for (unsigned long e = 0; e < t.Edge.NumEdge(); ++e) {
@@ -100,7 +100,7 @@ TEST(CageClassification, ClosedQuadMeshIsStandardWithOnlyItsInputCreases) {
 }
 
 TEST(CageClassification, OpenEdgesBecomeCreasesListedAtBothEnds) {
-  const VemoSubdivObjInfo0_Object cage = CageOf(Grid(3, 2));
+  const VemoSubdivObjInfo0_Object cage = CageOf(shapes::QuadGrid(3, 2));
   const VemoTopoN_Object& t = cage.Topo;
   for (unsigned long e = 0; e < t.Edge.NumEdge(); ++e)
     EXPECT_EQ(t.Edge[e].IsSmooth, !IsOpen(t.Edge[e]));
@@ -123,7 +123,7 @@ TEST(CageClassification, OpenEdgesBecomeCreasesListedAtBothEnds) {
 // byte is 2. The pentagon's edges and the neighbours' outer (split) sides are extended.
 TEST(CageClassification, PentagonAmongQuads) {
   const std::set<unsigned long> rotated = {1, 4};
-  const Mesh mesh = Flower(rotated);
+  const Mesh mesh = shapes::Flower(rotated);
   const VemoSubdivObjInfo0_Object cage = CageOf(mesh);
   const VemoTopoN_Object& t = cage.Topo;
   EXPECT_EQ(cage.Geom.Surface[0].SubdivType, 1);
@@ -156,7 +156,7 @@ class CageBesideTest : public ::testing::TestWithParam<BesideCase> {};
 
 TEST_P(CageBesideTest, KindSubTypesAndEdgeKinds) {
   const BesideCase& c = GetParam();
-  const VemoSubdivObjInfo0_Object cage = CageOf(QuadBeside(c.NGonSides));
+  const VemoSubdivObjInfo0_Object cage = CageOf(shapes::QuadBeside(c.NGonSides));
   const VemoTopoN_Object& t = cage.Topo;
   const VemoTopoN_SurfaceOne& quad = t.Surface[0];
   EXPECT_EQ(cage.Geom.Surface[0].SubdivType, 2);
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BesideCase{{3}, Kind::PairNPolyV, {0}, {1, 3}}));
 
 TEST(CageClassification, TriangleIsAnNGon) {
-  const VemoSubdivObjInfo0_Object cage = CageOf(LoneNGon(3));
+  const VemoSubdivObjInfo0_Object cage = CageOf(shapes::SingleNGon(3));
   EXPECT_EQ(cage.Geom.Surface[0].SubdivType, 1);
   EXPECT_EQ(cage.Topo.Surface[0].SurfaceType, Kind::NPolygon);
   for (unsigned long e = 0; e < 3; ++e) {
@@ -200,7 +200,7 @@ TEST(CageClassification, TriangleIsAnNGon) {
 // on an edge flagged smooth all give rows that list exactly the cage's non-smooth connections.
 TEST(CageCreaseRows, FollowTheMarkedConnectionsNotTheSourceCounts) {
   VemoElmObjSrcGen_Object plain;
-  BuildByHand(Dart(), plain, {});
+  BuildByHand(shapes::DartQuadCube(), plain, {});
   const unsigned long e45 = EdgeOf(plain, 4, 5), e56 = EdgeOf(plain, 5, 6);
   const unsigned short at4 = SlotOf(plain, 4, e45), at5 = SlotOf(plain, 5, e45);
   const unsigned short at5b = SlotOf(plain, 5, e56), at6 = SlotOf(plain, 6, e56);
@@ -215,7 +215,7 @@ TEST(CageCreaseRows, FollowTheMarkedConnectionsNotTheSourceCounts) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Name);
-    const VemoSubdivObjInfo0_Object cage = CageOf(Dart(), row.Rows);
+    const VemoSubdivObjInfo0_Object cage = CageOf(shapes::DartQuadCube(), row.Rows);
     const VemoTopoN_Object& t = cage.Topo;
     ExpectInvariants(t);
     EXPECT_FALSE(t.Edge[e45].IsSmooth);
@@ -236,7 +236,7 @@ TEST(CageCreaseRows, FollowTheMarkedConnectionsNotTheSourceCounts) {
 // A boundary vertex whose source row lists one open edge twice would be sized for three crease
 // connections and taken for a corner; it has two and follows the crease rule.
 TEST(CageCreaseRows, BoundaryVertexWithARepeatedSlotIsNoCorner) {
-  const Mesh grid = Grid(3, 2, 0.4);
+  const Mesh grid = shapes::QuadGrid(3, 2, shapes::Waves(0.4));
   VemoElmObjSrcGen_Object plain;
   BuildByHand(grid, plain, {});
   ASSERT_EQ(plain.Vertex[1].NumConnect, 3);

@@ -76,7 +76,7 @@ unsigned long EdgeOf(const VemoTopoN_Object& t, unsigned long a, unsigned long b
 // the grid of a face, the limit of a vertex and the points of its edges.
 TEST(LimitPoints, RegularRegionIsTheBicubicBSpline) {
   const unsigned long n = 8;
-  const Mesh grid = Grid(n, n, 0.5);
+  const Mesh grid = shapes::QuadGrid(n, n, shapes::Waves(0.5));
   Limit run(grid);
   for (unsigned long y = 2; y <= 5; ++y) {
     for (unsigned long x = 2; x <= 5; ++x) {
@@ -103,7 +103,7 @@ TEST(LimitPoints, RegularRegionIsTheBicubicBSpline) {
 
 // Along the open boundary the limit is the cubic B-spline of the boundary polygon.
 TEST(LimitPoints, BoundaryIsTheCubicBSplineOfItsPolygon) {
-  const Mesh grid = Grid(6, 6, 0.5);
+  const Mesh grid = shapes::QuadGrid(6, 6, shapes::Waves(0.5));
   Limit run(grid);
   const std::vector<VemoVec3>& p = grid.Pos;  // boundary vertex x of the bottom row is vertex x
   for (unsigned long x = 1; x <= 5; ++x) {
@@ -121,7 +121,7 @@ TEST(LimitPoints, BoundaryIsTheCubicBSplineOfItsPolygon) {
 
 // A closed loop of crease edges inside a mesh limits to the closed cubic B-spline of the loop.
 TEST(LimitPoints, CreaseLoopIsTheCubicBSplineOfItsPolygon) {
-  const Mesh mesh = CreasedCube();
+  const Mesh mesh = shapes::CreasedQuadCube();
   Limit run(mesh);
   const unsigned long loop[4] = {4, 5, 6, 7};
   for (int i = 0; i < 4; ++i) {
@@ -148,11 +148,11 @@ struct MaskCase {
 
 void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.Name; }
 
-Mesh Star3() { return Star(3); }
-Mesh Star5() { return Star(5); }
-Mesh Star6() { return Star(6); }
-Mesh FlowerMesh() { return Flower({3}); }
-Mesh BumpyGrid() { return Grid(3, 3, 0.6); }
+Mesh Star3() { return shapes::QuadStar(3); }
+Mesh Star5() { return shapes::QuadStar(5); }
+Mesh Star6() { return shapes::QuadStar(6); }
+Mesh FlowerMesh() { return shapes::Flower({3}); }
+Mesh BumpyGrid() { return shapes::QuadGrid(3, 3, shapes::Waves(0.6)); }
 
 class LimitMaskTest : public ::testing::TestWithParam<MaskCase> {};
 
@@ -206,16 +206,16 @@ TEST_P(LimitMaskTest, CageVerticesTakeTheLimitMask) {
 
 INSTANTIATE_TEST_SUITE_P(
     Meshes, LimitMaskTest,
-    ::testing::Values(MaskCase{"Cube", Cube}, MaskCase{"Dart", Dart},
-                      MaskCase{"CreasedCube", CreasedCube},
-                      MaskCase{"ThreeCreaseCorner", ThreeCreaseCorner}, MaskCase{"Valence3", Star3},
-                      MaskCase{"Valence5", Star5}, MaskCase{"Valence6", Star6},
-                      MaskCase{"LoneQuad", LoneQuad}, MaskCase{"PentagonAmongQuads", FlowerMesh},
-                      MaskCase{"OpenGrid", BumpyGrid}),
+    ::testing::Values(MaskCase{"Cube", shapes::QuadCube}, MaskCase{"Dart", shapes::DartQuadCube},
+                      MaskCase{"CreasedCube", shapes::CreasedQuadCube},
+                      MaskCase{"ThreeCreaseCorner", shapes::CornerQuadCube},
+                      MaskCase{"Valence3", Star3}, MaskCase{"Valence5", Star5},
+                      MaskCase{"Valence6", Star6}, MaskCase{"LoneQuad", shapes::LoneQuad},
+                      MaskCase{"PentagonAmongQuads", FlowerMesh}, MaskCase{"OpenGrid", BumpyGrid}),
     [](const ::testing::TestParamInfo<MaskCase>& param) { return param.param.Name; });
 
 TEST(LimitPoints, CornerKeepsItsInputPosition) {
-  const Mesh mesh = ThreeCreaseCorner();
+  const Mesh mesh = shapes::CornerQuadCube();
   Limit run(mesh);
   ExpectNear(run.A.Vertex[6].Pos, mesh.Pos[6], 0.0);
 }
@@ -230,8 +230,8 @@ VemoVec3 Rotate(const VemoVec3& p, double a) {
 // and v); the radial points of unit c lie on the line from the centre to the midpoint of side
 // c, element 0 nearest the rim.
 TEST(LimitPoints, RegularPentagonGridsRadialsAndOrigin) {
-  const double step = 2.0 * M_PI / 5.0;
-  Limit run(LoneNGon(5));
+  const double step = 2.0 * vemotest::kPi / 5.0;
+  Limit run(shapes::SingleNGon(5));
   const VemoSubdivObjInfo1_SurfaceOne& row = run.I.Geom.Surface[0];
   ASSERT_NE(row.Origin, nullptr);
   ExpectNear(*row.Origin, VemoVec3(0, 0, 0), 1e-12, "origin");
@@ -270,7 +270,8 @@ TEST(LimitPoints, RegularPentagonGridsRadialsAndOrigin) {
 // Every limit point of the record is written: with the record overwritten by NaN, gathering
 // again leaves none.
 TEST(LimitPoints, GatheringWritesEveryPoint) {
-  const Mesh meshes[] = {Flower({0, 2}), QuadBeside({0, 1}), QuadBeside({2}), Grid(2, 2, 0.2)};
+  const Mesh meshes[] = {shapes::Flower({0, 2}), shapes::QuadBeside({0, 1}),
+                         shapes::QuadBeside({2}), shapes::QuadGrid(2, 2, shapes::Waves(0.2))};
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const Mesh& mesh : meshes) {
     Limit run(mesh);
@@ -317,7 +318,7 @@ TEST(LimitPoints, EmptySourceGivesEmptyRecords) {
 }
 
 TEST(LimitPoints, RecordPointsAtTheRebuiltCageTopology) {
-  Limit run(Flower({1}));
+  Limit run(shapes::Flower({1}));
   EXPECT_EQ(run.I.Topo, &run.A);
   EXPECT_EQ(run.I.Geom.Surface.Topo(), &run.A.Surface);
   EXPECT_EQ(run.I.Geom.Edge.NumEdge(), run.A.Edge.NumEdge());

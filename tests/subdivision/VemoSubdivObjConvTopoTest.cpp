@@ -20,7 +20,7 @@ bool Lists(const VemoTopoN_VertexOne& v, unsigned short slot) {
 // edge's slot; everything else is copied.
 TEST(ConvTopo, CreaseRowsFollowTheSmoothFlags) {
   VemoElmObjSrcGen_Object src;
-  Build(Flower({2}), src);
+  Build(shapes::Flower({2}), src);
   VemoSubdivObjInfo0_Object cage;
   VemoSubdivObjCage().Exec(src, cage);
   VemoTopoN_Object& a = cage.Topo;

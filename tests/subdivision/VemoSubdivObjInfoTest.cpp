@@ -26,7 +26,7 @@ VemoSubdivObjInfo0_Object CageOf(const Mesh& mesh) {
 }
 
 TEST(LevelRecords, SizingAndDeepCopies) {
-  VemoSubdivObjInfo0_Object level = CageOf(Flower());
+  VemoSubdivObjInfo0_Object level = CageOf(shapes::Flower());
   EXPECT_EQ(level.Geom.Vertex.NumVertex(), 10u);
   EXPECT_EQ(level.Geom.Edge.NumEdge(), 15u);
   EXPECT_EQ(level.Geom.Surface.NumSurface(), 6u);
@@ -36,7 +36,7 @@ TEST(LevelRecords, SizingAndDeepCopies) {
   copy.Topo.Vertex[2].Pos = VemoVec3(7, 7, 7);
   copy.Geom.Surface[1].PathNo[3] = 5;
   EXPECT_EQ(level.Geom.Edge[3].OrgEdgeNo, 3u);
-  EXPECT_NEAR(level.Topo.Vertex[2].Pos.X(), Flower().Pos[2].X(), 0.0);
+  EXPECT_NEAR(level.Topo.Vertex[2].Pos.X(), shapes::Flower().Pos[2].X(), 0.0);
   EXPECT_NE(copy.Topo.Vertex[2].Connect, level.Topo.Vertex[2].Connect);
 
   VemoSubdivObjInfo0_ObjectTwo pair;
@@ -65,9 +65,9 @@ struct LimitCase {
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.Name; }
 
-Mesh Pentagon() { return Flower(); }
-Mesh UV() { return QuadBeside({0, 1}); }
-Mesh Quads() { return Grid(2, 1); }
+Mesh Pentagon() { return shapes::Flower(); }
+Mesh UV() { return shapes::QuadBeside({0, 1}); }
+Mesh Quads() { return shapes::QuadGrid(2, 1); }
 
 class LimitRecordTest : public ::testing::TestWithParam<LimitCase> {};
 
@@ -127,7 +127,7 @@ TEST(LimitRecords, EmptyAndStandardOnlyTopologies) {
   EXPECT_EQ(record.Geom.Surface.NumNonStdSurface(), 0u);
   EXPECT_EQ(record.Geom.Edge.NumEdge(), 0u);
 
-  VemoSubdivObjInfo0_Object cage = CageOf(Grid(2, 2));
+  VemoSubdivObjInfo0_Object cage = CageOf(shapes::QuadGrid(2, 2));
   record.Reset(&cage.Topo);
   EXPECT_EQ(record.Geom.Surface.NumNonStdSurface(), 0u);
   EXPECT_EQ(record.Geom.Edge.NumEdge(), cage.Topo.Edge.NumEdge());
@@ -154,8 +154,8 @@ TEST(LimitRecords, CountRulesOfUnknownKinds) {
 
 // Inner slots: 8 standard, 10n + 1 n-gon, 22 single pair, 36 UV pair; outer points 2 or 5.
 TEST(PatchNetwork, RowLengthsFollowTheKinds) {
-  VemoSubdivObjInfo0_Object pent = CageOf(Flower());
-  VemoSubdivObjInfo0_Object uv = CageOf(QuadBeside({0, 1}));
+  VemoSubdivObjInfo0_Object pent = CageOf(shapes::Flower());
+  VemoSubdivObjInfo0_Object uv = CageOf(shapes::QuadBeside({0, 1}));
   VemoSubdiv2GenObjInfo_Object net;
   net.Reset(&pent.Topo);
   EXPECT_EQ(net.Topo, &pent.Topo);
@@ -173,7 +173,7 @@ TEST(PatchNetwork, RowLengthsFollowTheKinds) {
 
 // A copy owns rows of the source's lengths with the same points, and outlives its source.
 TEST(PatchNetwork, CopiesOwnTheirRows) {
-  VemoSubdivObjInfo0_Object cage = CageOf(LoneNGon(7));
+  VemoSubdivObjInfo0_Object cage = CageOf(shapes::SingleNGon(7));
   auto net = std::make_unique<VemoSubdiv2GenObjInfo_Object>();
   net->Reset(&cage.Topo);
   for (unsigned short k = 0; k < 71; ++k) net->Geom.Surface[0].Inner[k] = VemoVec3(k, 0, 0);
@@ -208,7 +208,7 @@ struct ExtendCase {
 class ExtendSmoothTest : public ::testing::TestWithParam<ExtendCase> {};
 
 TEST_P(ExtendSmoothTest, FollowsTheSubTypeBytes) {
-  VemoSubdivObjInfo0_Object cage = CageOf(QuadBeside(GetParam().NGonSides));
+  VemoSubdivObjInfo0_Object cage = CageOf(shapes::QuadBeside(GetParam().NGonSides));
   VemoSubdiv2GenObjInfo_Object net;
   net.Reset(&cage.Topo);
   for (unsigned short side = 0; side < 4; ++side) {

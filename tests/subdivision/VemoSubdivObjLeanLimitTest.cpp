@@ -6,7 +6,6 @@
 // open boundaries and high valence; and repeated runs on one working memory must agree.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,11 @@
 #include "subdivision/VemoSubdivObjWork.h"
 #include "tests/shapes/VemoTestShapes.h"
 #include "tests/subdivision/VemoSubdivObjPatchTestMesh.h"
+#include "tests/support/VemoTestCompare.h"
 
 namespace {
 
-bool Same(const VemoVec3& a, const VemoVec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using vemotest::SameBits;
 
 // The limits of every vertex of `coarse`, read off the whole next level: the vertex point's
 // crease neighbours, or its ring of edge neighbours and diagonal points (corner 0 of the quads
@@ -79,13 +79,13 @@ void ExpectSameLimits(const VemoTopoN_Object& a, const VemoSubdivObjInfo1_Object
                       const VemoTopoN_Object& refA, const VemoSubdivObjInfo1_Object& refI) {
   ASSERT_EQ(a.Vertex.NumVertex(), refA.Vertex.NumVertex());
   for (unsigned long v = 0; v < a.Vertex.NumVertex(); ++v) {
-    EXPECT_TRUE(Same(a.Vertex[v].Pos, refA.Vertex[v].Pos)) << "vertex " << v;
-    EXPECT_TRUE(Same(a.Vertex[v].CagePos, refA.Vertex[v].CagePos)) << "vertex " << v;
+    EXPECT_TRUE(SameBits(a.Vertex[v].Pos, refA.Vertex[v].Pos)) << "vertex " << v;
+    EXPECT_TRUE(SameBits(a.Vertex[v].CagePos, refA.Vertex[v].CagePos)) << "vertex " << v;
   }
   ASSERT_EQ(i.Geom.Edge.NumEdge(), refI.Geom.Edge.NumEdge());
   for (unsigned long e = 0; e < i.Geom.Edge.NumEdge(); ++e) {
     for (unsigned char k = 0; k < 3; ++k) {
-      EXPECT_TRUE(Same(i.Geom.Edge[e].Pos[k], refI.Geom.Edge[e].Pos[k])) << "edge " << e;
+      EXPECT_TRUE(SameBits(i.Geom.Edge[e].Pos[k], refI.Geom.Edge[e].Pos[k])) << "edge " << e;
     }
   }
   const VemoTopoN_Surface& surfaces = refA.Surface;
@@ -97,17 +97,17 @@ void ExpectSameLimits(const VemoTopoN_Object& a, const VemoSubdivObjInfo1_Object
     const VemoSubdivObjInfo1_SurfaceOne& ref = refI.Geom.Surface[s];
     for (unsigned short u = 0; u < VemoSubdivObjInfo1_Surface::NumInner(kind, n); ++u) {
       for (unsigned char k = 0; k < 9; ++k) {
-        EXPECT_TRUE(Same(row.Unit[u].Pos[k], ref.Unit[u].Pos[k]))
+        EXPECT_TRUE(SameBits(row.Unit[u].Pos[k], ref.Unit[u].Pos[k]))
             << "surface " << s << " unit " << u << " grid " << int(k);
       }
       if (kind == 0) continue;
       for (unsigned char k = 0; k < 3; ++k) {
-        EXPECT_TRUE(Same(row.Unit[u].Radial->Pos[k], ref.Unit[u].Radial->Pos[k]))
+        EXPECT_TRUE(SameBits(row.Unit[u].Radial->Pos[k], ref.Unit[u].Radial->Pos[k]))
             << "surface " << s << " unit " << u << " radial " << int(k);
       }
     }
     if (kind != 0) {
-      EXPECT_TRUE(Same(*row.Origin, *ref.Origin)) << "surface " << s;
+      EXPECT_TRUE(SameBits(*row.Origin, *ref.Origin)) << "surface " << s;
     }
   }
 }
@@ -160,7 +160,7 @@ TEST_P(LeanLimitTest, LimitsAreTheTwoLevelLimits) {
     const VemoTopoN_Vertex& want = pair->Obj[0].Topo.Vertex;
     ASSERT_EQ(got.NumVertex(), want.NumVertex());
     for (unsigned long v = 0; v < got.NumVertex(); ++v) {
-      EXPECT_TRUE(Same(got[v].Pos, want[v].Pos))
+      EXPECT_TRUE(SameBits(got[v].Pos, want[v].Pos))
           << (pair == &levels ? "level-2" : "temporary") << " vertex " << v;
     }
   }
@@ -215,7 +215,7 @@ TEST_P(LeanLimitTest, KeptWorkingMemoryGivesTheSameNetwork) {
     EXPECT_EQ(b.Edge[e].IsSmooth, b0.Edge[e].IsSmooth) << "edge " << e;
     const unsigned short n = VemoSubdiv2GenObjInfo_Edge::NumOuter(b.Edge[e].EdgeType);
     for (unsigned short k = 0; k < n; ++k) {
-      EXPECT_TRUE(Same(net.Geom.Edge[e].Outer[k], net0.Geom.Edge[e].Outer[k])) << "edge " << e;
+      EXPECT_TRUE(SameBits(net.Geom.Edge[e].Outer[k], net0.Geom.Edge[e].Outer[k])) << "edge " << e;
     }
   }
   ASSERT_EQ(b.Surface.NumSurface(), b0.Surface.NumSurface());
@@ -223,13 +223,13 @@ TEST_P(LeanLimitTest, KeptWorkingMemoryGivesTheSameNetwork) {
     const unsigned short n = VemoSubdiv2GenObjInfo_Surface::NumInner(b.Surface[s].SurfaceType,
                                                                      b.Surface[s].NumSurfaceVertex);
     for (unsigned short k = 0; k < n; ++k) {
-      EXPECT_TRUE(Same(net.Geom.Surface[s].Inner[k], net0.Geom.Surface[s].Inner[k]))
+      EXPECT_TRUE(SameBits(net.Geom.Surface[s].Inner[k], net0.Geom.Surface[s].Inner[k]))
           << "surface " << s << " slot " << k;
     }
   }
   for (unsigned long v = 0; v < b.Vertex.NumVertex(); ++v) {
-    EXPECT_TRUE(Same(a.Vertex[v].Pos, a0.Vertex[v].Pos)) << "vertex " << v;
-    EXPECT_TRUE(Same(b.Vertex[v].Pos, b0.Vertex[v].Pos)) << "vertex " << v;
+    EXPECT_TRUE(SameBits(a.Vertex[v].Pos, a0.Vertex[v].Pos)) << "vertex " << v;
+    EXPECT_TRUE(SameBits(b.Vertex[v].Pos, b0.Vertex[v].Pos)) << "vertex " << v;
   }
 }
 

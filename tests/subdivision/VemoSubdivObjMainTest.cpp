@@ -19,11 +19,9 @@ namespace {
 
 using namespace vemo_patch_test;
 
-const double kPi = 3.14159265358979323846;
-
 // The driver's outputs for one mesh.
 struct DriverRun {
-  explicit DriverRun(const Mesh& m) {
+  explicit DriverRun(const Shape& m) {
     ToSource(m, gen);
     VemoSubdivObjMain().Exec(gen.Object(), a, b, net);
   }
@@ -47,29 +45,29 @@ VemoBezier3Line3 EdgeCubic(const VemoSubdiv2GenObjInfo_Object& net, unsigned lon
 
 struct NamedMesh {
   std::string name;
-  Mesh mesh;
+  Shape mesh;
 };
 
 std::vector<NamedMesh> QuadMeshes() {
   std::vector<NamedMesh> list;
-  list.push_back({"FlatGrid", FlatGrid(4, 3)});
-  list.push_back({"Cube", Cube(1.0)});
-  list.push_back({"SmallCube", Cube(0.01)});
-  list.push_back({"Torus", Torus(8, 6, 3.0, 1.0)});
-  list.push_back({"BigTorus", Torus(12, 8, 300.0, 100.0)});
-  list.push_back({"Bumps", Grid(5, 5, [](double i, double j) {
+  list.push_back({"FlatGrid", shapes::QuadGrid(4, 3)});
+  list.push_back({"Cube", shapes::BitCube(0.0, 1.0)});
+  list.push_back({"SmallCube", shapes::BitCube(0.0, 0.01)});
+  list.push_back({"Torus", shapes::TorusByRings(8, 6, 3.0, 1.0)});
+  list.push_back({"BigTorus", shapes::TorusByRings(12, 8, 300.0, 100.0)});
+  list.push_back({"Bumps", shapes::Mapped(shapes::QuadGrid(5, 5), [](double i, double j) {
                     return VemoVec3(i, j, 0.4 * std::sin(1.3 * i) * std::cos(0.9 * j));
                   })});
-  list.push_back({"Saddle", Grid(4, 4, [](double i, double j) {
+  list.push_back({"Saddle", shapes::Mapped(shapes::QuadGrid(4, 4), [](double i, double j) {
                     return VemoVec3(i, j, 0.15 * (i - 2.0) * (j - 2.0));
                   })});
-  Mesh creased = Cube(2.0);
-  creased.creases = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
+  Shape creased = shapes::BitCube(0.0, 2.0);
+  creased.Crease = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
   list.push_back({"CreasedCube", creased});
-  Mesh spike = FlatGrid(4, 4);
-  spike.pos[12] = VemoVec3(2.0, 2.0, 3.0);
+  Shape spike = shapes::QuadGrid(4, 4);
+  spike.Pos[12] = VemoVec3(2.0, 2.0, 3.0);
   list.push_back({"Spike", spike});
-  Mesh folded = Grid(4, 4, [](double i, double j) {
+  Shape folded = shapes::Mapped(shapes::QuadGrid(4, 4), [](double i, double j) {
     const double y = j - 2.0;
     const double a = 160.0 * kPi / 180.0;
     return y <= 0.0 ? VemoVec3(i, y, 0.0) : VemoVec3(i, y * std::cos(a), y * std::sin(a));
@@ -198,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, MainQuadTest, ::testing::ValuesIn(QuadMeshes())
 // surface. (Boundary vertices slide within the plane: the crease rule makes the boundary
 // curve's two legs at each of them collinear.)
 TEST(VemoSubdivObjMain, FlatGridStaysFlat) {
-  DriverRun run(FlatGrid(4, 4));
+  DriverRun run(shapes::QuadGrid(4, 4));
   VemoTopoN_Object limitA;
   VemoSubdivObjInfo1_Object info;
   VemoSubdivObjMainTestAccess::MakeSubdiv(run.gen.Object(), limitA, info);
@@ -240,31 +238,31 @@ TEST(VemoSubdivObjMain, FlatGridStaysFlat) {
 // Quad meshes with coincident vertices and collapsed quads give finite numbers everywhere.
 std::vector<NamedMesh> DegenerateMeshes() {
   std::vector<NamedMesh> list;
-  Mesh pair = FlatGrid(3, 3);
-  pair.pos[5] = pair.pos[6];
+  Shape pair = shapes::QuadGrid(3, 3);
+  pair.Pos[5] = pair.Pos[6];
   list.push_back({"TwoCoincidentVertices", pair});
-  Mesh point = FlatGrid(3, 3);
-  point.pos[6] = point.pos[9] = point.pos[10] = point.pos[5];
+  Shape point = shapes::QuadGrid(3, 3);
+  point.Pos[6] = point.Pos[9] = point.Pos[10] = point.Pos[5];
   list.push_back({"QuadCollapsedToAPoint", point});
-  Mesh line = FlatGrid(3, 3);
-  line.pos[9] = line.pos[5];
-  line.pos[10] = line.pos[6];
+  Shape line = shapes::QuadGrid(3, 3);
+  line.Pos[9] = line.Pos[5];
+  line.Pos[10] = line.Pos[6];
   list.push_back({"QuadCollapsedToASegment", line});
-  Mesh bow = FlatGrid(3, 3);
-  bow.pos[10] = bow.pos[5];
+  Shape bow = shapes::QuadGrid(3, 3);
+  bow.Pos[10] = bow.Pos[5];
   list.push_back({"OppositeCornersCoincide", bow});
-  Mesh cube = Cube(1.0);
-  cube.pos[1] = cube.pos[0];
+  Shape cube = shapes::BitCube(0.0, 1.0);
+  cube.Pos[1] = cube.Pos[0];
   list.push_back({"CubeWithAnEdgeCollapsed", cube});
-  Mesh all = Cube(1.0);
-  for (VemoVec3& p : all.pos) p = VemoVec3(0.5, -2.0, 3.0);
+  Shape all = shapes::BitCube(0.0, 1.0);
+  for (VemoVec3& p : all.Pos) p = VemoVec3(0.5, -2.0, 3.0);
   list.push_back({"CubeAtOnePoint", all});
-  Mesh flatCube = Cube(1.0);
-  for (VemoVec3& p : flatCube.pos) p.Z() = 0.0;
+  Shape flatCube = shapes::BitCube(0.0, 1.0);
+  for (VemoVec3& p : flatCube.Pos) p.Z() = 0.0;
   list.push_back({"CubePressedFlat", flatCube});
-  list.push_back({"SingleQuad", FlatGrid(1, 1)});
-  list.push_back({"Strip", FlatGrid(5, 1)});
-  Mesh tiny = FlatGrid(2, 2, 1e-7);
+  list.push_back({"SingleQuad", shapes::QuadGrid(1, 1)});
+  list.push_back({"Strip", shapes::QuadGrid(5, 1)});
+  Shape tiny = shapes::Scaled(shapes::QuadGrid(2, 2), 1e-7);
   list.push_back({"BelowTheNearZeroLength", tiny});
   return list;
 }
@@ -287,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(Meshes, MainDegenerateTest, ::testing::ValuesIn(Degener
 // shared edge in one direction) gets a crease there, as a sheet folded almost flat does.
 TEST(VemoSubdivObjMain, SheetFoldedOntoItselfGetsACrease) {
   for (double gap : {0.0, 0.01}) {
-    Mesh m = FlatGrid(2, 1);
-    m.pos[2] = m.pos[0] + VemoVec3(0.0, 0.0, gap);
-    m.pos[5] = m.pos[3] + VemoVec3(0.0, 0.0, gap);
+    Shape m = shapes::QuadGrid(2, 1);
+    m.Pos[2] = m.Pos[0] + VemoVec3(0.0, 0.0, gap);
+    m.Pos[5] = m.Pos[3] + VemoVec3(0.0, 0.0, gap);
     DriverRun run(m);
     const unsigned long fold = FindEdge(run.b, 1, 4);
     ASSERT_NE(fold, gVemoNoElement);
@@ -301,9 +299,9 @@ TEST(VemoSubdivObjMain, SheetFoldedOntoItselfGetsACrease) {
 // A quad beside a face with other than four corners becomes a pair surface split towards it;
 // on a flat mesh its whole row of inner data is finite and lies in the mesh's plane.
 TEST(VemoSubdivObjMain, MeshWithAPairSurfaceGetsAFullNetwork) {
-  Mesh m = FlatGrid(2, 1);
-  m.pos.push_back(VemoVec3(1.0, 2.0, 0.0));
-  m.faces.push_back({4, 5, 6});  // a triangle on the top side of the second quad
+  Shape m = shapes::QuadGrid(2, 1);
+  m.Pos.push_back(VemoVec3(1.0, 2.0, 0.0));
+  m.Face.push_back({4, 5, 6});  // a triangle on the top side of the second quad
   DriverRun run(m);
   ASSERT_EQ(run.net.Topo, &run.b);
   ASSERT_EQ(run.b.Surface.NumSurface(), 3u);
@@ -319,7 +317,7 @@ TEST(VemoSubdivObjMain, MeshWithAPairSurfaceGetsAFullNetwork) {
 
 // A source without faces gives an empty network on B.
 TEST(VemoSubdivObjMain, EmptySourceGivesAnEmptyNetwork) {
-  DriverRun run(Mesh{});
+  DriverRun run(Shape{});
   EXPECT_EQ(run.net.Topo, &run.b);
   EXPECT_EQ(run.net.Geom.Edge.NumEdge(), 0u);
   EXPECT_EQ(run.net.Geom.Surface.NumSurface(), 0u);
@@ -327,9 +325,9 @@ TEST(VemoSubdivObjMain, EmptySourceGivesAnEmptyNetwork) {
 
 // Outputs of an earlier run are replaced, not appended to.
 TEST(VemoSubdivObjMain, OutputsAreResetFirst) {
-  DriverRun run(Cube(1.0));
+  DriverRun run(shapes::BitCube(0.0, 1.0));
   VemoElmObjSrcGen_Object_IF grid;
-  ToSource(FlatGrid(1, 1), grid);
+  ToSource(shapes::QuadGrid(1, 1), grid);
   VemoSubdivObjMain().Exec(grid.Object(), run.a, run.b, run.net);
   EXPECT_EQ(run.net.Topo, &run.b);
   EXPECT_EQ(run.b.Surface.NumSurface(), 1u);

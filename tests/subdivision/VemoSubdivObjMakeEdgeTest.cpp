@@ -46,13 +46,12 @@ using namespace vemo_patch_test;
 using Access = VemoSubdivObjMakeEdgeTestAccess;
 using Outer = VemoElmObjInfo_EdgeOuter;
 
-const double kPi = 3.14159265358979323846;
 double Rad(double deg) { return deg * kPi / 180.0; }
 
 // The limit data of a mesh (topology A and the limit-point record), a network sized from A and
 // an edge stage bound to them.
 struct Rig {
-  explicit Rig(const Mesh& m) {
+  explicit Rig(const Shape& m) {
     ToSource(m, gen);
     VemoSubdivObjMainTestAccess::MakeSubdiv(gen.Object(), a, info);
     net.Reset(&a);
@@ -94,7 +93,7 @@ const VemoVec3 kZ(0.0, 0.0, 1.0);
 // Whole stage on a flat grid.
 
 TEST(VemoSubdivObjMakeEdge, FlatGridKeepsEveryLegInThePlaneAndEveryFlag) {
-  Rig rig(FlatGrid(4, 4));
+  Rig rig(shapes::QuadGrid(4, 4));
   const VemoTopoN_Object before(rig.a);
   rig.stage.Exec(rig.info, rig.t, rig.net);
 
@@ -142,7 +141,7 @@ class MakeEdgeClamp : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(MakeEdgeClamp, TurnsAFarLegToCosineQuarterAndMarksItsEdge) {
   const ClampCase& tc = GetParam();
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   const unsigned long v = 4;  // the centre vertex
   const VemoVec3 c = rig.Chord(v, 0);
@@ -183,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, MakeEdgeClamp,
 // A leg opposite its chord has no part across it: it becomes a quarter of its length along
 // the chord. A leg of length 0 stays.
 TEST(VemoSubdivObjMakeEdge, ClampOfOppositeAndZeroLegs) {
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   const unsigned long v = 4;
   const VemoVec3& p = rig.a.Vertex[v].Pos;
@@ -200,7 +199,7 @@ TEST(VemoSubdivObjMakeEdge, ClampOfOppositeAndZeroLegs) {
 // The last clamp measures legs and chords from the positions of T (those before the vertex
 // moves) and changes no flag.
 TEST(VemoSubdivObjMakeEdge, LastClampReadsTheRebuiltTopologyAndKeepsFlags) {
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   Access::PostUnsmoothProc(rig.stage);
   ASSERT_EQ(rig.info.Topo, &rig.t);
@@ -222,7 +221,7 @@ TEST(VemoSubdivObjMakeEdge, LastClampReadsTheRebuiltTopologyAndKeepsFlags) {
 // Fold tests.
 
 TEST(VemoSubdivObjMakeEdge, NormalOfAFlatFanIsTheGridNormal) {
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   const VemoVec3 n = Access::MakeNormal0(rig.stage, 4);
   EXPECT_NEAR(std::fabs(n.Z()), 1.0, 1e-12);
@@ -236,7 +235,7 @@ struct Fold0Case {
 class MakeEdgeCheckCrease0 : public ::testing::TestWithParam<Fold0Case> {};
 
 TEST_P(MakeEdgeCheckCrease0, PassesWhileEveryLegStaysWithinPointThreeOfThePlane) {
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   const unsigned long v = 4;
   const double l = rig.Leg(v, 2).Length();
@@ -264,7 +263,7 @@ class MakeEdgeCheckCrease2 : public ::testing::TestWithParam<Fold2Case> {};
 // A crease passes when its legs open to more than about 145 degrees; two legs in one direction
 // count as one and pass too.
 TEST_P(MakeEdgeCheckCrease2, PassesOnlyWideOpenCreases) {
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   const unsigned long v = 1;  // middle of the bottom boundary
   const VemoTopoN_VertexOne& vx = rig.a.Vertex[v];
@@ -291,7 +290,7 @@ class MakeEdgeSetUnsmooth : public ::testing::TestWithParam<MarkCase> {};
 // A V fold along x through the centre of a grid bends the fan by twice the raise at the two
 // legs along x; bends with sine 0.3 or more mark those edges, never the others.
 TEST_P(MakeEdgeSetUnsmooth, MarksTheEdgesBetweenStronglyBentFaces) {
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   const unsigned long v = 4;
   const double a = Rad(GetParam().raiseDeg);
@@ -321,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Raise, MakeEdgeSetUnsmooth,
 // normal by |min| max / (|min| + |max|) and every leg is turned into the plane across the
 // normal, its length (from the moved vertex) kept.
 TEST(VemoSubdivObjMakeEdge, SmoothVertexMovesAlongItsNormalAndFlattensItsLegs) {
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   Access::PostUnsmoothProc(rig.stage);
   const unsigned long v = 4;
@@ -353,7 +352,7 @@ TEST(VemoSubdivObjMakeEdge, SmoothVertexMovesAlongItsNormalAndFlattensItsLegs) {
 // A crease vertex moves along the bisector of its crease legs and makes them opposite, their
 // lengths kept; the one leg of its sector already lies in the sector's plane and stays.
 TEST(VemoSubdivObjMakeEdge, CreaseVertexStraightensItsCrease) {
-  Rig rig(FlatGrid(2, 2));
+  Rig rig(shapes::QuadGrid(2, 2));
   Access::ExecMain(rig.stage);
   Access::PostUnsmoothProc(rig.stage);
   const unsigned long v = 1;
@@ -396,29 +395,12 @@ TEST(VemoSubdivObjMakeEdge, CreaseVertexStraightensItsCrease) {
   EXPECT_LT(Dist(rig.Ctl(v, inner), ctlInner), 1e-12);
 }
 
-// Six flat quads around a centre vertex (valence 6): edge neighbours at 60k degrees, the far
-// corners between them.
-Mesh Fan6() {
-  Mesh m;
-  m.pos.push_back(VemoVec3(0.0, 0.0, 0.0));
-  for (unsigned long k = 0; k < 6; ++k) {
-    const double a = Rad(60.0 * double(k));
-    const double b = Rad(60.0 * double(k) + 30.0);
-    m.pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0.0));
-    m.pos.push_back(VemoVec3(1.6 * std::cos(b), 1.6 * std::sin(b), 0.0));
-  }
-  for (unsigned long k = 0; k < 6; ++k) {
-    m.faces.push_back({0, 1 + 2 * k, 2 + 2 * k, 1 + 2 * ((k + 1) % 6)});
-  }
-  return m;
-}
-
 // With creases towards the neighbours at 0, 60 and 120 degrees the centre is a corner: it does
 // not move, its crease legs stay, and the three legs of its wide sector are turned into the
 // plane across the sector's mean face normal, their lengths kept.
 TEST(VemoSubdivObjMakeEdge, CornerDoesNotMoveAndTurnsLegsPerSector) {
-  Mesh m = Fan6();
-  m.creases = {{0, 1}, {0, 3}, {0, 5}};
+  Shape m = shapes::FlatQuadFan(6);  // edge neighbours at 60 k degrees
+  m.Crease = {{0, 1}, {0, 3}, {0, 5}};
   Rig rig(m);
   Access::ExecMain(rig.stage);
   Access::PostUnsmoothProc(rig.stage);
@@ -469,28 +451,9 @@ TEST(VemoSubdivObjMakeEdge, CornerDoesNotMoveAndTurnsLegsPerSector) {
 // ---------------------------------------------------------------------------------------------
 // Split of extended edges.
 
-// A pentagon among quads: its edges and the split sides of its neighbours are extended.
-Mesh PentagonMesh() {
-  Mesh m;
-  for (unsigned long k = 0; k < 5; ++k) {
-    const double a = 2.0 * kPi * double(k) / 5.0;
-    m.pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0.0));
-  }
-  for (unsigned long k = 0; k < 5; ++k) {
-    const double a = 2.0 * kPi * double(k) / 5.0;
-    m.pos.push_back(VemoVec3(2.0 * std::cos(a), 2.0 * std::sin(a), 0.3));
-  }
-  m.faces.push_back({0, 1, 2, 3, 4});
-  for (unsigned long k = 0; k < 5; ++k) {
-    const unsigned long k1 = (k + 1) % 5;
-    m.faces.push_back({k1, k, 5 + k, 5 + k1});
-  }
-  return m;
-}
-
 TEST(VemoSubdivObjMakeEdge, ExtendedEdgesSplitIntoTwoHalvesOfTheirCubic) {
   VemoElmObjSrcGen_Object_IF gen;
-  ToSource(PentagonMesh(), gen);
+  ToSource(shapes::Flower(), gen);  // its edges and its neighbours' split sides are extended
   VemoSubdivObjInfo0_Object cage;
   VemoSubdivObjFirst().PreProc(gen.Object(), cage);
   VemoTopoN_Object& a = cage.Topo;
@@ -546,17 +509,12 @@ TEST(VemoSubdivObjMakeEdge, ExtendedEdgesSplitIntoTwoHalvesOfTheirCubic) {
 
 const double kScales[] = {1e-4, 1e-2, 1.0, 1e2, 1e4};
 
-Mesh ReversedFaces(Mesh m) {
-  for (auto& f : m.faces) std::reverse(f.begin(), f.end());
-  return m;
-}
-
 // The fold marks of SetUnsmooth depend on the bend alone, not on the length of the legs.
 TEST(VemoSubdivObjMakeEdge, FoldMarksAreTheSameAtEveryScale) {
   for (double scale : kScales) {
     for (const MarkCase& mark :
          {MarkCase{5.0, false}, MarkCase{8.0, false}, MarkCase{10.0, true}, MarkCase{45.0, true}}) {
-      Rig rig(FlatGrid(2, 2, scale));
+      Rig rig(shapes::Scaled(shapes::QuadGrid(2, 2), scale));
       Access::ExecMain(rig.stage);
       const unsigned long v = 4;
       const double a = Rad(mark.raiseDeg);
@@ -582,8 +540,8 @@ TEST(VemoSubdivObjMakeEdge, FoldMarksAreTheSameAtEveryScale) {
 // along their chords, after the correction.
 VemoVec3 MovedCentre(bool isReversed, double scale, const double* rise, VemoVec3& start,
                      VemoVec3& normal) {
-  const Mesh grid = FlatGrid(2, 2, scale);
-  Rig rig(isReversed ? ReversedFaces(grid) : grid);
+  const Shape grid = shapes::Scaled(shapes::QuadGrid(2, 2), scale);
+  Rig rig(isReversed ? shapes::Reversed(grid) : grid);
   Access::ExecMain(rig.stage);
   Access::PostUnsmoothProc(rig.stage);
   const unsigned long v = 4;

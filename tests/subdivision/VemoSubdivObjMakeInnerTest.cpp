@@ -65,7 +65,6 @@ using Access = VemoSubdivObjMakeInnerTestAccess;
 using Inner = VemoElmObjInfo_SurfaceInner;
 using Outer = VemoElmObjInfo_EdgeOuter;
 
-const double kPi = 3.14159265358979323846;
 double Rad(double deg) { return deg * kPi / 180.0; }
 const VemoVec3 kZ(0.0, 0.0, 1.0);
 
@@ -293,8 +292,8 @@ struct PassRig {
   // Two quads side by side (one edge shared, so one face sees it reversed) with arbitrary,
   // non-planar corner positions; every edge straight, every grid bilinear.
   PassRig() {
-    Mesh m = FlatGrid(2, 1);
-    m.pos = {VemoVec3(0, 0, 0),        VemoVec3(1.2, -0.1, 0.3), VemoVec3(2.1, 0.2, -0.2),
+    Shape m = shapes::QuadGrid(2, 1);
+    m.Pos = {VemoVec3(0, 0, 0),        VemoVec3(1.2, -0.1, 0.3), VemoVec3(2.1, 0.2, -0.2),
              VemoVec3(-0.2, 1.1, 0.1), VemoVec3(0.9, 1.4, 0.5),  VemoVec3(2.3, 1.0, 0.0)};
     ToSource(m, gen);
     VemoSubdivObjFirst().PreProc(gen.Object(), cage);
@@ -455,7 +454,7 @@ TEST(VemoSubdivObjMakeInner, SidesOnExtendedEdgesTakeEveryOtherSample) {
 // A network over the cage topology of a mesh with straight edges (outer points at thirds, or
 // the halves' points at sixths for an extended edge) and unset inner slots.
 struct EdgeRig {
-  explicit EdgeRig(const Mesh& m) {
+  explicit EdgeRig(const Shape& m) {
     ToSource(m, gen);
     VemoSubdivObjFirst().PreProc(gen.Object(), cage);
     VemoTopoN_Object& topo = cage.Topo;
@@ -547,7 +546,7 @@ void SetStdPlanes(EdgeRig& rig, unsigned long e, const double* tilt, double lenA
 }
 
 TEST(VemoSubdivObjMakeInner, FlatEdgePassesAndKeepsItsVectors) {
-  EdgeRig rig(FlatGrid(2, 1));
+  EdgeRig rig(shapes::QuadGrid(2, 1));
   const std::vector<unsigned long> smooth = SmoothEdges(rig.Topo());
   ASSERT_EQ(smooth.size(), 1u);
   const double flat[2] = {0.0, 0.0};
@@ -574,7 +573,7 @@ class MakeInnerFoldTest : public ::testing::TestWithParam<FoldCase> {};
 // the edge becomes a crease. Vectors that give no surface normal (zero, or along the edge)
 // leave the decision to the other side, or pass when neither side has one.
 TEST_P(MakeInnerFoldTest, FoldedSurfacesMakeACrease) {
-  EdgeRig rig(FlatGrid(2, 1));
+  EdgeRig rig(shapes::QuadGrid(2, 1));
   const unsigned long e = SmoothEdges(rig.Topo())[0];
   const double flat[2] = {0.0, 0.0};
   SetStdPlanes(rig, e, flat, 0.5, 0.5);
@@ -613,7 +612,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Station Start of side 0 meets station End of side 1: vectors tilted together per station
 // form one plane and pass however far they tilt; crossing the pairing would fail.
 TEST(VemoSubdivObjMakeInner, StandardCheckPairsMirroredStations) {
-  EdgeRig rig(FlatGrid(2, 1));
+  EdgeRig rig(shapes::QuadGrid(2, 1));
   const unsigned long e = SmoothEdges(rig.Topo())[0];
   const double tilt[2] = {50.0, -35.0};
   SetStdPlanes(rig, e, tilt, 1.0, 1.0);
@@ -628,7 +627,7 @@ class MakeInnerScaleTest : public ::testing::TestWithParam<double> {};
 // the length, is checked and corrected. The bound is relative: the same at every scale.
 TEST_P(MakeInnerScaleTest, BoundIsRelativeToTheVectorsAndTheEdge) {
   const double k = GetParam();
-  EdgeRig rig(FlatGrid(3, 1, k));
+  EdgeRig rig(shapes::Scaled(shapes::QuadGrid(3, 1), k));
   const std::vector<unsigned long> smooth = SmoothEdges(rig.Topo());
   ASSERT_EQ(smooth.size(), 2u);
   const double flat[2] = {0.0, 0.0};
@@ -683,16 +682,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, MakeInnerScaleTest, ::testing::Values(1e-4, 0.1
 // check; the pair's far split side is extended too but, with no n-gon across it, takes the
 // two-station check on the pair's overlay slots.
 
-Mesh TrianglePairRow() {
-  Mesh m;
-  m.pos = {VemoVec3(0, 0, 0), VemoVec3(0, 1, 0), VemoVec3(-1, 0.5, 0), VemoVec3(1, 0, 0),
-           VemoVec3(1, 1, 0), VemoVec3(2, 0, 0), VemoVec3(2, 1, 0)};
-  m.faces = {{0, 1, 2}, {0, 3, 4, 1}, {3, 5, 6, 4}};
-  return m;
-}
-
 struct ExtRig : EdgeRig {
-  ExtRig() : EdgeRig(TrianglePairRow()) {
+  ExtRig() : EdgeRig(shapes::TrianglePairRow()) {
     ext = FindEdge(Topo(), 0, 1);
     far = FindEdge(Topo(), 3, 4);
   }
@@ -854,8 +845,8 @@ TEST(VemoSubdivObjMakeInner, UnsplitPairSideTakesTheStandardCheckOnOverlaySlots)
 
 // Crease and open edges are never read or written.
 TEST(VemoSubdivObjMakeInner, CreasesAreLeftAlone) {
-  Mesh m = FlatGrid(2, 1);
-  m.creases = {{1, 4}};
+  Shape m = shapes::QuadGrid(2, 1);
+  m.Crease = {{1, 4}};
   EdgeRig rig(m);
   ASSERT_TRUE(SmoothEdges(rig.Topo()).empty());
   for (unsigned long s = 0; s < 2; ++s) {

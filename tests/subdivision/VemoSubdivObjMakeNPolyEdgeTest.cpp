@@ -25,6 +25,7 @@
 #include "tests/shapes/VemoTestShapes.h"
 #include "tests/subdivision/NGonTestRun.h"
 #include "tests/subdivision/VemoSubdivObjPatchTestMesh.h"
+#include "tests/support/VemoTestCompare.h"
 
 struct VemoSubdivObjMakeNPolyEdgeTestAccess {
   static void Bind(VemoSubdivObjMakeNPolyEdge& st, VemoSubdivObjInfo1_Object* info,
@@ -53,7 +54,7 @@ using ngontest::Outer;
 using ngontest::StagedRun;
 using vemo_patch_test::IsFinite;
 
-const double kPi = 3.14159265358979323846;
+using vemotest::kPi;
 
 double Dot(const VemoVec3& a, const VemoVec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 VemoVec3 Cross(const VemoVec3& a, const VemoVec3& b) {
@@ -288,8 +289,9 @@ const SideGeom& NearestSide(const std::vector<SideGeom>& list, const VemoVec3& p
   return *best;
 }
 
-void ExpectNear(const VemoVec3& a, const VemoVec3& b, double tol, const std::string& what) {
-  EXPECT_LT((a - b).Length(), tol) << what;
+// Within distance tol (not per component), the failure labelled with what.
+void ExpectWithin(const VemoVec3& a, const VemoVec3& b, double tol, const std::string& what) {
+  EXPECT_LT(vemotest::Dist(a, b), tol) << what;
 }
 
 // Corner lists rotated by one: every side keeps its geometry, every vector its value.
@@ -303,15 +305,15 @@ TEST(VemoSubdivObjMakeNPolyEdge, ShiftedCornerNumberingGivesTheSameGeometry) {
     ASSERT_EQ(ref.net.Topo, &ref.b);
     ASSERT_EQ(shifted.net.Topo, &shifted.b);
     for (unsigned long s = 0; s < ref.Topo().Surface.NumSurface(); ++s) {
-      ExpectNear(ref.Origin(s), shifted.Origin(s), 1e-9, base.Name + " origin");
+      ExpectWithin(ref.Origin(s), shifted.Origin(s), 1e-9, base.Name + " origin");
       const std::vector<SideGeom> a = NGonGeom(ref, s), b = NGonGeom(shifted, s);
       for (const SideGeom& ga : a) {
         const SideGeom& gb = NearestSide(b, ga.centre);
-        ExpectNear(ga.centre, gb.centre, 1e-9, base.Name + " centre");
-        ExpectNear(ga.rimCenter, gb.rimCenter, 1e-9, base.Name + " rim centre");
-        ExpectNear(ga.radMidIn, gb.radMidIn, 1e-9, base.Name + " radial control");
+        ExpectWithin(ga.centre, gb.centre, 1e-9, base.Name + " centre");
+        ExpectWithin(ga.rimCenter, gb.rimCenter, 1e-9, base.Name + " rim centre");
+        ExpectWithin(ga.radMidIn, gb.radMidIn, 1e-9, base.Name + " radial control");
         for (unsigned char i = 0; i < 8; ++i) {
-          ExpectNear(ga.vec[i], gb.vec[i], 1e-9, base.Name + " vector " + std::to_string(i));
+          ExpectWithin(ga.vec[i], gb.vec[i], 1e-9, base.Name + " vector " + std::to_string(i));
         }
       }
     }
@@ -334,19 +336,19 @@ TEST(VemoSubdivObjMakeNPolyEdge, MirroredCageGivesTheMirroredNetwork) {
       return p;
     };
     for (unsigned long v = 0; v < ref.Topo().Vertex.NumVertex(); ++v) {
-      ExpectNear(flip(ref.Topo().Vertex[v].Pos), mirrored.Topo().Vertex[v].Pos, 1e-9,
-                 base.Name + " vertex");
+      ExpectWithin(flip(ref.Topo().Vertex[v].Pos), mirrored.Topo().Vertex[v].Pos, 1e-9,
+                   base.Name + " vertex");
     }
     for (unsigned long s = 0; s < ref.Topo().Surface.NumSurface(); ++s) {
-      ExpectNear(flip(ref.Origin(s)), mirrored.Origin(s), 1e-9, base.Name + " origin");
+      ExpectWithin(flip(ref.Origin(s)), mirrored.Origin(s), 1e-9, base.Name + " origin");
       const std::vector<SideGeom> a = NGonGeom(ref, s), b = NGonGeom(mirrored, s);
       for (const SideGeom& ga : a) {
         const SideGeom& gb = NearestSide(b, flip(ga.centre));
-        ExpectNear(flip(ga.centre), gb.centre, 1e-9, base.Name + " centre");
-        ExpectNear(flip(ga.rimCenter), gb.rimCenter, 1e-9, base.Name + " rim centre");
-        ExpectNear(flip(ga.radMidIn), gb.radMidIn, 1e-9, base.Name + " radial control");
+        ExpectWithin(flip(ga.centre), gb.centre, 1e-9, base.Name + " centre");
+        ExpectWithin(flip(ga.rimCenter), gb.rimCenter, 1e-9, base.Name + " rim centre");
+        ExpectWithin(flip(ga.radMidIn), gb.radMidIn, 1e-9, base.Name + " radial control");
         for (unsigned char i = 0; i < 4; ++i) {
-          ExpectNear(flip(ga.vec[i]), gb.vec[swap[i]], 1e-9, base.Name + " rim vector");
+          ExpectWithin(flip(ga.vec[i]), gb.vec[swap[i]], 1e-9, base.Name + " rim vector");
         }
       }
     }
@@ -371,8 +373,8 @@ TEST(VemoSubdivObjMakeNPolyEdge, ReversedCageGivesTheSameNGonNetwork) {
       const unsigned short n = ref.a.Surface[s].NumSurfaceVertex;
       const VemoVec3* ra = ref.net.Geom.Surface[s].Inner;
       const VemoVec3* rb = reversed.net.Geom.Surface[s].Inner;
-      ExpectNear(ra[Inner::NPoly_Origin_Pos(n)], rb[Inner::NPoly_Origin_Pos(n)], 1e-9,
-                 base.Name + " origin");
+      ExpectWithin(ra[Inner::NPoly_Origin_Pos(n)], rb[Inner::NPoly_Origin_Pos(n)], 1e-9,
+                   base.Name + " origin");
       for (unsigned short c = 0; c < n; ++c) {
         // The same side of the first face, by its corners.
         const VemoTopoN_SurfaceUnit* ua = ref.a.Surface[s].Unit;
@@ -383,13 +385,14 @@ TEST(VemoSubdivObjMakeNPolyEdge, ReversedCageGivesTheSameNGonNetwork) {
           ++d;
         }
         ASSERT_LT(d, n);
-        ExpectNear(ra[Inner::NPoly_RimCenter_Pos(d, n)], rb[Inner::NPoly_RimCenter_Pos(c, n)], 1e-9,
-                   base.Name + " rim centre");
-        ExpectNear(ra[Inner::NPoly_RadMidIn_Pos(d, n)], rb[Inner::NPoly_RadMidIn_Pos(c, n)], 1e-9,
-                   base.Name + " radial control");
+        ExpectWithin(ra[Inner::NPoly_RimCenter_Pos(d, n)], rb[Inner::NPoly_RimCenter_Pos(c, n)],
+                     1e-9, base.Name + " rim centre");
+        ExpectWithin(ra[Inner::NPoly_RadMidIn_Pos(d, n)], rb[Inner::NPoly_RadMidIn_Pos(c, n)], 1e-9,
+                     base.Name + " radial control");
         const std::array<unsigned char, 8> ka = VecSlots(d, n), kb = VecSlots(c, n);
         for (unsigned char i = 0; i < 8; ++i) {
-          ExpectNear(ra[ka[i]], rb[kb[swap[i]]], 1e-9, base.Name + " vector " + std::to_string(i));
+          ExpectWithin(ra[ka[i]], rb[kb[swap[i]]], 1e-9,
+                       base.Name + " vector " + std::to_string(i));
         }
       }
     }
@@ -490,7 +493,7 @@ TEST_P(NGonLiftTest, OriginMovesByTheSignedLargestHeight) {
   Access::Correct(stage);
   const double lift = std::fabs(min) * max / (std::fabs(min) + std::fabs(max));
   const VemoVec3& o = inner[Inner::NPoly_Origin_Pos(n)];
-  ExpectNear(o, Mul(normal, lift), 1e-12, "origin");
+  ExpectWithin(o, Mul(normal, lift), 1e-12, "origin");
   EXPECT_EQ(o[2] > 0.0, max > 0.0);
   for (unsigned short c = 0; c < n; ++c) {
     EXPECT_NEAR(Dot(inner[Inner::NPoly_RadMidIn_Pos(c, n)] - o, normal), 0.0, 1e-12);

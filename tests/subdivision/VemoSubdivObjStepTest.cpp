@@ -20,14 +20,14 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
 
-Mesh OpenGrid() { return Grid(3, 2, 0.4); }
-Mesh Pentagon() { return Flower(); }
+Mesh OpenGrid() { return shapes::QuadGrid(3, 2, shapes::Waves(0.4)); }
+Mesh Pentagon() { return shapes::Flower(); }
 
-const Case kCases[] = {{"LoneQuad", LoneQuad},
-                       {"Cube", Cube},
-                       {"CreasedCube", CreasedCube},
-                       {"Dart", Dart},
-                       {"ThreeCreaseCorner", ThreeCreaseCorner},
+const Case kCases[] = {{"LoneQuad", shapes::LoneQuad},
+                       {"Cube", shapes::QuadCube},
+                       {"CreasedCube", shapes::CreasedQuadCube},
+                       {"Dart", shapes::DartQuadCube},
+                       {"ThreeCreaseCorner", shapes::CornerQuadCube},
                        {"OpenGrid", OpenGrid},
                        {"PentagonAmongQuads", Pentagon}};
 
@@ -207,7 +207,7 @@ TEST(StepCounts, LoneQuadAndCubeAfterOneStep) {
   struct Row {
     Mesh (*Make)();
     Counts One;
-  } rows[] = {{LoneQuad, {9, 12, 4}}, {Cube, {26, 48, 24}}};
+  } rows[] = {{shapes::LoneQuad, {9, 12, 4}}, {shapes::QuadCube, {26, 48, 24}}};
   for (const Row& row : rows) {
     VemoElmObjSrcGen_Object src;
     Build(row.Make(), src);
@@ -224,7 +224,7 @@ TEST(StepCounts, LoneQuadAndCubeAfterOneStep) {
 // The corner of a lone quad has two crease connections (its two open edges) and takes the
 // crease rule, not the corner rule; face point and edge points are the centre and midpoints.
 TEST(StepRules, LoneQuadCornersFollowTheCreaseRule) {
-  const Mesh m = LoneQuad();
+  const Mesh m = shapes::LoneQuad();
   VemoElmObjSrcGen_Object src;
   Build(m, src);
   VemoSubdivObjInfo0_Object cage, one;
@@ -245,7 +245,7 @@ TEST(StepRules, LoneQuadCornersFollowTheCreaseRule) {
 
 // Three creases at a vertex keep it in place at every level.
 TEST(StepRules, ThreeCreaseCornerStaysAtEveryLevel) {
-  const Mesh m = ThreeCreaseCorner();
+  const Mesh m = shapes::CornerQuadCube();
   VemoElmObjSrcGen_Object src;
   Build(m, src);
   VemoSubdivObjInfo0_Object level[4];
@@ -263,8 +263,8 @@ TEST(StepRules, ThreeCreaseCornerStaysAtEveryLevel) {
 // crease stay creases.
 TEST(StepRules, DartIsSmoothedLikeAVertexWithoutCreases) {
   VemoElmObjSrcGen_Object dartSrc, plainSrc;
-  Build(Dart(), dartSrc);
-  Build(Cube(), plainSrc);
+  Build(shapes::DartQuadCube(), dartSrc);
+  Build(shapes::QuadCube(), plainSrc);
   VemoSubdivObjInfo0_Object dartCage, dartOne, plainCage, plainOne;
   VemoSubdivObjFirst().PreProc(dartSrc, dartCage);
   VemoSubdivObjFirst().PreProc(plainSrc, plainCage);
@@ -289,7 +289,7 @@ TEST(StepRules, DartIsSmoothedLikeAVertexWithoutCreases) {
 // limit mask keep their weights exact.
 TEST(StepRules, HighValenceVertexKeepsExactWeights) {
   const unsigned long n = 50000;
-  const Mesh star = Star(n);
+  const Mesh star = shapes::QuadStar(n);
   VemoElmObjSrcGen_Object src;
   Build(star, src);
   VemoSubdivObjInfo0_Object cage, one;

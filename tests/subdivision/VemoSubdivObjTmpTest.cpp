@@ -36,7 +36,7 @@ Mesh MeshOf(const VemoTopoN_Object& t) {
   }
   for (unsigned long e = 0; e < t.Edge.NumEdge(); ++e) {
     if (!t.Edge[e].IsSmooth)
-      m.Crease.push_back(Key(t.Edge[e].Side[0].VertexNo, t.Edge[e].Side[1].VertexNo));
+      m.Crease.push_back({t.Edge[e].Side[0].VertexNo, t.Edge[e].Side[1].VertexNo});
   }
   return m;
 }
@@ -61,7 +61,7 @@ std::vector<Block> BlocksOf(const VemoSubdivObjInfo0_Object& cage) {
 }
 
 TEST(TmpMesh, NoNonStandardFaceGivesAnEmptyMesh) {
-  Subdivided run(Cube());
+  Subdivided run(shapes::QuadCube());
   EXPECT_EQ(run.Tmp.Obj[0].Topo.Vertex.NumVertex(), 0u);
   EXPECT_EQ(run.Tmp.Obj[0].Topo.Edge.NumEdge(), 0u);
   EXPECT_EQ(run.Tmp.Obj[0].Topo.Surface.NumSurface(), 0u);
@@ -77,14 +77,14 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
 
-Mesh PentagonAmongQuads() { return Flower({2}); }
-Mesh LonePentagon() { return LoneNGon(5, 0.2); }
-Mesh LoneTriangle() { return LoneNGon(3, 0.1); }
-Mesh UVPair() { return QuadBeside({0, 1}); }
+Mesh PentagonAmongQuads() { return shapes::Flower({2}); }
+Mesh LonePentagon() { return shapes::ZigzagNGon(5, 0.2); }
+Mesh LoneTriangle() { return shapes::ZigzagNGon(3, 0.1); }
+Mesh UVPair() { return shapes::QuadBeside({0, 1}); }
 Mesh GridWithNGon() {
   // A 3 x 2 grid whose middle bottom quad is replaced by a pentagon through a new vertex on
   // the open boundary.
-  Mesh m = Grid(3, 2, 0.3);
+  Mesh m = shapes::QuadGrid(3, 2, shapes::Waves(0.3));
   m.Pos.push_back(VemoVec3(1.5, -0.4, 0.0));
   m.Face[1] = {1, 12, 2, 6, 5};
   return m;
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, TmpMeshTest, ::testing::ValuesIn(kCases),
 
 // Exec1 on its own copies the temporary mesh into the pair and subdivides it.
 TEST(TmpMesh, Exec1CopiesTheMeshAndSubdividesIt) {
-  Subdivided run(LoneNGon(5));
+  Subdivided run(shapes::SingleNGon(5));
   VemoSubdivObjInfo0_ObjectTwo pair;
   VemoSubdivObjFirst().Exec1(run.Tmp.Obj[0], pair);
   ASSERT_EQ(pair.Obj[0].Topo.Vertex.NumVertex(), run.Tmp.Obj[0].Topo.Vertex.NumVertex());

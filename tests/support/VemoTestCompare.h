@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoVec3.h"
@@ -58,6 +59,17 @@ inline void ExpectAxis(const VemoAxis2& got, const VemoAxis2& want) {
 // Every component within tol of the wanted vector's.
 inline void ExpectNear(const VemoVec3& got, const VemoVec3& want, double tol) {
   ExpectVec(got, want.X(), want.Y(), want.Z(), tol);
+}
+// The same, every failure labelled with what (e.g. "vertex") and, if given, an index.
+inline void ExpectNear(const VemoVec3& got, const VemoVec3& want, double tol,
+                       const std::string& what) {
+  EXPECT_NEAR(got.X(), want.X(), tol) << what;
+  EXPECT_NEAR(got.Y(), want.Y(), tol) << what;
+  EXPECT_NEAR(got.Z(), want.Z(), tol) << what;
+}
+inline void ExpectNear(const VemoVec3& got, const VemoVec3& want, double tol,
+                       const std::string& what, unsigned long index) {
+  ExpectNear(got, want, tol, what + " " + std::to_string(index));
 }
 
 inline double Dist(const VemoVec3& a, const VemoVec3& b) { return (a - b).Length(); }
