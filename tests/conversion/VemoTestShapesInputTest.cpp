@@ -16,6 +16,7 @@ namespace {
 std::vector<shapes::Shape> Every() {
   std::vector<shapes::Shape> all = shapes::AllNGon();
   for (const auto& s : shapes::Degenerate()) all.push_back(s);
+  for (const auto& s : shapes::TessellationCages()) all.push_back(s);
   return all;
 }
 
