@@ -17,6 +17,7 @@ std::vector<shapes::Shape> Every() {
   std::vector<shapes::Shape> all = shapes::AllNGon();
   for (const auto& s : shapes::Degenerate()) all.push_back(s);
   for (const auto& s : shapes::SubdivisionAndPatchCages()) all.push_back(s);
+  for (const auto& s : shapes::TessellationCages()) all.push_back(s);
   return all;
 }
 

@@ -8,13 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../patch/VemoParamTestMesh.h"
-#include "SdkTestMesh.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
@@ -26,35 +24,30 @@
 #include "patch/VemoParamObjMakeParam.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
-using sdktest::CreasedCube;
-using sdktest::Cube;
-using sdktest::Fill;
-using sdktest::Grid;
-using sdktest::Mesh;
-using sdktest::OpenCylinder;
+using shapes::Fill;
+using shapes::Shape;
 
 struct MeshCase {
   const char* name;
-  Mesh (*make)();
+  Shape (*make)();
   bool flat;
 };
 const MeshCase kMeshes[] = {
-    {"FlatGrid", [] { return Grid(3, [](double, double) { return 0.0; }); }, true},
-    {"Cube", Cube, false},
-    {"CreasedCube", CreasedCube, false},
-    {"OpenCylinder", OpenCylinder, false},
-    {"Saddle", [] { return Grid(4, [](double x, double y) { return 0.25 * x * y; }); }, false},
+    {"FlatGrid", [] { return shapes::CentredGrid(3); }, true},
+    {"Cube", shapes::QuadCube, false},
+    {"CreasedCube", shapes::CreasedQuadCube, false},
+    {"OpenCylinder", [] { return shapes::OpenCylinder(); }, false},
+    {"Saddle",
+     [] { return shapes::CentredGrid(4, [](double x, double y) { return 0.25 * x * y; }); }, false},
 };
 
 void PrintTo(const MeshCase& c, std::ostream* os) { *os << c.name; }
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using vemotest::SameBits;
 bool Finite(const VemoBezier3& b) {
   return std::isfinite(b[0]) && std::isfinite(b[1]) && std::isfinite(b[2]) && std::isfinite(b[3]);
 }
@@ -294,7 +287,7 @@ TEST(VemoExecMakeParam, WithoutAnEnableObjectTheOutputIsEmpty) {
   VemoElmObjSrcGen_Object_IF gen;
   VemoElmObjSrcParam_Object_IF patch;
   VemoElmObjSrcTess_Object_IF tess, chained;
-  Fill(Cube(), mesh);
+  Fill(shapes::QuadCube(), mesh);
   exec.Input(mesh, gen);
   {
     VemoSDK_Enable enable;

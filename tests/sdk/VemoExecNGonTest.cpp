@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -55,10 +54,7 @@ VemoVec3 Mul(VemoVec3 v, double s) {
 bool Finite(const VemoVec3& v) {
   return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
 }
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using vemotest::SameBits;
 Key KeyOf(const VemoVec3& p) { return {p.X(), p.Y(), p.Z()}; }
 Pair EdgeKey(unsigned long a, unsigned long b) { return a < b ? Pair(a, b) : Pair(b, a); }
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "../shapes/VemoTestShapes.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Access.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
 #include "elements/VemoElmObjDstTess_Object_IF.h"
@@ -21,6 +20,8 @@
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestRun.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
@@ -34,20 +35,12 @@ struct Output {
 };
 
 Output RunCage(const Shape& cage, unsigned char level) {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoElmObjDstTess_Object_IF tess;
-  VemoElmObjDstIdxFaceShare_Object_IF share;
-  shapes::Fill(cage, mesh);
-  exec.Input(mesh, gen);
-  std::vector<unsigned char> levels(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
-  exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
-  exec.Output_DstShare(tess, false, share);
+  shapes::Pipeline run(cage);
+  run.Run(level);
   Output out;
-  out.numGenVertex = VemoElmObjSrcGen_Vertex_Access(gen).NumVertex();
-  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(share);
-  const VemoElmObjDstIdxFaceShare_Surface_Access surface(share);
+  out.numGenVertex = VemoElmObjSrcGen_Vertex_Access(run.gen).NumVertex();
+  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(run.out);
+  const VemoElmObjDstIdxFaceShare_Surface_Access surface(run.out);
   for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
     out.pos.push_back(vertex.GetPos(v));
     out.normal.push_back(vertex.GetNormal(v));
@@ -69,17 +62,6 @@ double SafeLength(const VemoVec3& v) {
   if (m == 0.0 || !std::isfinite(m)) return m;
   const VemoVec3 u(v[0] / m, v[1] / m, v[2] / m);
   return m * std::sqrt(Dot(u, u));
-}
-
-// The largest extent of the cage along an axis (no square that could overflow).
-double Extent(const Shape& cage) {
-  double e = 0.0;
-  for (unsigned char k = 0; k < 3; ++k) {
-    double lo = cage.Pos[0][k], hi = lo;
-    for (const VemoVec3& p : cage.Pos) lo = std::min(lo, p[k]), hi = std::max(hi, p[k]);
-    e = std::max(e, hi - lo);
-  }
-  return e;
 }
 
 // What is wrong with the normals of one output: zero or otherwise not unit (or not finite), and
@@ -131,7 +113,7 @@ TEST_P(NormalOnCage, UnitAndFacingItsTriangles) {
   for (unsigned char level : c.levels) {
     const Output out = RunCage(c.cage, level);
     ASSERT_FALSE(out.tri.empty()) << "level " << int(level);
-    const NormalFaults f = Judge(out, Extent(c.cage));
+    const NormalFaults f = Judge(out, c.cage.Extent());
     EXPECT_EQ(f.Total(), 0u) << "level " << int(level) << ": " << Describe(f) << " of "
                              << out.normal.size();
   }

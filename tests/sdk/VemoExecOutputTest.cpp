@@ -28,6 +28,8 @@
 #include "foundation/VemoConst.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestRun.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
@@ -131,92 +133,50 @@ namespace {
 using Key = std::array<double, 3>;
 constexpr unsigned long kNone = gVemoNoElement;
 
-// A quad cage with its crease pairs and the shape facts the output must show.
-struct Cage {
-  std::string name;
-  std::vector<VemoVec3> pos;
-  std::vector<std::array<unsigned long, 4>> face;
-  std::vector<std::array<unsigned long, 2>> crease;
-  long euler;             // of the closed surface, or of the open one
-  unsigned long numLoop;  // boundary loops
-};
+using shapes::Shape;
 
-void PrintTo(const Cage& c, std::ostream* os) { *os << c.name; }
-
-Cage Cube(bool creased) {
-  Cage c;
-  c.name = creased ? "creased_cube" : "cube";
-  for (int i = 0; i < 8; ++i)
-    c.pos.push_back({i & 1 ? 1.0 : -1.0, i & 2 ? 1.0 : -1.0, i & 4 ? 1.0 : -1.0});
-  c.face = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-  // A sharp corner at vertex 0 and a crease loop around the top.
-  if (creased) c.crease = {{0, 1}, {0, 2}, {0, 4}, {4, 5}, {5, 7}, {7, 6}, {6, 4}};
-  c.euler = 2;
-  c.numLoop = 0;
+// The cube [-1, 1]^3; creased, with a sharp corner at vertex 0 and a crease loop around the top.
+Shape Cube(bool creased) {
+  Shape c = shapes::BitCube(-1.0, 1.0);
+  c.Name = creased ? "creased_cube" : "cube";
+  if (creased) c.Crease = {{0, 1}, {0, 2}, {0, 4}, {4, 5}, {5, 7}, {7, 6}, {6, 4}};
   return c;
 }
 
-// m by n regular quads on a torus: every vertex has valence 4, no creases.
-Cage Torus(unsigned long m, unsigned long n) {
-  Cage c;
-  c.name = "torus";
-  const double pi = std::acos(-1.0), big = 3.0, small = 1.0;
-  for (unsigned long i = 0; i < m; ++i) {
-    for (unsigned long j = 0; j < n; ++j) {
-      const double a = 2 * pi * i / m, b = 2 * pi * j / n;
-      c.pos.push_back({(big + small * std::cos(b)) * std::cos(a),
-                       (big + small * std::cos(b)) * std::sin(a), small * std::sin(b)});
-    }
-  }
-  auto at = [&](unsigned long i, unsigned long j) { return (i % m) * n + j % n; };
-  for (unsigned long i = 0; i < m; ++i) {
-    for (unsigned long j = 0; j < n; ++j) {
-      c.face.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
-    }
-  }
-  c.euler = 0;
-  c.numLoop = 0;
+// m by n regular quads on a torus of radii 3 and 1: every vertex has valence 4, no creases.
+Shape Torus(unsigned long m, unsigned long n) {
+  Shape c = shapes::QuadTorus(m, n, 3.0, 1.0);
+  c.Name = "torus";
   return c;
 }
 
-// k by k quads over a bumpy square, open at its border.
-Cage OpenGrid(unsigned long k) {
-  Cage c;
-  c.name = "open_grid";
-  for (unsigned long j = 0; j <= k; ++j) {
-    for (unsigned long i = 0; i <= k; ++i) {
-      c.pos.push_back({double(i), double(j), 0.3 * std::sin(double(i)) * std::cos(double(j))});
-    }
-  }
-  for (unsigned long j = 0; j < k; ++j) {
-    for (unsigned long i = 0; i < k; ++i) {
-      const unsigned long v = j * (k + 1) + i;
-      c.face.push_back({v, v + 1, v + k + 2, v + k + 1});
-    }
-  }
-  c.crease = {{k + 2, k + 3}};  // one inner crease, beside the border
-  c.euler = 1;
-  c.numLoop = 1;
+// k by k quads over a bumpy square, open at its border, with one inner crease beside it.
+Shape OpenGrid(unsigned long k) {
+  Shape c =
+      shapes::QuadGrid(k, k, [](double x, double y) { return 0.3 * std::sin(x) * std::cos(y); });
+  c.Name = "open_grid";
+  c.Crease = {{k + 2, k + 3}};
   return c;
 }
 
 // Sectors of every cage vertex: corners whose faces share a smooth edge at it join one sector;
 // the border and the crease pairs cut them apart.
-std::vector<unsigned long> SectorCounts(const Cage& c) {
+std::vector<unsigned long> SectorCounts(const Shape& c) {
   std::map<std::pair<unsigned long, unsigned long>, std::vector<unsigned long>> edgeFaces;
   std::set<std::pair<unsigned long, unsigned long>> crease;
   auto key = [](unsigned long a, unsigned long b) {
     return std::make_pair(std::min(a, b), std::max(a, b));
   };
-  for (const auto& e : c.crease) crease.insert(key(e[0], e[1]));
-  for (unsigned long s = 0; s < c.face.size(); ++s) {
-    for (int k = 0; k < 4; ++k) edgeFaces[key(c.face[s][k], c.face[s][(k + 1) % 4])].push_back(s);
+  for (const auto& e : c.Crease) crease.insert(key(e[0], e[1]));
+  for (unsigned long s = 0; s < c.Face.size(); ++s) {
+    const auto& f = c.Face[s];
+    for (size_t k = 0; k < f.size(); ++k) edgeFaces[key(f[k], f[(k + 1) % f.size()])].push_back(s);
   }
-  std::vector<unsigned long> count(c.pos.size(), 0);
-  for (unsigned long v = 0; v < c.pos.size(); ++v) {
+  std::vector<unsigned long> count(c.Pos.size(), 0);
+  for (unsigned long v = 0; v < c.Pos.size(); ++v) {
     std::map<unsigned long, unsigned long> root;
-    for (unsigned long s = 0; s < c.face.size(); ++s) {
-      for (unsigned long w : c.face[s]) {
+    for (unsigned long s = 0; s < c.Face.size(); ++s) {
+      for (unsigned long w : c.Face[s]) {
         if (w == v) root[s] = s;
       }
     }
@@ -234,45 +194,7 @@ std::vector<unsigned long> SectorCounts(const Cage& c) {
   return count;
 }
 
-void Fill(const Cage& c, VemoElmObjSrcIdxFaceSet_Object_IF& mesh) {
-  std::vector<unsigned short> four(c.face.size(), 4);
-  unsigned long numCrease = c.crease.size();
-  VemoElmObjSrcIdxFaceSet_Object_Access(mesh).Reset(c.pos.size(), c.face.size(), four.data(), 0,
-                                                    &numCrease);
-  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(mesh);
-  for (unsigned long v = 0; v < c.pos.size(); ++v) vertex.Set(v) = c.pos[v];
-  VemoElmObjSrcIdxFaceSet_Surface_Access surface(mesh);
-  for (unsigned long s = 0; s < c.face.size(); ++s) {
-    for (unsigned short k = 0; k < 4; ++k) surface.Set(s, k) = c.face[s][k];
-  }
-  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access pairs(mesh);
-  for (unsigned long e = 0; e < c.crease.size(); ++e) {
-    pairs.Set(e, 0) = c.crease[e][0];
-    pairs.Set(e, 1) = c.crease[e][1];
-  }
-}
-
-// The whole pipeline on one cage; the handles stay between runs.
-struct Pipeline {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoElmObjDstTess_Object_IF tess;
-  VemoElmObjDstIdxFaceShare_Object_IF out;
-
-  explicit Pipeline(const Cage& c) {
-    Fill(c, mesh);
-    exec.Input(mesh, gen);
-  }
-  std::vector<unsigned char> Levels(unsigned char level) {
-    return std::vector<unsigned char>(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
-  }
-  void Run(unsigned char level, bool table) {
-    std::vector<unsigned char> levels = Levels(level);
-    exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
-    exec.Output_DstShare(tess, table, out);
-  }
-};
+using shapes::Pipeline;
 
 double Dot(const VemoVec3& a, const VemoVec3& b) {
   return a.X() * b.X() + a.Y() * b.Y() + a.Z() * b.Z();
@@ -284,7 +206,7 @@ VemoVec3 Cross(const VemoVec3& a, const VemoVec3& b) {
 Key KeyOf(const VemoVec3& p) { return {p.X(), p.Y(), p.Z()}; }
 
 // Everything a client can check on the output of one cage at one level.
-void ExpectSoundMesh(const Cage& c, unsigned char level, Pipeline& p) {
+void ExpectSoundMesh(const Shape& c, unsigned char level, Pipeline& p) {
   const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(p.out);
   const VemoElmObjDstIdxFaceShare_Surface_Access surface(p.out);
   const VemoElmObjSrcGen_Edge_Access edge(p.gen);
@@ -310,8 +232,8 @@ void ExpectSoundMesh(const Cage& c, unsigned char level, Pipeline& p) {
   ASSERT_EQ(s0, numSector);
   ASSERT_EQ(s1 - s0, numSmooth * (l - 1));
   ASSERT_EQ(s2 - s1, numOther * (l - 1));
-  ASSERT_EQ(nv - s2, c.face.size() * (l - 1) * (l - 1));
-  ASSERT_EQ(nf, 2 * c.face.size() * l * l);
+  ASSERT_EQ(nv - s2, c.Face.size() * (l - 1) * (l - 1));
+  ASSERT_EQ(nf, 2 * c.Face.size() * l * l);
 
   // Welded by bitwise position: every edge twice in opposite directions (closed) or once on the
   // border, and the Euler characteristic of the cage.
@@ -343,13 +265,13 @@ void ExpectSoundMesh(const Cage& c, unsigned char level, Pipeline& p) {
     if (!directed.count({e.second, e.first})) ++border;
   }
   const unsigned long numEdge = (directed.size() + border) / 2;
-  EXPECT_EQ(long(weld.size()) - long(numEdge) + long(nf), c.euler);
+  EXPECT_EQ(long(weld.size()) - long(numEdge) + long(nf), c.Euler);
   unsigned long cageBorder = 0;
   for (unsigned long e = 0; e < edge.NumEdge(); ++e) {
     if (edge.GetSurfaceNo(e, 0) == kNone || edge.GetSurfaceNo(e, 1) == kNone) ++cageBorder;
   }
   EXPECT_EQ(border, cageBorder * l);
-  EXPECT_EQ(c.numLoop == 0, border == 0);
+  EXPECT_EQ(c.Closed(), border == 0);
 
   for (unsigned long v = 0; v < nv; ++v) {
     ASSERT_NEAR(vertex.GetNormal(v).Length(), 1.0, 1e-12) << "vertex " << v;
@@ -383,7 +305,7 @@ void ExpectSoundMesh(const Cage& c, unsigned char level, Pipeline& p) {
   }
 }
 
-class PipelineCage : public ::testing::TestWithParam<Cage> {};
+class PipelineCage : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(PipelineCage, SoundMeshAtEveryLevel) {
   const VemoSDK_Enable enable;
@@ -398,11 +320,11 @@ TEST_P(PipelineCage, SoundMeshAtEveryLevel) {
 
 INSTANTIATE_TEST_SUITE_P(EndToEnd, PipelineCage,
                          ::testing::Values(Cube(false), Cube(true), Torus(8, 6), OpenGrid(3)),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.Name; });
 
 // The uniform bicubic B-spline surface of a periodic m by n control net, and its derivatives.
 struct BSplineTorus {
-  const Cage& c;
+  const Shape& c;
   unsigned long m, n;
   static void Basis(double t, double b[4], double d[4]) {
     const double s = 1 - t;
@@ -425,7 +347,7 @@ struct BSplineTorus {
     for (int a = 0; a < 4; ++a) {
       for (int b = 0; b < 4; ++b) {
         const long i = (long(fu) - 1 + a) % long(m), j = (long(fv) - 1 + b) % long(n);
-        const VemoVec3& q = c.pos[((i + m) % m) * n + (j + n) % n];
+        const VemoVec3& q = c.Pos[((i + m) % m) * n + (j + n) % n];
         p += VemoVec3(q.X() * bu[a] * bv[b], q.Y() * bu[a] * bv[b], q.Z() * bu[a] * bv[b]);
         pu += VemoVec3(q.X() * du[a] * bv[b], q.Y() * du[a] * bv[b], q.Z() * du[a] * bv[b]);
         pv += VemoVec3(q.X() * bu[a] * dv[b], q.Y() * bu[a] * dv[b], q.Z() * bu[a] * dv[b]);
@@ -435,7 +357,7 @@ struct BSplineTorus {
   // Distance from x to the surface: a start from the point's angles about the two axes, then
   // Gauss-Newton steps towards the foot point.
   double Distance(const VemoVec3& x) const {
-    const double pi = std::acos(-1.0);
+    const double pi = vemotest::kPi;
     const double a = std::atan2(x.Y(), x.X());
     const double rho = std::sqrt(x.X() * x.X() + x.Y() * x.Y());
     const double b = std::atan2(x.Z(), rho - 3.0);
@@ -459,7 +381,7 @@ struct BSplineTorus {
 // Measured: 2.0e-4 of the bounding-box diagonal at level 8, 1.8e-4 at level 3 (a patch that
 // only joined its corners bilinearly would be 1e-2 off).
 TEST(PipelineAccuracy, RegularTorusLiesOnItsBSplineLimit) {
-  const Cage c = Torus(8, 6);
+  const Shape c = Torus(8, 6);
   const BSplineTorus ref{c, 8, 6};
   const VemoSDK_Enable enable;
   Pipeline p(c);
@@ -526,11 +448,7 @@ TEST(PipelineChain, StepByStepEqualsTheChainAndRunsRepeatExactly) {
 // A quad at all levels 2 yields triangles only; without the tables the chain leaves an empty
 // result, which converts into an empty mesh.
 TEST(PipelineChain, OneQuadAtLevelTwoAndNoEnableObject) {
-  Cage quad;
-  quad.name = "quad";
-  quad.pos = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
-  quad.face = {{0, 1, 2, 3}};
-  Pipeline p(quad);
+  Pipeline p(shapes::QuadGrid(1, 1));
   p.Run(2, false);
   EXPECT_EQ(VemoElmObjDstIdxFaceShare_Surface_Access(p.out).NumSurface(), 0u);
   {

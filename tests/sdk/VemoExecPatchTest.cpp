@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "SdkTestMesh.h"
 #include "elements/VemoElmObjInfo_EdgeAxis.h"
 #include "elements/VemoElmObjSrcGen_Access.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
@@ -27,34 +25,32 @@
 #include "foundation/VemoVecOp.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
 using EdgeAxis = VemoElmObjInfo_EdgeAxis;
 
-using sdktest::CreasedCube;
-using sdktest::Cube;
-using sdktest::Fill;
-using sdktest::Grid;
-using sdktest::Mesh;
-using sdktest::OpenCylinder;
+using shapes::Fill;
+using shapes::Shape;
 
 bool Finite(const VemoVec3& v) {
   return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
 }
 bool IsZero(const VemoVec3& v) { return v.X() == 0 && v.Y() == 0 && v.Z() == 0; }
-bool SameBits(const VemoVec3& a, const VemoVec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using vemotest::SameBits;
 
 struct MeshCase {
   const char* name;
-  Mesh (*make)();
+  Shape (*make)();
 };
 const MeshCase kMeshes[] = {
-    {"FlatGrid", [] { return Grid(3, [](double, double) { return 0.0; }); }},
-    {"Cube", Cube},
-    {"CreasedCube", CreasedCube},
-    {"OpenCylinder", OpenCylinder},
-    {"Saddle", [] { return Grid(4, [](double x, double y) { return 0.25 * x * y; }); }},
+    {"FlatGrid", [] { return shapes::CentredGrid(3); }},
+    {"Cube", shapes::QuadCube},
+    {"CreasedCube", shapes::CreasedQuadCube},
+    {"OpenCylinder", [] { return shapes::OpenCylinder(); }},
+    {"Saddle",
+     [] { return shapes::CentredGrid(4, [](double x, double y) { return 0.25 * x * y; }); }},
 };
 
 class GenerateAndExchange : public ::testing::TestWithParam<MeshCase> {
@@ -228,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, GenerateAndExchange, ::testing::ValuesIn(kMeshe
 
 TEST(VemoExecPatch, FlatGridFramesLieInItsPlaneAlongStraightChords) {
   VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  Fill(Grid(2, [](double, double) { return 0.0; }), mesh);
+  Fill(shapes::CentredGrid(2), mesh);
   VemoElmObjSrcGen_Object_IF gen;
   VemoElmObjSrcParam_Object_IF patch;
   VemoElmObjSrcPrmIO_Object_IF io;
@@ -263,7 +259,7 @@ TEST(VemoExecPatch, FlatGridFramesLieInItsPlaneAlongStraightChords) {
 
 TEST(VemoExecPatch, GenerateWithoutAnEnableObjectLeavesThePatchSourceEmpty) {
   VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  Fill(Cube(), mesh);
+  Fill(shapes::QuadCube(), mesh);
   VemoElmObjSrcGen_Object_IF gen;
   VemoElmObjSrcParam_Object_IF patch;
   VemoElmObjSrcParam_Vertex_Access vertex(patch);
@@ -283,7 +279,7 @@ TEST(VemoExecPatch, GenerateWithoutAnEnableObjectLeavesThePatchSourceEmpty) {
 
 TEST(VemoExecPatch, OutputPatchLeavesTheSourceUnchangedAndInputPatchRefusesACorruptObject) {
   VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  Fill(CreasedCube(), mesh);
+  Fill(shapes::CreasedQuadCube(), mesh);
   VemoElmObjSrcGen_Object_IF gen;
   VemoElmObjSrcParam_Object_IF patch, back;
   VemoElmObjSrcPrmIO_Object_IF io;

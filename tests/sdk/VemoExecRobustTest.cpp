@@ -13,7 +13,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <random>
 #include <set>
@@ -397,7 +396,7 @@ TEST(CorruptExchange, RefusedOrFiniteInRange) {
 
 // ---- n-gon networks through the exchange object ----
 
-bool SameBits(const VemoVec3& a, const VemoVec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using vemotest::SameBits;
 
 // At levels 2 and 3 (where the odd-level rule once read unset rows of an n-gon), an n-gon
 // network read back by InputPatch gives the output of the direct path bit for bit.

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "conversion/ConvTestMesh.h"
 #include "elements/VemoElmObjDstTess_Object_IF.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
@@ -16,6 +15,8 @@
 #include "elements/VemoElmObjSrcTess_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestRun.h"
+#include "shapes/VemoTestShapes.h"
 #include "tessellation/TessTestMesh.h"
 #include "tessellation/TessTestRun.h"
 
@@ -27,50 +28,13 @@ using tess_test::Len;
 using tess_test::Sub;
 using tess_test::Unit;
 
-convtest::TestMesh QuadGrid(int n, double bump) {
-  convtest::TestMesh m;
-  for (int j = 0; j <= n; ++j)
-    for (int i = 0; i <= n; ++i)
-      m.Pos.push_back(VemoVec3(i, j, bump * std::sin(1.3 * i) * std::cos(1.1 * j)));
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) {
-      const unsigned long a = j * (n + 1) + i;
-      m.Face.push_back({a, a + 1, a + n + 2, a + n + 1});
-    }
-  return m;
+// An n x n grid of unit quads over the bump height field.
+shapes::Shape BumpGrid(unsigned long n, double bump) {
+  return shapes::QuadGrid(
+      n, n, [bump](double x, double y) { return bump * std::sin(1.3 * x) * std::cos(1.1 * y); });
 }
 
-convtest::TestMesh QuadTorus(int n, int m, double major, double minor) {
-  convtest::TestMesh t;
-  const double pi = std::acos(-1.0);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < m; ++j) {
-      const double a = 2 * pi * i / n, b = 2 * pi * j / m, r = major + minor * std::cos(b);
-      t.Pos.push_back(VemoVec3(r * std::cos(a), r * std::sin(a), minor * std::sin(b)));
-    }
-  auto id = [&](int i, int j) { return static_cast<unsigned long>((i % n) * m + (j % m)); };
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < m; ++j)
-      t.Face.push_back({id(i, j), id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)});
-  return t;
-}
-
-convtest::TestMesh UnitCube() {
-  convtest::TestMesh m;
-  for (int k = 0; k < 8; ++k) m.Pos.push_back(VemoVec3(k & 1, (k >> 1) & 1, (k >> 2) & 1));
-  m.Face = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-  return m;
-}
-
-// The tessellation source of an input mesh, through Input and Gen_MkPrm.
-void MakeSource(const convtest::TestMesh& mesh, VemoElmObjSrcTess_Object_IF& tess) {
-  VemoElmObjSrcIdxFaceSet_Object_IF in;
-  convtest::Fill(mesh, in);
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoExec exec;
-  exec.Input(in, gen);
-  exec.Gen_MkPrm(gen, tess);
-}
+using shapes::MakeSource;
 
 std::vector<unsigned char> Uniform(VemoElmObjSrcTess_Object_IF& tess, unsigned char level) {
   return std::vector<unsigned char>(VemoElmObjSrcTess_Edge_Access(tess).NumEdge(), level);
@@ -84,7 +48,7 @@ class TessellateTest : public ::testing::Test {
 
 TEST_F(TessellateTest, OneQuadAtLevel2) {
   VemoElmObjSrcTess_Object_IF tess;
-  MakeSource(QuadGrid(1, 0), tess);
+  MakeSource(BumpGrid(1, 0), tess);
   std::vector<unsigned char> levels = Uniform(tess, 2);
   ASSERT_EQ(levels.size(), 4u);
   VemoElmObjDstTess_Object_IF dst;
@@ -104,7 +68,7 @@ TEST_F(TessellateTest, OneQuadAtLevel2) {
 // clamped into 1..64 and raised to be equal on opposite sides.
 TEST_F(TessellateTest, TheSourceKeepsTheLevelsAsGivenAndTheResultClampsThem) {
   VemoElmObjSrcTess_Object_IF tess;
-  MakeSource(QuadGrid(2, 0.3), tess);
+  MakeSource(BumpGrid(2, 0.3), tess);
   const VemoElmObjSrcTess_Object& src = tess.Object();
   const unsigned long n = VemoElmObjSrcTess_Edge_Access(tess).NumEdge();
   std::vector<unsigned char> levels(n);
@@ -135,7 +99,7 @@ TEST_F(TessellateTest, TheSourceKeepsTheLevelsAsGivenAndTheResultClampsThem) {
 
 TEST_F(TessellateTest, ASecondCallGivesTheSecondLevelsResult) {
   VemoElmObjSrcTess_Object_IF tess;
-  MakeSource(UnitCube(), tess);
+  MakeSource(shapes::BitCube(), tess);
   VemoElmObjDstTess_Object_IF first, second, again;
   std::vector<unsigned char> one = Uniform(tess, 1), six = Uniform(tess, 6);
   exec.Tessellate(tess, one.data(), true, first);
@@ -157,7 +121,7 @@ TEST_F(TessellateTest, ASecondCallGivesTheSecondLevelsResult) {
 
 TEST_F(TessellateTest, GenMkPrmThenTessellateEqualsGenMkPrmTess) {
   VemoElmObjSrcIdxFaceSet_Object_IF in;
-  convtest::Fill(QuadTorus(5, 4, 2.0, 0.8), in);
+  shapes::Fill(shapes::QuadTorus(5, 4, 2.0, 0.8), in);
   VemoElmObjSrcGen_Object_IF gen;
   exec.Input(in, gen);
   VemoElmObjSrcTess_Object_IF tess;
@@ -180,9 +144,9 @@ TEST_F(TessellateTest, GenMkPrmThenTessellateEqualsGenMkPrmTess) {
 // derivative factors one below their true values these lean off by more than a degree (1.07 on
 // the coarse torus, 1.17 on the cube); with the true ones they stay within 0.01 degrees.
 TEST_F(TessellateTest, PipelineNormalsAreTheNormalsOfTheTessellatedSurface) {
-  const convtest::TestMesh meshes[] = {QuadTorus(6, 4, 2.0, 1.0), QuadTorus(8, 6, 3.0, 1.0),
-                                       UnitCube()};
-  for (const convtest::TestMesh& mesh : meshes) {
+  const shapes::Shape meshes[] = {shapes::QuadTorus(6, 4, 2.0, 1.0),
+                                  shapes::QuadTorus(8, 6, 3.0, 1.0), shapes::BitCube()};
+  for (const shapes::Shape& mesh : meshes) {
     VemoElmObjSrcTess_Object_IF tess;
     MakeSource(mesh, tess);
     std::vector<unsigned char> fineLevels = Uniform(tess, 64), levels = Uniform(tess, 8);
@@ -200,7 +164,7 @@ TEST_F(TessellateTest, PipelineNormalsAreTheNormalsOfTheTessellatedSurface) {
           const VemoVec3 n =
               Unit(Cross(Sub(at(fu + 1, fv), at(fu - 1, fv)), Sub(at(fu, fv + 1), at(fu, fv - 1))));
           const double c = std::min(1.0, Dot(n, g.Pos[u + g.NumU * v].Normal));
-          worst = std::max(worst, std::acos(c) * 180 / std::acos(-1.0));
+          worst = std::max(worst, std::acos(c) * 180 / vemotest::kPi);
         }
     }
     EXPECT_LT(worst, 0.02);
@@ -215,7 +179,7 @@ TEST(TessellateWithoutTables, LeavesTheResultEmptyAndTheSourceUntouched) {
   VemoElmObjDstTess_Object_IF dst;
   {
     VemoSDK_Enable enable;
-    MakeSource(QuadGrid(2, 0.2), tess);
+    MakeSource(BumpGrid(2, 0.2), tess);
     std::vector<unsigned char> levels = Uniform(tess, 3);
     exec.Tessellate(tess, levels.data(), true, dst);
     ASSERT_GT(dst.Object().NumPosNo, 0u);

@@ -4,6 +4,8 @@
 // object or workspace would show).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "elements/VemoElmObjDstTess_Object_IF.h"
@@ -14,37 +16,16 @@
 #include "foundation/VemoConst.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
-// Fills the handle's mesh with n x n quads on (n + 1)^2 vertices and the given crease pairs.
+// Fills the handle's mesh with the n x n grid of unit quads and the given crease pairs.
 void FillGrid(VemoElmObjSrcIdxFaceSet_Object_IF& handle, unsigned long n,
-              const std::vector<std::pair<unsigned long, unsigned long>>& crease) {
-  const unsigned long side = n + 1;
-  std::vector<unsigned short> four(n * n, 4);
-  unsigned long numCrease = crease.size();
-  VemoElmObjSrcIdxFaceSet_Object_Access(handle).Reset(side * side, n * n, four.data(), 0,
-                                                      &numCrease);
-  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(handle);
-  for (unsigned long v = 0; v < side * side; ++v) {
-    vertex.Set(v) = VemoVec3(double(v % side), double(v / side), 0.0);
-  }
-  VemoElmObjSrcIdxFaceSet_Surface_Access surface(handle);
-  for (unsigned long i = 0; i < n; ++i) {
-    for (unsigned long j = 0; j < n; ++j) {
-      const unsigned long s = i * n + j;
-      const unsigned long v = i * side + j;
-      surface.Set(s, 0) = v;
-      surface.Set(s, 1) = v + 1;
-      surface.Set(s, 2) = v + side + 1;
-      surface.Set(s, 3) = v + side;
-    }
-  }
-  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access pairs(handle);
-  for (unsigned long p = 0; p < crease.size(); ++p) {
-    pairs.Set(p, 0) = crease[p].first;
-    pairs.Set(p, 1) = crease[p].second;
-  }
+              std::vector<std::array<unsigned long, 2>> crease) {
+  shapes::Shape grid = shapes::QuadGrid(n, n);
+  grid.Crease = std::move(crease);
+  shapes::Fill(grid, handle);
 }
 
 TEST(VemoExec, InputBuildsTheGenerationSourceSeenThroughItsAccessors) {

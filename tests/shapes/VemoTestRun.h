@@ -1,5 +1,5 @@
 // Runs of the public pipeline on a shared test cage: the patch network through the exchange
-// object, and the shared-vertex output at one level for every edge.
+// object, the shared-vertex output at one level for every edge, and the tessellation source.
 #pragma once
 
 #include <utility>
@@ -13,6 +13,7 @@
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "elements/VemoElmObjSrcParam_Object_IF.h"
 #include "elements/VemoElmObjSrcPrmIO_Object_IF.h"
+#include "elements/VemoElmObjSrcTess_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
 #include "shapes/VemoTestShapes.h"
@@ -49,8 +50,12 @@ struct Pipeline {
     Fill(shape, mesh);
     exec.Input(mesh, gen);
   }
+  // One level for every edge of the generation source.
+  std::vector<unsigned char> Levels(unsigned char level) {
+    return std::vector<unsigned char>(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
+  }
   void Run(unsigned char level, bool table = false) {
-    std::vector<unsigned char> levels(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
+    std::vector<unsigned char> levels = Levels(level);
     exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
     exec.Output_DstShare(tess, table, out);
   }
@@ -63,5 +68,16 @@ struct Pipeline {
     return p;
   }
 };
+
+// The tessellation source of a cage, through Input and Gen_MkPrm (the caller keeps a
+// VemoSDK_Enable alive).
+inline void MakeSource(const Shape& shape, VemoElmObjSrcTess_Object_IF& tess) {
+  VemoExec exec;
+  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
+  VemoElmObjSrcGen_Object_IF gen;
+  Fill(shape, mesh);
+  exec.Input(mesh, gen);
+  exec.Gen_MkPrm(gen, tess);
+}
 
 }  // namespace shapes

@@ -59,6 +59,16 @@ struct Shape {
     const VemoVec3 d = hi - lo;
     return 0.5 * std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
   }
+  // The largest extent along an axis, with no square that could overflow on huge cages.
+  double Extent() const {
+    double e = 0.0;
+    for (unsigned char k = 0; k < 3 && !Pos.empty(); ++k) {
+      double lo = Pos[0][k], hi = lo;
+      for (const VemoVec3& p : Pos) lo = std::min(lo, p[k]), hi = std::max(hi, p[k]);
+      e = std::max(e, hi - lo);
+    }
+    return e;
+  }
 };
 
 // gtest prints a shape by its name.
@@ -911,6 +921,7 @@ inline Shape HugeTriangle() {
 }
 // ---- end of the hostile cages ----
 
+<<<<<<< HEAD
 // ---- Subdivision and patch cages ----
 
 // An empty cage of that name with the facts of an open disc: Euler characteristic 1, one
@@ -918,11 +929,33 @@ inline Shape HugeTriangle() {
 inline Shape OpenDisc(const std::string& name) {
   Shape m;
   m.Name = name;
+=======
+// ---- Tessellation and driver cages ----
+
+// An n x n grid of unit quads centred on the origin, open at its rim: vertex (i, j) is
+// j (n + 1) + i at (i - n / 2, j - n / 2, height there), z = 0 without a height; quads
+// counter-clockwise seen from +z.
+inline Shape CentredGrid(unsigned long n, double (*height)(double, double) = nullptr) {
+  Shape m;
+  m.Name = "CentredGrid" + std::to_string(n);
+  const unsigned long side = n + 1;
+  for (unsigned long v = 0; v < side * side; ++v) {
+    const double x = double(v % side) - n / 2.0, y = double(v / side) - n / 2.0;
+    m.Pos.push_back(VemoVec3(x, y, height ? height(x, y) : 0.0));
+  }
+  for (unsigned long j = 0; j < n; ++j) {
+    for (unsigned long i = 0; i < n; ++i) {
+      const unsigned long v = j * side + i;
+      m.Face.push_back({v, v + 1, v + side + 1, v + side});
+    }
+  }
+>>>>>>> h/shapesB
   m.Euler = 1;
   m.BoundaryLoops = 1;
   return m;
 }
 
+<<<<<<< HEAD
 // One unit quad with a corner raised by 0.25.
 inline Shape LoneQuad() {
   Shape m = OpenDisc("LoneQuad");
@@ -1159,6 +1192,171 @@ inline std::vector<Shape> SubdivisionAndPatchCages() {
           FlatQuadFan(6),     TorusByRings(), TrianglePairRow(), FlatTriangleFan(5)};
 }
 // ---- end of the subdivision and patch cages ----
+=======
+// n quads round the z axis between the unit circles at z = 0 and z = height, open at both ends.
+inline Shape OpenCylinder(unsigned long n = 8, double height = 1.5) {
+  Shape m;
+  m.Name = "OpenCylinder" + std::to_string(n);
+  for (double z : {0.0, height}) {
+    for (unsigned long i = 0; i < n; ++i) {
+      const double a = 2 * kPi * double(i) / double(n);
+      m.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), z));
+    }
+  }
+  for (unsigned long i = 0; i < n; ++i) {
+    const unsigned long j = (i + 1) % n;
+    m.Face.push_back({i, j, n + j, n + i});
+  }
+  m.Euler = 0;
+  m.BoundaryLoops = 2;
+  return m;
+}
+
+// The surface of the cube [-1, 1]^3 cut into k x k quads per side, faces outwards, its 12 edges
+// creased.
+inline Shape CreasedGridCube(unsigned long k) {
+  Shape m;
+  m.Name = "CreasedGridCube" + std::to_string(k);
+  std::vector<std::array<long, 3>> grid;  // integer coordinates 0..k, for welding
+  auto vertexAt = [&](long x, long y, long z) {
+    for (unsigned long v = 0; v < grid.size(); ++v) {
+      if (grid[v][0] == x && grid[v][1] == y && grid[v][2] == z) return v;
+    }
+    grid.push_back({x, y, z});
+    m.Pos.push_back(VemoVec3(2.0 * x / k - 1, 2.0 * y / k - 1, 2.0 * z / k - 1));
+    return static_cast<unsigned long>(grid.size() - 1);
+  };
+  const long last = static_cast<long>(k);
+  // Each side: a fixed axis at 0 or k, two running axes, ordered so the quads face outwards.
+  for (int axis = 0; axis < 3; ++axis) {
+    for (long side : {0L, last}) {
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      for (long i = 0; i < last; ++i) {
+        for (long j = 0; j < last; ++j) {
+          std::vector<unsigned long> q(4);
+          const long du[4] = {0, 1, 1, 0}, dv[4] = {0, 0, 1, 1};
+          for (int t = 0; t < 4; ++t) {
+            long p[3];
+            p[axis] = side;
+            p[a] = i + du[t];
+            p[b] = j + dv[t];
+            q[t] = vertexAt(p[0], p[1], p[2]);
+          }
+          if (side == 0) std::swap(q[1], q[3]);
+          m.Face.push_back(q);
+        }
+      }
+    }
+  }
+  // Crease pairs along the cube edges: neighbouring grid vertices with two coordinates at 0 or k.
+  auto onRim = [&](long x) { return x == 0 || x == last; };
+  for (unsigned long v = 0; v < grid.size(); ++v) {
+    for (int axis = 0; axis < 3; ++axis) {
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      if (!onRim(grid[v][a]) || !onRim(grid[v][b]) || grid[v][axis] == last) continue;
+      std::array<long, 3> w = grid[v];
+      ++w[axis];
+      m.Crease.push_back({v, vertexAt(w[0], w[1], w[2])});
+    }
+  }
+  return m;
+}
+
+// A 40 x 24 QuadTorus (radii 3 and 1) made irregular in 60 blocks of 4 x 4 cells, one cell
+// pattern per block in turn: a quad split into two triangles (two vertices of valence 5); a quad
+// split into two triangles, one of them merged with the quad below into a pentagon (a vertex of
+// valence 3, one of valence 5); two diagonal neighbours split through their shared corner
+// (valence 6); nothing. 1,005 faces: 105 triangles, 15 pentagons, the rest quads.
+inline Shape IrregularTorus() {
+  const unsigned long m = 40, n = 24;
+  Shape c = QuadTorus(m, n, 3.0, 1.0);
+  c.Name = "IrregularTorus";
+  c.Face.clear();
+  auto at = [&](unsigned long i, unsigned long j) { return (i % m) * n + (j % n); };
+  std::vector<char> done(m * n, 0);
+  auto split = [&](unsigned long i, unsigned long j) {
+    c.Face.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+    c.Face.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+    done[at(i, j)] = 1;
+  };
+  for (unsigned long bi = 0; bi < m / 4; ++bi) {
+    for (unsigned long bj = 0; bj < n / 4; ++bj) {
+      const unsigned long i = 4 * bi + 1, j = 4 * bj + 1;
+      switch ((bi + bj) % 4) {
+        case 0:
+          split(i, j);
+          break;
+        case 1:
+          c.Face.push_back(
+              {at(i, j - 1), at(i + 1, j - 1), at(i + 1, j), at(i + 1, j + 1), at(i, j)});
+          c.Face.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+          done[at(i, j)] = done[at(i, j - 1)] = 1;
+          break;
+        case 2:
+          split(i, j);
+          split(i + 1, j + 1);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  for (unsigned long i = 0; i < m; ++i) {
+    for (unsigned long j = 0; j < n; ++j) {
+      if (!done[at(i, j)])
+        c.Face.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+    }
+  }
+  return c;
+}
+
+// One flat n-gon in z = 0: a star of k spikes at radius 2 and k notches at radius r between them.
+inline Shape FlatStar(unsigned long k, double r) {
+  Shape s;
+  s.Name = "FlatStar" + std::to_string(k);
+  std::vector<unsigned long> face;
+  for (unsigned long i = 0; i < 2 * k; ++i) {
+    const double a = kPi * double(i) / double(k), rad = i % 2 == 0 ? 2.0 : r;
+    s.Pos.push_back(VemoVec3(rad * std::cos(a), rad * std::sin(a), 0));
+    face.push_back(i);
+  }
+  s.Face.push_back(face);
+  s.Euler = 1;
+  s.BoundaryLoops = 1;
+  return s;
+}
+
+// A flat regular k-gon of radius 1 in z = 0 with a dart quad on each side (the side, a spike at
+// radius `spike` out from its first corner, a notch at radius `notch` over its middle): the
+// darts are pairs split in U.
+inline Shape FlatGonDarts(unsigned long k, double spike, double notch) {
+  Shape s;
+  s.Name = "FlatGonDarts" + std::to_string(k);
+  std::vector<unsigned long> gon;
+  for (unsigned long i = 0; i < k; ++i) {
+    const double a = 2 * kPi * double(i) / double(k);
+    s.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0));
+    gon.push_back(i);
+  }
+  s.Face.push_back(gon);
+  for (unsigned long i = 0; i < k; ++i) {
+    const double a = 2 * kPi * double(i) / double(k), mid = a + kPi / double(k);
+    const unsigned long base = s.Pos.size();
+    s.Pos.push_back(VemoVec3(notch * std::cos(mid), notch * std::sin(mid), 0));
+    s.Pos.push_back(VemoVec3(spike * std::cos(a), spike * std::sin(a), 0));
+    s.Face.push_back({(i + 1) % k, i, base + 1, base});
+  }
+  s.Euler = 1;
+  s.BoundaryLoops = 1;
+  return s;
+}
+// Every tessellation and driver cage above, for the test of their stated facts.
+inline std::vector<Shape> TessellationCages() {
+  return {CentredGrid(3),   OpenCylinder(),    CreasedGridCube(3),
+          IrregularTorus(), FlatStar(12, 0.1), FlatGonDarts(8, 3.0, 1.1)};
+}
+// ---- end of the tessellation and driver cages ----
+>>>>>>> h/shapesB
 
 // ---- Groups by fact, over every well-formed cage above ----
 

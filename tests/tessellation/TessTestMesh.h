@@ -16,6 +16,7 @@
 #include "elements/VemoElmObjSrcTess_Object.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVec3.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace tess_test {
 
@@ -462,47 +463,41 @@ inline void Build(const QuadMesh& m, VemoElmObjSrcTess_Object& src) {
 // ---------------------------------------------------------------------------------------------
 // Meshes
 
-// An nu x nv grid of bilinear quads over the unit square (scaled), in the plane z = 0, with the
-// inner vertices moved within the plane by `jitter` so the cross vectors are not square.
-inline QuadMesh FlatGrid(int nu, int nv, double jitter = 0.0) {
+// The quads and creases of a shared cage of four-sided faces, with no patches yet.
+inline QuadMesh QuadsOf(const shapes::Shape& cage) {
   QuadMesh m;
-  m.numVertex = (nu + 1) * (nv + 1);
-  std::vector<VemoVec3> pos(m.numVertex);
-  for (int j = 0; j <= nv; ++j) {
-    for (int i = 0; i <= nu; ++i) {
-      double x = i, y = j;
-      if (i > 0 && i < nu && j > 0 && j < nv) {
-        x += jitter * std::sin(1.7 * i + 0.3 * j);
-        y += jitter * std::cos(0.9 * i + 1.3 * j);
-      }
-      pos[j * (nu + 1) + i] = V(x, y, 0);
-    }
-  }
-  for (int j = 0; j < nv; ++j) {
-    for (int i = 0; i < nu; ++i) {
-      const unsigned long a = j * (nu + 1) + i;
-      const std::array<unsigned long, 4> q = {a, a + 1, a + nu + 2, a + nu + 1};
-      m.quads.push_back(q);
-      m.patch.push_back(Bilinear(pos[q[0]], pos[q[1]], pos[q[2]], pos[q[3]]));
-    }
-  }
+  m.numVertex = cage.Pos.size();
+  for (const auto& f : cage.Face) m.quads.push_back({f[0], f[1], f[2], f[3]});
+  for (const auto& c : cage.Crease) m.creases.emplace_back(c[0], c[1]);
   return m;
 }
 
-// The unit cube with flat faces, oriented outwards; every edge a crease when `creased`.
-inline QuadMesh Cube(bool creased) {
-  QuadMesh m;
-  m.numVertex = 8;
-  std::vector<VemoVec3> p;
-  for (int k = 0; k < 8; ++k) p.push_back(V(k & 1, (k >> 1) & 1, (k >> 2) & 1));
-  m.quads = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+// A shared cage of four-sided faces with the bilinear patch over every face.
+inline QuadMesh BilinearOn(const shapes::Shape& cage) {
+  QuadMesh m = QuadsOf(cage);
+  const std::vector<VemoVec3>& p = cage.Pos;
   for (const auto& q : m.quads) m.patch.push_back(Bilinear(p[q[0]], p[q[1]], p[q[2]], p[q[3]]));
-  if (creased) {
-    for (const auto& q : m.quads)
-      for (int k = 0; k < 4; ++k)
-        if (q[k] < q[(k + 1) % 4]) m.creases.emplace_back(q[k], q[(k + 1) % 4]);
-  }
   return m;
+}
+
+// The nu x nv QuadGrid of bilinear quads in the plane z = 0, with the inner vertices moved within
+// the plane by `jitter` so the cross vectors are not square.
+inline QuadMesh FlatGrid(int nu, int nv, double jitter = 0.0) {
+  shapes::Shape grid = shapes::QuadGrid(nu, nv);
+  for (int j = 1; j < nv; ++j) {
+    for (int i = 1; i < nu; ++i) {
+      VemoVec3& p = grid.Pos[j * (nu + 1) + i];
+      p[0] += jitter * std::sin(1.7 * i + 0.3 * j);
+      p[1] += jitter * std::cos(0.9 * i + 1.3 * j);
+    }
+  }
+  return BilinearOn(grid);
+}
+
+// The unit BitCube with flat faces, oriented outwards; every edge a crease when `creased`.
+inline QuadMesh Cube(bool creased) {
+  const shapes::Shape cube = shapes::BitCube();
+  return BilinearOn(creased ? shapes::AllCreased(cube) : cube);
 }
 
 // The cube's faces pushed onto the unit sphere around its centre: a closed smooth mesh whose
@@ -548,41 +543,25 @@ Patch SplinePatch(Ctrl c, int i, int j) {
   return p;
 }
 
-// A smooth torus of n x m B-spline patches (closed, every vertex of valence 4, every edge smooth).
+// The QuadTorus of n x m B-spline patches over its own vertices (closed, every vertex of valence 4,
+// every edge smooth).
 inline QuadMesh Torus(int n, int m, double major = 3.0, double minor = 1.0) {
-  QuadMesh mesh;
-  mesh.numVertex = n * m;
-  const double pi = std::acos(-1.0);
-  auto ctrl = [&](int i, int j) {
-    i = ((i % n) + n) % n;
-    j = ((j % m) + m) % m;
-    const double a = 2 * pi * i / n, b = 2 * pi * j / m;
-    const double r = major + minor * std::cos(b);
-    return V(r * std::cos(a), r * std::sin(a), minor * std::sin(b));
-  };
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < m; ++j) {
-      auto id = [&](int a, int b) { return static_cast<unsigned long>((a % n) * m + (b % m)); };
-      mesh.quads.push_back({id(i, j), id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)});
-      mesh.patch.push_back(SplinePatch(ctrl, i, j));
-    }
-  }
+  const shapes::Shape torus = shapes::QuadTorus(n, m, major, minor);
+  QuadMesh mesh = QuadsOf(torus);
+  auto ctrl = [&](int i, int j) { return torus.Pos[((i % n) + n) % n * m + ((j % m) + m) % m]; };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < m; ++j) mesh.patch.push_back(SplinePatch(ctrl, i, j));
   return mesh;
 }
 
-// An open nu x nv grid of B-spline patches over the height field z = h(x, y).
+// The open nu x nv QuadGrid of B-spline patches over the height field z = h(x, y) (the control
+// points run one row beyond the grid on every side).
 template <class Height>
 QuadMesh HeightField(int nu, int nv, Height h) {
-  QuadMesh mesh;
-  mesh.numVertex = (nu + 1) * (nv + 1);
+  QuadMesh mesh = QuadsOf(shapes::QuadGrid(nu, nv));
   auto ctrl = [&](int i, int j) { return V(i, j, h(double(i), double(j))); };
-  for (int j = 0; j < nv; ++j) {
-    for (int i = 0; i < nu; ++i) {
-      const unsigned long a = j * (nu + 1) + i;
-      mesh.quads.push_back({a, a + 1, a + nu + 2, a + nu + 1});
-      mesh.patch.push_back(SplinePatch(ctrl, i, j));
-    }
-  }
+  for (int j = 0; j < nv; ++j)
+    for (int i = 0; i < nu; ++i) mesh.patch.push_back(SplinePatch(ctrl, i, j));
   return mesh;
 }
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -39,10 +38,7 @@ using Orient = VemoTessCoreGenFaceOrient;
 bool IsUpward(const VemoVec3& n) {
   return std::fabs(n.X()) < 1e-12 && std::fabs(n.Y()) < 1e-12 && std::fabs(n.Z() - 1) < 1e-12;
 }
-bool SameBits(const VemoVec3& a, const VemoVec3& b) {
-  const double x[3] = {a.X(), a.Y(), a.Z()}, y[3] = {b.X(), b.Y(), b.Z()};
-  return std::memcmp(x, y, sizeof x) == 0;
-}
+using vemotest::SameBits;
 
 // A core surface holding only its corners.
 class OrientTest : public ::testing::Test {
@@ -203,45 +199,8 @@ TEST_F(FoldedDart, EverySampleFacesTheDartsSide) {
 // Through the driver: flat open cages in z = 0 whose n-gon or pairs fold beside a reflex corner.
 // Every output normal (vertices, edge points, grid points, inner edges, origins) must be +z.
 
-// One n-gon: a star of k spikes at radius 2 and notches at radius r.
-shapes::Shape FlatStar(unsigned long k, double r) {
-  shapes::Shape s;
-  s.Name = "FlatStar" + std::to_string(k);
-  std::vector<unsigned long> face;
-  for (unsigned long i = 0; i < 2 * k; ++i) {
-    const double a = shapes::kPi * double(i) / double(k), rad = i % 2 == 0 ? 2.0 : r;
-    s.Pos.push_back(VemoVec3(rad * std::cos(a), rad * std::sin(a), 0));
-    face.push_back(i);
-  }
-  s.Face.push_back(face);
-  s.Euler = 1;
-  s.BoundaryLoops = 1;
-  return s;
-}
-
-// A regular k-gon of radius 1 with a dart on each side (the side, a spike at radius `spike` out
-// from its first corner, a notch at radius `notch` over its middle): pairs split in U.
-shapes::Shape FlatGonDarts(unsigned long k, double spike, double notch) {
-  shapes::Shape s;
-  s.Name = "FlatGonDarts" + std::to_string(k);
-  std::vector<unsigned long> gon;
-  for (unsigned long i = 0; i < k; ++i) {
-    const double a = 2 * shapes::kPi * double(i) / double(k);
-    s.Pos.push_back(VemoVec3(std::cos(a), std::sin(a), 0));
-    gon.push_back(i);
-  }
-  s.Face.push_back(gon);
-  for (unsigned long i = 0; i < k; ++i) {
-    const double a = 2 * shapes::kPi * double(i) / double(k), m = a + shapes::kPi / double(k);
-    const unsigned long base = s.Pos.size();
-    s.Pos.push_back(VemoVec3(notch * std::cos(m), notch * std::sin(m), 0));
-    s.Pos.push_back(VemoVec3(spike * std::cos(a), spike * std::sin(a), 0));
-    s.Face.push_back({(i + 1) % k, i, base + 1, base});
-  }
-  s.Euler = 1;
-  s.BoundaryLoops = 1;
-  return s;
-}
+using shapes::FlatGonDarts;
+using shapes::FlatStar;
 
 struct FlatCase {
   shapes::Shape cage;

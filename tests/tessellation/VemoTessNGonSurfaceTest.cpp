@@ -29,6 +29,7 @@
 #include "elements/VemoElmObjSrcTess_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestRun.h"
 #include "shapes/VemoTestShapes.h"
 
 namespace {
@@ -45,23 +46,7 @@ VemoVec3 Cross(const VemoVec3& a, const VemoVec3& b) {
 }
 Key KeyOf(const VemoVec3& p) { return {p.X(), p.Y(), p.Z()}; }
 
-struct Pipeline {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
-  VemoElmObjDstTess_Object_IF tess;
-  VemoElmObjDstIdxFaceShare_Object_IF out;
-
-  explicit Pipeline(const Shape& shape) {
-    shapes::Fill(shape, mesh);
-    exec.Input(mesh, gen);
-  }
-  void Run(unsigned char level) {
-    std::vector<unsigned char> levels(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
-    exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
-    exec.Output_DstShare(tess, false, out);
-  }
-};
+using shapes::Pipeline;
 
 // The layout of every n-gon of the result and the output counts, from the cage alone: per
 // n-gon n grids of d x d points, n inner edges of d points at even levels from 4, an origin;

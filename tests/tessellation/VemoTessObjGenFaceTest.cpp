@@ -30,11 +30,11 @@ struct MeshCase {
   std::function<QuadMesh()> make;
 };
 
-double Dist(const VemoVec3& a, const VemoVec3& b) { return Len(Sub(a, b)); }
+using vemotest::Dist;
 
 double AngleDeg(const VemoVec3& a, const VemoVec3& b) {
   const double c = std::min(1.0, std::max(-1.0, Dot(Unit(a), Unit(b))));
-  return std::acos(c) * 180.0 / std::acos(-1.0);
+  return std::acos(c) * 180.0 / vemotest::kPi;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -36,7 +36,7 @@ constexpr unsigned short kN = 5;
 // corner k to corner k + 1, stored with the lower corner at end 0 (so side 4 is used reversed).
 // Every cross vector lies in the plane, pointing into the sub-quad it belongs to.
 void FillPentagon(VemoElmObjSrcPrmIO_Object_IF& io) {
-  const double pi = std::acos(-1.0);
+  const double pi = vemotest::kPi;
   VemoVec3 p[kN], mid[kN];
   for (int k = 0; k < kN; ++k) p[k] = V(std::cos(2 * pi * k / kN), std::sin(2 * pi * k / kN), 0);
   for (int k = 0; k < kN; ++k) mid[k] = Mul(Add(p[k], p[(k + 1) % kN]), 0.5);

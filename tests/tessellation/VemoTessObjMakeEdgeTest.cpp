@@ -31,7 +31,7 @@ class EdgeTest : public ::testing::Test {
   VemoTessObjInfo0_Object info0;
 };
 
-double Dist(const VemoVec3& a, const VemoVec3& b) { return Len(Sub(a, b)); }
+using vemotest::Dist;
 
 // The edge's whole cubic, in its stored direction.
 std::array<VemoVec3, 4> EdgeCubic(const VemoElmObjSrcTess_Object& src, unsigned long e) {

@@ -25,7 +25,7 @@ class VertexTest : public ::testing::Test {
   VemoSDK_Enable enable;
 };
 
-double Dist(const VemoVec3& a, const VemoVec3& b) { return Len(Sub(a, b)); }
+using vemotest::Dist;
 
 // A 2 x 2 grid over a bump: vertex 4 is the closed interior fan, vertex 1 an open one.
 QuadMesh Bump() {

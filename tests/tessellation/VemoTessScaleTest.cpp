@@ -10,26 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "../shapes/VemoTestShapes.h"
 #include "TessTestRun.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "elements/VemoElmObjSrcTess_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestRun.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
 using shapes::Shape;
 
 VemoElmObjSrcTess_Object MakeSource(const Shape& cage) {
-  VemoExec exec;
-  VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcGen_Object_IF gen;
   VemoElmObjSrcTess_Object_IF tess;
-  shapes::Fill(cage, mesh);
-  exec.Input(mesh, gen);
-  exec.Gen_MkPrm(gen, tess);
+  shapes::MakeSource(cage, tess);
   return tess.Object();
 }
 
@@ -64,7 +60,7 @@ std::vector<tess_test::OutPoint> Tessellate(VemoElmObjSrcTess_Object src, unsign
   return tess_test::Points(stages.dst);
 }
 
-double Dist(const VemoVec3& a, const VemoVec3& b) { return (a - b).Length(); }
+using vemotest::Dist;
 
 struct ScaleCase {
   Shape cage;
