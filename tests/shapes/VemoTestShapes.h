@@ -921,7 +921,6 @@ inline Shape HugeTriangle() {
 }
 // ---- end of the hostile cages ----
 
-<<<<<<< HEAD
 // ---- Subdivision and patch cages ----
 
 // An empty cage of that name with the facts of an open disc: Euler characteristic 1, one
@@ -929,33 +928,11 @@ inline Shape HugeTriangle() {
 inline Shape OpenDisc(const std::string& name) {
   Shape m;
   m.Name = name;
-=======
-// ---- Tessellation and driver cages ----
-
-// An n x n grid of unit quads centred on the origin, open at its rim: vertex (i, j) is
-// j (n + 1) + i at (i - n / 2, j - n / 2, height there), z = 0 without a height; quads
-// counter-clockwise seen from +z.
-inline Shape CentredGrid(unsigned long n, double (*height)(double, double) = nullptr) {
-  Shape m;
-  m.Name = "CentredGrid" + std::to_string(n);
-  const unsigned long side = n + 1;
-  for (unsigned long v = 0; v < side * side; ++v) {
-    const double x = double(v % side) - n / 2.0, y = double(v / side) - n / 2.0;
-    m.Pos.push_back(VemoVec3(x, y, height ? height(x, y) : 0.0));
-  }
-  for (unsigned long j = 0; j < n; ++j) {
-    for (unsigned long i = 0; i < n; ++i) {
-      const unsigned long v = j * side + i;
-      m.Face.push_back({v, v + 1, v + side + 1, v + side});
-    }
-  }
->>>>>>> h/shapesB
   m.Euler = 1;
   m.BoundaryLoops = 1;
   return m;
 }
 
-<<<<<<< HEAD
 // One unit quad with a corner raised by 0.25.
 inline Shape LoneQuad() {
   Shape m = OpenDisc("LoneQuad");
@@ -1192,7 +1169,31 @@ inline std::vector<Shape> SubdivisionAndPatchCages() {
           FlatQuadFan(6),     TorusByRings(), TrianglePairRow(), FlatTriangleFan(5)};
 }
 // ---- end of the subdivision and patch cages ----
-=======
+
+// ---- Tessellation and driver cages ----
+
+// An n x n grid of unit quads centred on the origin, open at its rim: vertex (i, j) is
+// j (n + 1) + i at (i - n / 2, j - n / 2, height there), z = 0 without a height; quads
+// counter-clockwise seen from +z.
+inline Shape CentredGrid(unsigned long n, double (*height)(double, double) = nullptr) {
+  Shape m;
+  m.Name = "CentredGrid" + std::to_string(n);
+  const unsigned long side = n + 1;
+  for (unsigned long v = 0; v < side * side; ++v) {
+    const double x = double(v % side) - n / 2.0, y = double(v / side) - n / 2.0;
+    m.Pos.push_back(VemoVec3(x, y, height ? height(x, y) : 0.0));
+  }
+  for (unsigned long j = 0; j < n; ++j) {
+    for (unsigned long i = 0; i < n; ++i) {
+      const unsigned long v = j * side + i;
+      m.Face.push_back({v, v + 1, v + side + 1, v + side});
+    }
+  }
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
 // n quads round the z axis between the unit circles at z = 0 and z = height, open at both ends.
 inline Shape OpenCylinder(unsigned long n = 8, double height = 1.5) {
   Shape m;
@@ -1356,7 +1357,6 @@ inline std::vector<Shape> TessellationCages() {
           IrregularTorus(), FlatStar(12, 0.1), FlatGonDarts(8, 3.0, 1.1)};
 }
 // ---- end of the tessellation and driver cages ----
->>>>>>> h/shapesB
 
 // ---- Groups by fact, over every well-formed cage above ----
 
