@@ -6,6 +6,12 @@
 
 class ORVALT_SDK_API VemoElmObjInfo_NonStdSurfaceQzTmp {
  public:
+  // Every kind numbers its rows alike: internal curve k (its frame number) has row 2k for the
+  // side the curve runs forward on (Start, Left, Bottom) and 2k + 1 for the other.
+  static constexpr unsigned short QzNo_Curve(unsigned short k, unsigned char side) {
+    return static_cast<unsigned short>(2 * k + side);
+  }
+
   static constexpr unsigned short QzNo_NPoly_Start(unsigned short i) {
     return static_cast<unsigned short>(2 * i);
   }
@@ -24,3 +30,13 @@ class ORVALT_SDK_API VemoElmObjInfo_NonStdSurfaceQzTmp {
   static constexpr unsigned short QzNo_PairNPolyUV_V_Bottom() { return 2; }
   static constexpr unsigned short QzNo_PairNPolyUV_V_Top() { return 3; }
 };
+
+// The named rows follow the shared numbering.
+static_assert(VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_Curve(3, 1) ==
+                  VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_End(3) &&
+              VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_Curve(0, 1) ==
+                  VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Top() &&
+              VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_Curve(1, 0) ==
+                  VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Bottom() &&
+              VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_Curve(1, 1) ==
+                  VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Top());

@@ -2,10 +2,8 @@
 #include "elements/VemoElmObjSideRule.h"
 
 #include "elements/VemoElmObjInfo_Kind.h"
-#include "elements/VemoElmObjInfo_OverlayType.h"
 
 using Kind = VemoElmObjInfo_SurfaceKind;
-using Overlay = VemoElmObjInfo_OverlayType;
 
 // A pair surface without its sub-type byte reads it as unset, which extends both split sides,
 // rather than reading through the missing row.
@@ -14,60 +12,19 @@ unsigned char VemoElmObjSideRule::SubTypeByte(const VemoTopoN_SurfaceOne& one, u
 }
 
 bool VemoElmObjSideRule::IsExtendSmooth(const VemoTopoN_SurfaceOne& one, unsigned short side) {
-  switch (one.SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return true;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return IsExtendSmooth_PairNPolyU(one, side);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return IsExtendSmooth_PairNPolyV(one, side);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return IsExtendSmooth_PairNPolyUV(one, side);
-    default:
-      return false;  // Standard, or a kind this rule does not know
-  }
+  return IsExtendSide(one.SurfaceType, side, SubTypeByte(one, 0), SubTypeByte(one, 1));
 }
-
 bool VemoElmObjSideRule::IsExtendSmooth_PairNPolyU(const VemoTopoN_SurfaceOne& one,
                                                    unsigned short side) {
-  const unsigned char sub = SubTypeByte(one, 0);
-  switch (side) {
-    case 0:
-      return sub != Overlay::PairU_Right();
-    case 2:
-      return sub != Overlay::PairU_Left();
-    default:
-      return false;
-  }
+  return IsExtendSide(Kind::PairNPolyU, side, SubTypeByte(one, 0), SubTypeByte(one, 1));
 }
-
 bool VemoElmObjSideRule::IsExtendSmooth_PairNPolyV(const VemoTopoN_SurfaceOne& one,
                                                    unsigned short side) {
-  const unsigned char sub = SubTypeByte(one, 0);
-  switch (side) {
-    case 3:
-      return sub != Overlay::PairV_Top();
-    case 1:
-      return sub != Overlay::PairV_Bottom();
-    default:
-      return false;
-  }
+  return IsExtendSide(Kind::PairNPolyV, side, SubTypeByte(one, 0), SubTypeByte(one, 1));
 }
-
 bool VemoElmObjSideRule::IsExtendSmooth_PairNPolyUV(const VemoTopoN_SurfaceOne& one,
                                                     unsigned short side) {
-  switch (side) {
-    case 0:
-      return SubTypeByte(one, 0) != Overlay::PairU_Right();
-    case 2:
-      return SubTypeByte(one, 0) != Overlay::PairU_Left();
-    case 3:
-      return SubTypeByte(one, 1) != Overlay::PairV_Top();
-    case 1:
-      return SubTypeByte(one, 1) != Overlay::PairV_Bottom();
-    default:
-      return true;
-  }
+  return IsExtendSide(Kind::PairNPolyUV, side, SubTypeByte(one, 0), SubTypeByte(one, 1));
 }
 
 unsigned char VemoElmObjSideRule::StandardInnerNoStart_Vec_Standard(unsigned short side) {

@@ -7,8 +7,8 @@
 #include "elements/VemoElmObjInfo_EdgeAxis.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
-#include "patch/VemoPatchObjProjPlane_SplitSide.h"
 
 using SlotCount = VemoElmObjInfo_SlotCount;
 using Kind = VemoElmObjInfo_SurfaceKind;
@@ -63,19 +63,7 @@ bool VemoParamObjFromIOCheck::CheckSurfaceRows() const {
   for (unsigned long s = 0; s < surfaces.NumSurface(); ++s) {
     const VemoElmObjSrcPrmIO_SurfaceOne& one = surfaces[s];
     const unsigned short n = one.NumSurfaceVertex;
-    switch (one.SurfaceType) {
-      case Kind::Standard:
-      case Kind::PairNPolyU:
-      case Kind::PairNPolyV:
-      case Kind::PairNPolyUV:
-        if (n != 4) return false;
-        break;
-      case Kind::NPolygon:
-        if (n < 3 || n == 4 || n > SlotCount::MaxNPolySides) return false;
-        break;
-      default:
-        return false;
-    }
+    if (!SlotCount::IsCornerCount(one.SurfaceType, n) || n > SlotCount::MaxNPolySides) return false;
     if (surfaces.AryUnit()[s].NumV() != n) return false;
     if (surfaces.AryInner()[s].NumV() != SlotCount::NumInner(one.SurfaceType, n)) return false;
     if (!SlotCount::IsNonStdSurface(one.SurfaceType)) continue;
@@ -193,8 +181,7 @@ bool VemoParamObjFromIOCheck::CheckEdgeSides() const {
       const Corner& c = m_Side[2 * e + j];
       used[j] = c.SurfaceNo != gVemoNoElement;
       if (used[j]) {
-        splits[j] =
-            VemoPatchObjProjPlane_SplitSide::IsSplit(surfaces[c.SurfaceNo].SurfaceType, c.UnitNo);
+        splits[j] = VemoElmObjSideRule::IsSplitSide(surfaces[c.SurfaceNo].SurfaceType, c.UnitNo);
       }
     }
     if (!used[0] && !used[1]) return false;

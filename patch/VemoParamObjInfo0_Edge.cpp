@@ -1,7 +1,7 @@
 // Scratch Qz rows of the edges: sizing from a topology and deep copies.
 #include "patch/VemoParamObjInfo0_Edge.h"
 
-#include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjKeep.h"
 #include "foundation/VemoConst.h"
 
@@ -70,15 +70,9 @@ void VemoParamObjInfo0_Edge::Aim() {
   m_NumEdge = n;
 }
 
+// One scratch cubic per frame of a two-sided crease: each side of each piece writes its own.
 unsigned short VemoParamObjInfo0_Edge::NumQz(const VemoTopoN_Edge* topo, unsigned long e) {
-  switch ((*topo)[e].EdgeType) {
-    case VemoElmObjInfo_EdgeKind::Std:
-      return 2;
-    case VemoElmObjInfo_EdgeKind::Ext:
-      return 6;
-    default:
-      return gVemoNoShort;
-  }
+  return VemoElmObjInfo_SlotCount::NumEdgeAxis((*topo)[e].EdgeType, false);
 }
 
 void VemoParamObjInfo0_Edge::NumQzAry(const VemoTopoN_Edge* topo, NumQzInfo& info) {

@@ -1,7 +1,6 @@
 // Scratch Qz rows of the internal curves: sizing from a topology and deep copies.
 #include "patch/VemoParamObjInfo0_NonStdSurface.h"
 
-#include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjKeep.h"
 #include "foundation/VemoConst.h"
@@ -73,19 +72,10 @@ unsigned long VemoParamObjInfo0_NonStdSurface::NumNonStd(const VemoTopoN_Surface
   return n;
 }
 
+// Two scratch cubics per internal curve, one for each of its sides.
 unsigned short VemoParamObjInfo0_NonStdSurface::NumQz(unsigned char surfaceType, unsigned short n) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return static_cast<unsigned short>(2 * n);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return 2;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return 2;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return 4;
-    default:
-      return gVemoNoShort;
-  }
+  const unsigned short numCurve = VemoElmObjInfo_SlotCount::NumNonStdAxis(surfaceType, n);
+  return numCurve == gVemoNoShort ? gVemoNoShort : static_cast<unsigned short>(2 * numCurve);
 }
 
 void VemoParamObjInfo0_NonStdSurface::NumQzAry(const VemoTopoN_Surface* topo, NumQzInfo& info) {

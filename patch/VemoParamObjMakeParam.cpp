@@ -7,7 +7,9 @@
 #include "elements/VemoElmObjInfo_NonStdSurfaceAxis.h"
 #include "elements/VemoElmObjInfo_NonStdSurfacePos.h"
 #include "elements/VemoElmObjInfo_NonStdSurfaceQzTmp.h"
+#include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
@@ -199,45 +201,29 @@ void VemoParamObjMakeParam::Copy_NonStdSurfaceExtPos() {
   }
 }
 
+// An n-gon keeps its rim centres, radial midpoints and origin; a pair the centre of each split
+// side.
 void VemoParamObjMakeParam::Copy_NonStdSurfaceExtPosMain(unsigned long s, unsigned long r) {
   VemoVec3* pos = m_Dst->Geom.NonStdSurface[r].Pos;
   const VemoVec3* inner = m_Src->Geom.Surface[s].Inner;
   const unsigned short n = m_Src->Topo.Surface[s].NumSurfaceVertex;
-  switch (m_Src->Topo.Surface[s].SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      for (unsigned short i = 0; i < n; ++i) {
-        pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_RimCenter(i, n)] =
-            inner[VemoElmObjInfo_SurfaceInner::NPoly_RimCenter_Pos(i, n)];
-        pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_RadMidIn(i, n)] =
-            inner[VemoElmObjInfo_SurfaceInner::NPoly_RadMidIn_Pos(i, n)];
-      }
-      pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_Origin(n)] =
-          inner[VemoElmObjInfo_SurfaceInner::NPoly_Origin_Pos(n)];
-      break;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      pos[VemoElmObjInfo_NonStdSurfacePos::PairU_BottomCenter()] =
-          inner[VemoElmObjInfo_SurfaceInner::PairU_BottomCenter_Pos()];
-      pos[VemoElmObjInfo_NonStdSurfacePos::PairU_TopCenter()] =
-          inner[VemoElmObjInfo_SurfaceInner::PairU_TopCenter_Pos()];
-      break;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      pos[VemoElmObjInfo_NonStdSurfacePos::PairV_RightCenter()] =
-          inner[VemoElmObjInfo_SurfaceInner::PairV_RightCenter_Pos()];
-      pos[VemoElmObjInfo_NonStdSurfacePos::PairV_LeftCenter()] =
-          inner[VemoElmObjInfo_SurfaceInner::PairV_LeftCenter_Pos()];
-      break;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      pos[VemoElmObjInfo_NonStdSurfacePos::PairUV_U_BottomCenter()] =
-          inner[VemoElmObjInfo_SurfaceInner::PairUV_U_BottomCenter_Pos()];
-      pos[VemoElmObjInfo_NonStdSurfacePos::PairUV_U_TopCenter()] =
-          inner[VemoElmObjInfo_SurfaceInner::PairUV_U_TopCenter_Pos()];
-      pos[VemoElmObjInfo_NonStdSurfacePos::PairUV_V_RightCenter()] =
-          inner[VemoElmObjInfo_SurfaceInner::PairUV_V_RightCenter_Pos()];
-      pos[VemoElmObjInfo_NonStdSurfacePos::PairUV_V_LeftCenter()] =
-          inner[VemoElmObjInfo_SurfaceInner::PairUV_V_LeftCenter_Pos()];
-      break;
-    default:
-      break;
+  const unsigned char kind = m_Src->Topo.Surface[s].SurfaceType;
+  if (kind == VemoElmObjInfo_SurfaceKind::NPolygon) {
+    for (unsigned short i = 0; i < n; ++i) {
+      pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_RimCenter(i, n)] =
+          inner[VemoElmObjInfo_SurfaceInner::NPoly_RimCenter_Pos(i, n)];
+      pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_RadMidIn(i, n)] =
+          inner[VemoElmObjInfo_SurfaceInner::NPoly_RadMidIn_Pos(i, n)];
+    }
+    pos[VemoElmObjInfo_NonStdSurfacePos::NPoly_Origin(n)] =
+        inner[VemoElmObjInfo_SurfaceInner::NPoly_Origin_Pos(n)];
+    return;
+  }
+  if (kind >= VemoElmObjInfo_SurfaceKind::NumKind) return;
+  for (unsigned short side = 0; side < 4; ++side) {
+    const unsigned char slot = VemoElmObjSideRule::kCenterPos[kind][side];
+    if (slot == gVemoNoByte) continue;
+    pos[slot] = inner[VemoElmObjSideRule::ExtensionSlot(kind, side, VemoElmObjSideRule::kCenter)];
   }
 }
 
@@ -310,28 +296,9 @@ void VemoParamObjMakeParam::EnableQz_Edge_Ext(unsigned long e, unsigned char sid
   start = end = all = false;
   const VemoTopoN_EdgeSide& edgeSide = m_Dst->Topo.Edge[e].Side[side];
   if (edgeSide.SurfaceNo == gVemoNoElement) return;
-  const unsigned short u = edgeSide.UnitNo;
-  switch (m_Dst->Topo.Surface[edgeSide.SurfaceNo].SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::Standard:
-      all = true;
-      break;
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      start = end = true;
-      break;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      start = end = (u == 0 || u == 2);
-      all = true;
-      break;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      start = end = (u == 1 || u == 3);
-      all = true;
-      break;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      start = end = all = true;
-      break;
-    default:
-      break;
-  }
+  const unsigned char kind = m_Dst->Topo.Surface[edgeSide.SurfaceNo].SurfaceType;
+  start = end = VemoElmObjSideRule::IsSplitSide(kind, edgeSide.UnitNo);
+  all = VemoElmObjSideRule::IsWholeSide(kind, edgeSide.UnitNo);
 }
 
 // Only an exchange object can bring a smooth edge with a side without surface; the side that
@@ -435,45 +402,23 @@ void VemoParamObjMakeParam::CopyQz_Edge_ExtOpenEdge1(unsigned long e, bool start
   }
 }
 
+// Every internal curve k (n of an n-gon, one per split direction of a pair) has frame k and
+// the scratch rows 2k and 2k + 1 of its two sides, in every kind.
 void VemoParamObjMakeParam::MakeQz_NonStdSurface() {
   const VemoTopoN_Surface& surface = m_Dst->Topo.Surface;
   unsigned long r = 0;
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
-    switch (surface[s].SurfaceType) {
-      case VemoElmObjInfo_SurfaceKind::Standard:
-        continue;
-      case VemoElmObjInfo_SurfaceKind::NPolygon:
-        for (unsigned short k = 0; k < surface[s].NumSurfaceVertex; ++k) {
-          AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_Start(k),
-                                  VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_End(k));
-          CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_NPoly(k),
-                                   VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_NPoly_Start(k));
-        }
-        break;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-        AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Left(),
-                                VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Right());
-        CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyU(),
-                                 VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyU_Left());
-        break;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-        AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Bottom(),
-                                VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Top());
-        CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyV(),
-                                 VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyV_Bottom());
-        break;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-        AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_U_Left(),
-                                VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_U_Right());
-        AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Bottom(),
-                                VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Top());
-        CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_U(),
-                                 VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_U_Left());
-        CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_PairNPolyUV_V(),
-                                 VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_PairNPolyUV_V_Bottom());
-        break;
-      default:
-        break;
+    const unsigned char kind = surface[s].SurfaceType;
+    if (!VemoElmObjInfo_SlotCount::IsNonStdSurface(kind)) continue;
+    const unsigned short numCurve =
+        kind < VemoElmObjInfo_SurfaceKind::NumKind
+            ? VemoElmObjInfo_SlotCount::NumNonStdAxis(kind, surface[s].NumSurfaceVertex)
+            : 0;
+    for (unsigned short k = 0; k < numCurve; ++k) {
+      AveQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_Curve(k, 0),
+                              VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_Curve(k, 1));
+      CopyQz_NonStdSurfaceMain(r, VemoElmObjInfo_NonStdSurfaceAxis::AxisNo_Curve(k),
+                               VemoElmObjInfo_NonStdSurfaceQzTmp::QzNo_Curve(k, 0));
     }
     ++r;
   }

@@ -1,10 +1,7 @@
 // Piece tables of the parameter maker: corners, sides, cross-vector slots and parameter slots
-// of the thirteen piece kinds, and the frame and scratch-row numbers of edge sides.
+// of the thirteen piece kinds.
 #include "patch/VemoParamObjPiece.h"
 
-#include "elements/VemoElmObjInfo_EdgeAxis.h"
-#include "elements/VemoElmObjInfo_EdgeQzTmp.h"
-#include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_NonStdSurfaceAxis.h"
 #include "elements/VemoElmObjInfo_NonStdSurfaceQzTmp.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
@@ -318,73 +315,6 @@ VemoParamObjPiece VemoParamObjPiece::NPolygon(unsigned short i, unsigned short n
        VemoElmObjInfo_SurfaceParam::NPoly_RimRight(p, n),
        VemoElmObjInfo_SurfaceParam::NPoly_RimLeft(i, n),
        VemoElmObjInfo_SurfaceParam::NPoly_RadLeft(i, n)}};
-}
-
-unsigned char VemoParamObjPiece::EdgeSideKind(unsigned char kind, unsigned char edgeType) {
-  if (kind != VemoParamObjPiece_Side::WholeByType) return kind;
-  switch (edgeType) {
-    case VemoElmObjInfo_EdgeKind::Std:
-      return VemoParamObjPiece_Side::WholeStd;
-    case VemoElmObjInfo_EdgeKind::Ext:
-      return VemoParamObjPiece_Side::WholeExt;
-    default:
-      return VemoParamObjPiece_Side::NoSide;
-  }
-}
-
-unsigned char VemoParamObjPiece::NonCreaseAxisNo(unsigned char kind, bool rev) {
-  switch (kind) {
-    case VemoParamObjPiece_Side::StartHalf:
-      return rev ? VemoElmObjInfo_EdgeAxis::Ext_End_NonCrease()
-                 : VemoElmObjInfo_EdgeAxis::Ext_Start_NonCrease();
-    case VemoParamObjPiece_Side::EndHalf:
-      return rev ? VemoElmObjInfo_EdgeAxis::Ext_Start_NonCrease()
-                 : VemoElmObjInfo_EdgeAxis::Ext_End_NonCrease();
-    case VemoParamObjPiece_Side::WholeExt:
-      return VemoElmObjInfo_EdgeAxis::Ext_All_NonCrease();
-    case VemoParamObjPiece_Side::WholeStd:
-      return VemoElmObjInfo_EdgeAxis::Std_NonCrease();
-    default:
-      return gVemoNoByte;
-  }
-}
-
-unsigned char VemoParamObjPiece::CreaseAxisNo(unsigned char kind, bool rev) {
-  switch (kind) {
-    case VemoParamObjPiece_Side::StartHalf:
-      return rev ? VemoElmObjInfo_EdgeAxis::Ext_End_Crease_Right()
-                 : VemoElmObjInfo_EdgeAxis::Ext_Start_Crease_Left();
-    case VemoParamObjPiece_Side::EndHalf:
-      return rev ? VemoElmObjInfo_EdgeAxis::Ext_Start_Crease_Right()
-                 : VemoElmObjInfo_EdgeAxis::Ext_End_Crease_Left();
-    case VemoParamObjPiece_Side::WholeExt:
-      return rev ? VemoElmObjInfo_EdgeAxis::Ext_All_Crease_Right()
-                 : VemoElmObjInfo_EdgeAxis::Ext_All_Crease_Left();
-    case VemoParamObjPiece_Side::WholeStd:
-      return rev ? VemoElmObjInfo_EdgeAxis::Std_Crease_Right()
-                 : VemoElmObjInfo_EdgeAxis::Std_Crease_Left();
-    default:
-      return gVemoNoByte;
-  }
-}
-
-unsigned char VemoParamObjPiece::EdgeQzNo(unsigned char kind, bool rev) {
-  switch (kind) {
-    case VemoParamObjPiece_Side::StartHalf:
-      return rev ? VemoElmObjInfo_EdgeQzTmp::Ext_End_Crease_Right()
-                 : VemoElmObjInfo_EdgeQzTmp::Ext_Start_Crease_Left();
-    case VemoParamObjPiece_Side::EndHalf:
-      return rev ? VemoElmObjInfo_EdgeQzTmp::Ext_Start_Crease_Right()
-                 : VemoElmObjInfo_EdgeQzTmp::Ext_End_Crease_Left();
-    case VemoParamObjPiece_Side::WholeExt:
-      return rev ? VemoElmObjInfo_EdgeQzTmp::Ext_All_Crease_Right()
-                 : VemoElmObjInfo_EdgeQzTmp::Ext_All_Crease_Left();
-    case VemoParamObjPiece_Side::WholeStd:
-      return rev ? VemoElmObjInfo_EdgeQzTmp::Std_Crease_Right()
-                 : VemoElmObjInfo_EdgeQzTmp::Std_Crease_Left();
-    default:
-      return gVemoNoByte;
-  }
 }
 
 bool VemoParamObjPiece::IsNonCrease(const VemoTopoN_EdgeOne& edge) {

@@ -1,10 +1,16 @@
 // VemoParamObjPiece: the tables that cut every surface kind into four-sided core pieces for the
 // parameter maker: per piece its corners, what each side lies on (a part of an edge or an
 // internal curve, and in which direction), the inner slots of its cross vectors, and the
-// parameter slots its results go to. The piece input and the piece output read the same table.
+// parameter slots its results go to; and per kind of edge side the outer points, frames and
+// scratch rows it uses. The piece input and the piece output read the same tables.
 #pragma once
 
+#include "elements/VemoElmObjInfo_EdgeAxis.h"
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_EdgeQzTmp.h"
+#include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoTopoN_Edge.h"
+#include "foundation/VemoConst.h"
 #include "foundation/VemoExport.h"
 
 // One corner of a piece. Plain record.
@@ -45,8 +51,47 @@ class ORVALT_SDK_API VemoParamObjPiece_Side {
 };
 
 class ORVALT_SDK_API VemoParamObjPiece {
+  using PieceSide = VemoParamObjPiece_Side;
+  using Axis = VemoElmObjInfo_EdgeAxis;
+  using QzTmp = VemoElmObjInfo_EdgeQzTmp;
+  using Outer = VemoElmObjInfo_EdgeOuter;
+
  public:
   static constexpr unsigned char NumSide = 4;
+
+  // The tables of edge sides, indexed by side kind (StartHalf to WholeStd) and [rev]: whether
+  // the surface runs against the edge.
+  static constexpr unsigned char NumEdgeSideKind = PieceSide::WholeStd + 1;
+  // The side kind a whole side takes on an edge of each edge kind.
+  static constexpr unsigned char kWholeByType[VemoElmObjInfo_EdgeKind::NumKind] = {
+      PieceSide::WholeStd, PieceSide::WholeExt};
+  // The outer control points at the side's start and end, in the surface's direction. A whole
+  // extended side doubles them against its corners.
+  static constexpr unsigned char kOuterNo[NumEdgeSideKind][2][2] = {
+      {{Outer::Ext_Start_Pos(), Outer::Ext_StartMid_Pos()},
+       {Outer::Ext_End_Pos(), Outer::Ext_EndMid_Pos()}},
+      {{Outer::Ext_EndMid_Pos(), Outer::Ext_End_Pos()},
+       {Outer::Ext_StartMid_Pos(), Outer::Ext_Start_Pos()}},
+      {{Outer::Ext_Start_Pos(), Outer::Ext_End_Pos()},
+       {Outer::Ext_End_Pos(), Outer::Ext_Start_Pos()}},
+      {{Outer::Std_Start_Pos(), Outer::Std_End_Pos()},
+       {Outer::Std_End_Pos(), Outer::Std_Start_Pos()}}};
+  static constexpr unsigned char kNonCreaseAxisNo[NumEdgeSideKind][2] = {
+      {Axis::Ext_Start_NonCrease(), Axis::Ext_End_NonCrease()},
+      {Axis::Ext_End_NonCrease(), Axis::Ext_Start_NonCrease()},
+      {Axis::Ext_All_NonCrease(), Axis::Ext_All_NonCrease()},
+      {Axis::Std_NonCrease(), Axis::Std_NonCrease()}};
+  // On a crease the side runs along the edge's left side, or reversed along its right side.
+  static constexpr unsigned char kCreaseAxisNo[NumEdgeSideKind][2] = {
+      {Axis::Ext_Start_Crease_Left(), Axis::Ext_End_Crease_Right()},
+      {Axis::Ext_End_Crease_Left(), Axis::Ext_Start_Crease_Right()},
+      {Axis::Ext_All_Crease_Left(), Axis::Ext_All_Crease_Right()},
+      {Axis::Std_Crease_Left(), Axis::Std_Crease_Right()}};
+  static constexpr unsigned char kEdgeQzNo[NumEdgeSideKind][2] = {
+      {QzTmp::Ext_Start_Crease_Left(), QzTmp::Ext_End_Crease_Right()},
+      {QzTmp::Ext_End_Crease_Left(), QzTmp::Ext_Start_Crease_Right()},
+      {QzTmp::Ext_All_Crease_Left(), QzTmp::Ext_All_Crease_Right()},
+      {QzTmp::Std_Crease_Left(), QzTmp::Std_Crease_Right()}};
   // The pieces of fixed shape, in the order the driver runs them per surface kind.
   enum : unsigned char {
     Standard,
@@ -69,14 +114,26 @@ class ORVALT_SDK_API VemoParamObjPiece {
   // Sub-quad i of an n-gon: corners origin, centre of side i-1, vertex i, centre of side i.
   static VemoParamObjPiece NPolygon(unsigned short i, unsigned short n);
 
-  // The side kind a whole side takes on an edge of kind edgeType; other kinds unchanged.
-  static unsigned char EdgeSideKind(unsigned char kind, unsigned char edgeType);
+  // The side kind a whole side takes on an edge of kind edgeType (NoSide for an unknown one);
+  // other kinds unchanged.
+  static constexpr unsigned char EdgeSideKind(unsigned char kind, unsigned char edgeType) {
+    if (kind != PieceSide::WholeByType) return kind;
+    if (edgeType >= VemoElmObjInfo_EdgeKind::NumKind) return PieceSide::NoSide;
+    return kWholeByType[edgeType];
+  }
   // The frame of an edge side: on a smooth or open edge, and on a crease edge with surfaces on
   // both sides (where each side has its own frame); rev: the surface runs against the edge.
-  static unsigned char NonCreaseAxisNo(unsigned char kind, bool rev);
-  static unsigned char CreaseAxisNo(unsigned char kind, bool rev);
+  // gVemoNoByte for a kind that is not an edge side.
+  static constexpr unsigned char NonCreaseAxisNo(unsigned char kind, bool rev) {
+    return kind < NumEdgeSideKind ? kNonCreaseAxisNo[kind][rev ? 1 : 0] : gVemoNoByte;
+  }
+  static constexpr unsigned char CreaseAxisNo(unsigned char kind, bool rev) {
+    return kind < NumEdgeSideKind ? kCreaseAxisNo[kind][rev ? 1 : 0] : gVemoNoByte;
+  }
   // The edge's scratch Qz row that an edge side writes.
-  static unsigned char EdgeQzNo(unsigned char kind, bool rev);
+  static constexpr unsigned char EdgeQzNo(unsigned char kind, bool rev) {
+    return kind < NumEdgeSideKind ? kEdgeQzNo[kind][rev ? 1 : 0] : gVemoNoByte;
+  }
   // Smooth, or open (a side without surface): one frame per piece.
   static bool IsNonCrease(const VemoTopoN_EdgeOne& edge);
 

@@ -129,33 +129,14 @@ void VemoParamObjToCore::EdgeSide(unsigned long s, bool isPair, const VemoParamO
   const VemoVec3* o = geom.Outer;
   out.IsSmooth = edge.IsSmooth;
   const unsigned char kind = VemoParamObjPiece::EdgeSideKind(side.Kind, edge.EdgeType);
-  switch (kind) {
-    case VemoParamObjPiece_Side::StartHalf:
-      out.Outer[0] = rev ? o[VemoElmObjInfo_EdgeOuter::Ext_End_Pos()]
-                         : o[VemoElmObjInfo_EdgeOuter::Ext_Start_Pos()];
-      out.Outer[1] = rev ? o[VemoElmObjInfo_EdgeOuter::Ext_EndMid_Pos()]
-                         : o[VemoElmObjInfo_EdgeOuter::Ext_StartMid_Pos()];
-      break;
-    case VemoParamObjPiece_Side::EndHalf:
-      out.Outer[0] = rev ? o[VemoElmObjInfo_EdgeOuter::Ext_StartMid_Pos()]
-                         : o[VemoElmObjInfo_EdgeOuter::Ext_EndMid_Pos()];
-      out.Outer[1] = rev ? o[VemoElmObjInfo_EdgeOuter::Ext_Start_Pos()]
-                         : o[VemoElmObjInfo_EdgeOuter::Ext_End_Pos()];
-      break;
-    case VemoParamObjPiece_Side::WholeExt:
-      out.Outer[0] = Doubled(a, rev ? o[VemoElmObjInfo_EdgeOuter::Ext_End_Pos()]
-                                    : o[VemoElmObjInfo_EdgeOuter::Ext_Start_Pos()]);
-      out.Outer[1] = Doubled(b, rev ? o[VemoElmObjInfo_EdgeOuter::Ext_Start_Pos()]
-                                    : o[VemoElmObjInfo_EdgeOuter::Ext_End_Pos()]);
-      break;
-    case VemoParamObjPiece_Side::WholeStd:
-      out.Outer[0] = rev ? o[VemoElmObjInfo_EdgeOuter::Std_End_Pos()]
-                         : o[VemoElmObjInfo_EdgeOuter::Std_Start_Pos()];
-      out.Outer[1] = rev ? o[VemoElmObjInfo_EdgeOuter::Std_Start_Pos()]
-                         : o[VemoElmObjInfo_EdgeOuter::Std_End_Pos()];
-      break;
-    default:
-      return;
+  if (kind >= VemoParamObjPiece::NumEdgeSideKind) return;
+  const unsigned char* outerNo = VemoParamObjPiece::kOuterNo[kind][rev ? 1 : 0];
+  if (kind == VemoParamObjPiece_Side::WholeExt) {
+    out.Outer[0] = Doubled(a, o[outerNo[0]]);
+    out.Outer[1] = Doubled(b, o[outerNo[1]]);
+  } else {
+    out.Outer[0] = o[outerNo[0]];
+    out.Outer[1] = o[outerNo[1]];
   }
   const bool isCrease = !VemoParamObjPiece::IsNonCrease(edge);
   unsigned char j = isCrease ? VemoParamObjPiece::CreaseAxisNo(kind, rev)

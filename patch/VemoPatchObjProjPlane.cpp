@@ -6,9 +6,9 @@
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
-#include "patch/VemoPatchObjProjPlane_SplitSide.h"
 #include "patch/VemoPatchObjProjPlane_Unit.h"
 
 using Outer = VemoElmObjInfo_EdgeOuter;
@@ -132,7 +132,7 @@ VemoVec3 VemoPatchObjProjPlane::LegOut(unsigned long s, unsigned short k) const 
 bool VemoPatchObjProjPlane::SplitsEdge(unsigned long e, unsigned char side) const {
   const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
   if (es.SurfaceNo == gVemoNoElement) return false;
-  return VemoPatchObjProjPlane_SplitSide::IsSplit(TopoSurface(es.SurfaceNo).SurfaceType, es.UnitNo);
+  return VemoElmObjSideRule::IsSplitSide(TopoSurface(es.SurfaceNo).SurfaceType, es.UnitNo);
 }
 
 VemoVec3 VemoPatchObjProjPlane::ChordAll(unsigned long e) const {

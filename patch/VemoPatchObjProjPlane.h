@@ -84,6 +84,9 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // corner has none.
   void AveSubAxis0_StdMain(unsigned long s, unsigned short corner, unsigned char& start,
                            unsigned char& end) const;
+  // The same for a surface of kind `kind`, and its fixed-kind forms.
+  static void AveSubAxis0_Std_Slots(unsigned char kind, unsigned short corner, unsigned char& start,
+                                    unsigned char& end);
   static void AveSubAxis0_Std_Standard(unsigned short corner, unsigned char& start,
                                        unsigned char& end);
   static void AveSubAxis0_Std_PairNPolyU(unsigned short corner, unsigned char& start,

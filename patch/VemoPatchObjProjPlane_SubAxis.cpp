@@ -4,9 +4,9 @@
 #include "elements/VemoElmObjInfo_EdgeAxis.h"
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 #include "patch/VemoPatchObjProjPlane.h"
-#include "patch/VemoPatchObjProjPlane_SplitSide.h"
 #include "patch/VemoPatchObjProjPlane_Unit.h"
 
 using Axis = VemoElmObjInfo_EdgeAxis;
@@ -265,106 +265,35 @@ void VemoPatchObjProjPlane::AveSubAxis0_Half(unsigned long e, unsigned char side
 
 void VemoPatchObjProjPlane::AveSubAxis0_StdMain(unsigned long s, unsigned short corner,
                                                 unsigned char& start, unsigned char& end) const {
-  switch (TopoSurface(s).SurfaceType) {
-    case Kind::Standard:
-      return AveSubAxis0_Std_Standard(corner, start, end);
-    case Kind::PairNPolyU:
-      return AveSubAxis0_Std_PairNPolyU(corner, start, end);
-    case Kind::PairNPolyV:
-      return AveSubAxis0_Std_PairNPolyV(corner, start, end);
-    default:
-      start = end = gVemoNoByte;
-      return;  // every side of these splits its edge
-  }
+  AveSubAxis0_Std_Slots(TopoSurface(s).SurfaceType, corner, start, end);
+}
+
+// Only a side that does not split its edge has the slots of a standard edge: every side of a
+// standard quad, sides 1 and 3 of a U pair, sides 0 and 2 of a V pair.
+void VemoPatchObjProjPlane::AveSubAxis0_Std_Slots(unsigned char kind, unsigned short corner,
+                                                  unsigned char& start, unsigned char& end) {
+  const bool split = VemoElmObjSideRule::IsSplitSide(kind, corner);
+  start = split ? gVemoNoByte : VemoElmObjSideRule::StandardSlot(kind, corner, false);
+  end = split ? gVemoNoByte : VemoElmObjSideRule::StandardSlot(kind, corner, true);
 }
 
 void VemoPatchObjProjPlane::AveSubAxis0_Std_Standard(unsigned short corner, unsigned char& start,
                                                      unsigned char& end) {
-  if (corner > 3) {
-    start = end = gVemoNoByte;
-    return;
-  }
-  start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_Standard(corner);
-  end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_Standard(corner);
+  AveSubAxis0_Std_Slots(Kind::Standard, corner, start, end);
 }
-
-// Only the sides that do not split the edge: 1 and 3.
 void VemoPatchObjProjPlane::AveSubAxis0_Std_PairNPolyU(unsigned short corner, unsigned char& start,
                                                        unsigned char& end) {
-  if (corner != 1 && corner != 3) {
-    start = end = gVemoNoByte;
-    return;
-  }
-  start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyU(corner);
-  end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyU(corner);
+  AveSubAxis0_Std_Slots(Kind::PairNPolyU, corner, start, end);
 }
-
-// Only the sides that do not split the edge: 0 and 2.
 void VemoPatchObjProjPlane::AveSubAxis0_Std_PairNPolyV(unsigned short corner, unsigned char& start,
                                                        unsigned char& end) {
-  if (corner != 0 && corner != 2) {
-    start = end = gVemoNoByte;
-    return;
-  }
-  start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyV(corner);
-  end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyV(corner);
+  AveSubAxis0_Std_Slots(Kind::PairNPolyV, corner, start, end);
 }
 
 unsigned char VemoPatchObjProjPlane::CenterInnerNo(unsigned long s, unsigned short corner) const {
-  if (!VemoPatchObjProjPlane_SplitSide::IsSplit(TopoSurface(s).SurfaceType, corner)) {
-    return gVemoNoByte;
-  }
-  switch (TopoSurface(s).SurfaceType) {
-    case Kind::NPolygon:
-      return VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_NPolygon(s, corner);
-    case Kind::PairNPolyU:
-      return VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyU(corner);
-    case Kind::PairNPolyV:
-      return VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyV(corner);
-    case Kind::PairNPolyUV:
-      return VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoCenter_Pos_PairNPolyUV(corner);
-    default:
-      return gVemoNoByte;
-  }
+  return VemoElmObjSideRule::ExtensionSlot(TopoSurface(s).SurfaceType, corner,
+                                           VemoElmObjSideRule::kCenter);
 }
-
-namespace {
-
-// The Start/StartMid and End/EndMid slots of a split side, in the surface's own direction.
-void SplitSlots(unsigned char kind, unsigned long s, unsigned short corner, unsigned char& start,
-                unsigned char& startMid, unsigned char& endMid, unsigned char& end) {
-  switch (kind) {
-    case Kind::NPolygon:
-      start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_NPolygon(s, corner);
-      startMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_NPolygon(s, corner);
-      endMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_NPolygon(s, corner);
-      end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_NPolygon(s, corner);
-      return;
-    case Kind::PairNPolyU:
-      start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyU(corner);
-      startMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyU(corner);
-      endMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyU(corner);
-      end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyU(corner);
-      return;
-    case Kind::PairNPolyV:
-      start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyV(corner);
-      startMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyV(corner);
-      endMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyV(corner);
-      end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyV(corner);
-      return;
-    case Kind::PairNPolyUV:
-      start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStart_Vec_PairNPolyUV(corner);
-      startMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_PairNPolyUV(corner);
-      endMid = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_PairNPolyUV(corner);
-      end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEnd_Vec_PairNPolyUV(corner);
-      return;
-    default:
-      start = startMid = endMid = end = gVemoNoByte;
-      return;
-  }
-}
-
-}  // namespace
 
 // A surface that runs along the edge reversed meets the edge's end 0 with its End stations.
 void VemoPatchObjProjPlane::AveSubAxis0_ExtStart_InnerNo(unsigned long s, unsigned short corner,
@@ -392,11 +321,12 @@ void VemoPatchObjProjPlane::AveSubAxis0_Half_InnerNo(unsigned long s, unsigned s
     nearNo = midNo = gVemoNoByte;
     return;
   }
-  unsigned char start, startMid, endMid, end;
-  SplitSlots(TopoSurface(s).SurfaceType, s, corner, start, startMid, endMid, end);
   const bool fromEnd = TopoSurface(s).Unit[corner].IsRevEdge != endHalf;
-  nearNo = fromEnd ? end : start;
-  midNo = fromEnd ? endMid : startMid;
+  const unsigned char kind = TopoSurface(s).SurfaceType;
+  nearNo = VemoElmObjSideRule::ExtensionSlot(
+      kind, corner, fromEnd ? VemoElmObjSideRule::kEnd : VemoElmObjSideRule::kStart);
+  midNo = VemoElmObjSideRule::ExtensionSlot(
+      kind, corner, fromEnd ? VemoElmObjSideRule::kEndMid : VemoElmObjSideRule::kStartMid);
 }
 
 // The side used whole: a standard quad's two cross vectors, an n-gon side's StartMid and EndMid,
@@ -404,32 +334,12 @@ void VemoPatchObjProjPlane::AveSubAxis0_Half_InnerNo(unsigned long s, unsigned s
 void VemoPatchObjProjPlane::AveSubAxis0_ExtAll_InnerNo(unsigned long s, unsigned short corner,
                                                        unsigned char& start,
                                                        unsigned char& end) const {
-  start = end = gVemoNoByte;
   const unsigned char kind = TopoSurface(s).SurfaceType;
   if (kind == Kind::NPolygon) {
-    start = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoStartMid_Vec_NPolygon(s, corner);
-    end = VemoSubdiv2GenObjInfo_Object::ExtensionInnerNoEndMid_Vec_NPolygon(s, corner);
+    start = VemoElmObjSideRule::ExtensionSlot(kind, corner, VemoElmObjSideRule::kStartMid);
+    end = VemoElmObjSideRule::ExtensionSlot(kind, corner, VemoElmObjSideRule::kEndMid);
     return;
   }
-  if (corner > 3) return;
-  switch (kind) {
-    case Kind::Standard:
-      start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_Standard(corner);
-      end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_Standard(corner);
-      return;
-    case Kind::PairNPolyU:
-      start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyU(corner);
-      end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyU(corner);
-      return;
-    case Kind::PairNPolyV:
-      start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyV(corner);
-      end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyV(corner);
-      return;
-    case Kind::PairNPolyUV:
-      start = VemoSubdiv2GenObjInfo_Object::StandardInnerNoStart_Vec_PairNPolyUV(corner);
-      end = VemoSubdiv2GenObjInfo_Object::StandardInnerNoEnd_Vec_PairNPolyUV(corner);
-      return;
-    default:
-      return;
-  }
+  start = VemoElmObjSideRule::StandardSlot(kind, corner, false);
+  end = VemoElmObjSideRule::StandardSlot(kind, corner, true);
 }

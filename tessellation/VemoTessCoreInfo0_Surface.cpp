@@ -5,6 +5,7 @@
 
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 
 namespace {}  // namespace
@@ -102,34 +103,16 @@ void VemoTessCoreInfo0_Surface::Reset(const VemoTessCoreInfo0_Surface& other) {
 }
 
 unsigned char VemoTessCoreInfo0_Surface::NumSurfaceSubTypeOf(unsigned char surfaceType) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::Standard:
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return 0;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return 1;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return 2;
-    default:
-      return gVemoNoByte;
-  }
+  return surfaceType < VemoElmObjInfo_SurfaceKind::NumKind
+             ? VemoElmObjInfo_SlotCount::kNumSubType[surfaceType]
+             : gVemoNoByte;
 }
 
+// One frame per internal curve; none for a standard surface.
 unsigned short VemoTessCoreInfo0_Surface::NumAxis(unsigned char surfaceType, unsigned short n) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::Standard:
-      return 0;
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return n;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return 1;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return 2;
-    default:
-      return gVemoNoByte;
-  }
+  return surfaceType < VemoElmObjInfo_SurfaceKind::NumKind
+             ? VemoElmObjInfo_SlotCount::Count(VemoElmObjInfo_SlotCount::kNumCurve, surfaceType, n)
+             : gVemoNoByte;
 }
 
 unsigned short VemoTessCoreInfo0_Surface::MaxParam(unsigned short n) {
@@ -143,19 +126,9 @@ unsigned short VemoTessCoreInfo0_Surface::NumParam(unsigned char surfaceType, un
 
 unsigned char VemoTessCoreInfo0_Surface::NumTess(unsigned char surfaceType, unsigned short /*n*/,
                                                  const unsigned char* levels, unsigned short k) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::Standard:
-      return 0;
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return levels[0];
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return levels[1];
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return k == 0 ? levels[1] : k == 1 ? levels[0] : gVemoNoByte;
-    default:
-      return gVemoNoByte;
-  }
+  if (surfaceType == VemoElmObjInfo_SurfaceKind::Standard) return 0;
+  const unsigned char side = VemoElmObjSideRule::CurveAlongSide(surfaceType, k);
+  return side == gVemoNoByte ? gVemoNoByte : levels[side];
 }
 
 void VemoTessCoreInfo0_Surface::NumEdgeTessPntAry(unsigned short n, const unsigned char* levels,
@@ -167,7 +140,7 @@ void VemoTessCoreInfo0_Surface::NumEdgeTessPntAry(unsigned short n, const unsign
 void VemoTessCoreInfo0_Surface::NumTessInnerAry(unsigned char surfaceType, unsigned short n,
                                                 const unsigned char* levels,
                                                 NumTessInnerInfo& info) {
-  if (surfaceType > VemoElmObjInfo_SurfaceKind::PairNPolyUV) {
+  if (surfaceType >= VemoElmObjInfo_SurfaceKind::NumKind) {
     info.Reset(gVemoNoByte);
     for (unsigned short k = 0; k < gVemoNoByte; ++k) info[k] = 254;
     return;

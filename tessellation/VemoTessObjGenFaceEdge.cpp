@@ -2,6 +2,7 @@
 #include "tessellation/VemoTessObjGenFaceEdge.h"
 
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 #include "tessellation/VemoTessObjGenFaceShape.h"
 
@@ -178,36 +179,10 @@ bool VemoTessObjGenFaceEdge::IsDualSide(const VemoElmObjSrcTess_Object& src, uns
   const unsigned long s = se.Side[side].SurfaceNo;
   if (s == gVemoNoElement) return false;
   const VemoElmObjSrcTess_SurfaceOne& x = src.Surface[s];
-  const unsigned short u = se.Side[side].UnitNo;
-  switch (x.SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::Standard:
-      return false;
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return true;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      if (u == 0) return SubType(x, 0) != 1;
-      if (u == 2) return SubType(x, 0) != 0;
-      return false;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      if (u == 3) return SubType(x, 0) != 1;
-      if (u == 1) return SubType(x, 0) != 0;
-      return false;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      switch (u) {
-        case 0:
-          return SubType(x, 0) != 1;
-        case 2:
-          return SubType(x, 0) != 0;
-        case 3:
-          return SubType(x, 1) != 1;
-        case 1:
-          return SubType(x, 1) != 0;
-        default:
-          return false;
-      }
-    default:
-      return true;
-  }
+  // A surface of an unknown kind counts as splitting the side.
+  if (x.SurfaceType >= VemoElmObjInfo_SurfaceKind::NumKind) return true;
+  return VemoElmObjSideRule::IsExtendSide(x.SurfaceType, se.Side[side].UnitNo, SubType(x, 0),
+                                          SubType(x, 1));
 }
 
 bool VemoTessObjGenFaceEdge::IsDualEdge(const VemoElmObjSrcTess_Object& src, unsigned long e) {

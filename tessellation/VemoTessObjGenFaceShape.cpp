@@ -1,21 +1,11 @@
 // Layout of a surface in the tessellated result.
 #include "tessellation/VemoTessObjGenFaceShape.h"
 
-#include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjInfo_SlotCount.h"
 #include "foundation/VemoConst.h"
 
 bool VemoTessObjGenFaceShape::IsGenerated(const VemoElmObjSrcTess_SurfaceOne& surface) {
-  switch (surface.SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::Standard:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return surface.NumSurfaceVertex == 4;
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return surface.NumSurfaceVertex >= 3 && surface.NumSurfaceVertex != 4;
-    default:
-      return false;
-  }
+  return VemoElmObjInfo_SlotCount::IsCornerCount(surface.SurfaceType, surface.NumSurfaceVertex);
 }
 
 unsigned char VemoTessObjGenFaceShape::Level0(const VemoElmObjSrcTess_SurfaceOne& surface,

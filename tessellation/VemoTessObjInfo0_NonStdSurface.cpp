@@ -4,6 +4,7 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 
 namespace {
@@ -104,18 +105,12 @@ unsigned short VemoTessObjInfo0_NonStdSurface::NumAxis(unsigned char surfaceType
 unsigned char VemoTessObjInfo0_NonStdSurface::NumTess(unsigned char surfaceType,
                                                       unsigned char level0, unsigned char level1,
                                                       unsigned short line) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return static_cast<unsigned char>(level0 / 2);
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return level1;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return level0;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return line == 0 ? level1 : line == 1 ? level0 : gVemoNoByte;
-    default:
-      return gVemoNoByte;
-  }
+  const unsigned char side = VemoElmObjSideRule::CurveAlongSide(surfaceType, line);
+  if (side == gVemoNoByte) return gVemoNoByte;
+  const unsigned char level = side == 0 ? level0 : level1;
+  // A radial line of an n-gon runs over half the surface.
+  return surfaceType == VemoElmObjInfo_SurfaceKind::NPolygon ? static_cast<unsigned char>(level / 2)
+                                                             : level;
 }
 
 unsigned short VemoTessObjInfo0_NonStdSurface::NumPos(unsigned char level,

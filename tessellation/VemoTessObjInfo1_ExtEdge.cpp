@@ -1,8 +1,8 @@
 // Mid-normal part of the vertex-stage record.
 #include "tessellation/VemoTessObjInfo1_ExtEdge.h"
 
-#include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 
 VemoTessObjInfo1_ExtEdge::VemoTessObjInfo1_ExtEdge() : Object(nullptr), m_NumExtEdge(0) {}
@@ -73,15 +73,5 @@ unsigned short VemoTessObjInfo1_ExtEdge::NumMidNormal(const VemoElmObjSrcTess_Ob
 bool VemoTessObjInfo1_ExtEdge::NumMidNormal_Enable(const VemoElmObjSrcTess_Object& src,
                                                    unsigned long s, unsigned short unit) {
   if (s == gVemoNoElement) return false;
-  switch (src.Surface[s].SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      return true;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return unit == 0 || unit == 2;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return unit == 1 || unit == 3;
-    default:
-      return false;
-  }
+  return VemoElmObjSideRule::IsSplitSide(src.Surface[s].SurfaceType, unit);
 }

@@ -5,6 +5,7 @@
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessObjLevel.h"
@@ -230,27 +231,9 @@ void VemoTessObjMakeEdge::Edge_EnableCross_Ext(unsigned long e, Edge_EnableInfo*
     en.EnableStart = en.EnableEnd = en.EnableAll = false;
     if (se.Side[s].SurfaceNo == gVemoNoElement) continue;
     const unsigned short u = se.Side[s].UnitNo;
-    switch (m_Src->Surface[se.Side[s].SurfaceNo].SurfaceType) {
-      case VemoElmObjInfo_SurfaceKind::Standard:
-        en.EnableAll = true;
-        break;
-      case VemoElmObjInfo_SurfaceKind::NPolygon:
-        en.EnableStart = en.EnableEnd = true;
-        break;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-        en.EnableStart = en.EnableEnd = (u == 0 || u == 2);
-        en.EnableAll = true;
-        break;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-        en.EnableStart = en.EnableEnd = (u == 1 || u == 3);
-        en.EnableAll = true;
-        break;
-      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-        en.EnableStart = en.EnableEnd = en.EnableAll = true;
-        break;
-      default:
-        break;
-    }
+    const unsigned char kind = m_Src->Surface[se.Side[s].SurfaceNo].SurfaceType;
+    en.EnableStart = en.EnableEnd = VemoElmObjSideRule::IsSplitSide(kind, u);
+    en.EnableAll = VemoElmObjSideRule::IsWholeSide(kind, u);
   }
 }
 

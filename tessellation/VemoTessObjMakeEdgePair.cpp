@@ -1,6 +1,7 @@
 // Edge stage of tessellation: the derivative across the split lines of pair surfaces.
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SurfaceParam.h"
+#include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessCoreGenEdgeCross.h"
 #include "tessellation/VemoTessObjLevel.h"
@@ -17,37 +18,30 @@ using Param = VemoElmObjInfo_SurfaceParam;
 // 3.3 degrees on a cube with two fans of triangles against 0.26 with the sub axis kept.
 constexpr double kSubOfLine = 1.0;
 
-// The half whose side the line is, run from the line's start (the centre of side 2 of a U line,
-// of side 3 of a V line): the second half of its direction.
-unsigned char LineParamSlot(unsigned char surfaceType, unsigned short line) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return Param::PairU_End_Left();
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return Param::PairV_End_Bottom();
-    default:
-      return line == 0 ? Param::PairUV_U_End_Left() : Param::PairUV_V_End_Bottom();
-  }
-}
-
-// The other half, whose side runs the line the other way.
-unsigned char FirstHalfParamSlot(unsigned char surfaceType, unsigned short line) {
-  switch (surfaceType) {
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return Param::PairU_Start_Right();
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return Param::PairV_Start_Top();
-    default:
-      return line == 0 ? Param::PairUV_U_Start_Right() : Param::PairUV_V_Start_Top();
-  }
-}
+// The parameter slots of the two halves that meet along each line of a pair kind, by kind and
+// line: the first half runs the line the other way; the second is the half whose side the line
+// is, run from the line's start (the centre of side 2 of a U line, of side 3 of a V line), the
+// second half of its direction. gVemoNoByte for a line the kind does not have.
+class LineHalves {
+ public:
+  unsigned char First;
+  unsigned char Second;
+};
+constexpr unsigned char kNo = gVemoNoByte;
+constexpr LineHalves kLineHalves[VemoElmObjInfo_SurfaceKind::NumKind][2] = {
+    {{kNo, kNo}, {kNo, kNo}},
+    {{kNo, kNo}, {kNo, kNo}},
+    {{Param::PairU_Start_Right(), Param::PairU_End_Left()}, {kNo, kNo}},
+    {{Param::PairV_Start_Top(), Param::PairV_End_Bottom()}, {kNo, kNo}},
+    {{Param::PairUV_U_Start_Right(), Param::PairUV_U_End_Left()},
+     {Param::PairUV_V_Start_Top(), Param::PairUV_V_End_Bottom()}}};
 
 // The first half's functions along its side of the line, which runs the other way: reversed
 // into the line's order they give, with the line's own frame and tangents, that half's leg
 // negated, so it points into the second half as the second half's does.
 void FirstHalfFunctions(const VemoElmObjSrcTess_SurfaceOne& one, unsigned short line,
                         VemoTessCoreInfo0_Edge& in) {
-  const VemoElmObjSrcTess_SurfaceParam& p = one.Param[FirstHalfParamSlot(one.SurfaceType, line)];
+  const VemoElmObjSrcTess_SurfaceParam& p = one.Param[kLineHalves[one.SurfaceType][line].First];
   in.R0 = p.R0.Trans();
   in.R1 = p.R1.Trans();
   in.S0 = p.S0.Trans();
@@ -59,6 +53,10 @@ void FirstHalfFunctions(const VemoElmObjSrcTess_SurfaceOne& one, unsigned short 
 void VemoTessObjMakeEdge::ExecNonStdSurface_Main_PairNPoly(unsigned long s, unsigned long r,
                                                            unsigned short line,
                                                            const VemoBezier3& q) {
+  const unsigned char kind = m_Src->Surface[s].SurfaceType;
+  if (kind >= VemoElmObjInfo_SurfaceKind::NumKind || line >= 2 ||
+      kLineHalves[kind][line].Second == kNo)
+    return;  // not a line of a pair kind
   const unsigned char c = NumTess(s, line);
   if (c < 2) return;
   VemoTessCoreInfo0_Edge in;
@@ -90,7 +88,7 @@ void VemoTessObjMakeEdge::SetCoreSrc(unsigned long s, unsigned long r, unsigned 
   in.NumTess = NumTess(s, line);
   in.QAxis = VemoAxis2(-axis.MainAxis(), VemoVecOp::Scale(axis.SubAxis(), kSubOfLine));
   in.Qz = q;
-  const VemoElmObjSrcTess_SurfaceParam& p = one.Param[LineParamSlot(one.SurfaceType, line)];
+  const VemoElmObjSrcTess_SurfaceParam& p = one.Param[kLineHalves[one.SurfaceType][line].Second];
   in.R0 = p.R0;
   in.R1 = p.R1;
   in.S0 = p.S0;

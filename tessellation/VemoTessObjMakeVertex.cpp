@@ -4,6 +4,7 @@
 #include <boost/scoped_array.hpp>
 
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 
 namespace {
@@ -212,27 +213,8 @@ VemoVec3 VemoTessObjMakeVertex::ExecEdgeMain(unsigned long e, unsigned char side
   const VemoTessObjInfo0_NonStdSurfaceAxis* axis =
       m_Info0->NonStdSurface[nonStdNo[es.SurfaceNo]].Axis;
   const unsigned short u = es.UnitNo;
-  switch (m_Src->Surface[es.SurfaceNo].SurfaceType) {
-    case VemoElmObjInfo_SurfaceKind::NPolygon:
-      return u < m_Src->Surface[es.SurfaceNo].NumSurfaceVertex ? axis[u].MidNormal[0] : kZero;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyU:
-      return u == 0 ? axis[0].MidNormal[0] : u == 2 ? axis[0].MidNormal[1] : kZero;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyV:
-      return u == 1 ? axis[0].MidNormal[0] : u == 3 ? axis[0].MidNormal[1] : kZero;
-    case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
-      switch (u) {
-        case 0:
-          return axis[0].MidNormal[0];
-        case 1:
-          return axis[1].MidNormal[0];
-        case 2:
-          return axis[0].MidNormal[1];
-        case 3:
-          return axis[1].MidNormal[1];
-        default:
-          return kZero;
-      }
-    default:
-      return kZero;
-  }
+  const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[es.SurfaceNo];
+  const unsigned char curve = VemoElmObjSideRule::SplitCurve(one.SurfaceType, u);
+  if (curve == gVemoNoByte || u >= one.NumSurfaceVertex) return kZero;
+  return axis[curve].MidNormal[VemoElmObjSideRule::SplitCurveEnd(one.SurfaceType, u)];
 }
