@@ -4,11 +4,18 @@
 #include "foundation/VemoExport.h"
 
 // One end of an edge, and the surface that runs along the edge starting at that end.
+// The wide fields go first and the narrow ones last, so the record carries no padding between
+// them (24 bytes, not 32); the constructor takes the fields in their documented order.
 class ORVALT_SDK_API VemoTopoN_EdgeSide {
  public:
+  VemoTopoN_EdgeSide() = default;  // fields unset
+  VemoTopoN_EdgeSide(unsigned long vertexNo, unsigned short connectNo, unsigned long surfaceNo,
+                     unsigned short unitNo)
+      : VertexNo(vertexNo), SurfaceNo(surfaceNo), ConnectNo(connectNo), UnitNo(unitNo) {}
+
   unsigned long VertexNo;
-  unsigned short ConnectNo;  // slot of the edge in that vertex's connection row
   unsigned long SurfaceNo;   // gVemoNoElement for none: the edge is open on this side
+  unsigned short ConnectNo;  // slot of the edge in that vertex's connection row
   unsigned short UnitNo;     // corner of this end's vertex in that surface, gVemoNoShort for none
 };
 

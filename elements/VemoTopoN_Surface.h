@@ -5,23 +5,31 @@
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 
-// One corner of a surface, in face order, with the edge to the next corner.
+// One corner of a surface, in face order, with the edge to the next corner. Wide fields first,
+// narrow ones last: 24 bytes without inner padding. The constructor takes the fields in their
+// documented order.
 class ORVALT_SDK_API VemoTopoN_SurfaceUnit {
  public:
+  VemoTopoN_SurfaceUnit() = default;  // fields unset
+  VemoTopoN_SurfaceUnit(unsigned long vertexNo, unsigned short connectNo, unsigned long edgeNo,
+                        bool isRevEdge)
+      : VertexNo(vertexNo), EdgeNo(edgeNo), ConnectNo(connectNo), IsRevEdge(isRevEdge) {}
+
   unsigned long VertexNo;
-  unsigned short ConnectNo;  // slot, in the vertex's connection row, of the edge to the next corner
   unsigned long EdgeNo;
-  bool IsRevEdge;  // the surface runs along the edge from end 1 to end 0
+  unsigned short ConnectNo;  // slot, in the vertex's connection row, of the edge to the next corner
+  bool IsRevEdge;            // the surface runs along the edge from end 1 to end 0
 };
 
 // One surface. Plain record: the row pointers point into the owning part's arrays and are not
-// owned, so copying the record copies the pointers.
+// owned, so copying the record copies the pointers. The counts and the kind sit together after
+// the pointers (24 bytes, not 32).
 class ORVALT_SDK_API VemoTopoN_SurfaceOne {
  public:
   VemoTopoN_SurfaceUnit* Unit;
+  unsigned char* SubType;  // the surface's sub-type row, or null
   unsigned short NumSurfaceVertex;
   unsigned char SurfaceType;  // 0 Standard, 1 NPolygon, 2 PairNPolyU, 3 PairNPolyV, 4 PairNPolyUV
-  unsigned char* SubType;     // the surface's sub-type row, or null
   unsigned char NumSubType;
 };
 

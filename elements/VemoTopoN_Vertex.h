@@ -7,22 +7,29 @@
 #include "foundation/VemoVec3.h"
 
 // One connection of a vertex: an edge around it and the surface that leaves the vertex along
-// that edge.
+// that edge. Wide fields first, narrow ones last: 24 bytes without inner padding. The
+// constructor takes the fields in their documented order.
 class ORVALT_SDK_API VemoTopoN_Connect {
  public:
+  VemoTopoN_Connect() = default;  // fields unset
+  VemoTopoN_Connect(unsigned long edgeNo, unsigned char edgeEnd, unsigned long surfaceNo,
+                    unsigned short unitNo)
+      : EdgeNo(edgeNo), SurfaceNo(surfaceNo), UnitNo(unitNo), EdgeEnd(edgeEnd) {}
+
   unsigned long EdgeNo;
-  unsigned char EdgeEnd;    // 0 when the vertex is end 0 of the edge, 1 when end 1
   unsigned long SurfaceNo;  // gVemoNoElement for none
   unsigned short UnitNo;    // the vertex's corner in that surface, gVemoNoShort for none
+  unsigned char EdgeEnd;    // 0 when the vertex is end 0 of the edge, 1 when end 1
 };
 
 // One vertex. Plain record: the row pointers point into the owning part's arrays and are not
-// owned, so copying the record copies the pointers.
+// owned, so copying the record copies the pointers. The two counts sit together after the
+// pointers (72 bytes, not 80).
 class ORVALT_SDK_API VemoTopoN_VertexOne {
  public:
   VemoTopoN_Connect* Connect;
-  unsigned short NumConnect;
   unsigned short* CreaseEdConnect;  // slots of the crease connections, or null
+  unsigned short NumConnect;
   unsigned short NumCreaseEdConnect;
   VemoVec3 Pos;
   VemoVec3 CagePos;

@@ -67,35 +67,42 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
       VemoSubdivObjPoint::LimitSmooth(p.Pos, p.NumConnect, sumEdge, sumFace);
 }
 
-// Every point is formed before any position is replaced: the vertex points read the coarse
-// neighbours.
+// Every point is formed before any position is replaced: the vertex points and the edge points
+// read the coarse neighbours. An edge point is formed where a limit reads it, at each of its
+// ends, by the rule and from the inputs the step uses, so it is the step's point bit for bit and
+// needs no row of its own. The limits take the vertex points' places in their row, each read
+// only by its own limit, and go into the positions last.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
   MakeNextPoints(ct, rows);
-  const auto edgePnt = [&rows](unsigned long e) -> const VemoVec3& { return rows.Edge[e]; };
   const auto facePnt = [&rows](unsigned long f) -> const VemoVec3& { return rows.Face[f]; };
-  for (unsigned long v = 0; v < ct.Vertex.NumVertex(); ++v) {
-    VemoTopoN_VertexOne& vertex = ct.Vertex[v];
-    VemoSubdivObjPoint::Limit(vertex, rows.Vertex[v], edgePnt, facePnt, vertex.Pos);
+  const auto edgePnt = [&ct, &facePnt](unsigned long e) {
+    return VemoSubdivObjPoint::Edge(ct, ct.Edge[e], facePnt);
+  };
+  const unsigned long nV = ct.Vertex.NumVertex();
+  for (unsigned long v = 0; v < nV; ++v) {
+    VemoVec3 limit;
+    if (VemoSubdivObjPoint::Limit(ct.Vertex[v], rows.Vertex[v], edgePnt, facePnt, limit)) {
+      rows.Vertex[v] = limit;
+    } else {
+      rows.Vertex[v] = ct.Vertex[v].Pos;
+    }
   }
+  for (unsigned long v = 0; v < nV; ++v) ct.Vertex[v].Pos = rows.Vertex[v];
 }
 
+// The face points, then the vertex points (which read the face points and the coarse level).
 void VemoSubdivObjConvLimit::MakeNextPoints(const VemoTopoN_Object& coarse,
                                             VemoSubdivObjPointRows& rows) {
   const unsigned long nF = coarse.Surface.NumSurface();
-  const unsigned long nE = coarse.Edge.NumEdge();
   const unsigned long nV = coarse.Vertex.NumVertex();
   rows.Face.Reset(nF);
-  rows.Edge.Reset(nE);
   rows.Vertex.Reset(nV);
   for (unsigned long f = 0; f < nF; ++f) {
     rows.Face[f] = VemoSubdivObjPoint::Face(coarse, coarse.Surface[f]);
   }
   const auto facePnt = [&rows](unsigned long f) -> const VemoVec3& { return rows.Face[f]; };
-  for (unsigned long e = 0; e < nE; ++e) {
-    rows.Edge[e] = VemoSubdivObjPoint::Edge(coarse, coarse.Edge[e], facePnt);
-  }
   for (unsigned long v = 0; v < nV; ++v) {
     rows.Vertex[v] = VemoSubdivObjPoint::Vertex(coarse, coarse.Vertex[v], facePnt);
   }

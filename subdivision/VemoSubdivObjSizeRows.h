@@ -25,16 +25,14 @@ struct VemoSubdivObjSizeRows {
   VemoSubdivObjRecAry<unsigned long> First;          // per coarse face: its first new quad
 };
 
-// The face, edge and vertex points of the level after a coarse one, per coarse face, edge and
-// vertex. Deep copies.
+// The face and vertex points of the level after a coarse one, per coarse face and vertex (the
+// edge points are formed where they are read, so they take no row). Deep copies.
 struct VemoSubdivObjPointRows {
   void Reset() {
     Face.Reset();
-    Edge.Reset();
     Vertex.Reset();
   }
 
   VemoSubdivObjRecAry<VemoVec3> Face;
-  VemoSubdivObjRecAry<VemoVec3> Edge;
-  VemoSubdivObjRecAry<VemoVec3> Vertex;
+  VemoSubdivObjRecAry<VemoVec3> Vertex;  // the vertex points, then the limits that replace them
 };

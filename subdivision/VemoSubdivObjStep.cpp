@@ -130,7 +130,7 @@ void VemoSubdivObjStep::MakeSurface0(const VemoSubdivObjInfo0_Object& coarse,
         quad.PathNo[i] = i < step ? parent.PathNo[i] : (i == step ? k : gVemoNoShort);
       }
       quad.SubdivType = 0;
-      Link(ft, f, k, s + k, 0, s + (k + 1UL) % n, 0);
+      Link(ft, f, k, s + k, 0, s + (k + 1U == n ? 0U : k + 1U), 0);
     }
   }
 }
@@ -216,7 +216,7 @@ void VemoSubdivObjStep::MakeEdgeRing(const VemoTopoN_Object& coarse, unsigned lo
   // The quad of face f at its corner k, and at corner k + 1.
   auto quadAt = [&](unsigned long f, unsigned short k) { return first[f] + k; };
   auto quadAfter = [&](unsigned long f, unsigned short k) {
-    return first[f] + (k + 1UL) % coarse.Surface[f].NumSurfaceVertex;
+    return first[f] + (k + 1U == coarse.Surface[f].NumSurfaceVertex ? 0U : k + 1U);
   };
 
   if (side0.SurfaceNo != gVemoNoElement && side1.SurfaceNo != gVemoNoElement) {

@@ -606,3 +606,47 @@ TEST(TopoNCopyRows, EmptyCreaseAndSubTypeRowsKeepTheirPlace) {
   EXPECT_EQ(copy.Surface[1].SubType[1], 2);
   EXPECT_EQ(copy.Surface[2].SubType, nullptr);
 }
+
+// The plain records keep their fields in an order of their own (wide first, so no padding),
+// while their constructors take the fields in the documented order: every value must land in
+// the field it is given for, also at the extremes of each field's width.
+TEST(TopoNRecords, ConstructorsFillTheNamedFields) {
+  struct Values {
+    unsigned long wideA, wideB;
+    unsigned short narrow;
+    unsigned char small;
+  };
+  const Values table[] = {
+      {3, 11, 5, 1}, {kNone, 0, kNoCorner, 0}, {0, kNone, 0, 1}, {~0UL, 1, 0xFFFE, 1}};
+  for (const Values& x : table) {
+    const VemoTopoN_Connect c(x.wideA, x.small, x.wideB, x.narrow);
+    EXPECT_EQ(c.EdgeNo, x.wideA);
+    EXPECT_EQ(c.EdgeEnd, x.small);
+    EXPECT_EQ(c.SurfaceNo, x.wideB);
+    EXPECT_EQ(c.UnitNo, x.narrow);
+
+    const VemoTopoN_EdgeSide side(x.wideA, x.narrow, x.wideB, static_cast<unsigned short>(x.small));
+    EXPECT_EQ(side.VertexNo, x.wideA);
+    EXPECT_EQ(side.ConnectNo, x.narrow);
+    EXPECT_EQ(side.SurfaceNo, x.wideB);
+    EXPECT_EQ(side.UnitNo, x.small);
+
+    const VemoTopoN_SurfaceUnit unit(x.wideA, x.narrow, x.wideB, x.small != 0);
+    EXPECT_EQ(unit.VertexNo, x.wideA);
+    EXPECT_EQ(unit.ConnectNo, x.narrow);
+    EXPECT_EQ(unit.EdgeNo, x.wideB);
+    EXPECT_EQ(unit.IsRevEdge, x.small != 0);
+  }
+}
+
+// Every subdivision level is made of these records, so their size is the level's memory: two
+// element numbers and the narrow fields after them, with no padding in between.
+TEST(TopoNRecords, RecordsCarryNoInnerPadding) {
+  constexpr size_t kWide = sizeof(unsigned long);
+  EXPECT_LE(sizeof(VemoTopoN_Connect), 3 * kWide);
+  EXPECT_LE(sizeof(VemoTopoN_EdgeSide), 3 * kWide);
+  EXPECT_LE(sizeof(VemoTopoN_SurfaceUnit), 3 * kWide);
+  EXPECT_LE(sizeof(VemoTopoN_EdgeOne), 2 * sizeof(VemoTopoN_EdgeSide) + kWide);
+  EXPECT_LE(sizeof(VemoTopoN_VertexOne), 3 * kWide + 2 * sizeof(VemoVec3));
+  EXPECT_LE(sizeof(VemoTopoN_SurfaceOne), 3 * kWide);
+}
