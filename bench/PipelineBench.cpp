@@ -207,7 +207,7 @@ void BM_Stage(benchmark::State& state) {
 void PipelineArgs(benchmark::internal::Benchmark* b) {
   b->ArgNames({"cage", "level", "warm"});
   for (int cage : {0, 1}) {
-    for (int level : {2, 8, 32}) {
+    for (int level : {2, 8, 32, 64}) {
       for (int warm : {1, 0}) b->Args({cage, level, warm});
     }
   }
@@ -217,7 +217,7 @@ void StageArgs(benchmark::internal::Benchmark* b) {
   b->ArgNames({"stage", "cage", "level"});
   for (int stage = 0; stage < 4; ++stage) {
     for (int cage : {0, 1}) {
-      for (int level : {2, 8, 32}) b->Args({stage, cage, level});
+      for (int level : {2, 8, 32, 64}) b->Args({stage, cage, level});
     }
   }
 }

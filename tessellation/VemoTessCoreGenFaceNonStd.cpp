@@ -30,7 +30,6 @@ VemoTessCoreGenFaceNonStd::VemoTessCoreGenFaceNonStd()
     : m_Src(nullptr),
       m_Tmp(nullptr),
       m_Bez(nullptr),
-      m_RectUV(nullptr),
       m_Overlay(nullptr),
       m_NPoly(nullptr),
       m_Level(0),
@@ -39,7 +38,6 @@ VemoTessCoreGenFaceNonStd::VemoTessCoreGenFaceNonStd()
 void VemoTessCoreGenFaceNonStd::ExecNPolygon(const VemoTessCoreInfo0_Surface& src,
                                              VemoTessCoreInfo0_Surface& tmp,
                                              VemoTessCoreInfo1_SurfaceBez& bez,
-                                             VemoTessCoreInfo1_SurfaceRect* rectUV,
                                              VemoTessCoreInfo1_SurfaceRect& overlay,
                                              VemoTessCoreInfo1_SurfaceNPoly& result,
                                              unsigned char L) {
@@ -49,7 +47,6 @@ void VemoTessCoreGenFaceNonStd::ExecNPolygon(const VemoTessCoreInfo0_Surface& sr
   m_Src = &src;
   m_Tmp = &tmp;
   m_Bez = &bez;
-  m_RectUV = rectUV;
   m_Overlay = &overlay;
   m_NPoly = &result;
   m_Level = L;
@@ -63,7 +60,7 @@ void VemoTessCoreGenFaceNonStd::ExecNPolygon_Main(const VemoTessCoreInfo1_TessIn
   if (m_Count == 0) return;
   for (unsigned short i = 0; i < m_Src->NumEdge; ++i) {
     NPolygon_SrcToTmp0(i);
-    VemoTessCoreGenFaceStd().Exec(*m_Tmp, *m_Bez, m_RectUV, *m_Overlay, tess, tess);
+    VemoTessCoreGenFaceStd().Exec(*m_Tmp, *m_Bez, *m_Overlay, tess, tess);
     NPolygon_Tmp3ToDst(i);
   }
 }

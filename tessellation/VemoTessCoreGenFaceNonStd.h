@@ -19,14 +19,13 @@ class ORVALT_SDK_API VemoTessCoreGenFaceNonStd {
 
   // Every sub-quad of the n-gon src at level L into row i of result (d x d samples, d = L/2 - 1
   // for even L and (L - 1)/2 for odd L, at (2k + 2)/L or (2k + 1)/L of the sub-quad). tmp is the
-  // four-sided scratch, bez and rectUV[0..1] the standard generator's scratch and overlay[0] the
+  // four-sided scratch, bez the standard generator's scratch and overlay[0] the
   // sub-quad grid (TessType 0); all sized for d rows of d samples. src holds the n-gon as the
   // object side fills it: half sides in pieces 0 and 1, split line i in TessInner[i] from the
   // origin outwards. Needs the Bernstein tables (gVemoTessUtil).
   void ExecNPolygon(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo0_Surface& tmp,
-                    VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* rectUV,
-                    VemoTessCoreInfo1_SurfaceRect& overlay, VemoTessCoreInfo1_SurfaceNPoly& result,
-                    unsigned char L);
+                    VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect& overlay,
+                    VemoTessCoreInfo1_SurfaceNPoly& result, unsigned char L);
 
   // The sampling of every sub-quad of an n-gon at level L, in both directions.
   static VemoTessCoreInfo1_TessInfo NPolygonTessInfo(unsigned char L) {
@@ -45,7 +44,6 @@ class ORVALT_SDK_API VemoTessCoreGenFaceNonStd {
   const VemoTessCoreInfo0_Surface* m_Src;
   VemoTessCoreInfo0_Surface* m_Tmp;
   VemoTessCoreInfo1_SurfaceBez* m_Bez;
-  VemoTessCoreInfo1_SurfaceRect* m_RectUV;
   VemoTessCoreInfo1_SurfaceRect* m_Overlay;
   VemoTessCoreInfo1_SurfaceNPoly* m_NPoly;
   unsigned char m_Level;

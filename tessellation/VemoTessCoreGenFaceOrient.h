@@ -25,6 +25,11 @@ class ORVALT_SDK_API VemoTessCoreGenFaceOrient {
   // dv give no normal (parallel, as on the fold line itself, or zero) the face's orientation
   // stands in; derivatives that are not finite give the zero vector.
   VemoVec3 Normal(const VemoVec3& du, const VemoVec3& dv) const;
+  // out[k] = Normal(du[k], dv[k]) for n <= MaxBatch pairs (a grid row: levels stop at 64),
+  // bit for bit, with the square roots and divisions of the plain pairs taken together in one
+  // pass (they pipeline, or go two at a time in vector lanes); the others go through Normal.
+  static constexpr unsigned short MaxBatch = 64;
+  void Normals(unsigned short n, const VemoVec3* du, const VemoVec3* dv, VemoVec3* out) const;
 
  private:
   VemoVec3 m_Facing;

@@ -57,7 +57,6 @@ VemoTessCoreGenFacePair::VemoTessCoreGenFacePair()
     : m_Src(nullptr),
       m_Tmp(nullptr),
       m_Bez(nullptr),
-      m_RectUV(nullptr),
       m_Overlay(nullptr),
       m_Rect(nullptr),
       m_L0(0),
@@ -65,12 +64,11 @@ VemoTessCoreGenFacePair::VemoTessCoreGenFacePair()
 
 void VemoTessCoreGenFacePair::Store(const VemoTessCoreInfo0_Surface& src,
                                     VemoTessCoreInfo0_Surface& tmp,
-                                    VemoTessCoreInfo1_SurfaceBez& bez, Rect* rectUV, Rect* overlay,
-                                    Rect& rect, unsigned char L0, unsigned char L1) {
+                                    VemoTessCoreInfo1_SurfaceBez& bez, Rect* overlay, Rect& rect,
+                                    unsigned char L0, unsigned char L1) {
   m_Src = &src;
   m_Tmp = &tmp;
   m_Bez = &bez;
-  m_RectUV = rectUV;
   m_Overlay = overlay;
   m_Rect = &rect;
   m_L0 = L0;
@@ -90,19 +88,17 @@ Info VemoTessCoreGenFacePair::HalfSecond(unsigned char L) const {
 
 void VemoTessCoreGenFacePair::ExecPairNPolyU(const VemoTessCoreInfo0_Surface& src,
                                              VemoTessCoreInfo0_Surface& tmp,
-                                             VemoTessCoreInfo1_SurfaceBez& bez, Rect* rectUV,
-                                             Rect* overlay, Rect& rect, unsigned char L0,
-                                             unsigned char L1) {
-  Store(src, tmp, bez, rectUV, overlay, rect, L0, L1);
+                                             VemoTessCoreInfo1_SurfaceBez& bez, Rect* overlay,
+                                             Rect& rect, unsigned char L0, unsigned char L1) {
+  Store(src, tmp, bez, overlay, rect, L0, L1);
   ExecPairNPoly_Main(DirU);
 }
 
 void VemoTessCoreGenFacePair::ExecPairNPolyV(const VemoTessCoreInfo0_Surface& src,
                                              VemoTessCoreInfo0_Surface& tmp,
-                                             VemoTessCoreInfo1_SurfaceBez& bez, Rect* rectUV,
-                                             Rect* overlay, Rect& rect, unsigned char L0,
-                                             unsigned char L1) {
-  Store(src, tmp, bez, rectUV, overlay, rect, L0, L1);
+                                             VemoTessCoreInfo1_SurfaceBez& bez, Rect* overlay,
+                                             Rect& rect, unsigned char L0, unsigned char L1) {
+  Store(src, tmp, bez, overlay, rect, L0, L1);
   ExecPairNPoly_Main(DirV);
 }
 
@@ -193,7 +189,7 @@ void VemoTessCoreGenFacePair::RunStd(unsigned char grid, unsigned char dir, unsi
       run == 0 ? HalfFirst(dir == DirU ? m_L0 : m_L1) : HalfSecond(dir == DirU ? m_L0 : m_L1);
   const Info wholeU(m_L0, 1, 1), wholeV(m_L1, 1, 1);
   const bool whole = run == 2;
-  VemoTessCoreGenFaceStd().Exec(*m_Tmp, *m_Bez, m_RectUV, m_Overlay[grid],
+  VemoTessCoreGenFaceStd().Exec(*m_Tmp, *m_Bez, m_Overlay[grid],
                                 dir == DirU && !whole ? half : wholeU,
                                 dir == DirV && !whole ? half : wholeV);
 }

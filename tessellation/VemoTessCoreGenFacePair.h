@@ -20,21 +20,18 @@ class ORVALT_SDK_API VemoTessCoreGenFacePair {
 
   // The final grid of positions and unit normals, (L0 - 1) x (L1 - 1) samples, into rect. src is
   // the pair (sides, split lines, cross rows, parameters, sub-types), tmp the four-sided scratch
-  // surface, bez, rectUV[0..1] the standard generator's scratch and overlay[0..8] the sub-quad
+  // surface, bez the standard generator's scratch and overlay[0..8] the sub-quad
   // grids (all sized for the largest level). A sub-type byte other than 0, 1 or 2 writes zero
   // positions and normals. Needs the Bernstein tables (gVemoTessUtil).
   void ExecPairNPolyU(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo0_Surface& tmp,
-                      VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* rectUV,
-                      VemoTessCoreInfo1_SurfaceRect* overlay, VemoTessCoreInfo1_SurfaceRect& rect,
-                      unsigned char L0, unsigned char L1);
+                      VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* overlay,
+                      VemoTessCoreInfo1_SurfaceRect& rect, unsigned char L0, unsigned char L1);
   void ExecPairNPolyV(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo0_Surface& tmp,
-                      VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* rectUV,
-                      VemoTessCoreInfo1_SurfaceRect* overlay, VemoTessCoreInfo1_SurfaceRect& rect,
-                      unsigned char L0, unsigned char L1);
+                      VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* overlay,
+                      VemoTessCoreInfo1_SurfaceRect& rect, unsigned char L0, unsigned char L1);
   void ExecPairNPolyUV(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo0_Surface& tmp,
-                       VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* rectUV,
-                       VemoTessCoreInfo1_SurfaceRect* overlay, VemoTessCoreInfo1_SurfaceRect& rect,
-                       unsigned char L0, unsigned char L1);
+                       VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* overlay,
+                       VemoTessCoreInfo1_SurfaceRect& rect, unsigned char L0, unsigned char L1);
 
   // Directions of a split: U splits the u range (line from side 0 to side 2), V the v range.
   static constexpr unsigned char DirU = 0;
@@ -45,9 +42,8 @@ class ORVALT_SDK_API VemoTessCoreGenFacePair {
   enum class Piece : unsigned char { Whole, StartHalf, EndHalf, Extended };
 
   void Store(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo0_Surface& tmp,
-             VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* rectUV,
-             VemoTessCoreInfo1_SurfaceRect* overlay, VemoTessCoreInfo1_SurfaceRect& rect,
-             unsigned char L0, unsigned char L1);
+             VemoTessCoreInfo1_SurfaceBez& bez, VemoTessCoreInfo1_SurfaceRect* overlay,
+             VemoTessCoreInfo1_SurfaceRect& rect, unsigned char L0, unsigned char L1);
 
   // Sub-quad set-up: corners, one side at a time, parameters, then a plain quad.
   void SrcToTmp_Side(unsigned char k, unsigned char srcSide, Piece piece, unsigned char count);
@@ -96,7 +92,6 @@ class ORVALT_SDK_API VemoTessCoreGenFacePair {
   const VemoTessCoreInfo0_Surface* m_Src;
   VemoTessCoreInfo0_Surface* m_Tmp;
   VemoTessCoreInfo1_SurfaceBez* m_Bez;
-  VemoTessCoreInfo1_SurfaceRect* m_RectUV;
   VemoTessCoreInfo1_SurfaceRect* m_Overlay;
   VemoTessCoreInfo1_SurfaceRect* m_Rect;
   unsigned char m_L0;

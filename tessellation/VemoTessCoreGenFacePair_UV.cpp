@@ -15,10 +15,9 @@ constexpr unsigned char kTmpU0 = 5, kTmpV0 = 6, kTmpU1 = 7, kTmpV1 = 8;
 
 void VemoTessCoreGenFacePair::ExecPairNPolyUV(const VemoTessCoreInfo0_Surface& src,
                                               VemoTessCoreInfo0_Surface& tmp,
-                                              VemoTessCoreInfo1_SurfaceBez& bez, Rect* rectUV,
-                                              Rect* overlay, Rect& rect, unsigned char L0,
-                                              unsigned char L1) {
-  Store(src, tmp, bez, rectUV, overlay, rect, L0, L1);
+                                              VemoTessCoreInfo1_SurfaceBez& bez, Rect* overlay,
+                                              Rect& rect, unsigned char L0, unsigned char L1) {
+  Store(src, tmp, bez, overlay, rect, L0, L1);
   const unsigned char su = src.SurfaceSubType[0];
   const unsigned char sv = src.SurfaceSubType[1];
   if (su > 2 || sv > 2) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "elements/VemoElmObjDstTess_Surface.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVecOp.h"
 
@@ -91,87 +92,200 @@ VemoVec3 SideDiff(const VemoTessUtil& tu, const VemoTessCoreInfo0_Surface& src, 
   return t + VemoVecOp::Scale(main, tu.LineD2.Pos(tau, i, n));
 }
 
+// One row of blended samples (one v sample, or one u sample): positions and both derivatives.
+struct SampleRow {
+  VemoVec3 Pos[VemoTessCoreGenFaceOrient::MaxBatch];
+  VemoVec3 Su[VemoTessCoreGenFaceOrient::MaxBatch];
+  VemoVec3 Sv[VemoTessCoreGenFaceOrient::MaxBatch];
+};
+
+// Where the rows of blended samples go: a core grid of derivatives, a core grid of normals (a
+// row per u sample), or a tessellated result's grid (IsByV: a row per v sample, so that the
+// grid, stored u inner, is written in order).
+class RectDiffSink {
+ public:
+  static constexpr bool IsByV = false;
+  explicit RectDiffSink(VemoTessCoreInfo1_SurfacePosDiff** grid) : m_Grid(grid) {}
+  void PutRow(unsigned char i, unsigned char n, const SampleRow& row) const {
+    for (unsigned char j = 0; j < n; ++j) {
+      VemoTessCoreInfo1_SurfacePosDiff& p = m_Grid[i][j];
+      p.Pos = row.Pos[j];
+      p.DiffU = row.Su[j];
+      p.DiffV = row.Sv[j];
+    }
+  }
+
+ private:
+  VemoTessCoreInfo1_SurfacePosDiff** m_Grid;
+};
+
+class RectNormalSink {
+ public:
+  static constexpr bool IsByV = false;
+  RectNormalSink(VemoTessCoreInfo1_SurfacePosNormal** grid, const VemoTessCoreGenFaceOrient& o)
+      : m_Grid(grid), m_Orient(o) {}
+  void PutRow(unsigned char i, unsigned char n, const SampleRow& row) const {
+    VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
+    m_Orient.Normals(n, row.Su, row.Sv, normal);
+    for (unsigned char j = 0; j < n; ++j) {
+      m_Grid[i][j].Pos = row.Pos[j];
+      m_Grid[i][j].Normal = normal[j];
+    }
+  }
+
+ private:
+  VemoTessCoreInfo1_SurfacePosNormal** m_Grid;
+  const VemoTessCoreGenFaceOrient& m_Orient;
+};
+
+class ResultSink {
+ public:
+  static constexpr bool IsByV = true;
+  ResultSink(VemoElmObjDstTess_SurfacePosNormal* grid, unsigned char countU,
+             const VemoTessCoreGenFaceOrient& o)
+      : m_Grid(grid), m_CountU(countU), m_Orient(o) {}
+  void PutRow(unsigned char j, unsigned char n, const SampleRow& row) const {
+    VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
+    m_Orient.Normals(n, row.Su, row.Sv, normal);
+    VemoElmObjDstTess_SurfacePosNormal* const out =
+        m_Grid + static_cast<unsigned long>(m_CountU) * j;
+    for (unsigned char i = 0; i < n; ++i) {
+      out[i].Pos = row.Pos[i];
+      out[i].Normal = normal[i];
+    }
+  }
+
+ private:
+  VemoElmObjDstTess_SurfacePosNormal* m_Grid;
+  unsigned char m_CountU;
+  const VemoTessCoreGenFaceOrient& m_Orient;
+};
+
 }  // namespace
 
 VemoTessCoreGenFaceStd::VemoTessCoreGenFaceStd()
     : m_Src(nullptr),
-      m_Bez(nullptr),
-      m_RectUV(nullptr),
-      m_Rect(nullptr),
       m_Tu(nullptr),
+      m_CurvesU(nullptr),
+      m_CurvesV(nullptr),
       m_CountU(0),
       m_CountV(0) {}
 
 void VemoTessCoreGenFaceStd::Exec(const VemoTessCoreInfo0_Surface& src,
                                   VemoTessCoreInfo1_SurfaceBez& bez,
-                                  VemoTessCoreInfo1_SurfaceRect* rectUV,
                                   VemoTessCoreInfo1_SurfaceRect& rect,
                                   const VemoTessCoreInfo1_TessInfo& tessU,
                                   const VemoTessCoreInfo1_TessInfo& tessV) {
-  for (unsigned char k = 0; k < 2; ++k) {
-    rectUV[k].TessInfoU = tessU;
-    rectUV[k].TessInfoV = tessV;
-  }
   rect.TessInfoU = tessU;
   rect.TessInfoV = tessV;
+  Init(src, bez, tessU, tessV);
+  if (rect.TessType == VemoTessCoreInfo1_SurfaceRect::TypeDiff) {
+    RectDiffSink sink(rect.TessDiff());
+    ExecMain(sink);
+  } else if (rect.TessType == VemoTessCoreInfo1_SurfaceRect::TypeNormal) {
+    m_Orient = VemoTessCoreGenFaceOrient(src);
+    RectNormalSink sink(rect.TessNormal(), m_Orient);
+    ExecMain(sink);
+  }
+}
+
+void VemoTessCoreGenFaceStd::Exec(const VemoTessCoreInfo0_Surface& src,
+                                  VemoTessCoreInfo1_SurfaceBez& bez,
+                                  const VemoTessCoreInfo1_TessInfo& tessU,
+                                  const VemoTessCoreInfo1_TessInfo& tessV,
+                                  VemoElmObjDstTess_SurfacePosNormal* grid) {
+  Init(src, bez, tessU, tessV);
+  m_Orient = VemoTessCoreGenFaceOrient(src);
+  ResultSink sink(grid, m_CountU, m_Orient);
+  ExecMain(sink);
+}
+
+// Both families of curves, the u-curves (one per v sample, from side 3 running in -v to side 1)
+// first, and the table rows of every sample.
+void VemoTessCoreGenFaceStd::Init(const VemoTessCoreInfo0_Surface& src,
+                                  VemoTessCoreInfo1_SurfaceBez& bez,
+                                  const VemoTessCoreInfo1_TessInfo& tessU,
+                                  const VemoTessCoreInfo1_TessInfo& tessV) {
   m_Src = &src;
-  m_Bez = &bez;
-  m_RectUV = rectUV;
-  m_Rect = &rect;
   m_Tu = gVemoTessUtil;
+  m_CurvesU = bez.Family(VemoTessCoreInfo1_SurfaceBez::FamilyU);
+  m_CurvesV = bez.Family(VemoTessCoreInfo1_SurfaceBez::FamilyV);
   m_TessU = tessU;
   m_TessV = tessV;
   m_CountU = tessU.Count();
   m_CountV = tessV.Count();
-  m_Orient = rect.TessType == VemoTessCoreInfo1_SurfaceRect::TypeNormal
-                 ? VemoTessCoreGenFaceOrient(src)
-                 : VemoTessCoreGenFaceOrient();
-  ExecU();
-  ExecV();
-  ExecMain();
+  MakeFamily(CurveFamily{m_CurvesU, m_TessV, m_CountV, {{kLeft, true}, {kRight, false}}});
+  MakeFamily(CurveFamily{m_CurvesV, m_TessU, m_CountU, {{kBottom, false}, {kTop, true}}});
+  bez.NumBez = m_CountU;
+  InitStations(m_TessU, m_CountU, m_StationU);
+  InitStations(m_TessV, m_CountV, m_StationV);
 }
 
-void VemoTessCoreGenFaceStd::ExecU() {
-  MakeBez_PosU();
-  MakeBez_CrossU();
-  MakePosU();
-  MakeTanU();
-  MakeCrossU();
-}
-
-void VemoTessCoreGenFaceStd::ExecV() {
-  MakeBez_PosV();
-  MakeBez_CrossV();
-  MakePosV();
-  MakeTanV();
-  MakeCrossV();
+// Samples lie strictly inside (0, 1), so every one has its row in the tables.
+void VemoTessCoreGenFaceStd::InitStations(const VemoTessCoreInfo1_TessInfo& tess,
+                                          unsigned char count, Station* stations) const {
+  const VemoTessUtil& tu = *m_Tu;
+  for (unsigned char k = 0; k < count; ++k) {
+    const unsigned char i = tess.Numer(k);
+    stations[k].W3 = tu.LineD3.At(i, tess.Num).W;
+    stations[k].W2 = tu.LineD2.At(i, tess.Num).W;
+    stations[k].Weight = tu.Denom.Result(i, tess.Num);
+    stations[k].WeightDiff = tu.DenomDiff.Result(i, tess.Num);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
-// Curve ends
+// Curves
 
-// Inner control point = P + (R1/R0) T + (S0 + S1 R1/R0) Q, with T the side's derivative and Q
-// its cross vector. A near-zero R0 drops the terms divided by it.
-void VemoTessCoreGenFaceStd::MakeBez_PosMain(unsigned char k, unsigned char m, unsigned char i,
-                                             unsigned char n, unsigned char j, unsigned char slot,
-                                             unsigned char end) {
+VemoTessCoreGenFaceStd::CurveEnd VemoTessCoreGenFaceStd::CurveFamily::At(unsigned char curve,
+                                                                         unsigned char end) const {
+  const CurveSide& side = Ends[end];
+  CurveEnd e;
+  e.Side = side.Side;
+  e.Point = side.IsAgainst ? static_cast<unsigned char>(Count - 1 - curve) : curve;
+  e.Numer = side.IsAgainst ? Back(Tess, curve) : Tess.Numer(curve);
+  e.Num = Tess.Num;
+  e.End = end;
+  e.IsAgainst = side.IsAgainst;
+  return e;
+}
+
+void VemoTessCoreGenFaceStd::MakeFamily(const CurveFamily& family) {
+  const BezCrossInfo info[2] = {MakeBez_CrossInit(family.Ends[0].Side),
+                                MakeBez_CrossInit(family.Ends[1].Side)};
+  for (unsigned char j = 0; j < family.Count; ++j) {
+    VemoTessCoreInfo1_SurfaceBezOne& b = family.Curves[j];
+    for (unsigned char end = 0; end < 2; ++end) {
+      const CurveEnd e = family.At(j, end);
+      MakeCurveEnd_Pos(e, b);
+      MakeCurveEnd_Cross(e, info[end], b);
+    }
+    b.Diff = DiffNet(b.Pos);
+  }
+}
+
+// The end point P, and the inner control point P + (R1/R0) T + (S0 + S1 R1/R0) Q, with T the
+// side's derivative and Q its cross vector. A near-zero R0 drops the terms divided by it.
+void VemoTessCoreGenFaceStd::MakeCurveEnd_Pos(const CurveEnd& e,
+                                              VemoTessCoreInfo1_SurfaceBezOne& b) const {
   const VemoTessUtil& tu = *m_Tu;
-  const VemoTessCoreInfo0_SurfaceEdgeOne& side = m_Src->Edge[k];
-  const VemoVec3& p = side.TessPnt[m].Pos;
-  const VemoVec3 t = VemoVecOp::Scale(side.TessPnt[m].Tan[0], 3.0);
-  const VemoVec3& q = side.TessQ[0][m].Cross;
-  const VemoElmObjSrcTess_SurfaceParam& param = m_Src->Param[k];
-  const double r0 = tu.LineD2.Pos(param.R0, i, n);
-  const double r1 = tu.LineD3.Pos(param.R1, i, n);
-  const double s0 = tu.LineD3.Pos(param.S0, i, n);
-  const double s1 = tu.LineD2.Pos(param.S1, i, n);
+  const VemoTessCoreInfo0_SurfaceEdgeOne& side = m_Src->Edge[e.Side];
+  const VemoVec3& p = side.TessPnt[e.Point].Pos;
+  const VemoVec3 t = VemoVecOp::Scale(side.TessPnt[e.Point].Tan[0], 3.0);
+  const VemoVec3& q = side.TessQ[0][e.Point].Cross;
+  const VemoElmObjSrcTess_SurfaceParam& param = m_Src->Param[e.Side];
+  const double r0 = tu.LineD2.Pos(param.R0, e.Numer, e.Num);
+  const double r1 = tu.LineD3.Pos(param.R1, e.Numer, e.Num);
+  const double s0 = tu.LineD3.Pos(param.S0, e.Numer, e.Num);
+  const double s1 = tu.LineD2.Pos(param.S1, e.Numer, e.Num);
   const double sr = s1 * r1;
   const bool flat = IsNearZero(r0);
   const double rq = flat ? 0.0 : r1 / r0;
   const double sq = flat ? s0 : s0 + sr / r0;
 
-  VemoTessCoreInfo1_SurfaceBezOne& b = (*m_Bez)[j];
-  b.Pos[slot] = p + VemoVecOp::Scale(t, rq) + VemoVecOp::Scale(q, sq);
+  const unsigned char end = e.End;
+  b.Pos[end == 0 ? 0 : 3] = p;
+  b.Pos[1 + end] = p + VemoVecOp::Scale(t, rq) + VemoVecOp::Scale(q, sq);
   b.Tan[end] = t;
   b.Q[end] = q;
   b.R0[end] = r0;
@@ -203,12 +317,11 @@ VemoTessCoreGenFaceStd::BezCrossInfo VemoTessCoreGenFaceStd::MakeBez_CrossInit(
 // P + rq T + sq Q: E and E + (rq' T + rq T') + (sq' Q + sq q' Sub), with E the side's own
 // derivative, T' the derivative of T and Q' = q' Sub from the cross function. The end point's
 // goes to the curve's cross-derivative cubic at that end.
-void VemoTessCoreGenFaceStd::MakeBez_CrossMain(unsigned char k, unsigned char /*m*/,
-                                               unsigned char i, unsigned char n, unsigned char j,
-                                               unsigned char slot, unsigned char end, bool negate,
-                                               const BezCrossInfo& info) {
+void VemoTessCoreGenFaceStd::MakeCurveEnd_Cross(const CurveEnd& e, const BezCrossInfo& info,
+                                                VemoTessCoreInfo1_SurfaceBezOne& b) const {
   const VemoTessUtil& tu = *m_Tu;
-  const VemoTessCoreInfo0_SurfaceETypeData& frame = m_Src->Edge[k].ETypeData[0];
+  const unsigned char i = e.Numer, n = e.Num, end = e.End;
+  const VemoTessCoreInfo0_SurfaceETypeData& frame = m_Src->Edge[e.Side].ETypeData[0];
   const double dqz = tu.LineD2.Pos(info.SlopeQz, i, n);
   const double dr0 = tu.LineD1.Pos(info.SlopeR0, i, n);
   const double dr1 = tu.LineD2.Pos(info.SlopeR1, i, n);
@@ -216,7 +329,6 @@ void VemoTessCoreGenFaceStd::MakeBez_CrossMain(unsigned char k, unsigned char /*
   const double ds1 = tu.LineD1.Pos(info.SlopeS1, i, n);
   const VemoVec3& sub = frame.QAxis.SubAxis();
 
-  VemoTessCoreInfo1_SurfaceBezOne& b = (*m_Bez)[j];
   const double r0 = b.R0[end];
   const double r1 = b.R1[end];
   const double s1 = b.S1[end];
@@ -229,203 +341,74 @@ void VemoTessCoreGenFaceStd::MakeBez_CrossMain(unsigned char k, unsigned char /*
   }
   const VemoVec3& t = b.Tan[end];
   VemoVec3 d2;
-  const VemoVec3 e = SideDiff(tu, *m_Src, k, i, n, t, d2);
-  VemoVec3 x = e;
+  const VemoVec3 x0 = SideDiff(tu, *m_Src, e.Side, i, n, t, d2);
+  VemoVec3 x = x0;
   x += VemoVecOp::Scale(t, rqd);
   x += VemoVecOp::Scale(d2, b.RQ[end]);
   x += VemoVecOp::Scale(b.Q[end], sqd);
   x += VemoVecOp::Scale(sub, b.SQ[end] * dqz);
-  b.Cross[end == 0 ? 0 : 3] = negate ? -e : e;
-  b.Cross[slot] = negate ? -x : x;
+  b.Cross[end == 0 ? 0 : 3] = e.IsAgainst ? -x0 : x0;
+  b.Cross[1 + end] = e.IsAgainst ? -x : x;
 }
 
 // ---------------------------------------------------------------------------------------------
-// The u-curves: curve j at v sample j, from side 3 (which runs in -v) to side 1.
+// Blend: S = (v(1 - v) U + u(1 - u) V) / (u(1 - u) + v(1 - v)), with U the value of u-curve j
+// at u sample i and V that of v-curve i at v sample j, sample by sample in one pass.
 
-void VemoTessCoreGenFaceStd::MakeBez_PosU() {
-  m_Bez->NumBez = m_CountV;
-  const VemoTessCoreInfo0_SurfaceEdgeOne& left = m_Src->Edge[kLeft];
-  const VemoTessCoreInfo0_SurfaceEdgeOne& right = m_Src->Edge[kRight];
-  for (unsigned char j = 0; j < m_CountV; ++j) {
-    const unsigned char m = static_cast<unsigned char>(m_CountV - 1 - j);
-    VemoTessCoreInfo1_SurfaceBezOne& b = (*m_Bez)[j];
-    b.Pos[0] = left.TessPnt[m].Pos;
-    b.Pos[3] = right.TessPnt[j].Pos;
-  }
-  for (unsigned char j = 0; j < m_CountV; ++j) {
-    const unsigned char m = static_cast<unsigned char>(m_CountV - 1 - j);
-    MakeBez_PosMain(kLeft, m, Back(m_TessV, j), m_TessV.Num, j, 1, 0);
-  }
-  for (unsigned char j = 0; j < m_CountV; ++j) {
-    MakeBez_PosMain(kRight, j, m_TessV.Numer(j), m_TessV.Num, j, 2, 1);
-  }
-}
-
-void VemoTessCoreGenFaceStd::MakeBez_CrossU() {
-  const BezCrossInfo left = MakeBez_CrossInit(kLeft);
-  const BezCrossInfo right = MakeBez_CrossInit(kRight);
-  for (unsigned char j = 0; j < m_CountV; ++j) {
-    const unsigned char m = static_cast<unsigned char>(m_CountV - 1 - j);
-    MakeBez_CrossMain(kLeft, m, Back(m_TessV, j), m_TessV.Num, j, 1, 0, true, left);
-    MakeBez_CrossMain(kRight, j, m_TessV.Numer(j), m_TessV.Num, j, 2, 1, false, right);
-  }
-}
-
-// Samples lie strictly inside (0, 1), so every one has its row in the tables. Each pass writes
-// one row of the grid (one u sample) at a time with that sample's weights.
-void VemoTessCoreGenFaceStd::MakePosU() {
-  VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[0].TessDiff();
-  for (unsigned char i = 0; i < m_CountU; ++i) {
-    const double* w = m_Tu->LineD3.At(m_TessU.Numer(i), m_TessU.Num).W;
-    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
-    for (unsigned char j = 0; j < m_CountV; ++j) row[j].Pos = Weigh3((*m_Bez)[j].Pos, w);
-  }
-}
-
-void VemoTessCoreGenFaceStd::MakeTanU() {
-  VemoBezier2Line3 diff[VemoTessUtil_Rows<VemoTessUtil_LineD3One>::NumLevelRows];
-  for (unsigned char j = 0; j < m_CountV; ++j) diff[j] = DiffNet((*m_Bez)[j].Pos);
-  VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[0].TessDiff();
-  for (unsigned char i = 0; i < m_CountU; ++i) {
-    const double* w = m_Tu->LineD2.At(m_TessU.Numer(i), m_TessU.Num).W;
-    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
-    for (unsigned char j = 0; j < m_CountV; ++j) row[j].DiffU = Weigh2(diff[j], w);
-  }
-}
-
-void VemoTessCoreGenFaceStd::MakeCrossU() {
-  VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[0].TessDiff();
-  for (unsigned char i = 0; i < m_CountU; ++i) {
-    const double* w = m_Tu->LineD3.At(m_TessU.Numer(i), m_TessU.Num).W;
-    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
-    for (unsigned char j = 0; j < m_CountV; ++j) row[j].DiffV = Weigh3((*m_Bez)[j].Cross, w);
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// The v-curves: curve i at u sample i, from side 0 to side 2 (which runs in -u).
-
-void VemoTessCoreGenFaceStd::MakeBez_PosV() {
-  m_Bez->NumBez = m_CountU;
-  const VemoTessCoreInfo0_SurfaceEdgeOne& bottom = m_Src->Edge[kBottom];
-  const VemoTessCoreInfo0_SurfaceEdgeOne& top = m_Src->Edge[kTop];
-  for (unsigned char j = 0; j < m_CountU; ++j) {
-    const unsigned char m = static_cast<unsigned char>(m_CountU - 1 - j);
-    VemoTessCoreInfo1_SurfaceBezOne& b = (*m_Bez)[j];
-    b.Pos[0] = bottom.TessPnt[j].Pos;
-    b.Pos[3] = top.TessPnt[m].Pos;
-  }
-  for (unsigned char j = 0; j < m_CountU; ++j) {
-    MakeBez_PosMain(kBottom, j, m_TessU.Numer(j), m_TessU.Num, j, 1, 0);
-  }
-  for (unsigned char j = 0; j < m_CountU; ++j) {
-    const unsigned char m = static_cast<unsigned char>(m_CountU - 1 - j);
-    MakeBez_PosMain(kTop, m, Back(m_TessU, j), m_TessU.Num, j, 2, 1);
-  }
-}
-
-void VemoTessCoreGenFaceStd::MakeBez_CrossV() {
-  const BezCrossInfo bottom = MakeBez_CrossInit(kBottom);
-  const BezCrossInfo top = MakeBez_CrossInit(kTop);
-  for (unsigned char j = 0; j < m_CountU; ++j) {
-    const unsigned char m = static_cast<unsigned char>(m_CountU - 1 - j);
-    MakeBez_CrossMain(kBottom, j, m_TessU.Numer(j), m_TessU.Num, j, 1, 0, false, bottom);
-    MakeBez_CrossMain(kTop, m, Back(m_TessU, j), m_TessU.Num, j, 2, 1, true, top);
-  }
-}
-
-void VemoTessCoreGenFaceStd::MakePosV() {
-  VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[1].TessDiff();
-  for (unsigned char i = 0; i < m_CountU; ++i) {
-    const VemoBezier3Line3& c = (*m_Bez)[i].Pos;
-    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
-    for (unsigned char j = 0; j < m_CountV; ++j) {
-      row[j].Pos = Weigh3(c, m_Tu->LineD3.At(m_TessV.Numer(j), m_TessV.Num).W);
+// Row by row: the blend's denominators and their reciprocals first, in one pass over the row,
+// then the samples.
+template <class Sink>
+void VemoTessCoreGenFaceStd::ExecMain(Sink& sink) const {
+  const bool byV = Sink::IsByV;
+  const unsigned char numRow = byV ? m_CountV : m_CountU;
+  const unsigned char numCol = byV ? m_CountU : m_CountV;
+  const Station* const rowAt = byV ? m_StationV : m_StationU;
+  const Station* const colAt = byV ? m_StationU : m_StationV;
+  SampleRow row;
+  Blend blend[VemoTessCoreGenFaceOrient::MaxBatch];
+  for (unsigned char r = 0; r < numRow; ++r) {
+    for (unsigned char c = 0; c < numCol; ++c) {
+      const double d =
+          (byV ? colAt[c].Weight : rowAt[r].Weight) + (byV ? rowAt[r].Weight : colAt[c].Weight);
+      blend[c].D = d;
+      blend[c].Inv = 1.0 / d;
+      blend[c].InvSq = 1.0 / (d * d);
     }
-  }
-}
-
-void VemoTessCoreGenFaceStd::MakeTanV() {
-  VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[1].TessDiff();
-  for (unsigned char i = 0; i < m_CountU; ++i) {
-    const VemoBezier2Line3 d = DiffNet((*m_Bez)[i].Pos);
-    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
-    for (unsigned char j = 0; j < m_CountV; ++j) {
-      row[j].DiffV = Weigh2(d, m_Tu->LineD2.At(m_TessV.Numer(j), m_TessV.Num).W);
+    for (unsigned char c = 0; c < numCol; ++c) {
+      ExecMain_Sample(byV ? c : r, byV ? r : c, blend[c], row.Pos[c], row.Su[c], row.Sv[c]);
     }
+    sink.PutRow(r, numCol, row);
   }
 }
 
-void VemoTessCoreGenFaceStd::MakeCrossV() {
-  VemoTessCoreInfo1_SurfacePosDiff** grid = m_RectUV[1].TessDiff();
-  for (unsigned char i = 0; i < m_CountU; ++i) {
-    const VemoBezier3Line3& c = (*m_Bez)[i].Cross;
-    VemoTessCoreInfo1_SurfacePosDiff* row = grid[i];
-    for (unsigned char j = 0; j < m_CountV; ++j) {
-      row[j].DiffU = Weigh3(c, m_Tu->LineD3.At(m_TessV.Numer(j), m_TessV.Num).W);
-    }
-  }
-}
+// Each network's value and derivatives at the sample: a from u-curve j (its position, its
+// derivative along u, its cross derivative along v), b from v-curve i alike. The blend's
+// denominator is d = u(1 - u) + v(1 - v); Su = (nu d - n du) / d^2 and Sv alike, with n the
+// numerator, nu, nv its derivatives and du, dv those of the weights (1 - 2u, 1 - 2v).
+void VemoTessCoreGenFaceStd::ExecMain_Sample(unsigned char i, unsigned char j, const Blend& blend,
+                                             VemoVec3& pos, VemoVec3& su, VemoVec3& sv) const {
+  const Station& at = m_StationU[i];
+  const Station& bt = m_StationV[j];
+  const VemoTessCoreInfo1_SurfaceBezOne& cu = m_CurvesU[j];
+  const VemoTessCoreInfo1_SurfaceBezOne& cv = m_CurvesV[i];
+  const VemoVec3 aPos = Weigh3(cu.Pos, at.W3);
+  const VemoVec3 aDiffU = Weigh2(cu.Diff, at.W2);
+  const VemoVec3 aDiffV = Weigh3(cu.Cross, at.W3);
+  const VemoVec3 bPos = Weigh3(cv.Pos, bt.W3);
+  const VemoVec3 bDiffV = Weigh2(cv.Diff, bt.W2);
+  const VemoVec3 bDiffU = Weigh3(cv.Cross, bt.W3);
+  const double wu = at.Weight, du = at.WeightDiff;
+  const double wv = bt.Weight, dv = bt.WeightDiff;
 
-// ---------------------------------------------------------------------------------------------
-// Blend: S = (v(1 - v) U + u(1 - u) V) / (u(1 - u) + v(1 - v)), with U the u-curve value and V
-// the v-curve value, sample by sample in one pass over both networks.
+  const VemoVec3 n = Sum(aPos, wv, bPos, wu);
+  const double inv = blend.Inv;
+  pos = VemoVec3(n.X() * inv, n.Y() * inv, n.Z() * inv);
 
-void VemoTessCoreGenFaceStd::ExecMain() {
-  const unsigned char type = m_Rect->TessType;
-  if (type != VemoTessCoreInfo1_SurfaceRect::TypeDiff &&
-      type != VemoTessCoreInfo1_SurfaceRect::TypeNormal) {
-    return;
-  }
-  const VemoTessUtil& tu = *m_Tu;
-  VemoTessCoreInfo1_SurfacePosDiff** gridU = m_RectUV[0].TessDiff();
-  VemoTessCoreInfo1_SurfacePosDiff** gridV = m_RectUV[1].TessDiff();
-  for (unsigned char i = 0; i < m_CountU; ++i) {
-    const double wu = tu.Denom.Result(m_TessU.Numer(i), m_TessU.Num);
-    const double du = tu.DenomDiff.Result(m_TessU.Numer(i), m_TessU.Num);
-    for (unsigned char j = 0; j < m_CountV; ++j) {
-      const double wv = tu.Denom.Result(m_TessV.Numer(j), m_TessV.Num);
-      const double dv = tu.DenomDiff.Result(m_TessV.Numer(j), m_TessV.Num);
-      const VemoTessCoreInfo1_SurfacePosDiff& a = gridU[i][j];
-      const VemoTessCoreInfo1_SurfacePosDiff& b = gridV[i][j];
-      const VemoVec3 n = Sum(a.Pos, wv, b.Pos, wu);
-      ExecMain_Pos(i, j, n, wu + wv);
-      ExecMain_Diff(i, j, a, b, n, wu, wv, du, dv);
-    }
-  }
-}
-
-void VemoTessCoreGenFaceStd::ExecMain_Pos(unsigned char i, unsigned char j, const VemoVec3& n,
-                                          double d) {
-  const double inv = 1.0 / d;
-  const VemoVec3 s(n.X() * inv, n.Y() * inv, n.Z() * inv);
-  if (m_Rect->TessType == VemoTessCoreInfo1_SurfaceRect::TypeDiff)
-    m_Rect->TessDiff()[i][j].Pos = s;
-  else
-    m_Rect->TessNormal()[i][j].Pos = s;
-}
-
-// Su = (nu d - n du) / d^2 and Sv alike, with nu, nv the derivatives of the numerator and du, dv
-// those of the weights (1 - 2u, 1 - 2v). The normal is Su x Sv normalised and turned to the
-// face's side where the patch folds over itself; where Su and Sv are parallel to within the
-// near-zero sine, the face's orientation.
-void VemoTessCoreGenFaceStd::ExecMain_Diff(unsigned char i, unsigned char j,
-                                           const VemoTessCoreInfo1_SurfacePosDiff& a,
-                                           const VemoTessCoreInfo1_SurfacePosDiff& b,
-                                           const VemoVec3& n, double wu, double wv, double du,
-                                           double dv) {
-  const double d = wu + wv;
-  const double inv = 1.0 / (d * d);
-  VemoVec3 nu = Sum(a.DiffU, wv, b.DiffU, wu);
-  nu += VemoVecOp::Scale(b.Pos, du);
-  VemoVec3 nv = Sum(b.DiffV, wu, a.DiffV, wv);
-  nv += VemoVecOp::Scale(a.Pos, dv);
-  const VemoVec3 su = VemoVecOp::Scale(Sum(nu, d, n, -du), inv);
-  const VemoVec3 sv = VemoVecOp::Scale(Sum(nv, d, n, -dv), inv);
-  if (m_Rect->TessType == VemoTessCoreInfo1_SurfaceRect::TypeDiff) {
-    m_Rect->TessDiff()[i][j].DiffU = su;
-    m_Rect->TessDiff()[i][j].DiffV = sv;
-    return;
-  }
-  m_Rect->TessNormal()[i][j].Normal = m_Orient.Normal(su, sv);
+  const double d = blend.D;
+  VemoVec3 nu = Sum(aDiffU, wv, bDiffU, wu);
+  nu += VemoVecOp::Scale(bPos, du);
+  VemoVec3 nv = Sum(bDiffV, wu, aDiffV, wv);
+  nv += VemoVecOp::Scale(aPos, dv);
+  su = VemoVecOp::Scale(Sum(nu, d, n, -du), blend.InvSq);
+  sv = VemoVecOp::Scale(Sum(nv, d, n, -dv), blend.InvSq);
 }

@@ -14,6 +14,8 @@
 #include "tessellation/VemoTessCoreInfo1_SurfaceRect.h"
 #include "tessellation/VemoTessCoreInfo1_TessInfo.h"
 
+class VemoElmObjDstTess_SurfacePosNormal;
+
 // Holds pointers to caller-owned records only; copies share them.
 class ORVALT_SDK_API VemoTessCoreGenFaceStd {
  public:
@@ -33,53 +35,93 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
 
   // Samples the patch of src on the grid tessU x tessV into rect (positions, and derivatives for
   // TessType 0 or unit normals facing the side of src's corner polygon for TessType 1), using
-  // bez and the two grids rectUV[0..1] as scratch. The grids must hold countU rows of countV
-  // samples and bez max(countU, countV) curves. Needs the Bernstein tables (gVemoTessUtil).
+  // bez as scratch. The grid must hold countU rows of countV samples and bez room for
+  // max(countU, countV) curves a family. Needs the Bernstein tables (gVemoTessUtil).
   void Exec(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo1_SurfaceBez& bez,
-            VemoTessCoreInfo1_SurfaceRect* rectUV, VemoTessCoreInfo1_SurfaceRect& rect,
-            const VemoTessCoreInfo1_TessInfo& tessU, const VemoTessCoreInfo1_TessInfo& tessV);
+            VemoTessCoreInfo1_SurfaceRect& rect, const VemoTessCoreInfo1_TessInfo& tessU,
+            const VemoTessCoreInfo1_TessInfo& tessV);
+  // The same samples as TessType 1 gives them (positions and unit normals), written straight
+  // into grid: sample [i][j] at grid[i + countU j], the order of a tessellated result's grid.
+  void Exec(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo1_SurfaceBez& bez,
+            const VemoTessCoreInfo1_TessInfo& tessU, const VemoTessCoreInfo1_TessInfo& tessV,
+            VemoElmObjDstTess_SurfacePosNormal* grid);
 
  private:
-  void ExecU();
-  void ExecV();
-  void ExecMain();
-  void MakeBez_PosU();
-  void MakeBez_CrossU();
-  void MakePosU();
-  void MakeTanU();
-  void MakeCrossU();
-  void MakeBez_PosV();
-  void MakeBez_CrossV();
-  void MakePosV();
-  void MakeTanV();
-  void MakeCrossV();
-  // The blend at sample [i][j]: its position from the numerator n and denominator d, and its
-  // derivatives or normal from both networks' samples a and b, the weights wu, wv and their
-  // derivatives du, dv.
-  void ExecMain_Pos(unsigned char i, unsigned char j, const VemoVec3& n, double d);
-  void ExecMain_Diff(unsigned char i, unsigned char j, const VemoTessCoreInfo1_SurfacePosDiff& a,
-                     const VemoTessCoreInfo1_SurfacePosDiff& b, const VemoVec3& n, double wu,
-                     double wv, double du, double dv);
+  // A side a family of curves ends on, and whether it runs against the family's cross
+  // direction (side 3 for the u-curves, side 2 for the v-curves): then curve j meets its point
+  // count - 1 - j, and the cross derivatives taken along it are negated.
+  class CurveSide {
+   public:
+    unsigned char Side;
+    bool IsAgainst;
+  };
+  // One end of one curve: the side point it starts from and that point's parameter along the
+  // side, Numer / Num.
+  class CurveEnd {
+   public:
+    unsigned char Side;
+    unsigned char Point;
+    unsigned char Numer;
+    unsigned char Num;
+    unsigned char End;  // 0 the curve's start (control point 1), 1 its end (control point 2)
+    bool IsAgainst;
+  };
+  // A family of curves: one per sample of Tess, the sampling of the sides they run between.
+  class CurveFamily {
+   public:
+    CurveEnd At(unsigned char curve, unsigned char end) const;
 
-  // The inner control point `slot` of curve j from point m of side k (parameter numerator i
-  // over n), and the boundary data of curve end `end`.
-  void MakeBez_PosMain(unsigned char k, unsigned char m, unsigned char i, unsigned char n,
-                       unsigned char j, unsigned char slot, unsigned char end);
+    VemoTessCoreInfo1_SurfaceBezOne* Curves;
+    VemoTessCoreInfo1_TessInfo Tess;
+    unsigned char Count;
+    CurveSide Ends[2];
+  };
+  // The table rows of one grid parameter: the cubic and quadratic Bernstein weights, the blend
+  // weight t(1 - t) and its derivative 1 - 2t.
+  class Station {
+   public:
+    const double* W3;
+    const double* W2;
+    double Weight;
+    double WeightDiff;
+  };
+
+  void Init(const VemoTessCoreInfo0_Surface& src, VemoTessCoreInfo1_SurfaceBez& bez,
+            const VemoTessCoreInfo1_TessInfo& tessU, const VemoTessCoreInfo1_TessInfo& tessV);
+  void InitStations(const VemoTessCoreInfo1_TessInfo& tess, unsigned char count,
+                    Station* stations) const;
+  void MakeFamily(const CurveFamily& family);
+  // The outer and inner control points of the curve end `end` of curve b, and its boundary data.
+  void MakeCurveEnd_Pos(const CurveEnd& end, VemoTessCoreInfo1_SurfaceBezOne& b) const;
   BezCrossInfo MakeBez_CrossInit(unsigned char k) const;
-  // The cross-derivative control point `slot` of curve j, from the same point; negated when the
-  // side runs against the family's cross direction.
-  void MakeBez_CrossMain(unsigned char k, unsigned char m, unsigned char i, unsigned char n,
-                         unsigned char j, unsigned char slot, unsigned char end, bool negate,
-                         const BezCrossInfo& info);
+  // The cross-derivative control points of the same end.
+  void MakeCurveEnd_Cross(const CurveEnd& end, const BezCrossInfo& info,
+                          VemoTessCoreInfo1_SurfaceBezOne& b) const;
+
+  // The blend's denominator at one sample and its reciprocal and squared reciprocal.
+  class Blend {
+   public:
+    double D;
+    double Inv;
+    double InvSq;
+  };
+
+  // Every sample blended, handed to the sink a row at a time.
+  template <class Sink>
+  void ExecMain(Sink& sink) const;
+  // Sample [i][j]: its position and derivatives.
+  void ExecMain_Sample(unsigned char i, unsigned char j, const Blend& blend, VemoVec3& pos,
+                       VemoVec3& su, VemoVec3& sv) const;
 
   const VemoTessCoreInfo0_Surface* m_Src;
-  VemoTessCoreInfo1_SurfaceBez* m_Bez;
-  VemoTessCoreInfo1_SurfaceRect* m_RectUV;
-  VemoTessCoreInfo1_SurfaceRect* m_Rect;
   const VemoTessUtil* m_Tu;
+  VemoTessCoreInfo1_SurfaceBezOne* m_CurvesU;
+  VemoTessCoreInfo1_SurfaceBezOne* m_CurvesV;
   VemoTessCoreInfo1_TessInfo m_TessU;
   VemoTessCoreInfo1_TessInfo m_TessV;
   unsigned char m_CountU;
   unsigned char m_CountV;
   VemoTessCoreGenFaceOrient m_Orient;
+  Station m_StationU[VemoTessUtil_Rows<VemoTessUtil_LineD3One>::NumLevelRows];
+  Station m_StationV[VemoTessUtil_Rows<VemoTessUtil_LineD3One>::NumLevelRows];
 };

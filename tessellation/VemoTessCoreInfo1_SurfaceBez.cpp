@@ -2,8 +2,9 @@
 #include "tessellation/VemoTessCoreInfo1_SurfaceBez.h"
 
 namespace {
+// Both families' curves in one array, family 0 first.
 VemoTessCoreInfo1_SurfaceBezOne* NewCurves(unsigned char L) {
-  return L <= 1 ? nullptr : new VemoTessCoreInfo1_SurfaceBezOne[L - 1];
+  return L <= 1 ? nullptr : new VemoTessCoreInfo1_SurfaceBezOne[2 * (L - 1)];
 }
 }  // namespace
 

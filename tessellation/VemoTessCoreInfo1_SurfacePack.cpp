@@ -19,7 +19,6 @@ VemoTessCoreInfo1_SurfacePack::VemoTessCoreInfo1_SurfacePack(
     const VemoTessCoreInfo1_SurfacePack& other)
     : Rect(other.Rect),
       Bez(other.Bez),
-      RectUV(CopyGrids(other.RectUV, NumRectUV)),
       NPoly(other.NPoly),
       RectOverlay(CopyGrids(other.RectOverlay, NumRectOverlay)) {}
 
@@ -36,24 +35,18 @@ void VemoTessCoreInfo1_SurfacePack::Reset(unsigned short n, const unsigned short
                                           const unsigned short* c2) {
   Rect.Reset(VemoTessCoreInfo1_SurfaceRect::TypeNormal, n, counts);
   Bez.Reset(static_cast<unsigned char>(n));
-  std::unique_ptr<VemoTessCoreInfo1_SurfaceRect[]> uv(new VemoTessCoreInfo1_SurfaceRect[NumRectUV]);
   NPoly.Reset(m, c1, c2);
   std::unique_ptr<VemoTessCoreInfo1_SurfaceRect[]> overlay(
       new VemoTessCoreInfo1_SurfaceRect[NumRectOverlay]);
-  for (unsigned short k = 0; k < NumRectUV; ++k) {
-    uv[k].Reset(VemoTessCoreInfo1_SurfaceRect::TypeDiff, n, counts);
-  }
   for (unsigned short k = 0; k < NumRectOverlay; ++k) {
     overlay[k].Reset(VemoTessCoreInfo1_SurfaceRect::TypeDiff, n, counts);
   }
-  RectUV.swap(uv);
   RectOverlay.swap(overlay);
 }
 
 void VemoTessCoreInfo1_SurfacePack::Reset() {
   Rect.Reset();
   Bez.Reset();
-  RectUV.reset();
   RectOverlay.reset();
   NPoly.Reset();
 }
@@ -63,7 +56,6 @@ void VemoTessCoreInfo1_SurfacePack::Reset(const VemoTessCoreInfo1_SurfacePack& o
   VemoTessCoreInfo1_SurfacePack copy(other);
   Rect.Reset(copy.Rect);
   Bez.Reset(copy.Bez);
-  RectUV.swap(copy.RectUV);
   NPoly.Reset(copy.NPoly);
   RectOverlay.swap(copy.RectOverlay);
 }

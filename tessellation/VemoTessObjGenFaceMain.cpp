@@ -5,7 +5,7 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
-#include "tessellation/VemoTessCoreGenFace.h"
+#include "tessellation/VemoTessCoreGenFaceStd.h"
 #include "tessellation/VemoTessCoreParamUnit.h"
 #include "tessellation/VemoTessObjGenFaceShape.h"
 
@@ -87,13 +87,18 @@ void VemoTessObjGenFaceMain::ExecMain() {
 // ---------------------------------------------------------------------------------------------
 // Standard quads
 
+// The generator writes the samples straight into grid 0 of the result: point u + NU v is sample
+// [u][v], as FromCore_Rect lays out a core grid.
 void VemoTessObjGenFaceMain::ExecMain_Standard(unsigned long s) {
   const VemoElmObjSrcTess_SurfaceOne& one = m_Src->Surface[s];
   const unsigned char levelU = Shape::Level0(one, *m_Info0);
   const unsigned char levelV = Shape::Level1(one, *m_Info0);
   ToCore_Standard(s);
-  VemoTessCoreGenFace().Exec(*m_In, *m_Out, levelU, levelV);
-  FromCore_Rect(s);
+  VemoElmObjDstTess_SurfaceInnerTess& grid = m_Dst->Surface[s].InnerTess[0];
+  grid.NumU = static_cast<unsigned char>(levelU - 1);
+  grid.NumV = static_cast<unsigned char>(levelV - 1);
+  VemoTessCoreGenFaceStd().Exec(m_In->Src, m_Out->Bez, VemoTessCoreInfo1_TessInfo(levelU, 1, 1),
+                                VemoTessCoreInfo1_TessInfo(levelV, 1, 1), grid.Pos);
 }
 
 void VemoTessObjGenFaceMain::ToCore_Standard(unsigned long s) {

@@ -1,8 +1,9 @@
 // VemoTessObjGenFaceMain: the middle step of the face stage. For every surface it fills the core
 // input from the source and the edge-stage record (side points, tangents, cross vectors and piece
-// frames, all taken from the edge stage, so neighbours are built from the same samples), runs the
-// core generator and copies its grid into the tessellated result; then it copies every surface's
-// corner units and writes its grid and inner-edge counts.
+// frames, all taken from the edge stage, so neighbours are built from the same samples) and runs
+// the core generator, which writes a standard quad's samples straight into the tessellated
+// result; the other kinds' grids are copied over. Then it copies every surface's corner units and
+// writes its grid and inner-edge counts.
 #pragma once
 
 #include "elements/VemoElmObjDstTess_Object.h"
@@ -37,6 +38,7 @@ class ORVALT_SDK_API VemoTessObjGenFaceMain {
   void ToCore_StandardOuter(unsigned long s, unsigned char k);
   void ToCore_StandardEdgeTess(unsigned long s, unsigned char k, unsigned char line);
   void ToCore_StandardETypeData(unsigned long s, unsigned char k, unsigned char line);
+  // The pair generator's grid into the result.
   void FromCore_Rect(unsigned long s);
 
   // N-gons (VemoTessObjGenFaceMainNPoly.cpp); r is the running number among the non-standard

@@ -149,8 +149,7 @@ class FoldedDart : public ::testing::Test {
 
   // Samples whose own derivatives face -z, from the generator's derivative grid.
   int Folded(unsigned char L) {
-    VemoTessCoreGenFaceStd().Exec(in.Src, out.Bez, out.RectUV.get(), diff, Info(L, 1, 1),
-                                  Info(L, 1, 1));
+    VemoTessCoreGenFaceStd().Exec(in.Src, out.Bez, diff, Info(L, 1, 1), Info(L, 1, 1));
     int folded = 0;
     for (int i = 0; i + 1 < L; ++i) {
       for (int j = 0; j + 1 < L; ++j) {

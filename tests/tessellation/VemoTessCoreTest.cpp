@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "elements/VemoElmObjDstTess_Surface.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoConst.h"
 #include "sdk/VemoSDK_Enable.h"
@@ -150,14 +151,16 @@ TEST(TessCoreInfo, OutputPackAndScratchSizing) {
   pack.Reset(4, counts, 5, c1, c2.data());
   EXPECT_EQ(pack.Rect.TessType, Rect::TypeNormal);
   EXPECT_EQ(pack.Bez.MaxTess, 4);
-  ASSERT_NE(pack.RectUV, nullptr);
-  for (unsigned short k = 0; k < 2; ++k) EXPECT_EQ(pack.RectUV[k].TessType, Rect::TypeDiff);
+  // Both families of three curves in one array, the v-curves after the u-curves.
+  using Bez = VemoTessCoreInfo1_SurfaceBez;
+  EXPECT_EQ(pack.Bez.Family(Bez::FamilyU), pack.Bez.Bez.get());
+  EXPECT_EQ(pack.Bez.Family(Bez::FamilyV), pack.Bez.Bez.get() + 3);
   for (unsigned short k = 0; k < 9; ++k) EXPECT_EQ(pack.RectOverlay[k].NumRow, 4);
   EXPECT_EQ(pack.NPoly.Ary.NumRow(), 5u);
   pack.RectOverlay[8].TessDiff()[3][3].Pos = VemoVec3(1, 2, 3);
   VemoTessCoreInfo1_SurfacePack copy(pack);
   pack.Reset();
-  EXPECT_EQ(pack.RectUV, nullptr);
+  EXPECT_EQ(pack.Bez.Family(Bez::FamilyV), nullptr);
   EXPECT_EQ(copy.RectOverlay[8].TessDiff()[3][3].Pos.Z(), 3);
 
   VemoTessCoreInfo1_SurfaceBez bez;
@@ -221,17 +224,34 @@ TEST_F(GenTest, GridsAtUnequalLevels) {
   }
 }
 
+// The cubic c at 1/2, and its derivative there.
+VemoVec3 MidPoint(const VemoBezier3Line3& c) {
+  return (c[0] + VemoVecOp::Scale(c[1], 3.0) + VemoVecOp::Scale(c[2], 3.0) + c[3]) / 8.0;
+}
+VemoVec3 MidSlope(const VemoBezier3Line3& c) {
+  return VemoVecOp::Scale((c[1] - c[0]) + VemoVecOp::Scale(c[2] - c[1], 2.0) + (c[3] - c[2]), 0.75);
+}
+
 // At level 2 both ways the one sample (1/2, 1/2) is the mean of the two curves' midpoints, and
-// the derivatives there the means of the two networks'.
+// the derivatives there the means of the two networks': each curve's own slope along it, its
+// cross cubic across it.
 TEST_F(GenTest, LevelTwoBlendsTheTwoCurveMidpointsEvenly) {
   Square(2, 2);
   in.Src.Edge[0].TessPnt[0].Pos = VemoVec3(0.5, 0, 0.3);  // lifts the v-curve only
   VemoTessCoreInfo1_SurfacePack& o = out;
   o.Rect.Reset(Rect::TypeDiff, 64, std::vector<unsigned short>(64, 64).data());
-  VemoTessCoreGenFaceStd().Exec(in.Src, o.Bez, o.RectUV.get(), o.Rect, Info(2, 1, 1),
-                                Info(2, 1, 1));
-  const VemoTessCoreInfo1_SurfacePosDiff& a = o.RectUV[0].TessDiff()[0][0];
-  const VemoTessCoreInfo1_SurfacePosDiff& b = o.RectUV[1].TessDiff()[0][0];
+  VemoTessCoreGenFaceStd().Exec(in.Src, o.Bez, o.Rect, Info(2, 1, 1), Info(2, 1, 1));
+  const VemoTessCoreInfo1_SurfaceBezOne& cu =
+      o.Bez.Family(VemoTessCoreInfo1_SurfaceBez::FamilyU)[0];
+  const VemoTessCoreInfo1_SurfaceBezOne& cv =
+      o.Bez.Family(VemoTessCoreInfo1_SurfaceBez::FamilyV)[0];
+  VemoTessCoreInfo1_SurfacePosDiff a, b;
+  a.Pos = MidPoint(cu.Pos);
+  a.DiffU = MidSlope(cu.Pos);
+  a.DiffV = MidPoint(cu.Cross);
+  b.Pos = MidPoint(cv.Pos);
+  b.DiffU = MidPoint(cv.Cross);
+  b.DiffV = MidSlope(cv.Pos);
   const VemoTessCoreInfo1_SurfacePosDiff& s = o.Rect.TessDiff()[0][0];
   for (unsigned char c = 0; c < 3; ++c) {
     EXPECT_NEAR(s.Pos[c], (a.Pos[c] + b.Pos[c]) / 2, 1e-15);
@@ -240,6 +260,34 @@ TEST_F(GenTest, LevelTwoBlendsTheTwoCurveMidpointsEvenly) {
   }
   EXPECT_GT(b.Pos.Z(), 0.1);
   EXPECT_EQ(a.Pos.Z(), 0);
+}
+
+// Written straight into a result grid (sample [i][j] at i + (levelU - 1) j), the samples of a
+// twisted quad keep every bit of the core grid's, at unequal levels either way round.
+TEST_F(GenTest, ResultGridHoldsTheCoreGridsSamplesInItsOrder) {
+  const VemoVec3 corners[4] = {VemoVec3(0, 0, 0), VemoVec3(2, 0, 0.5), VemoVec3(1.5, 1, -0.25),
+                               VemoVec3(0, 1.25, 0.75)};
+  struct Case {
+    unsigned char u, v;
+  };
+  for (const Case& c : {Case{5, 3}, Case{2, 7}, Case{64, 9}}) {
+    SCOPED_TRACE(std::to_string(c.u) + " x " + std::to_string(c.v));
+    tess_test::BilinearQuad(in.Src, corners, c.u, c.v);
+    VemoTessCoreGenFace().Exec(in, out, c.u, c.v);
+    const int nu = c.u - 1, nv = c.v - 1;
+    std::vector<VemoElmObjDstTess_SurfacePosNormal> grid(nu * nv);
+    VemoTessCoreGenFaceStd().Exec(in.Src, out.Bez, Info(c.u, 1, 1), Info(c.v, 1, 1), grid.data());
+    for (int i = 0; i < nu; ++i) {
+      for (int j = 0; j < nv; ++j) {
+        const VemoTessCoreInfo1_SurfacePosNormal& want = out.Rect.TessNormal()[i][j];
+        const VemoElmObjDstTess_SurfacePosNormal& got = grid[i + nu * j];
+        for (unsigned char k = 0; k < 3; ++k) {
+          ASSERT_EQ(got.Pos[k], want.Pos[k]) << i << ", " << j;
+          ASSERT_EQ(got.Normal[k], want.Normal[k]) << i << ", " << j;
+        }
+      }
+    }
+  }
 }
 
 // A side whose R0 vanishes drops the terms divided by it instead of dividing by zero: with S1
