@@ -4,50 +4,43 @@
 // (NumOuterInfo, NumAxisInfo, NumInnerInfo, NumParamInfo, NumExtPosInfo) are this class.
 #pragma once
 
-#include <algorithm>
+#include <memory>
 
 #include "foundation/VemoExport.h"
+#include "foundation/VemoRow.h"
 
 class ORVALT_SDK_API VemoElmObjCountInfo {
  public:
-  VemoElmObjCountInfo() : m_Count(nullptr), m_Num(0) {}
+  VemoElmObjCountInfo() : m_Num(0) {}
   // n counts, unset.
-  explicit VemoElmObjCountInfo(unsigned long n) : m_Count(New(n)), m_Num(n) {}
+  explicit VemoElmObjCountInfo(unsigned long n)
+      : m_Count(VemoRow::New<unsigned short>(n)), m_Num(n) {}
   // Deep copy.
   VemoElmObjCountInfo(const VemoElmObjCountInfo& other)
-      : m_Count(New(other.m_Num)), m_Num(other.m_Num) {
-    std::copy(other.m_Count, other.m_Count + m_Num, m_Count);
-  }
+      : m_Count(VemoRow::Copy(other.m_Count.get(), other.m_Num)), m_Num(other.m_Num) {}
   // Deep copy; assigning a record to itself changes nothing.
   VemoElmObjCountInfo& operator=(const VemoElmObjCountInfo& other) {
     if (this != &other) {
-      unsigned short* fresh = New(other.m_Num);
-      std::copy(other.m_Count, other.m_Count + other.m_Num, fresh);
-      delete[] m_Count;
-      m_Count = fresh;
+      m_Count = VemoRow::Copy(other.m_Count.get(), other.m_Num);
       m_Num = other.m_Num;
     }
     return *this;
   }
-  ~VemoElmObjCountInfo() { delete[] m_Count; }
+  ~VemoElmObjCountInfo() = default;
 
   // A new array of n counts (unset) replaces the old one.
   void Reset(unsigned long n) {
-    unsigned short* fresh = New(n);
-    delete[] m_Count;
-    m_Count = fresh;
+    m_Count = VemoRow::New<unsigned short>(n);
     m_Num = n;
   }
 
   unsigned short& operator[](unsigned long i) { return m_Count[i]; }
   unsigned short operator[](unsigned long i) const { return m_Count[i]; }
   // The counts as the jagged arrays' sizing takes them.
-  unsigned short* Get() const { return m_Count; }
+  unsigned short* Get() const { return m_Count.get(); }
   unsigned long Num() const { return m_Num; }
 
  private:
-  static unsigned short* New(unsigned long n) { return n == 0 ? nullptr : new unsigned short[n]; }
-
-  unsigned short* m_Count;
+  std::unique_ptr<unsigned short[]> m_Count;
   unsigned long m_Num;
 };

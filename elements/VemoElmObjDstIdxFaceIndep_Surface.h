@@ -2,6 +2,7 @@
 // normal number.
 #pragma once
 
+#include "elements/VemoElmObjRowRecords.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 
@@ -15,19 +16,19 @@ class ORVALT_SDK_API VemoElmObjDstIdxFaceIndep_SurfaceOne {
 
 // Owns both number rows of every face (of the same lengths) and the face records. Copying is
 // deep (copy constructor, Reset(other), copy assignment): the copy's records point into the
-// copy's own rows. Copying a part onto itself does nothing.
+// copy's own rows (VemoElmObjRowRecords). Copying a part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjDstIdxFaceIndep_Surface {
  public:
   VemoElmObjDstIdxFaceIndep_Surface();
   VemoElmObjDstIdxFaceIndep_Surface(const VemoElmObjDstIdxFaceIndep_Surface& other);
   VemoElmObjDstIdxFaceIndep_Surface& operator=(const VemoElmObjDstIdxFaceIndep_Surface& other);
-  ~VemoElmObjDstIdxFaceIndep_Surface();
+  ~VemoElmObjDstIdxFaceIndep_Surface() = default;
 
   VemoElmObjDstIdxFaceIndep_SurfaceOne& operator[](unsigned long s) { return m_Surface[s]; }
   const VemoElmObjDstIdxFaceIndep_SurfaceOne& operator[](unsigned long s) const {
     return m_Surface[s];
   }
-  unsigned long NumSurface() const { return m_NumSurface; }
+  unsigned long NumSurface() const { return m_Surface.Num(); }
   const VemoJagAry<unsigned long>& AryPosNo() const { return m_AryPosNo; }
   const VemoJagAry<unsigned long>& AryNormalNo() const { return m_AryNormalNo; }
 
@@ -39,12 +40,7 @@ class ORVALT_SDK_API VemoElmObjDstIdxFaceIndep_Surface {
   void Reset(const VemoElmObjDstIdxFaceIndep_Surface& other);
 
  private:
-  // Points the records at the rows of posNo and normalNo, then puts all three in place.
-  void Adopt(VemoJagAry<unsigned long>& posNo, VemoJagAry<unsigned long>& normalNo,
-             unsigned long numSurface, const unsigned short* numSurfaceVertex);
-
   VemoJagAry<unsigned long> m_AryPosNo;
   VemoJagAry<unsigned long> m_AryNormalNo;
-  VemoElmObjDstIdxFaceIndep_SurfaceOne* m_Surface;
-  unsigned long m_NumSurface;
+  VemoElmObjRowRecords<VemoElmObjDstIdxFaceIndep_SurfaceOne> m_Surface;
 };

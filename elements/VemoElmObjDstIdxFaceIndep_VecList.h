@@ -3,6 +3,8 @@
 // the first number of its inner block.
 #pragma once
 
+#include <memory>
+
 #include "foundation/VemoExport.h"
 #include "foundation/VemoVec3.h"
 
@@ -30,7 +32,7 @@ class ORVALT_SDK_API VemoElmObjDstIdxFaceIndep_VecList {
   unsigned long InnerStart() const { return m_InnerStart; }
 
  private:
-  VemoVec3* m_Vec;
+  std::unique_ptr<VemoVec3[]> m_Vec;
   unsigned long m_Num;
   unsigned long m_InnerStart;
 };

@@ -39,6 +39,14 @@ void VemoElmObjDstTess_Object::Reset(
   ZeroCounters();
 }
 
+void VemoElmObjDstTess_Object::Reset(const VemoElmObjDstTess_Layout& layout) {
+  Reset(layout.NumVertex, layout.Connect.Get(), layout.Normal.Get(), layout.NumEdge,
+        layout.Pos.Get(), layout.Line.Get(), layout.LineNormal.Get(), layout.NumSurface,
+        layout.Unit.Get(), layout.InnerTess.Get(), layout.InnerTessPos.Get(),
+        layout.HasInnerEdge.get(), layout.InnerEdge.Num(), layout.InnerEdge.Get(),
+        layout.InnerEdgePos.Get(), layout.HasOrg.get(), layout.NumOrg, nullptr);
+}
+
 void VemoElmObjDstTess_Object::Reset(const VemoElmObjDstTess_Object& other) {
   if (&other == this) return;
   Vertex.Reset(other.Vertex);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjDstTess_Edge.h"
+#include "elements/VemoElmObjDstTess_Layout.h"
 #include "elements/VemoElmObjDstTess_Object_Base.h"
 #include "elements/VemoElmObjDstTess_Surface.h"
 #include "elements/VemoElmObjDstTess_Vertex.h"
@@ -30,6 +31,8 @@ class ORVALT_SDK_API VemoElmObjDstTess_Object : public VemoElmObjDstTess_Object_
              unsigned long numAryInnerEdge, const unsigned short* numInnerEdge,
              const unsigned short* numInnerEdgePos, const bool* hasOrg, unsigned long numOrg,
              const unsigned short* unused);
+  // The same sizing, from one layout record.
+  void Reset(const VemoElmObjDstTess_Layout& layout);
   // Deep copy; does nothing when other is this object.
   void Reset(const VemoElmObjDstTess_Object& other);
 

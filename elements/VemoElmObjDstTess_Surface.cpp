@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjRowRecords.h"
 
 VemoElmObjDstTess_Surface::VemoElmObjDstTess_Surface()
     : m_NumAryInnerEdge(0), m_NumOrg(0), m_NumSurface(0) {}
@@ -91,8 +92,9 @@ void VemoElmObjDstTess_Surface::Reset(unsigned long numSurface, const unsigned s
 }
 
 // Rows copied whole, then every pointer re-aimed at the copy's own arrays: the grid and
-// inner-edge records at their point rows, the surface records at their rows, the inner-edge rows
-// and origins handed in surface order to the surfaces that have them in other.
+// inner-edge records at their point rows, the surface records (copied by the rule of
+// VemoElmObjRowRecords) at their rows, the inner-edge rows and origins handed in surface order
+// to the surfaces that have them in other.
 void VemoElmObjDstTess_Surface::Reset(const VemoElmObjDstTess_Surface& other) {
   if (&other == this) return;
   try {
@@ -108,15 +110,14 @@ void VemoElmObjDstTess_Surface::Reset(const VemoElmObjDstTess_Surface& other) {
     AimRows(m_AryInnerEdge, m_AryInnerEdgePos);
     unsigned long row = 0;
     unsigned long o = 0;
-    for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
-      const VemoElmObjDstTess_SurfaceOne& src = other.m_Surface[s];
-      VemoElmObjDstTess_SurfaceOne& one = surface[s];
-      one = src;
-      one.Unit = m_AryUnit[s].Get();
-      one.InnerTess = m_AryInnerTess[s].Get();
-      if (src.InnerEdge != nullptr) one.InnerEdge = m_AryInnerEdge[row++].Get();
-      if (src.Org != nullptr) one.Org = org + o++;
-    }
+    VemoElmObjRowRecords<VemoElmObjDstTess_SurfaceOne>::CopyAimed(
+        surface, other.m_Surface.Get(), other.m_NumSurface,
+        [&](VemoElmObjDstTess_SurfaceOne& one, unsigned long s) {
+          one.Unit = m_AryUnit[s].Get();
+          one.InnerTess = m_AryInnerTess[s].Get();
+          if (one.InnerEdge != nullptr) one.InnerEdge = m_AryInnerEdge[row++].Get();
+          if (one.Org != nullptr) one.Org = org + o++;
+        });
   } catch (...) {
     Reset();
     throw;

@@ -2,6 +2,7 @@
 #include "elements/VemoElmObjDstTess_Vertex.h"
 
 #include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjRowRecords.h"
 
 VemoElmObjDstTess_Vertex::VemoElmObjDstTess_Vertex() : m_NumVertex(0) {}
 
@@ -47,19 +48,18 @@ void VemoElmObjDstTess_Vertex::Reset(unsigned long numVertex, const unsigned sho
   m_NumVertex = numVertex;
 }
 
-// Rows copied whole; every record copied and its row pointers aimed at the copy's own rows.
+// Rows copied whole; records copied by the rule of VemoElmObjRowRecords.
 void VemoElmObjDstTess_Vertex::Reset(const VemoElmObjDstTess_Vertex& other) {
   if (&other == this) return;
   try {
     VemoElmObjKeep::Copy(m_AryConnect, other.m_AryConnect);
     VemoElmObjKeep::Copy(m_AryNormal, other.m_AryNormal);
-    VemoElmObjDstTess_VertexOne* vertex = m_Vertex.Size(other.m_NumVertex);
-    for (unsigned long v = 0; v < other.m_NumVertex; ++v) {
-      VemoElmObjDstTess_VertexOne& one = vertex[v];
-      one = other.m_Vertex[v];
-      one.Connect = m_AryConnect[v].Get();
-      one.Normal = m_AryNormal[v].Get();
-    }
+    VemoElmObjRowRecords<VemoElmObjDstTess_VertexOne>::CopyAimed(
+        m_Vertex.Size(other.m_NumVertex), other.m_Vertex.Get(), other.m_NumVertex,
+        [this](VemoElmObjDstTess_VertexOne& one, unsigned long v) {
+          one.Connect = m_AryConnect[v].Get();
+          one.Normal = m_AryNormal[v].Get();
+        });
   } catch (...) {
     Reset();
     throw;

@@ -2,6 +2,8 @@
 // (smoothing kind 0), the only smoothing that Input reads.
 #pragma once
 
+#include <memory>
+
 #include "elements/VemoElmObjSrcIdxFaceSet_Smooth.h"
 #include "foundation/VemoExport.h"
 
@@ -24,7 +26,7 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_CreaseEdge : public VemoElmObjSrcId
 
   char SmoothType() const override;
 
-  // A new unset array of n pairs, null for 0.
+  // A new unset array of n pairs, null for 0; the caller owns it (delete[]).
   static VemoElmObjSrcIdxFaceSet_CreaseEdgeOne* New_CreaseEdgeOne(unsigned long n);
 
   void Reset();
@@ -41,6 +43,6 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_CreaseEdge : public VemoElmObjSrcId
   unsigned long NumCreaseEdge() const { return m_NumCreaseEdge; }
 
  private:
-  VemoElmObjSrcIdxFaceSet_CreaseEdgeOne* m_CreaseEdge;
+  std::unique_ptr<VemoElmObjSrcIdxFaceSet_CreaseEdgeOne[]> m_CreaseEdge;
   unsigned long m_NumCreaseEdge;
 };

@@ -2,15 +2,16 @@
 #include "elements/VemoElmObjSrcIdxFaceSet_Object.h"
 
 #include <memory>
+#include <utility>
 
-VemoElmObjSrcIdxFaceSet_Object::VemoElmObjSrcIdxFaceSet_Object() : m_Smooth(nullptr) {}
+VemoElmObjSrcIdxFaceSet_Object::VemoElmObjSrcIdxFaceSet_Object() = default;
 
 VemoElmObjSrcIdxFaceSet_Object::VemoElmObjSrcIdxFaceSet_Object(
     const VemoElmObjSrcIdxFaceSet_Object& other)
     : VemoElmObjSrcIdxFaceSet_Object_Base(),
       Vertex(other.Vertex),
       Surface(other.Surface),
-      m_Smooth(NewSmooth(other.m_Smooth)) {}
+      m_Smooth(NewSmooth(other.m_Smooth.get())) {}
 
 VemoElmObjSrcIdxFaceSet_Object& VemoElmObjSrcIdxFaceSet_Object::operator=(
     const VemoElmObjSrcIdxFaceSet_Object& other) {
@@ -19,7 +20,7 @@ VemoElmObjSrcIdxFaceSet_Object& VemoElmObjSrcIdxFaceSet_Object::operator=(
 }
 
 // The smoothing base has a virtual destructor, so every kind is freed with its array.
-VemoElmObjSrcIdxFaceSet_Object::~VemoElmObjSrcIdxFaceSet_Object() { delete m_Smooth; }
+VemoElmObjSrcIdxFaceSet_Object::~VemoElmObjSrcIdxFaceSet_Object() = default;
 
 void VemoElmObjSrcIdxFaceSet_Object::Reset() {
   Reset_Smooth();
@@ -35,7 +36,7 @@ void VemoElmObjSrcIdxFaceSet_Object::Reset(unsigned long numVertex, unsigned lon
   // The pointer is cleared before the new object is made, so a failed allocation leaves no
   // dangling smoothing object behind.
   Reset_Smooth();
-  m_Smooth = NewSmooth(smoothType, numSmooth);
+  m_Smooth.reset(NewSmooth(smoothType, numSmooth));
 }
 
 // Everything is copied before anything is replaced.
@@ -43,27 +44,23 @@ void VemoElmObjSrcIdxFaceSet_Object::Reset(const VemoElmObjSrcIdxFaceSet_Object&
   if (&other == this) return;
   VemoElmObjSrcIdxFaceSet_Vertex vertex(other.Vertex);
   VemoElmObjSrcIdxFaceSet_Surface surface(other.Surface);
-  std::unique_ptr<VemoElmObjSrcIdxFaceSet_Smooth> smooth(NewSmooth(other.m_Smooth));
+  std::unique_ptr<VemoElmObjSrcIdxFaceSet_Smooth> smooth(NewSmooth(other.m_Smooth.get()));
   Vertex.Swap(vertex);
   Surface.Swap(surface);
-  delete m_Smooth;
-  m_Smooth = smooth.release();
+  m_Smooth = std::move(smooth);
 }
 
-void VemoElmObjSrcIdxFaceSet_Object::Reset_Smooth() {
-  delete m_Smooth;
-  m_Smooth = nullptr;
-}
+void VemoElmObjSrcIdxFaceSet_Object::Reset_Smooth() { m_Smooth.reset(); }
 
 VemoElmObjSrcIdxFaceSet_CreaseEdge* VemoElmObjSrcIdxFaceSet_Object::CreaseEdge() {
   return m_Smooth != nullptr && m_Smooth->SmoothType() == 0
-             ? static_cast<VemoElmObjSrcIdxFaceSet_CreaseEdge*>(m_Smooth)
+             ? static_cast<VemoElmObjSrcIdxFaceSet_CreaseEdge*>(m_Smooth.get())
              : nullptr;
 }
 
 const VemoElmObjSrcIdxFaceSet_CreaseEdge* VemoElmObjSrcIdxFaceSet_Object::CreaseEdge() const {
   return m_Smooth != nullptr && m_Smooth->SmoothType() == 0
-             ? static_cast<const VemoElmObjSrcIdxFaceSet_CreaseEdge*>(m_Smooth)
+             ? static_cast<const VemoElmObjSrcIdxFaceSet_CreaseEdge*>(m_Smooth.get())
              : nullptr;
 }
 

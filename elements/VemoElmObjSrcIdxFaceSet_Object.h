@@ -2,6 +2,8 @@
 // corner vertex numbers) with its smoothing description, usually the crease pairs.
 #pragma once
 
+#include <memory>
+
 #include "elements/VemoElmObjSrcIdxFaceSet_CreaseEdge.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_Base.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Smooth.h"
@@ -34,8 +36,8 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Object : public VemoElmObjSrcIdxFac
   void Reset_Smooth();
 
   // The smoothing object, or null.
-  VemoElmObjSrcIdxFaceSet_Smooth* Smooth() { return m_Smooth; }
-  const VemoElmObjSrcIdxFaceSet_Smooth* Smooth() const { return m_Smooth; }
+  VemoElmObjSrcIdxFaceSet_Smooth* Smooth() { return m_Smooth.get(); }
+  const VemoElmObjSrcIdxFaceSet_Smooth* Smooth() const { return m_Smooth.get(); }
 
   // The crease pairs, or null when there is no smoothing object or it is of another kind.
   // Readers of crease pairs go through this and treat null as "no crease pairs".
@@ -52,5 +54,5 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Object : public VemoElmObjSrcIdxFac
   // A new smoothing object of the same kind as other, with its contents copied.
   static VemoElmObjSrcIdxFaceSet_Smooth* NewSmooth(const VemoElmObjSrcIdxFaceSet_Smooth* other);
 
-  VemoElmObjSrcIdxFaceSet_Smooth* m_Smooth;
+  std::unique_ptr<VemoElmObjSrcIdxFaceSet_Smooth> m_Smooth;
 };

@@ -2,19 +2,17 @@
 #include "elements/VemoElmObjSrcIdxFaceSet_SmoothGroup.h"
 
 #include <algorithm>
+#include <utility>
 
-VemoElmObjSrcIdxFaceSet_SmoothGroup::VemoElmObjSrcIdxFaceSet_SmoothGroup()
-    : m_SmoothGroup(nullptr), m_NumSmoothGroup(0) {}
+VemoElmObjSrcIdxFaceSet_SmoothGroup::VemoElmObjSrcIdxFaceSet_SmoothGroup() : m_NumSmoothGroup(0) {}
 
 VemoElmObjSrcIdxFaceSet_SmoothGroup::VemoElmObjSrcIdxFaceSet_SmoothGroup(unsigned long n)
     : m_SmoothGroup(New_SmoothGroup(n)), m_NumSmoothGroup(n) {}
 
 VemoElmObjSrcIdxFaceSet_SmoothGroup::VemoElmObjSrcIdxFaceSet_SmoothGroup(
     const VemoElmObjSrcIdxFaceSet_SmoothGroup& other)
-    : VemoElmObjSrcIdxFaceSet_Smooth(other),
-      m_SmoothGroup(New_SmoothGroup(other.m_NumSmoothGroup)),
-      m_NumSmoothGroup(other.m_NumSmoothGroup) {
-  std::copy(other.m_SmoothGroup, other.m_SmoothGroup + m_NumSmoothGroup, m_SmoothGroup);
+    : VemoElmObjSrcIdxFaceSet_Smooth(other), m_NumSmoothGroup(0) {
+  Reset(other);
 }
 
 VemoElmObjSrcIdxFaceSet_SmoothGroup& VemoElmObjSrcIdxFaceSet_SmoothGroup::operator=(
@@ -23,9 +21,7 @@ VemoElmObjSrcIdxFaceSet_SmoothGroup& VemoElmObjSrcIdxFaceSet_SmoothGroup::operat
   return *this;
 }
 
-VemoElmObjSrcIdxFaceSet_SmoothGroup::~VemoElmObjSrcIdxFaceSet_SmoothGroup() {
-  delete[] m_SmoothGroup;
-}
+VemoElmObjSrcIdxFaceSet_SmoothGroup::~VemoElmObjSrcIdxFaceSet_SmoothGroup() = default;
 
 char VemoElmObjSrcIdxFaceSet_SmoothGroup::SmoothType() const { return 1; }
 
@@ -34,23 +30,21 @@ unsigned long* VemoElmObjSrcIdxFaceSet_SmoothGroup::New_SmoothGroup(unsigned lon
 }
 
 void VemoElmObjSrcIdxFaceSet_SmoothGroup::Reset() {
-  delete[] m_SmoothGroup;
-  m_SmoothGroup = nullptr;
+  m_SmoothGroup.reset();
   m_NumSmoothGroup = 0;
 }
 
 void VemoElmObjSrcIdxFaceSet_SmoothGroup::Reset(unsigned long n) {
-  unsigned long* fresh = New_SmoothGroup(n);
-  delete[] m_SmoothGroup;
-  m_SmoothGroup = fresh;
+  m_SmoothGroup.reset(New_SmoothGroup(n));
   m_NumSmoothGroup = n;
 }
 
+// The copy has its own array even for 0 values, as sizing gives.
 void VemoElmObjSrcIdxFaceSet_SmoothGroup::Reset(const VemoElmObjSrcIdxFaceSet_SmoothGroup& other) {
   if (&other == this) return;
-  unsigned long* fresh = New_SmoothGroup(other.m_NumSmoothGroup);
-  std::copy(other.m_SmoothGroup, other.m_SmoothGroup + other.m_NumSmoothGroup, fresh);
-  delete[] m_SmoothGroup;
-  m_SmoothGroup = fresh;
+  std::unique_ptr<unsigned long[]> fresh(New_SmoothGroup(other.m_NumSmoothGroup));
+  std::copy(other.m_SmoothGroup.get(), other.m_SmoothGroup.get() + other.m_NumSmoothGroup,
+            fresh.get());
+  m_SmoothGroup = std::move(fresh);
   m_NumSmoothGroup = other.m_NumSmoothGroup;
 }

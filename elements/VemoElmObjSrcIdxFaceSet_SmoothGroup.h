@@ -2,6 +2,8 @@
 // kind 1). Kept with the mesh; no operation reads them.
 #pragma once
 
+#include <memory>
+
 #include "elements/VemoElmObjSrcIdxFaceSet_Smooth.h"
 #include "foundation/VemoExport.h"
 
@@ -18,7 +20,7 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_SmoothGroup : public VemoElmObjSrcI
 
   char SmoothType() const override;
 
-  // A new unset array of n values (a zero-length array for 0).
+  // A new unset array of n values (a zero-length array for 0); the caller owns it (delete[]).
   static unsigned long* New_SmoothGroup(unsigned long n);
 
   void Reset();
@@ -33,6 +35,6 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_SmoothGroup : public VemoElmObjSrcI
   unsigned long NumSmoothGroup() const { return m_NumSmoothGroup; }
 
  private:
-  unsigned long* m_SmoothGroup;
+  std::unique_ptr<unsigned long[]> m_SmoothGroup;
   unsigned long m_NumSmoothGroup;
 };

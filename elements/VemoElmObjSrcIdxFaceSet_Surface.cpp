@@ -1,17 +1,9 @@
 // Faces of the input mesh.
 #include "elements/VemoElmObjSrcIdxFaceSet_Surface.h"
 
-#include <memory>
 #include <utility>
 
-namespace {
-VemoElmObjSrcIdxFaceSet_SurfaceOne* NewRecords(unsigned long n) {
-  return n == 0 ? nullptr : new VemoElmObjSrcIdxFaceSet_SurfaceOne[n];
-}
-}  // namespace
-
-VemoElmObjSrcIdxFaceSet_Surface::VemoElmObjSrcIdxFaceSet_Surface()
-    : m_Surface(nullptr), m_NumSurface(0) {}
+VemoElmObjSrcIdxFaceSet_Surface::VemoElmObjSrcIdxFaceSet_Surface() = default;
 
 VemoElmObjSrcIdxFaceSet_Surface::VemoElmObjSrcIdxFaceSet_Surface(
     const VemoElmObjSrcIdxFaceSet_Surface& other)
@@ -25,12 +17,8 @@ VemoElmObjSrcIdxFaceSet_Surface& VemoElmObjSrcIdxFaceSet_Surface::operator=(
   return *this;
 }
 
-VemoElmObjSrcIdxFaceSet_Surface::~VemoElmObjSrcIdxFaceSet_Surface() { delete[] m_Surface; }
-
 void VemoElmObjSrcIdxFaceSet_Surface::Reset() {
-  delete[] m_Surface;
-  m_Surface = nullptr;
-  m_NumSurface = 0;
+  m_Surface.Reset();
   m_AryVertexNo.Reset();
 }
 
@@ -39,33 +27,23 @@ void VemoElmObjSrcIdxFaceSet_Surface::Reset() {
 void VemoElmObjSrcIdxFaceSet_Surface::Reset(unsigned long numSurface,
                                             const unsigned short* numSurfaceVertex) {
   VemoJagAry<unsigned long> rows(numSurface, numSurfaceVertex);
-  std::unique_ptr<VemoElmObjSrcIdxFaceSet_SurfaceOne[]> records(NewRecords(numSurface));
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    records[s].VertexNo = rows[s].Get();
-    records[s].NumSurfaceVertex = numSurfaceVertex[s];
-  }
-  delete[] m_Surface;
-  m_Surface = records.release();
-  m_NumSurface = numSurface;
+  m_Surface.Make(numSurface, [&](VemoElmObjSrcIdxFaceSet_SurfaceOne& one, unsigned long s) {
+    one.VertexNo = rows[s].Get();
+    one.NumSurfaceVertex = numSurfaceVertex[s];
+  });
   m_AryVertexNo.Swap(rows);
 }
 
 void VemoElmObjSrcIdxFaceSet_Surface::Reset(const VemoElmObjSrcIdxFaceSet_Surface& other) {
   if (&other == this) return;
   VemoJagAry<unsigned long> rows(other.m_AryVertexNo);
-  std::unique_ptr<VemoElmObjSrcIdxFaceSet_SurfaceOne[]> records(NewRecords(other.m_NumSurface));
-  for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
-    records[s].VertexNo = rows[s].Get();
-    records[s].NumSurfaceVertex = other.m_Surface[s].NumSurfaceVertex;
-  }
-  delete[] m_Surface;
-  m_Surface = records.release();
-  m_NumSurface = other.m_NumSurface;
+  m_Surface.Copy(other.m_Surface, [&](VemoElmObjSrcIdxFaceSet_SurfaceOne& one, unsigned long s) {
+    one.VertexNo = rows[s].Get();
+  });
   m_AryVertexNo.Swap(rows);
 }
 
 void VemoElmObjSrcIdxFaceSet_Surface::Swap(VemoElmObjSrcIdxFaceSet_Surface& other) noexcept {
   m_AryVertexNo.Swap(other.m_AryVertexNo);
-  std::swap(m_Surface, other.m_Surface);
-  std::swap(m_NumSurface, other.m_NumSurface);
+  m_Surface.Swap(other.m_Surface);
 }

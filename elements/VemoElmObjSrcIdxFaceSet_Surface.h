@@ -2,6 +2,7 @@
 // numbers per face.
 #pragma once
 
+#include "elements/VemoElmObjRowRecords.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 
@@ -13,14 +14,14 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_SurfaceOne {
 };
 
 // Owns the corner rows and the face records. Copying is deep (copy constructor, Reset(other),
-// copy assignment): the copy's records point into the copy's own rows. Copying onto itself
-// does nothing.
+// copy assignment): the copy's records point into the copy's own rows (VemoElmObjRowRecords).
+// Copying onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Surface {
  public:
   VemoElmObjSrcIdxFaceSet_Surface();
   VemoElmObjSrcIdxFaceSet_Surface(const VemoElmObjSrcIdxFaceSet_Surface& other);
   VemoElmObjSrcIdxFaceSet_Surface& operator=(const VemoElmObjSrcIdxFaceSet_Surface& other);
-  ~VemoElmObjSrcIdxFaceSet_Surface();
+  ~VemoElmObjSrcIdxFaceSet_Surface() = default;
 
   void Reset();
   // numSurface faces, face s with numSurfaceVertex[s] corners (unset); the list is not read
@@ -36,12 +37,11 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Surface {
   const VemoElmObjSrcIdxFaceSet_SurfaceOne& operator[](unsigned long s) const {
     return m_Surface[s];
   }
-  unsigned long& NumSurface() { return m_NumSurface; }
-  unsigned long NumSurface() const { return m_NumSurface; }
+  unsigned long& NumSurface() { return m_Surface.Num(); }
+  unsigned long NumSurface() const { return m_Surface.Num(); }
 
  private:
   // Declared first so that it is destroyed last: records, then the rows.
   VemoJagAry<unsigned long> m_AryVertexNo;
-  VemoElmObjSrcIdxFaceSet_SurfaceOne* m_Surface;
-  unsigned long m_NumSurface;
+  VemoElmObjRowRecords<VemoElmObjSrcIdxFaceSet_SurfaceOne> m_Surface;
 };

@@ -1,6 +1,8 @@
 // VemoElmObjSrcIdxFaceSet_Vertex: the vertex positions of the input mesh.
 #pragma once
 
+#include <memory>
+
 #include "foundation/VemoExport.h"
 #include "foundation/VemoVec3.h"
 
@@ -27,6 +29,6 @@ class ORVALT_SDK_API VemoElmObjSrcIdxFaceSet_Vertex {
   unsigned long NumVertex() const { return m_NumVertex; }
 
  private:
-  VemoVec3* m_Vertex;
+  std::unique_ptr<VemoVec3[]> m_Vertex;
   unsigned long m_NumVertex;
 };

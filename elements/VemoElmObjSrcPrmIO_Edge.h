@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjRowRecords.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
@@ -34,8 +35,8 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_EdgeOne {
 };
 
 // Owns the outer rows, the frame rows and the records. Copying is deep (copy constructor,
-// Reset(other), copy assignment): the copy's records point into the copy's own rows. Copying a
-// part onto itself does nothing.
+// Reset(other), copy assignment): the copy's records point into the copy's own rows
+// (VemoElmObjRowRecords). Copying a part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjSrcPrmIO_Edge {
  public:
   using NumOuterInfo = VemoElmObjCountInfo;
@@ -44,12 +45,12 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Edge {
   VemoElmObjSrcPrmIO_Edge();
   VemoElmObjSrcPrmIO_Edge(const VemoElmObjSrcPrmIO_Edge& other);
   VemoElmObjSrcPrmIO_Edge& operator=(const VemoElmObjSrcPrmIO_Edge& other);
-  ~VemoElmObjSrcPrmIO_Edge();
+  ~VemoElmObjSrcPrmIO_Edge() = default;
 
   VemoElmObjSrcPrmIO_EdgeOne& operator[](unsigned long e) { return m_Edge[e]; }
   const VemoElmObjSrcPrmIO_EdgeOne& operator[](unsigned long e) const { return m_Edge[e]; }
-  unsigned long& NumEdge() { return m_NumEdge; }
-  unsigned long NumEdge() const { return m_NumEdge; }
+  unsigned long& NumEdge() { return m_Edge.Num(); }
+  unsigned long NumEdge() const { return m_Edge.Num(); }
   // Row e of AryOuter / AryAxis belongs to edge e.
   const VemoJagAry<VemoVec3>& AryOuter() const { return m_AryOuter; }
   const VemoJagAry<VemoElmObjSrcPrmIO_EdgeAxisInfo>& AryAxis() const { return m_AryAxis; }
@@ -76,6 +77,5 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Edge {
  private:
   VemoJagAry<VemoVec3> m_AryOuter;
   VemoJagAry<VemoElmObjSrcPrmIO_EdgeAxisInfo> m_AryAxis;
-  VemoElmObjSrcPrmIO_EdgeOne* m_Edge;
-  unsigned long m_NumEdge;
+  VemoElmObjRowRecords<VemoElmObjSrcPrmIO_EdgeOne> m_Edge;
 };

@@ -1,12 +1,9 @@
 // Non-standard surface part of the patch exchange object.
 #include "elements/VemoElmObjSrcPrmIO_NonStdSurface.h"
 
-#include <memory>
-
 #include "elements/VemoElmObjInfo_SlotCount.h"
 
-VemoElmObjSrcPrmIO_NonStdSurface::VemoElmObjSrcPrmIO_NonStdSurface()
-    : m_NonStdSurface(nullptr), m_NumNonStdSurface(0) {}
+VemoElmObjSrcPrmIO_NonStdSurface::VemoElmObjSrcPrmIO_NonStdSurface() = default;
 
 VemoElmObjSrcPrmIO_NonStdSurface::VemoElmObjSrcPrmIO_NonStdSurface(
     const VemoElmObjSrcPrmIO_NonStdSurface& other)
@@ -20,24 +17,17 @@ VemoElmObjSrcPrmIO_NonStdSurface& VemoElmObjSrcPrmIO_NonStdSurface::operator=(
   return *this;
 }
 
-// The records go first, then the rows (the jagged array member frees its block and index).
-VemoElmObjSrcPrmIO_NonStdSurface::~VemoElmObjSrcPrmIO_NonStdSurface() { delete[] m_NonStdSurface; }
-
 void VemoElmObjSrcPrmIO_NonStdSurface::Reset() {
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = nullptr;
-  m_NumNonStdSurface = 0;
+  m_NonStdSurface.Reset();
   m_AryAxis.Reset();
 }
 
-// Points every record at its row and gives it the row length; rows and records are one per
+// Points a record at its row and gives it the row length; rows and records are one per
 // non-standard surface.
-static void PointRecords(VemoJagAry<VemoAxis2>& axis, VemoElmObjSrcPrmIO_NonStdSurfaceOne* one,
-                         unsigned long num) {
-  for (unsigned long r = 0; r < num; ++r) {
-    one[r].Axis = axis[r].Get();
-    one[r].NumAxis = axis[r].NumV();
-  }
+static void PointRecord(VemoJagAry<VemoAxis2>& axis, VemoElmObjSrcPrmIO_NonStdSurfaceOne& one,
+                        unsigned long r) {
+  one.Axis = axis[r].Get();
+  one.NumAxis = axis[r].NumV();
 }
 
 void VemoElmObjSrcPrmIO_NonStdSurface::Reset(unsigned long numSurface,
@@ -47,27 +37,17 @@ void VemoElmObjSrcPrmIO_NonStdSurface::Reset(unsigned long numSurface,
   NumAxisAry(numSurface, surfaceType, numSurfaceVertex, numAxis);
   const unsigned long num = numAxis.Num();
   VemoJagAry<VemoAxis2> axis(num, numAxis.Get());
-  std::unique_ptr<VemoElmObjSrcPrmIO_NonStdSurfaceOne[]> one(
-      num == 0 ? nullptr : new VemoElmObjSrcPrmIO_NonStdSurfaceOne[num]);
-  PointRecords(axis, one.get(), num);
-
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
-  m_NumNonStdSurface = num;
+  m_NonStdSurface.Make(num, [&](VemoElmObjSrcPrmIO_NonStdSurfaceOne& one, unsigned long r) {
+    PointRecord(axis, one, r);
+  });
   m_AryAxis.Swap(axis);
 }
 
 void VemoElmObjSrcPrmIO_NonStdSurface::Reset(const VemoElmObjSrcPrmIO_NonStdSurface& other) {
   if (&other == this) return;
   VemoJagAry<VemoAxis2> axis(other.m_AryAxis);
-  const unsigned long num = other.m_NumNonStdSurface;
-  std::unique_ptr<VemoElmObjSrcPrmIO_NonStdSurfaceOne[]> one(
-      num == 0 ? nullptr : new VemoElmObjSrcPrmIO_NonStdSurfaceOne[num]);
-  PointRecords(axis, one.get(), num);
-
-  delete[] m_NonStdSurface;
-  m_NonStdSurface = one.release();
-  m_NumNonStdSurface = num;
+  m_NonStdSurface.Copy(other.m_NonStdSurface, [&](VemoElmObjSrcPrmIO_NonStdSurfaceOne& one,
+                                                  unsigned long r) { PointRecord(axis, one, r); });
   m_AryAxis.Swap(axis);
 }
 

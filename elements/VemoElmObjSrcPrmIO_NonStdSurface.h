@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjRowRecords.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
@@ -16,8 +17,8 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_NonStdSurfaceOne {
 };
 
 // Owns the frame rows and the records. Copying is deep (copy constructor, Reset(other), copy
-// assignment): the copy's records point into the copy's own rows. Copying a part onto itself
-// does nothing.
+// assignment): the copy's records point into the copy's own rows (VemoElmObjRowRecords). Copying a
+// part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjSrcPrmIO_NonStdSurface {
  public:
   using NumAxisInfo = VemoElmObjCountInfo;
@@ -25,15 +26,15 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_NonStdSurface {
   VemoElmObjSrcPrmIO_NonStdSurface();
   VemoElmObjSrcPrmIO_NonStdSurface(const VemoElmObjSrcPrmIO_NonStdSurface& other);
   VemoElmObjSrcPrmIO_NonStdSurface& operator=(const VemoElmObjSrcPrmIO_NonStdSurface& other);
-  ~VemoElmObjSrcPrmIO_NonStdSurface();
+  ~VemoElmObjSrcPrmIO_NonStdSurface() = default;
 
   // r is the running number of the non-standard surface, not its surface number.
   VemoElmObjSrcPrmIO_NonStdSurfaceOne& operator[](unsigned long r) { return m_NonStdSurface[r]; }
   const VemoElmObjSrcPrmIO_NonStdSurfaceOne& operator[](unsigned long r) const {
     return m_NonStdSurface[r];
   }
-  unsigned long& NumNonStdSurface() { return m_NumNonStdSurface; }
-  unsigned long NumNonStdSurface() const { return m_NumNonStdSurface; }
+  unsigned long& NumNonStdSurface() { return m_NonStdSurface.Num(); }
+  unsigned long NumNonStdSurface() const { return m_NonStdSurface.Num(); }
   // Row r belongs to non-standard surface r.
   const VemoJagAry<VemoAxis2>& AryAxis() const { return m_AryAxis; }
 
@@ -56,6 +57,5 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_NonStdSurface {
 
  private:
   VemoJagAry<VemoAxis2> m_AryAxis;
-  VemoElmObjSrcPrmIO_NonStdSurfaceOne* m_NonStdSurface;
-  unsigned long m_NumNonStdSurface;
+  VemoElmObjRowRecords<VemoElmObjSrcPrmIO_NonStdSurfaceOne> m_NonStdSurface;
 };

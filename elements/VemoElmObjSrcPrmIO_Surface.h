@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoElmObjRowRecords.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
@@ -28,8 +29,8 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_SurfaceOne {
 };
 
 // Owns the unit rows, the inner rows and the records. Copying is deep (copy constructor,
-// Reset(other), copy assignment): the copy's records point into the copy's own rows. Copying a
-// part onto itself does nothing.
+// Reset(other), copy assignment): the copy's records point into the copy's own rows
+// (VemoElmObjRowRecords). Copying a part onto itself does nothing.
 class ORVALT_SDK_API VemoElmObjSrcPrmIO_Surface {
  public:
   using NumInnerInfo = VemoElmObjCountInfo;
@@ -37,12 +38,12 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Surface {
   VemoElmObjSrcPrmIO_Surface();
   VemoElmObjSrcPrmIO_Surface(const VemoElmObjSrcPrmIO_Surface& other);
   VemoElmObjSrcPrmIO_Surface& operator=(const VemoElmObjSrcPrmIO_Surface& other);
-  ~VemoElmObjSrcPrmIO_Surface();
+  ~VemoElmObjSrcPrmIO_Surface() = default;
 
   VemoElmObjSrcPrmIO_SurfaceOne& operator[](unsigned long s) { return m_Surface[s]; }
   const VemoElmObjSrcPrmIO_SurfaceOne& operator[](unsigned long s) const { return m_Surface[s]; }
-  unsigned long& NumSurface() { return m_NumSurface; }
-  unsigned long NumSurface() const { return m_NumSurface; }
+  unsigned long& NumSurface() { return m_Surface.Num(); }
+  unsigned long NumSurface() const { return m_Surface.Num(); }
   // Row s of AryUnit / AryInner belongs to surface s.
   const VemoJagAry<VemoElmObjSrcPrmIO_SurfaceUnit>& AryUnit() const { return m_AryUnit; }
   const VemoJagAry<VemoVec3>& AryInner() const { return m_AryInner; }
@@ -65,6 +66,5 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Surface {
  private:
   VemoJagAry<VemoElmObjSrcPrmIO_SurfaceUnit> m_AryUnit;
   VemoJagAry<VemoVec3> m_AryInner;
-  VemoElmObjSrcPrmIO_SurfaceOne* m_Surface;
-  unsigned long m_NumSurface;
+  VemoElmObjRowRecords<VemoElmObjSrcPrmIO_SurfaceOne> m_Surface;
 };

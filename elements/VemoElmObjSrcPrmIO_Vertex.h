@@ -1,6 +1,8 @@
 // Vertex part of the patch exchange object: the limit and cage position of every vertex.
 #pragma once
 
+#include <memory>
+
 #include "foundation/VemoExport.h"
 #include "foundation/VemoVec3.h"
 
@@ -35,7 +37,7 @@ class ORVALT_SDK_API VemoElmObjSrcPrmIO_Vertex {
   void Reset(const VemoElmObjSrcPrmIO_Vertex& other);
 
  private:
-  VemoElmObjSrcPrmIO_VertexOne* m_Vertex;
+  std::unique_ptr<VemoElmObjSrcPrmIO_VertexOne[]> m_Vertex;
   unsigned long m_NumVertex;
   unsigned long m_MaxVertex;
 };

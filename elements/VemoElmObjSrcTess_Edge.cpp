@@ -3,6 +3,7 @@
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjRowRecords.h"
 #include "foundation/VemoConst.h"
 
 VemoElmObjSrcTess_Edge::VemoElmObjSrcTess_Edge() : m_NumEdge(0) {}
@@ -84,18 +85,18 @@ void VemoElmObjSrcTess_Edge::Reset(const VemoTopoN_Edge& topo, const VemoElmObjD
   m_NumEdge = numEdge;
 }
 
+// Rows copied whole; records copied by the rule of VemoElmObjRowRecords.
 void VemoElmObjSrcTess_Edge::Reset(const VemoElmObjSrcTess_Edge& other) {
   if (&other == this) return;
   try {
     VemoElmObjKeep::Copy(m_AryOuter, other.m_AryOuter);
     VemoElmObjKeep::Copy(m_AryAxis, other.m_AryAxis);
-    VemoElmObjSrcTess_EdgeOne* edge = m_Edge.Size(other.m_NumEdge);
-    for (unsigned long e = 0; e < other.m_NumEdge; ++e) {
-      VemoElmObjSrcTess_EdgeOne& one = edge[e];
-      one = other.m_Edge[e];
-      one.Outer = m_AryOuter[e].Get();
-      one.Axis = m_AryAxis[e].Get();
-    }
+    VemoElmObjRowRecords<VemoElmObjSrcTess_EdgeOne>::CopyAimed(
+        m_Edge.Size(other.m_NumEdge), other.m_Edge.Get(), other.m_NumEdge,
+        [this](VemoElmObjSrcTess_EdgeOne& one, unsigned long e) {
+          one.Outer = m_AryOuter[e].Get();
+          one.Axis = m_AryAxis[e].Get();
+        });
   } catch (...) {
     Reset();
     throw;

@@ -3,10 +3,9 @@
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjRowRecords.h"
 #include "elements/VemoElmObjSrcTess_RowAim.h"
 #include "foundation/VemoConst.h"
-
-namespace {}  // namespace
 
 VemoElmObjSrcTess_Surface::VemoElmObjSrcTess_Surface() : m_NumArySubType(0), m_NumSurface(0) {}
 
@@ -105,21 +104,22 @@ void VemoElmObjSrcTess_Surface::Reset(const VemoTopoN_Surface& topo,
   m_NumSurface = numSurface;
 }
 
+// Rows copied whole; records copied by the rule of VemoElmObjRowRecords, each keeping the
+// sub-type row it had.
 void VemoElmObjSrcTess_Surface::Reset(const VemoElmObjSrcTess_Surface& other) {
   if (&other == this) return;
   try {
     VemoElmObjKeep::Copy(m_AryUnit, other.m_AryUnit);
     VemoElmObjKeep::Copy(m_ArySubType, other.m_ArySubType);
     VemoElmObjKeep::Copy(m_AryParam, other.m_AryParam);
-    VemoElmObjSrcTess_SurfaceOne* surface = m_Surface.Size(other.m_NumSurface);
-    for (unsigned long s = 0; s < other.m_NumSurface; ++s) {
-      const VemoElmObjSrcTess_SurfaceOne& src = other.m_Surface[s];
-      VemoElmObjSrcTess_SurfaceOne& one = surface[s];
-      one = src;
-      one.Unit = m_AryUnit[s].Get();
-      one.SubType = VemoElmObjSrcTess_RowAim::Reaim(src.SubType, other.m_ArySubType, m_ArySubType);
-      one.Param = m_AryParam[s].Get();
-    }
+    VemoElmObjRowRecords<VemoElmObjSrcTess_SurfaceOne>::CopyAimed(
+        m_Surface.Size(other.m_NumSurface), other.m_Surface.Get(), other.m_NumSurface,
+        [this, &other](VemoElmObjSrcTess_SurfaceOne& one, unsigned long s) {
+          one.Unit = m_AryUnit[s].Get();
+          one.SubType =
+              VemoElmObjSrcTess_RowAim::Reaim(one.SubType, other.m_ArySubType, m_ArySubType);
+          one.Param = m_AryParam[s].Get();
+        });
   } catch (...) {
     Reset();
     throw;

@@ -2,9 +2,8 @@
 #include "elements/VemoElmObjSrcTess_Vertex.h"
 
 #include "elements/VemoElmObjKeep.h"
+#include "elements/VemoElmObjRowRecords.h"
 #include "elements/VemoElmObjSrcTess_RowAim.h"
-
-namespace {}  // namespace
 
 VemoElmObjSrcTess_Vertex::VemoElmObjSrcTess_Vertex() : m_NumVertex(0), m_NumAryCreaseEd(0) {}
 
@@ -92,20 +91,20 @@ void VemoElmObjSrcTess_Vertex::Reset(const VemoTopoN_Vertex& topo) {
   m_NumAryCreaseEd = topo.NumAryCreaseEd();
 }
 
+// Rows copied whole; records copied by the rule of VemoElmObjRowRecords, each keeping the
+// crease row it had.
 void VemoElmObjSrcTess_Vertex::Reset(const VemoElmObjSrcTess_Vertex& other) {
   if (&other == this) return;
   try {
     VemoElmObjKeep::Copy(m_AryConnect, other.m_AryConnect);
     VemoElmObjKeep::Copy(m_AryCreaseEd, other.m_AryCreaseEd);
-    VemoElmObjSrcTess_VertexOne* vertex = m_Vertex.Size(other.m_NumVertex);
-    for (unsigned long v = 0; v < other.m_NumVertex; ++v) {
-      const VemoElmObjSrcTess_VertexOne& src = other.m_Vertex[v];
-      VemoElmObjSrcTess_VertexOne& one = vertex[v];
-      one = src;
-      one.Connect = m_AryConnect[v].Get();
-      one.CreaseEdConnect =
-          VemoElmObjSrcTess_RowAim::Reaim(src.CreaseEdConnect, other.m_AryCreaseEd, m_AryCreaseEd);
-    }
+    VemoElmObjRowRecords<VemoElmObjSrcTess_VertexOne>::CopyAimed(
+        m_Vertex.Size(other.m_NumVertex), other.m_Vertex.Get(), other.m_NumVertex,
+        [this, &other](VemoElmObjSrcTess_VertexOne& one, unsigned long v) {
+          one.Connect = m_AryConnect[v].Get();
+          one.CreaseEdConnect = VemoElmObjSrcTess_RowAim::Reaim(one.CreaseEdConnect,
+                                                                other.m_AryCreaseEd, m_AryCreaseEd);
+        });
   } catch (...) {
     Reset();
     throw;

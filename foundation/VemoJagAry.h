@@ -3,7 +3,10 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
+
+#include "foundation/VemoRow.h"
 
 template <class T>
 class VemoJagAry;
@@ -21,7 +24,7 @@ class VemoJagAry_Base {
   VemoJagAry_Base(Array& ary, unsigned long row) : m_Ary(&ary), m_Row(row) {}
 
   T& operator[](unsigned short j) const { return m_Ary->m_Dt[m_Ary->m_Idx[m_Row].Offset + j]; }
-  T* Get() const { return m_Ary->m_Dt + m_Ary->m_Idx[m_Row].Offset; }
+  T* Get() const { return m_Ary->m_Dt.get() + m_Ary->m_Idx[m_Row].Offset; }
   unsigned short NumV() const { return m_Ary->m_Idx[m_Row].Count; }
 
  private:
@@ -30,8 +33,9 @@ class VemoJagAry_Base {
 };
 
 // Owns its index and data block. Elements are plain records: they are never constructed,
-// cleared or destroyed beyond new T[] / delete[], so new storage is unset. Copying is deep
+// cleared or destroyed beyond new T[] and its release, so new storage is unset. Copying is deep
 // (copy constructor, Reset(other), copy assignment); copying an array onto itself does nothing.
+// The data block is declared after the index, so it is freed first.
 template <class T>
 class VemoJagAry {
  public:
@@ -41,14 +45,10 @@ class VemoJagAry {
     unsigned short Count;
   };
 
-  VemoJagAry() : m_NumRow(0), m_Idx(nullptr), m_Dt(nullptr) {}
+  VemoJagAry() : m_NumRow(0) {}
 
-  // Delegating to the empty constructor makes the destructor free the index when the data
-  // block's allocation throws.
-  VemoJagAry(unsigned long rows, const unsigned short* counts) : VemoJagAry() {
-    m_Idx = NewIdx(rows);
-    m_NumRow = rows;
-    m_Dt = NewDt(rows, counts);
+  VemoJagAry(unsigned long rows, const unsigned short* counts)
+      : m_NumRow(rows), m_Idx(NewIdx(rows)), m_Dt(NewDt(rows, counts)) {
     unsigned long offset = 0;
     for (unsigned long i = 0; i < rows; ++i) {
       m_Idx[i].Offset = offset;
@@ -57,12 +57,11 @@ class VemoJagAry {
     }
   }
 
-  VemoJagAry(const VemoJagAry<T>& other) : VemoJagAry() {
-    m_Idx = NewIdx(other.m_NumRow);
-    m_NumRow = other.m_NumRow;
-    m_Dt = NewDt(other);
-    std::copy(other.m_Idx, other.m_Idx + other.m_NumRow, m_Idx);
-    std::copy(other.m_Dt, other.m_Dt + NumDt(other), m_Dt);
+  VemoJagAry(const VemoJagAry<T>& other)
+      : m_NumRow(other.m_NumRow),
+        m_Idx(VemoRow::Copy(other.m_Idx.get(), other.m_NumRow)),
+        m_Dt(NewDt(other)) {
+    std::copy(other.m_Dt.get(), other.m_Dt.get() + NumDt(other), m_Dt.get());
   }
 
   VemoJagAry<T>& operator=(const VemoJagAry<T>& other) {
@@ -70,17 +69,12 @@ class VemoJagAry {
     return *this;
   }
 
-  ~VemoJagAry() {
-    delete[] m_Dt;
-    delete[] m_Idx;
-  }
+  ~VemoJagAry() = default;
 
   void Reset() {
-    delete[] m_Dt;
-    delete[] m_Idx;
+    m_Dt.reset();
+    m_Idx.reset();
     m_NumRow = 0;
-    m_Idx = nullptr;
-    m_Dt = nullptr;
   }
 
   // Sizes the array: row i gets counts[i] elements, unset. counts is read only when rows is
@@ -117,18 +111,19 @@ class VemoJagAry {
   template <class>
   friend class VemoJagAry_Base;
 
-  static Index* NewIdx(unsigned long rows) { return rows == 0 ? nullptr : new Index[rows]; }
+  static std::unique_ptr<Index[]> NewIdx(unsigned long rows) { return VemoRow::New<Index>(rows); }
 
   // Rows whose counts add up to 0 still get a (zero-length) block.
-  static T* NewDt(unsigned long rows, const unsigned short* counts) {
+  static std::unique_ptr<T[]> NewDt(unsigned long rows, const unsigned short* counts) {
     if (rows == 0) return nullptr;
     unsigned long total = 0;
     for (unsigned long i = 0; i < rows; ++i) total += counts[i];
-    return new T[total];
+    return std::unique_ptr<T[]>(new T[total]);
   }
 
-  static T* NewDt(const VemoJagAry<T>& other) {
-    return other.m_NumRow == 0 ? nullptr : new T[NumDt(other)];
+  static std::unique_ptr<T[]> NewDt(const VemoJagAry<T>& other) {
+    if (other.m_NumRow == 0) return nullptr;
+    return std::unique_ptr<T[]>(new T[NumDt(other)]);
   }
 
   // Rows lie back to back, so the total is where the last row ends.
@@ -139,6 +134,6 @@ class VemoJagAry {
   }
 
   unsigned long m_NumRow;
-  Index* m_Idx;
-  T* m_Dt;
+  std::unique_ptr<Index[]> m_Idx;
+  std::unique_ptr<T[]> m_Dt;
 };

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
+#include "foundation/VemoRow.h"
 
 template <class T>
 class VemoJagAry3;
@@ -21,22 +23,22 @@ class ORVALT_SDK_API VemoJagAry3_NumIdxInfo {
   // n counts, unset; none for 0.
   explicit VemoJagAry3_NumIdxInfo(unsigned long n) : m_Dt(NewDt(n)), m_Num(n) {}
   VemoJagAry3_NumIdxInfo(const VemoJagAry3_NumIdxInfo& other)
-      : m_Dt(NewDt(other.m_Num)), m_Num(other.m_Num) {
-    std::copy(other.m_Dt, other.m_Dt + m_Num, m_Dt);
-  }
+      : m_Dt(VemoRow::Copy(other.m_Dt.get(), other.m_Num)), m_Num(other.m_Num) {}
   VemoJagAry3_NumIdxInfo& operator=(const VemoJagAry3_NumIdxInfo&) = delete;
-  ~VemoJagAry3_NumIdxInfo() { delete[] m_Dt; }
+  ~VemoJagAry3_NumIdxInfo() = default;
 
   unsigned short& operator[](unsigned long i) { return m_Dt[i]; }
   unsigned short operator[](unsigned long i) const { return m_Dt[i]; }
-  unsigned short* Get() { return m_Dt; }
-  const unsigned short* Get() const { return m_Dt; }
+  unsigned short* Get() { return m_Dt.get(); }
+  const unsigned short* Get() const { return m_Dt.get(); }
   unsigned long Num() const { return m_Num; }
 
  private:
-  static unsigned short* NewDt(unsigned long n) { return n == 0 ? nullptr : new unsigned short[n]; }
+  static std::unique_ptr<unsigned short[]> NewDt(unsigned long n) {
+    return VemoRow::New<unsigned short>(n);
+  }
 
-  unsigned short* m_Dt;
+  std::unique_ptr<unsigned short[]> m_Dt;
   unsigned long m_Num;
 };
 
@@ -73,7 +75,7 @@ class VemoJagAry3_Base {
 
   // Number of leaves of the sub-row.
   unsigned short NumW() const { return Entry().Count; }
-  T* Get() const { return m_Ary->m_Dt + Entry().Offset; }
+  T* Get() const { return m_Ary->m_Dt.get() + Entry().Offset; }
   T& operator[](unsigned short k) const { return m_Ary->m_Dt[Entry().Offset + k]; }
 
  private:
@@ -99,7 +101,7 @@ class VemoJagAry3 {
     unsigned short Count;
   };
 
-  VemoJagAry3() : m_NumRow(0), m_Dt(nullptr) {}
+  VemoJagAry3() : m_NumRow(0) {}
 
   VemoJagAry3(const VemoJagAry3<T>& other) : VemoJagAry3() { Reset(other); }
 
@@ -108,14 +110,13 @@ class VemoJagAry3 {
     return *this;
   }
 
-  // Frees the leaf block; the middle level frees itself after.
-  ~VemoJagAry3() { delete[] m_Dt; }
+  // The leaf block is declared last, so it is freed before the middle level.
+  ~VemoJagAry3() = default;
 
   void Reset() {
     m_NumRow = 0;
     m_Mid.Reset();
-    delete[] m_Dt;
-    m_Dt = nullptr;
+    m_Dt.reset();
   }
 
   // Sizes the array: row i gets subCounts[i] sub-rows, and leafCounts lists the leaf counts
@@ -123,7 +124,7 @@ class VemoJagAry3 {
   // arrays are all made before the old ones are freed.
   void Reset(unsigned long rows, const unsigned short* subCounts,
              const unsigned short* leafCounts) {
-    std::unique_ptr<T[]> dt(NewDt(rows, subCounts, leafCounts));
+    std::unique_ptr<T[]> dt = NewDt(rows, subCounts, leafCounts);
     VemoJagAry<Index> mid(rows, subCounts);
     unsigned long offset = 0;
     unsigned long k = 0;
@@ -136,15 +137,14 @@ class VemoJagAry3 {
       }
     }
     m_Mid.Swap(mid);
-    delete[] m_Dt;
-    m_Dt = dt.release();
+    m_Dt = std::move(dt);
     m_NumRow = rows;
   }
 
   // Deep copy; does nothing when other is this array.
   void Reset(const VemoJagAry3<T>& other) {
     if (&other == this) return;
-    std::unique_ptr<T[]> dt(NewDt(other));
+    std::unique_ptr<T[]> dt = NewDt(other);
     VemoJagAry<Index> mid;
     {
       VemoJagAry3_NumIdxInfo num = NumIdx(other);
@@ -154,10 +154,9 @@ class VemoJagAry3 {
       VemoJagAry_Base<const Index> src = other.m_Mid[i];
       std::copy(src.Get(), src.Get() + src.NumV(), mid[i].Get());
     }
-    std::copy(other.m_Dt, other.m_Dt + NumDt(other), dt.get());
+    std::copy(other.m_Dt.get(), other.m_Dt.get() + NumDt(other), dt.get());
     m_Mid.Swap(mid);
-    delete[] m_Dt;
-    m_Dt = dt.release();
+    m_Dt = std::move(dt);
     m_NumRow = other.m_NumRow;
   }
 
@@ -176,18 +175,19 @@ class VemoJagAry3 {
 
   // Leaves of the first (sum of subCounts) entries of leafCounts; a zero-length block when
   // they add up to 0, none for 0 rows.
-  static T* NewDt(unsigned long rows, const unsigned short* subCounts,
-                  const unsigned short* leafCounts) {
+  static std::unique_ptr<T[]> NewDt(unsigned long rows, const unsigned short* subCounts,
+                                    const unsigned short* leafCounts) {
     if (rows == 0) return nullptr;
     unsigned long numSub = 0;
     for (unsigned long i = 0; i < rows; ++i) numSub += subCounts[i];
     unsigned long total = 0;
     for (unsigned long k = 0; k < numSub; ++k) total += leafCounts[k];
-    return new T[total];
+    return std::unique_ptr<T[]>(new T[total]);
   }
 
-  static T* NewDt(const VemoJagAry3<T>& other) {
-    return other.m_NumRow == 0 ? nullptr : new T[NumDt(other)];
+  static std::unique_ptr<T[]> NewDt(const VemoJagAry3<T>& other) {
+    if (other.m_NumRow == 0) return nullptr;
+    return std::unique_ptr<T[]>(new T[NumDt(other)]);
   }
 
   static unsigned long NumDt(const VemoJagAry3<T>& other) {
@@ -208,5 +208,5 @@ class VemoJagAry3 {
 
   unsigned long m_NumRow;
   VemoJagAry<Index> m_Mid;
-  T* m_Dt;
+  std::unique_ptr<T[]> m_Dt;
 };

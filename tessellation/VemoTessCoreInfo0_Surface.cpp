@@ -7,6 +7,7 @@
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
+#include "foundation/VemoRow.h"
 
 namespace {}  // namespace
 
@@ -51,12 +52,12 @@ void VemoTessCoreInfo0_Surface::Aim() {
 }
 
 void VemoTessCoreInfo0_Surface::Reset(unsigned short n, unsigned char L) {
-  std::unique_ptr<VemoTessCoreInfo0_SurfaceEdgeOne[]> edge(
-      n == 0 ? nullptr : new VemoTessCoreInfo0_SurfaceEdgeOne[n]());
+  std::unique_ptr<VemoTessCoreInfo0_SurfaceEdgeOne[]> edge =
+      VemoRow::NewZero<VemoTessCoreInfo0_SurfaceEdgeOne>(n);
   const unsigned short numParam = MaxParam(n);
   std::unique_ptr<VemoElmObjSrcTess_SurfaceParam[]> param(
       new VemoElmObjSrcTess_SurfaceParam[numParam]());
-  std::unique_ptr<VemoVec3[]> vertexPos(n == 0 ? nullptr : new VemoVec3[n]());
+  std::unique_ptr<VemoVec3[]> vertexPos = VemoRow::NewZero<VemoVec3>(n);
   Buf.Reset(n, L);
   Edge.swap(edge);
   Param.swap(param);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/VemoRow.h"
 #include "tessellation/VemoTessCoreInfo0_Surface.h"
 
 VemoTessCoreInfo0_SurfaceBuf::VemoTessCoreInfo0_SurfaceBuf()
@@ -60,8 +61,8 @@ void VemoTessCoreInfo0_SurfaceBuf::Reset(unsigned short n, unsigned char L) {
     eTypeData.Reset(n, eType.Get());
     tessPntQ.Reset(n, innerQ.Get());
     tessPntCross.Reset(2, cross.Get());
-    std::unique_ptr<VemoTessCoreInfo0_SurfaceTessInner[]> inner(
-        n == 0 ? nullptr : new VemoTessCoreInfo0_SurfaceTessInner[n]());
+    std::unique_ptr<VemoTessCoreInfo0_SurfaceTessInner[]> inner =
+        VemoRow::NewZero<VemoTessCoreInfo0_SurfaceTessInner>(n);
     VemoTessCoreInfo0_Surface::MaxEdgeTessQ1Info q1;
     VemoTessCoreInfo0_Surface::MaxEdgeTessQ1Ary(n, L, q1);
     TessQ.Reset(n, axis.Get(), q1.Get());  // the last step that can fail
@@ -87,8 +88,8 @@ void VemoTessCoreInfo0_SurfaceBuf::Reset(const VemoTessCoreInfo0_SurfaceBuf& oth
   VemoJagAry<VemoTessCoreInfo0_SurfaceTessPntQ> tessPntQ(other.TessPntQ);
   VemoJagAry<VemoTessCoreInfo0_SurfaceTessPntCross> tessPntCross(other.TessPntCross);
   const unsigned short n = other.m_NumTessInner;
-  std::unique_ptr<VemoTessCoreInfo0_SurfaceTessInner[]> inner(
-      n == 0 ? nullptr : new VemoTessCoreInfo0_SurfaceTessInner[n]());
+  std::unique_ptr<VemoTessCoreInfo0_SurfaceTessInner[]> inner =
+      VemoRow::NewZero<VemoTessCoreInfo0_SurfaceTessInner>(n);
   TessQ.Reset(other.TessQ);  // the last step that can fail
   TessInner.swap(inner);
   TessPnt.Swap(tessPnt);

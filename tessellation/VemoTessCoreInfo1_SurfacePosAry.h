@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/VemoJagAry.h"
+#include "foundation/VemoRow.h"
 #include "tessellation/VemoTessCoreInfo1_SurfacePos.h"
 
 // Copy construction is deep (the copy's row pointers lead into its own samples); assignment is
@@ -15,11 +16,11 @@ class VemoTessCoreInfo1_SurfacePosAry {
  public:
   // n rows, row i with counts[i] samples (unset).
   VemoTessCoreInfo1_SurfacePosAry(unsigned short n, const unsigned short* counts)
-      : Ary(n, counts), Row(n == 0 ? nullptr : new T*[n]) {
+      : Ary(n, counts), Row(VemoRow::New<T*>(n)) {
     Aim();
   }
   VemoTessCoreInfo1_SurfacePosAry(const VemoTessCoreInfo1_SurfacePosAry& other)
-      : Ary(other.Ary), Row(other.Ary.NumRow() == 0 ? nullptr : new T*[other.Ary.NumRow()]) {
+      : Ary(other.Ary), Row(VemoRow::New<T*>(other.Ary.NumRow())) {
     Aim();
   }
   VemoTessCoreInfo1_SurfacePosAry& operator=(const VemoTessCoreInfo1_SurfacePosAry&) = delete;

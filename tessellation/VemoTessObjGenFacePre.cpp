@@ -2,8 +2,8 @@
 #include "tessellation/VemoTessObjGenFacePre.h"
 
 #include <algorithm>
-#include <boost/scoped_array.hpp>
 
+#include "foundation/VemoRow.h"
 #include "tessellation/VemoTessObjGenFaceShape.h"
 
 namespace {
@@ -33,92 +33,19 @@ void VemoTessObjGenFacePre::Exec(const VemoElmObjSrcTess_Object& src,
   PreProcTmp0_CoreInfo0(in);
   PreProcTmp1(out);
 
-  VemoElmObjCountInfo connect, normal, pos, line, lineNormal, unit, innerTess, innerTessPos,
-      innerEdge, innerEdgePos;
-  const unsigned long numSurface = src.Surface.NumSurface();
-  boost::scoped_array<bool> hasInnerEdge(numSurface == 0 ? nullptr : new bool[numSurface]);
-  boost::scoped_array<bool> hasOrg(numSurface == 0 ? nullptr : new bool[numSurface]);
-  unsigned long numOrg = 0;
-  PreProcDst1Vertex(connect, normal);
-  PreProcDst1Edge(pos, line, lineNormal);
-  PreProcDst0Surface(unit, innerTess);
-  PreProcDst1Surface(innerTessPos, hasInnerEdge.get(), innerEdge, innerEdgePos, hasOrg.get(),
-                     numOrg);
-  if (IsSameLayout(dst, src.Vertex.NumVertex(), connect, normal, src.Edge.NumEdge(), pos, line,
-                   lineNormal, numSurface, unit, innerTess, innerTessPos, hasInnerEdge.get(),
-                   innerEdge, innerEdgePos, hasOrg.get(), numOrg)) {
+  VemoElmObjDstTess_Layout layout;
+  PreProcDst1Vertex(layout);
+  PreProcDst1Edge(layout);
+  PreProcDst0Surface(layout);
+  PreProcDst1Surface(layout);
+  if (layout.Matches(dst)) {
     dst.NumPosNo = dst.NumNormalNo = 0;
     dst.Pos_SmoothEdgeInnerStart = dst.Normal_SmoothEdgeInnerStart = 0;
     dst.Pos_CreaseEdgeInnerStart = dst.Normal_CreaseEdgeInnerStart = 0;
     dst.Pos_FaceInnerStart = dst.Normal_FaceInnerStart = 0;
     return;
   }
-  dst.Reset(src.Vertex.NumVertex(), connect.Get(), normal.Get(), src.Edge.NumEdge(), pos.Get(),
-            line.Get(), lineNormal.Get(), numSurface, unit.Get(), innerTess.Get(),
-            innerTessPos.Get(), hasInnerEdge.get(), innerEdge.Num(), innerEdge.Get(),
-            innerEdgePos.Get(), hasOrg.get(), numOrg, nullptr);
-}
-
-// Row by row, the layout the counts describe against the one dst holds.
-bool VemoTessObjGenFacePre::IsSameLayout(
-    const VemoElmObjDstTess_Object& dst, unsigned long numVertex,
-    const VemoElmObjCountInfo& connect, const VemoElmObjCountInfo& normal, unsigned long numEdge,
-    const VemoElmObjCountInfo& pos, const VemoElmObjCountInfo& line,
-    const VemoElmObjCountInfo& lineNormal, unsigned long numSurface,
-    const VemoElmObjCountInfo& unit, const VemoElmObjCountInfo& innerTess,
-    const VemoElmObjCountInfo& innerTessPos, const bool* hasInnerEdge,
-    const VemoElmObjCountInfo& innerEdge, const VemoElmObjCountInfo& innerEdgePos,
-    const bool* hasOrg, unsigned long numOrg) {
-  const VemoElmObjDstTess_Vertex& vertex = dst.Vertex;
-  if (vertex.NumVertex() != numVertex || vertex.AryConnect().NumRow() != numVertex ||
-      vertex.AryNormal().NumRow() != numVertex) {
-    return false;
-  }
-  for (unsigned long v = 0; v < numVertex; ++v) {
-    if (vertex.AryConnect()[v].NumV() != connect[v] || vertex.AryNormal()[v].NumV() != normal[v]) {
-      return false;
-    }
-  }
-  const VemoElmObjDstTess_Edge& edge = dst.Edge;
-  if (edge.NumEdge() != numEdge || edge.AryPos().NumRow() != numEdge ||
-      edge.AryLine().NumRow() != numEdge || edge.AryNormal().NumRow() != numEdge) {
-    return false;
-  }
-  unsigned long k = 0;
-  for (unsigned long e = 0; e < numEdge; ++e) {
-    if (edge.AryPos()[e].NumV() != pos[e] || edge.AryLine()[e].NumV() != line[e]) return false;
-    for (unsigned short l = 0; l < line[e]; ++l) {
-      if (edge.AryNormal()[e][l].NumW() != lineNormal[k++]) return false;
-    }
-  }
-  const VemoElmObjDstTess_Surface& surface = dst.Surface;
-  if (surface.NumSurface() != numSurface || surface.AryUnit().NumRow() != numSurface ||
-      surface.AryInnerTess().NumRow() != numSurface ||
-      surface.AryInnerTessPos().NumRow() != numSurface ||
-      surface.NumAryInnerEdge() != innerEdge.Num() ||
-      surface.AryInnerEdge().NumRow() != innerEdge.Num() ||
-      surface.AryInnerEdgePos().NumRow() != innerEdge.Num() || surface.NumOrg() != numOrg) {
-    return false;
-  }
-  unsigned long g = 0, r = 0, q = 0;
-  for (unsigned long s = 0; s < numSurface; ++s) {
-    if (surface.AryUnit()[s].NumV() != unit[s] ||
-        surface.AryInnerTess()[s].NumV() != innerTess[s]) {
-      return false;
-    }
-    for (unsigned short t = 0; t < innerTess[s]; ++t) {
-      if (surface.AryInnerTessPos()[s][t].NumW() != innerTessPos[g++]) return false;
-    }
-    if ((surface[s].InnerEdge != nullptr) != hasInnerEdge[s]) return false;
-    if ((surface[s].Org != nullptr) != hasOrg[s]) return false;
-    if (!hasInnerEdge[s]) continue;
-    if (surface.AryInnerEdge()[r].NumV() != innerEdge[r]) return false;
-    for (unsigned short t = 0; t < innerEdge[r]; ++t) {
-      if (surface.AryInnerEdgePos()[r][t].NumW() != innerEdgePos[q++]) return false;
-    }
-    ++r;
-  }
-  return true;
+  dst.Reset(layout);
 }
 
 void VemoTessObjGenFacePre::PreProcTmp0_CoreInfo0(VemoTessCoreInfo0_SurfacePack& in) {
@@ -136,20 +63,25 @@ void VemoTessObjGenFacePre::PreProcTmp1(VemoTessCoreInfo1_SurfacePack& out) {
   out.Reset(m_MaxLevel, counts.Get(), m_MaxNumSide, c1.Get(), c2.Get());
 }
 
-void VemoTessObjGenFacePre::PreProcDst1Vertex(VemoElmObjCountInfo& connect,
-                                              VemoElmObjCountInfo& normal) const {
+void VemoTessObjGenFacePre::PreProcDst1Vertex(VemoElmObjDstTess_Layout& layout) const {
   const unsigned long n = m_Src->Vertex.NumVertex();
-  connect.Reset(n);
-  normal.Reset(n);
+  layout.NumVertex = n;
+  layout.Connect.Reset(n);
+  layout.Normal.Reset(n);
   for (unsigned long v = 0; v < n; ++v) {
-    connect[v] = m_Src->Vertex[v].NumConnect;
-    normal[v] = m_Info1->Vertex[v].NumNormal;
+    layout.Connect[v] = m_Src->Vertex[v].NumConnect;
+    layout.Normal[v] = m_Info1->Vertex[v].NumNormal;
   }
 }
 
-void VemoTessObjGenFacePre::PreProcDst1Edge(VemoElmObjCountInfo& pos, VemoElmObjCountInfo& line,
-                                            VemoElmObjCountInfo& lineNormal) const {
+// The edge count is the source's; the rows follow the levels of the working edges, one per
+// source edge.
+void VemoTessObjGenFacePre::PreProcDst1Edge(VemoElmObjDstTess_Layout& layout) const {
   const unsigned long n = m_Info0->Edge.NumEdge();
+  layout.NumEdge = m_Src->Edge.NumEdge();
+  VemoElmObjCountInfo& pos = layout.Pos;
+  VemoElmObjCountInfo& line = layout.Line;
+  VemoElmObjCountInfo& lineNormal = layout.LineNormal;
   pos.Reset(n);
   line.Reset(n);
   unsigned long numLine = 0;
@@ -165,9 +97,11 @@ void VemoTessObjGenFacePre::PreProcDst1Edge(VemoElmObjCountInfo& pos, VemoElmObj
   }
 }
 
-void VemoTessObjGenFacePre::PreProcDst0Surface(VemoElmObjCountInfo& unit,
-                                               VemoElmObjCountInfo& innerTess) const {
+void VemoTessObjGenFacePre::PreProcDst0Surface(VemoElmObjDstTess_Layout& layout) const {
   const unsigned long n = m_Src->Surface.NumSurface();
+  layout.NumSurface = n;
+  VemoElmObjCountInfo& unit = layout.Unit;
+  VemoElmObjCountInfo& innerTess = layout.InnerTess;
   unit.Reset(n);
   innerTess.Reset(n);
   for (unsigned long s = 0; s < n; ++s) {
@@ -177,11 +111,16 @@ void VemoTessObjGenFacePre::PreProcDst0Surface(VemoElmObjCountInfo& unit,
   }
 }
 
-void VemoTessObjGenFacePre::PreProcDst1Surface(VemoElmObjCountInfo& innerTessPos,
-                                               bool* hasInnerEdge, VemoElmObjCountInfo& innerEdge,
-                                               VemoElmObjCountInfo& innerEdgePos, bool* hasOrg,
-                                               unsigned long& numOrg) const {
+void VemoTessObjGenFacePre::PreProcDst1Surface(VemoElmObjDstTess_Layout& layout) const {
   const unsigned long n = m_Src->Surface.NumSurface();
+  layout.HasInnerEdge = VemoRow::New<bool>(n);
+  layout.HasOrg = VemoRow::New<bool>(n);
+  bool* hasInnerEdge = layout.HasInnerEdge.get();
+  bool* hasOrg = layout.HasOrg.get();
+  VemoElmObjCountInfo& innerTessPos = layout.InnerTessPos;
+  VemoElmObjCountInfo& innerEdge = layout.InnerEdge;
+  VemoElmObjCountInfo& innerEdgePos = layout.InnerEdgePos;
+  unsigned long& numOrg = layout.NumOrg;
   unsigned long numGrid = 0, numInnerEdgeRow = 0, numInnerEdge = 0;
   numOrg = 0;
   for (unsigned long s = 0; s < n; ++s) {

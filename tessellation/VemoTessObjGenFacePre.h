@@ -2,6 +2,7 @@
 // the largest side count and level of the source, and every row of the tessellated result.
 #pragma once
 
+#include "elements/VemoElmObjDstTess_Layout.h"
 #include "elements/VemoElmObjDstTess_Object.h"
 #include "elements/VemoElmObjSrcTess_Object.h"
 #include "foundation/VemoExport.h"
@@ -25,23 +26,11 @@ class ORVALT_SDK_API VemoTessObjGenFacePre {
  private:
   void PreProcTmp0_CoreInfo0(VemoTessCoreInfo0_SurfacePack& in);
   void PreProcTmp1(VemoTessCoreInfo1_SurfacePack& out);
-  void PreProcDst1Vertex(VemoElmObjCountInfo& connect, VemoElmObjCountInfo& normal) const;
-  void PreProcDst1Edge(VemoElmObjCountInfo& pos, VemoElmObjCountInfo& line,
-                       VemoElmObjCountInfo& lineNormal) const;
-  void PreProcDst0Surface(VemoElmObjCountInfo& unit, VemoElmObjCountInfo& innerTess) const;
-  void PreProcDst1Surface(VemoElmObjCountInfo& innerTessPos, bool* hasInnerEdge,
-                          VemoElmObjCountInfo& innerEdge, VemoElmObjCountInfo& innerEdgePos,
-                          bool* hasOrg, unsigned long& numOrg) const;
-  static bool IsSameLayout(const VemoElmObjDstTess_Object& dst, unsigned long numVertex,
-                           const VemoElmObjCountInfo& connect, const VemoElmObjCountInfo& normal,
-                           unsigned long numEdge, const VemoElmObjCountInfo& pos,
-                           const VemoElmObjCountInfo& line, const VemoElmObjCountInfo& lineNormal,
-                           unsigned long numSurface, const VemoElmObjCountInfo& unit,
-                           const VemoElmObjCountInfo& innerTess,
-                           const VemoElmObjCountInfo& innerTessPos, const bool* hasInnerEdge,
-                           const VemoElmObjCountInfo& innerEdge,
-                           const VemoElmObjCountInfo& innerEdgePos, const bool* hasOrg,
-                           unsigned long numOrg);
+  // Each fills its share of the result's layout.
+  void PreProcDst1Vertex(VemoElmObjDstTess_Layout& layout) const;
+  void PreProcDst1Edge(VemoElmObjDstTess_Layout& layout) const;
+  void PreProcDst0Surface(VemoElmObjDstTess_Layout& layout) const;
+  void PreProcDst1Surface(VemoElmObjDstTess_Layout& layout) const;
 
   const VemoElmObjSrcTess_Object* m_Src;
   const VemoTessObjInfo0_Object* m_Info0;

@@ -1,12 +1,13 @@
 // Edge stage of tessellation: edge lines and corner normals.
 #include "tessellation/VemoTessObjMakeEdge.h"
 
-#include <boost/scoped_array.hpp>
+#include <memory>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
+#include "foundation/VemoRow.h"
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessObjLevel.h"
 
@@ -31,7 +32,7 @@ void VemoTessObjMakeEdge::Exec(const VemoElmObjSrcTess_Object& src,
   m_Info0 = &info0;
   m_Tu = gVemoTessUtil;
   const unsigned long numEdge = src.Edge.NumEdge();
-  boost::scoped_array<unsigned char> levels(numEdge == 0 ? nullptr : new unsigned char[numEdge]);
+  const std::unique_ptr<unsigned char[]> levels = VemoRow::New<unsigned char>(numEdge);
   VemoTessObjLevel::Make(src, levels.get());
 
   PreProc(levels.get());

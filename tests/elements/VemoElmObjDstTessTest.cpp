@@ -361,8 +361,97 @@ TEST_P(DstTessSizing, EveryFieldKeepsItsOwnValue) {
   EXPECT_EQ(std::adjacent_find(wide.begin(), wide.end()), wide.end());
 }
 
+// The layout record of a case, list by list.
+void FillLayout(const Sizing& c, VemoElmObjDstTess_Layout& layout) {
+  auto copy = [](const std::vector<unsigned short>& from, VemoElmObjCountInfo& to) {
+    to.Reset(from.size());
+    std::copy(from.begin(), from.end(), to.Get());
+  };
+  auto flags = [](const std::vector<char>& from) {
+    std::unique_ptr<bool[]> to(new bool[from.size() + 1]);
+    for (size_t i = 0; i < from.size(); ++i) to[i] = from[i] != 0;
+    return to;
+  };
+  layout.NumVertex = c.numConnect.size();
+  copy(c.numConnect, layout.Connect);
+  copy(c.numNormal, layout.Normal);
+  layout.NumEdge = c.numEdgePos.size();
+  copy(c.numEdgePos, layout.Pos);
+  copy(c.numLine, layout.Line);
+  copy(c.numLineNormal, layout.LineNormal);
+  layout.NumSurface = c.numUnit.size();
+  copy(c.numUnit, layout.Unit);
+  copy(c.numInnerTess, layout.InnerTess);
+  copy(c.numInnerTessPos, layout.InnerTessPos);
+  layout.HasInnerEdge = flags(c.hasInnerEdge);
+  copy(c.numInnerEdge, layout.InnerEdge);
+  copy(c.numInnerEdgePos, layout.InnerEdgePos);
+  layout.HasOrg = flags(c.hasOrg);
+  layout.NumOrg = c.NumOrg();
+}
+
+// Sizing from the layout record gives what the counts give: the same rows, every pointer at its
+// own row, zeroed counters; and the record matches both results.
+TEST_P(DstTessSizing, LayoutSizingEqualsCountSizingAndMatchesIt) {
+  const Sizing& c = GetParam();
+  VemoElmObjDstTess_Layout layout;
+  FillLayout(c, layout);
+  Obj byCounts, byLayout;
+  byLayout.NumNormalNo = 5;
+  c.Apply(byCounts);
+  byLayout.Reset(layout);
+  ExpectOwnPointers(byLayout);
+  EXPECT_EQ(byLayout.NumNormalNo, 0u);
+  EXPECT_TRUE(layout.Matches(byCounts));
+  EXPECT_TRUE(layout.Matches(byLayout));
+  Fill(byCounts, 1.0);
+  Fill(byLayout, 1.0);
+  EXPECT_EQ(Read(byCounts), Read(byLayout));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, DstTessSizing, ::testing::Values(QuadLevel2(), Mixed(), NoFlags()),
                          [](const auto& info) { return info.param.name; });
+
+// Any one count off, and the result sized from the case no longer has the record's layout.
+struct LayoutChange {
+  std::string name;
+  std::function<void(VemoElmObjDstTess_Layout&)> change;
+};
+
+class DstTessLayoutChange : public ::testing::TestWithParam<LayoutChange> {};
+
+TEST_P(DstTessLayoutChange, ResultNoLongerMatches) {
+  VemoElmObjDstTess_Layout layout;
+  FillLayout(Mixed(), layout);
+  Obj o;
+  o.Reset(layout);
+  ASSERT_TRUE(layout.Matches(o));
+  GetParam().change(layout);
+  EXPECT_FALSE(layout.Matches(o));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DstTessLayoutChange,
+    ::testing::Values(
+        LayoutChange{"vertex_count", [](VemoElmObjDstTess_Layout& l) { --l.NumVertex; }},
+        LayoutChange{"connections", [](VemoElmObjDstTess_Layout& l) { ++l.Connect[8]; }},
+        LayoutChange{"sector_normals", [](VemoElmObjDstTess_Layout& l) { ++l.Normal[2]; }},
+        LayoutChange{"edge_count", [](VemoElmObjDstTess_Layout& l) { --l.NumEdge; }},
+        LayoutChange{"edge_points", [](VemoElmObjDstTess_Layout& l) { --l.Pos[9]; }},
+        LayoutChange{"edge_lines", [](VemoElmObjDstTess_Layout& l) { --l.Line[9]; }},
+        LayoutChange{"line_normals", [](VemoElmObjDstTess_Layout& l) { ++l.LineNormal[11]; }},
+        LayoutChange{"surface_count", [](VemoElmObjDstTess_Layout& l) { --l.NumSurface; }},
+        LayoutChange{"corners", [](VemoElmObjDstTess_Layout& l) { ++l.Unit[1]; }},
+        LayoutChange{"grids", [](VemoElmObjDstTess_Layout& l) { ++l.InnerTess[1]; }},
+        LayoutChange{"grid_points", [](VemoElmObjDstTess_Layout& l) { ++l.InnerTessPos[11]; }},
+        LayoutChange{"inner_edge_flag",
+                     [](VemoElmObjDstTess_Layout& l) { l.HasInnerEdge[1] = true; }},
+        LayoutChange{"inner_edges", [](VemoElmObjDstTess_Layout& l) { ++l.InnerEdge[1]; }},
+        LayoutChange{"inner_edge_points",
+                     [](VemoElmObjDstTess_Layout& l) { ++l.InnerEdgePos[10]; }},
+        LayoutChange{"origin_flag", [](VemoElmObjDstTess_Layout& l) { l.HasOrg[1] = true; }},
+        LayoutChange{"origin_count", [](VemoElmObjDstTess_Layout& l) { --l.NumOrg; }}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(DstTessObject, OneQuadAtLevel2HasOnePointPerEdgeAndOneGridPoint) {
   Obj o;
