@@ -14,10 +14,9 @@ class VemoElmObjDstIdxFaceShare_Store {
   VemoElmObjDstIdxFaceShare_Store() = default;
   VemoElmObjDstIdxFaceShare_Store(const VemoElmObjDstIdxFaceShare_Store&) = delete;
   VemoElmObjDstIdxFaceShare_Store& operator=(const VemoElmObjDstIdxFaceShare_Store&) = delete;
-  ~VemoElmObjDstIdxFaceShare_Store() { delete[] m_Data; }
 
   // The array, or null before the first sizing.
-  T* Get() const { return m_Data; }
+  T* Get() const { return m_Data.get(); }
 
   // A new array of n elements (unset) when the kept one holds fewer, or when there is none and
   // mustExist is set (an array of no elements still exists); null when the kept one serves.
@@ -28,18 +27,16 @@ class VemoElmObjDstIdxFaceShare_Store {
   // Puts an array of n elements that Fresh made in place of the kept one; null keeps it.
   void Keep(std::unique_ptr<T[]> fresh, unsigned long n) noexcept {
     if (!fresh) return;
-    delete[] m_Data;
-    m_Data = fresh.release();
+    m_Data = std::move(fresh);
     m_Capacity = n;
   }
   // Frees the array.
   void Reset() noexcept {
-    delete[] m_Data;
-    m_Data = nullptr;
+    m_Data.reset();
     m_Capacity = 0;
   }
 
  private:
-  T* m_Data = nullptr;
+  std::unique_ptr<T[]> m_Data;
   unsigned long m_Capacity = 0;
 };

@@ -2,6 +2,7 @@
 #include "elements/VemoTopoN_Edge.h"
 
 #include <algorithm>
+#include "foundation/VemoRow.h"
 
 VemoTopoN_Edge::VemoTopoN_Edge() : m_Edge(nullptr), m_NumEdge(0), m_CapEdge(0) {}
 
@@ -12,11 +13,10 @@ VemoTopoN_Edge& VemoTopoN_Edge::operator=(const VemoTopoN_Edge& other) {
   return *this;
 }
 
-VemoTopoN_Edge::~VemoTopoN_Edge() { delete[] m_Edge; }
+VemoTopoN_Edge::~VemoTopoN_Edge() = default;
 
 void VemoTopoN_Edge::Reset() {
-  delete[] m_Edge;
-  m_Edge = nullptr;
+  m_Edge.reset();
   m_NumEdge = 0;
   m_CapEdge = 0;
 }
@@ -24,9 +24,7 @@ void VemoTopoN_Edge::Reset() {
 // The array is kept while the new count fits it.
 void VemoTopoN_Edge::Reset(unsigned long numEdge) {
   if (numEdge > m_CapEdge) {
-    VemoTopoN_EdgeOne* edge = new VemoTopoN_EdgeOne[numEdge];
-    delete[] m_Edge;
-    m_Edge = edge;
+    m_Edge = VemoRow::New<VemoTopoN_EdgeOne>(numEdge);
     m_CapEdge = numEdge;
   }
   m_NumEdge = numEdge;
@@ -35,5 +33,5 @@ void VemoTopoN_Edge::Reset(unsigned long numEdge) {
 void VemoTopoN_Edge::Reset(const VemoTopoN_Edge& other) {
   if (&other == this) return;
   Reset(other.m_NumEdge);
-  std::copy(other.m_Edge, other.m_Edge + other.m_NumEdge, m_Edge);
+  std::copy(other.m_Edge.get(), other.m_Edge.get() + other.m_NumEdge, m_Edge.get());
 }

@@ -1,6 +1,8 @@
 // Edge part of the mesh topology: both sides of every edge, its smoothness and its kind.
 #pragma once
 
+#include <memory>
+
 #include "foundation/VemoExport.h"
 
 // One end of an edge, and the surface that runs along the edge starting at that end.
@@ -49,7 +51,7 @@ class ORVALT_SDK_API VemoTopoN_Edge {
   void Reset(const VemoTopoN_Edge& other);
 
  private:
-  VemoTopoN_EdgeOne* m_Edge;
+  std::unique_ptr<VemoTopoN_EdgeOne[]> m_Edge;
   unsigned long m_NumEdge;
   unsigned long m_CapEdge;  // records in m_Edge
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "elements/VemoTopoN_Rows.h"
+#include "foundation/VemoRow.h"
 
 VemoTopoN_Surface::VemoTopoN_Surface() : m_NumArySubType(0), m_Surface(nullptr), m_NumSurface(0) {}
 
@@ -16,14 +17,13 @@ VemoTopoN_Surface& VemoTopoN_Surface::operator=(const VemoTopoN_Surface& other) 
   return *this;
 }
 
-VemoTopoN_Surface::~VemoTopoN_Surface() { delete[] m_Surface; }
+VemoTopoN_Surface::~VemoTopoN_Surface() = default;
 
 void VemoTopoN_Surface::Reset() {
   m_AryUnit.Reset();
   m_ArySubType.Reset();
   m_NumArySubType = 0;
-  delete[] m_Surface;
-  m_Surface = nullptr;
+  m_Surface.reset();
   m_NumSurface = 0;
 }
 
@@ -35,20 +35,18 @@ void VemoTopoN_Surface::Reset(unsigned long numSurface, const unsigned short* nu
                               const unsigned short* subTypeCounts) {
   if (numSurface == m_NumSurface && VemoTopoN_Rows::Has(m_AryUnit, numSurface, numUnit) &&
       VemoTopoN_Rows::Has(m_ArySubType, numSubTypeRow, subTypeCounts)) {
-    SetRows(m_Surface, numSurface, numUnit, hasSubType, subTypeCounts);
+    SetRows(m_Surface.get(), numSurface, numUnit, hasSubType, subTypeCounts);
     m_NumArySubType = numSubTypeRow;
     return;
   }
   VemoJagAry<VemoTopoN_SurfaceUnit> unit(numSurface, numUnit);
   VemoJagAry<unsigned char> subType(numSubTypeRow, subTypeCounts);
-  std::unique_ptr<VemoTopoN_SurfaceOne[]> surface(
-      numSurface == 0 ? nullptr : new VemoTopoN_SurfaceOne[numSurface]);
+  std::unique_ptr<VemoTopoN_SurfaceOne[]> surface = VemoRow::New<VemoTopoN_SurfaceOne>(numSurface);
   m_AryUnit.Swap(unit);
   m_ArySubType.Swap(subType);
   SetRows(surface.get(), numSurface, numUnit, hasSubType, subTypeCounts);
   m_NumArySubType = numSubTypeRow;
-  delete[] m_Surface;
-  m_Surface = surface.release();
+  m_Surface = std::move(surface);
   m_NumSurface = numSurface;
 }
 
@@ -78,20 +76,19 @@ void VemoTopoN_Surface::Reset(const VemoTopoN_Surface& other) {
       VemoTopoN_Rows::Same(other.m_ArySubType, m_ArySubType)) {
     VemoTopoN_Rows::Copy(other.m_AryUnit, m_AryUnit);
     VemoTopoN_Rows::Copy(other.m_ArySubType, m_ArySubType);
-    CopyRecords(other, m_Surface);
+    CopyRecords(other, m_Surface.get());
     m_NumArySubType = other.m_NumArySubType;
     return;
   }
   VemoJagAry<VemoTopoN_SurfaceUnit> unit(other.m_AryUnit);
   VemoJagAry<unsigned char> subType(other.m_ArySubType);
-  std::unique_ptr<VemoTopoN_SurfaceOne[]> surface(
-      other.m_NumSurface == 0 ? nullptr : new VemoTopoN_SurfaceOne[other.m_NumSurface]);
+  std::unique_ptr<VemoTopoN_SurfaceOne[]> surface =
+      VemoRow::New<VemoTopoN_SurfaceOne>(other.m_NumSurface);
   m_AryUnit.Swap(unit);
   m_ArySubType.Swap(subType);
   CopyRecords(other, surface.get());
   m_NumArySubType = other.m_NumArySubType;
-  delete[] m_Surface;
-  m_Surface = surface.release();
+  m_Surface = std::move(surface);
   m_NumSurface = other.m_NumSurface;
 }
 

@@ -2,6 +2,8 @@
 // sub-types.
 #pragma once
 
+#include <memory>
+
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 
@@ -73,6 +75,6 @@ class ORVALT_SDK_API VemoTopoN_Surface {
   VemoJagAry<VemoTopoN_SurfaceUnit> m_AryUnit;
   VemoJagAry<unsigned char> m_ArySubType;
   unsigned long m_NumArySubType;
-  VemoTopoN_SurfaceOne* m_Surface;
+  std::unique_ptr<VemoTopoN_SurfaceOne[]> m_Surface;
   unsigned long m_NumSurface;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "elements/VemoTopoN_Rows.h"
+#include "foundation/VemoRow.h"
 
 VemoTopoN_Vertex::VemoTopoN_Vertex() : m_Vertex(nullptr), m_NumVertex(0), m_NumAryCreaseEd(0) {}
 
@@ -16,12 +17,11 @@ VemoTopoN_Vertex& VemoTopoN_Vertex::operator=(const VemoTopoN_Vertex& other) {
   return *this;
 }
 
-VemoTopoN_Vertex::~VemoTopoN_Vertex() { delete[] m_Vertex; }
+VemoTopoN_Vertex::~VemoTopoN_Vertex() = default;
 
 void VemoTopoN_Vertex::Reset() {
   m_AryConnect.Reset();
-  delete[] m_Vertex;
-  m_Vertex = nullptr;
+  m_Vertex.reset();
   m_NumVertex = 0;
   m_AryCreaseEd.Reset();
   m_NumAryCreaseEd = 0;
@@ -35,19 +35,17 @@ void VemoTopoN_Vertex::Reset(unsigned long numVertex, const unsigned short* numC
                              const unsigned short* creaseCounts) {
   if (numVertex == m_NumVertex && VemoTopoN_Rows::Has(m_AryConnect, numVertex, numConnect) &&
       VemoTopoN_Rows::Has(m_AryCreaseEd, numCrease, creaseCounts)) {
-    SetRows(m_Vertex, numVertex, numConnect, hasCrease, creaseCounts);
+    SetRows(m_Vertex.get(), numVertex, numConnect, hasCrease, creaseCounts);
     m_NumAryCreaseEd = numCrease;
     return;
   }
   VemoJagAry<VemoTopoN_Connect> connect(numVertex, numConnect);
-  std::unique_ptr<VemoTopoN_VertexOne[]> vertex(
-      numVertex == 0 ? nullptr : new VemoTopoN_VertexOne[numVertex]);
+  std::unique_ptr<VemoTopoN_VertexOne[]> vertex = VemoRow::New<VemoTopoN_VertexOne>(numVertex);
   VemoJagAry<unsigned short> crease(numCrease, creaseCounts);
   m_AryConnect.Swap(connect);
   m_AryCreaseEd.Swap(crease);
   SetRows(vertex.get(), numVertex, numConnect, hasCrease, creaseCounts);
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
+  m_Vertex = std::move(vertex);
   m_NumVertex = numVertex;
   m_NumAryCreaseEd = numCrease;
 }
@@ -78,19 +76,18 @@ void VemoTopoN_Vertex::Reset(const VemoTopoN_Vertex& other) {
       VemoTopoN_Rows::Same(other.m_AryCreaseEd, m_AryCreaseEd)) {
     VemoTopoN_Rows::Copy(other.m_AryConnect, m_AryConnect);
     VemoTopoN_Rows::Copy(other.m_AryCreaseEd, m_AryCreaseEd);
-    CopyRecords(other, m_Vertex);
+    CopyRecords(other, m_Vertex.get());
     m_NumAryCreaseEd = other.m_NumAryCreaseEd;
     return;
   }
   VemoJagAry<VemoTopoN_Connect> connect(other.m_AryConnect);
-  std::unique_ptr<VemoTopoN_VertexOne[]> vertex(
-      other.m_NumVertex == 0 ? nullptr : new VemoTopoN_VertexOne[other.m_NumVertex]);
+  std::unique_ptr<VemoTopoN_VertexOne[]> vertex =
+      VemoRow::New<VemoTopoN_VertexOne>(other.m_NumVertex);
   VemoJagAry<unsigned short> crease(other.m_AryCreaseEd);
   m_AryConnect.Swap(connect);
   m_AryCreaseEd.Swap(crease);
   CopyRecords(other, vertex.get());
-  delete[] m_Vertex;
-  m_Vertex = vertex.release();
+  m_Vertex = std::move(vertex);
   m_NumVertex = other.m_NumVertex;
   m_NumAryCreaseEd = other.m_NumAryCreaseEd;
 }

@@ -2,6 +2,8 @@
 // connections and its two positions.
 #pragma once
 
+#include <memory>
+
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoVec3.h"
@@ -73,7 +75,7 @@ class ORVALT_SDK_API VemoTopoN_Vertex {
   void CopyRecords(const VemoTopoN_Vertex& other, VemoTopoN_VertexOne* vertex);
 
   VemoJagAry<VemoTopoN_Connect> m_AryConnect;
-  VemoTopoN_VertexOne* m_Vertex;
+  std::unique_ptr<VemoTopoN_VertexOne[]> m_Vertex;
   unsigned long m_NumVertex;
   VemoJagAry<unsigned short> m_AryCreaseEd;
   unsigned long m_NumAryCreaseEd;

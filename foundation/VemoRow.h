@@ -1,5 +1,6 @@
 // VemoRow: the owned rows of plain values that the library's classes hold as
-// std::unique_ptr<T[]>: a new row of n values (none for n = 0) and a deep copy of a row.
+// std::unique_ptr<T[]>: a new row of n values (none for n = 0), a deep copy of a row, and the
+// replacement of a row held by a plain pointer member (new row first, old one freed last).
 #pragma once
 
 #include <algorithm>
@@ -22,5 +23,17 @@ struct VemoRow {
     std::unique_ptr<T[]> row = New<T>(n);
     std::copy(from, from + n, row.get());
     return row;
+  }
+  // Puts `fresh` in place of the row held by the plain pointer `owned` and frees the old one:
+  // the rows of the records whose member type is a plain pointer.
+  template <class T>
+  static void Put(T*& owned, std::unique_ptr<T[]> fresh) {
+    delete[] owned;
+    owned = fresh.release();
+  }
+  // Frees the row held by `owned` and leaves it null.
+  template <class T>
+  static void Free(T*& owned) {
+    Put(owned, std::unique_ptr<T[]>());
   }
 };

@@ -8,7 +8,7 @@
 
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoTopoN_Rows.h"
-#include "subdivision/VemoSubdivObjRows.h"
+#include "foundation/VemoRow.h"
 
 VemoSubdiv2GenObjInfo_Edge::VemoSubdiv2GenObjInfo_Edge()
     : m_Topo(nullptr), m_Edge(nullptr), m_NumEdge(0) {}
@@ -24,11 +24,11 @@ VemoSubdiv2GenObjInfo_Edge& VemoSubdiv2GenObjInfo_Edge::operator=(
   return *this;
 }
 
-VemoSubdiv2GenObjInfo_Edge::~VemoSubdiv2GenObjInfo_Edge() { VemoSubdivObjRows::Free(m_Edge); }
+VemoSubdiv2GenObjInfo_Edge::~VemoSubdiv2GenObjInfo_Edge() { VemoRow::Free(m_Edge); }
 
 void VemoSubdiv2GenObjInfo_Edge::Reset() {
   m_AryOuter.Reset();
-  VemoSubdivObjRows::Free(m_Edge);
+  VemoRow::Free(m_Edge);
   m_NumEdge = 0;
   m_Topo = nullptr;
 }
@@ -42,9 +42,9 @@ void VemoSubdiv2GenObjInfo_Edge::Reset(const VemoTopoN_Edge* topo) {
   if (numEdge != m_NumEdge || !VemoTopoN_Rows::Has(m_AryOuter, numEdge, numOuter.Get())) {
     VemoJagAry<VemoVec3> outer(numEdge, numOuter.Get());
     std::unique_ptr<VemoSubdiv2GenObjInfo_EdgeOne[]> edge =
-        VemoSubdivObjRows::New<VemoSubdiv2GenObjInfo_EdgeOne>(numEdge);
+        VemoRow::New<VemoSubdiv2GenObjInfo_EdgeOne>(numEdge);
     m_AryOuter.Swap(outer);
-    VemoSubdivObjRows::Put(m_Edge, std::move(edge));
+    VemoRow::Put(m_Edge, std::move(edge));
     m_NumEdge = numEdge;
   }
   for (unsigned long e = 0; e < numEdge; ++e) m_Edge[e].Outer = m_AryOuter[e].Get();
@@ -64,7 +64,7 @@ void VemoSubdiv2GenObjInfo_Edge::Reset(const VemoSubdiv2GenObjInfo_Edge& other) 
   }
   VemoJagAry<VemoVec3> outer(numEdge, numOuter.Get());
   std::unique_ptr<VemoSubdiv2GenObjInfo_EdgeOne[]> edge =
-      VemoSubdivObjRows::New<VemoSubdiv2GenObjInfo_EdgeOne>(numEdge);
+      VemoRow::New<VemoSubdiv2GenObjInfo_EdgeOne>(numEdge);
   for (unsigned long e = 0; e < numEdge; ++e) {
     const auto src = other.m_AryOuter[e];
     const auto dst = outer[e];
@@ -73,7 +73,7 @@ void VemoSubdiv2GenObjInfo_Edge::Reset(const VemoSubdiv2GenObjInfo_Edge& other) 
   }
 
   m_AryOuter.Swap(outer);
-  VemoSubdivObjRows::Put(m_Edge, std::move(edge));
+  VemoRow::Put(m_Edge, std::move(edge));
   m_NumEdge = numEdge;
   m_Topo = other.m_Topo;
 }

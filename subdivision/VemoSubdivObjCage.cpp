@@ -7,14 +7,14 @@
 
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "foundation/VemoConst.h"
-#include "subdivision/VemoSubdivObjRows.h"
+#include "foundation/VemoRow.h"
 
 using Kind = VemoElmObjInfo_SurfaceKind;
 
 void VemoSubdivObjCage::Exec(const VemoElmObjSrcGen_Object& src,
                              VemoSubdivObjInfo0_Object& cage) const {
   const unsigned long numEdge = src.Edge.NumEdge();
-  const std::unique_ptr<bool[]> nonSmooth = VemoSubdivObjRows::New<bool>(std::max(numEdge, 1ul));
+  const std::unique_ptr<bool[]> nonSmooth = VemoRow::New<bool>(std::max(numEdge, 1ul));
   MarkNonSmooth(src, nonSmooth.get());
   Size(src, nonSmooth.get(), cage);
   PreProcTopo0_Edge(src, nonSmooth.get(), cage);
@@ -62,7 +62,7 @@ void VemoSubdivObjCage::Size(const VemoElmObjSrcGen_Object& src, const bool* non
   const unsigned long numSurface = src.Surface.NumSurface();
 
   std::vector<unsigned short> numConnect(numVertex);
-  const std::unique_ptr<bool[]> hasCrease = VemoSubdivObjRows::New<bool>(std::max(numVertex, 1ul));
+  const std::unique_ptr<bool[]> hasCrease = VemoRow::New<bool>(std::max(numVertex, 1ul));
   std::vector<unsigned short> creaseCounts;
   creaseCounts.reserve(numVertex);
   for (unsigned long v = 0; v < numVertex; ++v) {
@@ -77,8 +77,7 @@ void VemoSubdivObjCage::Size(const VemoElmObjSrcGen_Object& src, const bool* non
   }
 
   std::vector<unsigned short> numUnit(numSurface);
-  const std::unique_ptr<bool[]> hasSubType =
-      VemoSubdivObjRows::New<bool>(std::max(numSurface, 1ul));
+  const std::unique_ptr<bool[]> hasSubType = VemoRow::New<bool>(std::max(numSurface, 1ul));
   std::vector<unsigned short> subTypeCounts;
   subTypeCounts.reserve(numSurface);
   for (unsigned long s = 0; s < numSurface; ++s) {

@@ -8,7 +8,7 @@
 #include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoTopoN_Rows.h"
 #include "foundation/VemoConst.h"
-#include "subdivision/VemoSubdivObjRows.h"
+#include "foundation/VemoRow.h"
 
 namespace {
 
@@ -44,10 +44,10 @@ VemoSubdivObjInfo1_Surface& VemoSubdivObjInfo1_Surface::operator=(
   return *this;
 }
 
-VemoSubdivObjInfo1_Surface::~VemoSubdivObjInfo1_Surface() { VemoSubdivObjRows::Free(m_Surface); }
+VemoSubdivObjInfo1_Surface::~VemoSubdivObjInfo1_Surface() { VemoRow::Free(m_Surface); }
 
 void VemoSubdivObjInfo1_Surface::Reset() {
-  VemoSubdivObjRows::Free(m_Surface);
+  VemoRow::Free(m_Surface);
   m_NumSurface = 0;
   m_AryUnit.Reset();
   m_AryRadial.Reset();
@@ -125,11 +125,11 @@ void VemoSubdivObjInfo1_Surface::Reset(VemoTopoN_Surface* topo) {
     VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> radial(numNonStd, radialCounts.Get());
     VemoJagAry<VemoVec3> origin(numNonStd, originCounts.Get());
     std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows =
-        VemoSubdivObjRows::New<VemoSubdivObjInfo1_SurfaceOne>(numSurface);
+        VemoRow::New<VemoSubdivObjInfo1_SurfaceOne>(numSurface);
     m_AryUnit.Swap(unit);
     m_AryRadial.Swap(radial);
     m_AryOrigin.Swap(origin);
-    VemoSubdivObjRows::Put(m_Surface, std::move(rows));
+    VemoRow::Put(m_Surface, std::move(rows));
     m_NumSurface = numSurface;
   }
   m_NumNonStdSurface = numNonStd;
@@ -160,7 +160,7 @@ void VemoSubdivObjInfo1_Surface::Reset(const VemoSubdivObjInfo1_Surface& other) 
   VemoJagAry<VemoSubdivObjInfo1_SurfaceRadial> radial(other.m_AryRadial);
   VemoJagAry<VemoVec3> origin(other.m_AryOrigin);
   std::unique_ptr<VemoSubdivObjInfo1_SurfaceOne[]> rows =
-      VemoSubdivObjRows::New<VemoSubdivObjInfo1_SurfaceOne>(other.m_NumSurface);
+      VemoRow::New<VemoSubdivObjInfo1_SurfaceOne>(other.m_NumSurface);
 
   const VemoSubdivObjInfo1_SurfaceUnit* srcUnit = BlockOf(other.m_AryUnit);
   const VemoSubdivObjInfo1_SurfaceRadial* srcRadial = BlockOf(other.m_AryRadial);
@@ -182,7 +182,7 @@ void VemoSubdivObjInfo1_Surface::Reset(const VemoSubdivObjInfo1_Surface& other) 
   m_AryUnit.Swap(unit);
   m_AryRadial.Swap(radial);
   m_AryOrigin.Swap(origin);
-  VemoSubdivObjRows::Put(m_Surface, std::move(rows));
+  VemoRow::Put(m_Surface, std::move(rows));
   m_NumSurface = other.m_NumSurface;
   m_NumNonStdSurface = other.m_NumNonStdSurface;
   m_Topo = other.m_Topo;

@@ -7,10 +7,10 @@
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
+#include "foundation/VemoRow.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
-#include "subdivision/VemoSubdivObjRows.h"
 #include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
@@ -61,8 +61,7 @@ void VemoSubdivObjMakeInner::Exec(VemoSubdivObjInfo1_Object& info,
   m_Gen = &net;
   unsigned short maxCorners = 0;
   PreProc(maxCorners);
-  const std::unique_ptr<VemoBezier3Line3[]> scratch =
-      VemoSubdivObjRows::New<VemoBezier3Line3>(maxCorners);
+  const std::unique_ptr<VemoBezier3Line3[]> scratch = VemoRow::New<VemoBezier3Line3>(maxCorners);
   ExecMainU(scratch.get());
   ExecMainV(scratch.get());
   Correct();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "subdivision/VemoSubdivObjRows.h"
+#include "foundation/VemoRow.h"
 
 // Owns its array. Sizing keeps the array when the new count fits its capacity, else makes the
 // new array before it frees the old one; the records of a sized array are unset. Copying is
@@ -31,7 +31,7 @@ class VemoSubdivObjRecAry {
   // n records, unset.
   void Reset(unsigned long n) {
     if (n > m_Cap) {
-      m_Rec = VemoSubdivObjRows::New<T>(n);
+      m_Rec = VemoRow::New<T>(n);
       m_Cap = n;
     }
     m_Num = n;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/VemoConst.h"
-#include "subdivision/VemoSubdivObjRows.h"
+#include "foundation/VemoRow.h"
 #include "subdivision/VemoSubdivObjStep.h"
 
 namespace {
@@ -110,9 +110,9 @@ struct VemoSubdivObjTmp::Context {
 VemoSubdivObjTmp::TmpMap::TmpMap(unsigned long numVertex, unsigned long numEdge,
                                  unsigned long numSurface)
     : Vertex(nullptr), Edge(nullptr), Surface(nullptr), NumVertex(0), NumEdge(0), NumSurface(0) {
-  std::unique_ptr<unsigned long[]> vertex = VemoSubdivObjRows::New<unsigned long>(numVertex);
-  std::unique_ptr<unsigned long[]> edge = VemoSubdivObjRows::New<unsigned long>(numEdge);
-  std::unique_ptr<unsigned long[]> surface = VemoSubdivObjRows::New<unsigned long>(numSurface);
+  std::unique_ptr<unsigned long[]> vertex = VemoRow::New<unsigned long>(numVertex);
+  std::unique_ptr<unsigned long[]> edge = VemoRow::New<unsigned long>(numEdge);
+  std::unique_ptr<unsigned long[]> surface = VemoRow::New<unsigned long>(numSurface);
   Vertex = vertex.release();
   Edge = edge.release();
   Surface = surface.release();
@@ -122,15 +122,15 @@ VemoSubdivObjTmp::TmpMap::TmpMap(unsigned long numVertex, unsigned long numEdge,
 }
 
 VemoSubdivObjTmp::TmpMap::~TmpMap() {
-  VemoSubdivObjRows::Free(Vertex);
-  VemoSubdivObjRows::Free(Edge);
-  VemoSubdivObjRows::Free(Surface);
+  VemoRow::Free(Vertex);
+  VemoRow::Free(Edge);
+  VemoRow::Free(Surface);
 }
 
 VemoSubdivObjTmp::TmpRevMap::TmpRevMap(unsigned long numEdge, unsigned long numSurface)
     : Edge(nullptr), Surface(nullptr), NumEdge(0), NumSurface(0) {
-  std::unique_ptr<unsigned long[]> edge = VemoSubdivObjRows::New<unsigned long>(numEdge);
-  std::unique_ptr<unsigned long[]> surface = VemoSubdivObjRows::New<unsigned long>(numSurface);
+  std::unique_ptr<unsigned long[]> edge = VemoRow::New<unsigned long>(numEdge);
+  std::unique_ptr<unsigned long[]> surface = VemoRow::New<unsigned long>(numSurface);
   Edge = edge.release();
   Surface = surface.release();
   NumEdge = numEdge;
@@ -140,8 +140,8 @@ VemoSubdivObjTmp::TmpRevMap::TmpRevMap(unsigned long numEdge, unsigned long numS
 }
 
 VemoSubdivObjTmp::TmpRevMap::~TmpRevMap() {
-  VemoSubdivObjRows::Free(Edge);
-  VemoSubdivObjRows::Free(Surface);
+  VemoRow::Free(Edge);
+  VemoRow::Free(Surface);
 }
 
 void VemoSubdivObjTmp::Exec(const VemoSubdivObjInfo0_Object& cage,
@@ -285,8 +285,7 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
 void VemoSubdivObjTmp::Size(Context& ctx) const {
   const TmpMap& map = ctx.Map;
   std::vector<unsigned short> numConnect(map.NumVertex);
-  const std::unique_ptr<bool[]> hasCrease =
-      VemoSubdivObjRows::New<bool>(std::max(map.NumVertex, 1ul));
+  const std::unique_ptr<bool[]> hasCrease = VemoRow::New<bool>(std::max(map.NumVertex, 1ul));
   unsigned long numCrease = 0;
   for (const Region& region : ctx.Regions) {
     if (region.NumCorner == 0) continue;

@@ -1,9 +1,12 @@
 // Output of the split-line cross generator.
 #include "tessellation/VemoTessCoreInfo1_Edge.h"
 
+#include "foundation/VemoRow.h"
+
 namespace {
-VemoTessCoreInfo1_EdgeOne* NewEntries(unsigned char L) {
-  return L <= 1 ? nullptr : new VemoTessCoreInfo1_EdgeOne[L - 1];
+// One entry per inner station of L segments: none for L <= 1.
+std::unique_ptr<VemoTessCoreInfo1_EdgeOne[]> NewEntries(unsigned char L) {
+  return VemoRow::New<VemoTessCoreInfo1_EdgeOne>(L <= 1 ? 0 : L - 1);
 }
 }  // namespace
 
@@ -22,7 +25,7 @@ VemoTessCoreInfo1_Edge& VemoTessCoreInfo1_Edge::operator=(const VemoTessCoreInfo
 VemoTessCoreInfo1_Edge::~VemoTessCoreInfo1_Edge() = default;
 
 void VemoTessCoreInfo1_Edge::Reset(unsigned char L) {
-  Edge.reset(NewEntries(L));
+  Edge = NewEntries(L);
   NumTess = 0;
   MaxTess = L;
 }
@@ -35,7 +38,7 @@ void VemoTessCoreInfo1_Edge::Reset() {
 
 void VemoTessCoreInfo1_Edge::Reset(const VemoTessCoreInfo1_Edge& other) {
   if (&other == this) return;
-  std::unique_ptr<VemoTessCoreInfo1_EdgeOne[]> edge(NewEntries(other.MaxTess));
+  std::unique_ptr<VemoTessCoreInfo1_EdgeOne[]> edge = NewEntries(other.MaxTess);
   // Never more entries than either array holds.
   const int used = other.NumTess >= 1 ? other.NumTess - 1 : 0;
   const int room = other.MaxTess >= 1 ? other.MaxTess - 1 : 0;

@@ -1,10 +1,12 @@
 // Iso-curve scratch of the standard quad generator.
 #include "tessellation/VemoTessCoreInfo1_SurfaceBez.h"
 
+#include "foundation/VemoRow.h"
+
 namespace {
 // Both families' curves in one array, family 0 first.
-VemoTessCoreInfo1_SurfaceBezOne* NewCurves(unsigned char L) {
-  return L <= 1 ? nullptr : new VemoTessCoreInfo1_SurfaceBezOne[2 * (L - 1)];
+std::unique_ptr<VemoTessCoreInfo1_SurfaceBezOne[]> NewCurves(unsigned char L) {
+  return VemoRow::New<VemoTessCoreInfo1_SurfaceBezOne>(L <= 1 ? 0 : 2 * (L - 1));
 }
 }  // namespace
 
@@ -23,7 +25,7 @@ VemoTessCoreInfo1_SurfaceBez& VemoTessCoreInfo1_SurfaceBez::operator=(
 VemoTessCoreInfo1_SurfaceBez::~VemoTessCoreInfo1_SurfaceBez() = default;
 
 void VemoTessCoreInfo1_SurfaceBez::Reset(unsigned char L) {
-  Bez.reset(NewCurves(L));
+  Bez = NewCurves(L);
   NumBez = 0;
   MaxTess = L;
 }
@@ -36,7 +38,7 @@ void VemoTessCoreInfo1_SurfaceBez::Reset() {
 
 void VemoTessCoreInfo1_SurfaceBez::Reset(const VemoTessCoreInfo1_SurfaceBez& other) {
   if (&other == this) return;
-  Bez.reset(NewCurves(other.MaxTess));
+  Bez = NewCurves(other.MaxTess);
   NumBez = other.NumBez;
   MaxTess = other.MaxTess;
 }
