@@ -9,35 +9,18 @@
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "sdk/VemoExec.h"
+#include "shapes/VemoTestShapes.h"
 
 namespace {
 
 // n x n quads; with creases, every edge of every tenth grid row is a crease pair.
-void FillGrid(VemoElmObjSrcIdxFaceSet_Object& mesh, unsigned long n, bool crease) {
+void FillGrid(VemoElmObjSrcIdxFaceSet_Object_IF& mesh, unsigned long n, bool crease) {
+  shapes::Shape grid = shapes::QuadGrid(n, n);
   const unsigned long side = n + 1;
-  std::vector<unsigned short> four(n * n, 4);
-  unsigned long numCrease = crease ? (side / 10 + 1) * n : 0;
-  mesh.Reset(side * side, n * n, four.data(), 0, &numCrease);
-  for (unsigned long v = 0; v < side * side; ++v) {
-    mesh.Vertex[v] = VemoVec3(double(v % side), double(v / side), 0.0);
-  }
-  for (unsigned long i = 0; i < n; ++i) {
-    for (unsigned long j = 0; j < n; ++j) {
-      unsigned long* corner = mesh.Surface[i * n + j].VertexNo;
-      const unsigned long v = i * side + j;
-      corner[0] = v;
-      corner[1] = v + 1;
-      corner[2] = v + side + 1;
-      corner[3] = v + side;
-    }
-  }
-  unsigned long p = 0;
   for (unsigned long i = 0; crease && i < side; i += 10) {
-    for (unsigned long j = 0; j < n; ++j, ++p) {
-      (*mesh.CreaseEdge())[p].VertexNo[0] = i * side + j + 1;
-      (*mesh.CreaseEdge())[p].VertexNo[1] = i * side + j;
-    }
+    for (unsigned long j = 0; j < n; ++j) grid.Crease.push_back({i * side + j + 1, i * side + j});
   }
+  shapes::Fill(grid, mesh);
 }
 
 void SetCounters(benchmark::State& state, unsigned long n) {
@@ -50,7 +33,7 @@ void SetCounters(benchmark::State& state, unsigned long n) {
 void BM_InputWarm(benchmark::State& state, bool crease) {
   const unsigned long n = static_cast<unsigned long>(state.range(0));
   VemoElmObjSrcIdxFaceSet_Object_IF src;
-  FillGrid(src.Object(), n, crease);
+  FillGrid(src, n, crease);
   VemoElmObjSrcGen_Object_IF gen;
   VemoExec exec;
   for (auto _ : state) {
@@ -64,7 +47,7 @@ void BM_InputWarm(benchmark::State& state, bool crease) {
 void BM_InputCold(benchmark::State& state, bool crease) {
   const unsigned long n = static_cast<unsigned long>(state.range(0));
   VemoElmObjSrcIdxFaceSet_Object_IF src;
-  FillGrid(src.Object(), n, crease);
+  FillGrid(src, n, crease);
   VemoExec exec;
   for (auto _ : state) {
     std::unique_ptr<VemoElmObjSrcGen_Object_IF> gen(new VemoElmObjSrcGen_Object_IF);

@@ -20,6 +20,7 @@
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestShapes.h"
 #include "subdivision/VemoSubdivObjMain.h"
 
 namespace {
@@ -27,35 +28,23 @@ namespace {
 // An n x n grid of quads with gentle heights, through the input accessors and Input; with
 // `triangles`, every eighth quad is split into two triangles (n-gons with pairs around them).
 void MakeGrid(unsigned long n, bool triangles, VemoElmObjSrcGen_Object_IF& gen) {
-  VemoElmObjSrcIdxFaceSet_Object_IF input;
-  std::vector<std::vector<unsigned long>> faces;
-  for (unsigned long j = 0; j < n; ++j) {
-    for (unsigned long i = 0; i < n; ++i) {
-      const unsigned long v = j * (n + 1) + i;
-      if (triangles && (j * n + i) % 8 == 3) {
-        faces.push_back({v, v + 1, v + n + 2});
-        faces.push_back({v, v + n + 2, v + n + 1});
+  shapes::Shape grid = shapes::QuadGrid(
+      n, n, [](double x, double y) { return 0.3 * std::sin(0.7 * x) * std::cos(0.5 * y); });
+  if (triangles) {
+    std::vector<std::vector<unsigned long>> faces;
+    for (unsigned long f = 0; f < grid.Face.size(); ++f) {
+      const std::vector<unsigned long>& q = grid.Face[f];
+      if (f % 8 == 3) {
+        faces.push_back({q[0], q[1], q[2]});
+        faces.push_back({q[0], q[2], q[3]});
       } else {
-        faces.push_back({v, v + 1, v + n + 2, v + n + 1});
+        faces.push_back(q);
       }
     }
+    grid.Face = faces;
   }
-  std::vector<unsigned short> corners;
-  for (const auto& f : faces) corners.push_back(static_cast<unsigned short>(f.size()));
-  const unsigned long numCrease = 0;
-  VemoElmObjSrcIdxFaceSet_Object_Access(input).Reset((n + 1) * (n + 1), faces.size(),
-                                                     corners.data(), 0, &numCrease);
-  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(input);
-  for (unsigned long j = 0; j <= n; ++j) {
-    for (unsigned long i = 0; i <= n; ++i) {
-      const double x = static_cast<double>(i), y = static_cast<double>(j);
-      vertex.Set(j * (n + 1) + i) = VemoVec3(x, y, 0.3 * std::sin(0.7 * x) * std::cos(0.5 * y));
-    }
-  }
-  VemoElmObjSrcIdxFaceSet_Surface_Access surface(input);
-  for (unsigned long f = 0; f < faces.size(); ++f) {
-    for (unsigned short k = 0; k < corners[f]; ++k) surface.Set(f, k) = faces[f][k];
-  }
+  VemoElmObjSrcIdxFaceSet_Object_IF input;
+  shapes::Fill(grid, input);
   VemoExec().Input(input, gen);
 }
 
