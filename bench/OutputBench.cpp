@@ -7,11 +7,11 @@
 // that heap less the vertex records and the table, per triangle.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <vector>
 
+#include "BenchFaults.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Access.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
 #include "elements/VemoElmObjDstTess_Object_IF.h"
@@ -33,12 +33,6 @@ const shapes::Shape& TheOutCage(int which) {
 size_t HeapInUse() {
   const struct mallinfo2 m = mallinfo2();
   return m.uordblks + m.hblkhd;
-}
-
-long MinorFaults() {
-  rusage u;
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_minflt;
 }
 
 // Args: cage (0 torus, 1 prism), level, table (1 with the IsNextVertex table).
@@ -74,7 +68,7 @@ void BM_Output(benchmark::State& state) {
 
   VemoElmObjDstIdxFaceShare_Object_IF out;
   for (int round = 0; round < 2; ++round) exec.Output_DstShare(tess, table, out);
-  const long faults = MinorFaults();
+  const long faults = bench::MinorFaults();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     exec.Output_DstShare(tess, table, out);
@@ -83,7 +77,7 @@ void BM_Output(benchmark::State& state) {
   const double us =
       std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   const double calls = static_cast<double>(state.iterations());
-  state.counters["faults_per_call"] = static_cast<double>(MinorFaults() - faults) / calls;
+  state.counters["faults_per_call"] = static_cast<double>(bench::MinorFaults() - faults) / calls;
   state.counters["us_per_face"] = us / calls / static_cast<double>(c.Face.size());
   state.counters["ns_per_tri"] = 1e3 * us / calls / static_cast<double>(numTri);
   state.counters["heap_B_per_tri"] = heapPerTri;

@@ -93,6 +93,14 @@ struct Run {
     levels.assign(VemoElmObjSrcGen_Edge_Access(gen).NumEdge(), level);
   }
   unsigned long NumOut() { return VemoElmObjDstIdxFaceShare_Vertex_Access(out).NumVertex(); }
+  // The whole pipeline on mesh at one level for every edge, into these handles.
+  void Pipeline(VemoExec& exec, const VemoElmObjSrcIdxFaceSet_Object_IF& mesh,
+                unsigned char level) {
+    exec.Input(mesh, gen);
+    Levels(level);
+    exec.Gen_MkPrm_Tess(gen, levels.data(), true, tess);
+    exec.Output_DstShare(tess, false, out);
+  }
 };
 
 // faults: the minor page faults taken during the timed loop.
@@ -116,10 +124,7 @@ double PeakBytesPerFace(const bench::Cage& c, unsigned char level) {
   gHeapPeak = base;
   {
     Run r;
-    exec.Input(mesh, r.gen);
-    r.Levels(level);
-    exec.Gen_MkPrm_Tess(r.gen, r.levels.data(), true, r.tess);
-    exec.Output_DstShare(r.tess, false, r.out);
+    r.Pipeline(exec, mesh, level);
   }
   return static_cast<double>(gHeapPeak - base) / static_cast<double>(c.NumFace());
 }
@@ -137,25 +142,16 @@ void BM_Pipeline(benchmark::State& state) {
   Run kept;
   unsigned long numOut = 0;
   for (int round = 0; warm && round < 2; ++round) {
-    exec.Input(mesh, kept.gen);
-    kept.Levels(level);
-    exec.Gen_MkPrm_Tess(kept.gen, kept.levels.data(), true, kept.tess);
-    exec.Output_DstShare(kept.tess, false, kept.out);
+    kept.Pipeline(exec, mesh, level);
   }
   const long faults = bench::MinorFaults();
   for (auto _ : state) {
     if (warm) {
-      exec.Input(mesh, kept.gen);
-      kept.Levels(level);
-      exec.Gen_MkPrm_Tess(kept.gen, kept.levels.data(), true, kept.tess);
-      exec.Output_DstShare(kept.tess, false, kept.out);
+      kept.Pipeline(exec, mesh, level);
       numOut = kept.NumOut();
     } else {
       Run r;
-      exec.Input(mesh, r.gen);
-      r.Levels(level);
-      exec.Gen_MkPrm_Tess(r.gen, r.levels.data(), true, r.tess);
-      exec.Output_DstShare(r.tess, false, r.out);
+      r.Pipeline(exec, mesh, level);
       numOut = r.NumOut();
     }
   }

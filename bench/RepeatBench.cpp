@@ -7,11 +7,11 @@
 // Cages: a 48 x 24 quad torus, the same torus with every edge creased, and a 24-sided prism of
 // 16 rings (n-gon caps, pair patches beside them); levels 2, 8 and 32.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstddef>
 #include <vector>
 
+#include "BenchFaults.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
 #include "elements/VemoElmObjDstTess_Object_IF.h"
 #include "elements/VemoElmObjSrcGen_Access.h"
@@ -23,12 +23,6 @@
 #include "tests/shapes/VemoTestShapes.h"
 
 namespace {
-
-long MinorFaults() {
-  rusage u;
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_minflt;
-}
 
 const shapes::Shape& RepeatCage(int which) {
   static const shapes::Shape torus = shapes::QuadTorus(48, 24);
@@ -82,13 +76,13 @@ void BM_Repeat(benchmark::State& state) {
   Kept k(state);
   static const char* const kName[] = {"faults_per_face", "tess_faults_per_face"};
   Measure(state, k, kName, [&k](long* faults) {
-    const long start = MinorFaults();
+    const long start = bench::MinorFaults();
     k.Input();
-    const long beforeTess = MinorFaults();
+    const long beforeTess = bench::MinorFaults();
     k.exec.Gen_MkPrm_Tess(k.gen, k.levels.data(), true, k.tess);
-    const long afterTess = MinorFaults();
+    const long afterTess = bench::MinorFaults();
     k.exec.Output_DstShare(k.tess, false, k.out);
-    faults[0] += MinorFaults() - start;
+    faults[0] += bench::MinorFaults() - start;
     faults[1] += afterTess - beforeTess;
   });
 }
@@ -99,15 +93,15 @@ void BM_RepeatStages(benchmark::State& state) {
   static const char* const kName[] = {"input", "gen_mkprm", "tessellate", "output"};
   Measure(state, k, kName, [&k](long* faults) {
     long t[5];
-    t[0] = MinorFaults();
+    t[0] = bench::MinorFaults();
     k.Input();
-    t[1] = MinorFaults();
+    t[1] = bench::MinorFaults();
     k.exec.Gen_MkPrm(k.gen, k.src);
-    t[2] = MinorFaults();
+    t[2] = bench::MinorFaults();
     k.exec.Tessellate(k.src, k.levels.data(), true, k.tess);
-    t[3] = MinorFaults();
+    t[3] = bench::MinorFaults();
     k.exec.Output_DstShare(k.tess, false, k.out);
-    t[4] = MinorFaults();
+    t[4] = bench::MinorFaults();
     for (int i = 0; i < 4; ++i) faults[i] += t[i + 1] - t[i];
   });
 }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BenchFaults.h"
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
@@ -111,12 +112,6 @@ double PeakBytesOfOneRun(const VemoElmObjSrcGen_Object& src) {
   return bytes;
 }
 
-long MinorFaults() {
-  rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
-}
-
 // Args: grid side, triangles among the quads (1) or not (0).
 void BM_SubdivideGrid(benchmark::State& state) {
   const VemoSDK_Enable enable;
@@ -129,10 +124,10 @@ void BM_SubdivideGrid(benchmark::State& state) {
   Kept kept;
   kept.Run(src);
   kept.Run(src);
-  const long faults = MinorFaults();
+  const long faults = bench::MinorFaults();
   for (auto _ : state) kept.Run(src);
   const double faultsPerRun =
-      static_cast<double>(MinorFaults() - faults) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::MinorFaults() - faults) / static_cast<double>(state.iterations());
   state.counters["faces"] = faces;
   state.counters["time_per_face"] = benchmark::Counter(
       faces, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
