@@ -12,13 +12,51 @@ bool IsFinite(const VemoVec3& v) {
   return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
 }
 
+// A cubic's points fit at these parameters to within this fraction of the polygon's length,
+// rounding only, count as lying on it.
+constexpr double kOnCubic = 1e-9;
+
+// The value (q - (t^3 q4 + (1 - t)^3 q0)) / (3t(1 - t)) of the fit: for a point q of a cubic
+// through q0 and q4 at parameter t, the point (1 - t) P1 + t P2 of its inner controls.
+VemoVec3 InnerValue(const VemoVec3* q, unsigned char k, double t) {
+  const double s = 1.0 - t;
+  return (q[k + 1] - (VemoVecOp::Scale(q[4], t * t * t) + VemoVecOp::Scale(q[0], s * s * s))) /
+         (s * (3.0 * t));
+}
+
+// True when the three inner points lie on one cubic through q0 and q4 at the parameters t: their
+// inner values then lie on one line in t, and the middle one's distance from the line through
+// the outer two, times 3t(1 - t), is how far the middle point lies off that cubic.
+bool IsOnCubic(const VemoVec3* q, const double* t) {
+  const VemoVec3 r0 = InnerValue(q, 0, t[0]);
+  const VemoVec3 r1 = InnerValue(q, 1, t[1]);
+  const VemoVec3 r2 = InnerValue(q, 2, t[2]);
+  const double w = (t[1] - t[0]) / (t[2] - t[0]);
+  const VemoVec3 off = r1 - (r0 + VemoVecOp::Scale(r2 - r0, w));
+  const double dev = off.Length() * (3.0 * t[1] * (1.0 - t[1]));
+  return dev <= kOnCubic * VemoSubdivObjUnit::PolygonLength(q, 5);
+}
+
+double LargestDifference(const double* a, const double* b) {
+  double d = 0.0;
+  for (unsigned char k = 0; k < 3; ++k) d = std::fmax(d, std::fabs(a[k] - b[k]));
+  return d;
+}
+
 }  // namespace
 
 VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points) {
+  return Exec(points, nullptr);
+}
+
+VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
+                                               const double* const reference) {
   for (unsigned char k = 0; k < 5; ++k) {
     Pnt[k] = points[k];
   }
+  m_Reference = reference;
   ExecMain();
+  m_Reference = nullptr;
   return Curve;
 }
 
@@ -116,6 +154,7 @@ void VemoSubdivObjBezierLine::ExecCore() {
   t[0] = len[0] / total;
   t[1] = t[0] + len[1] / total;
   t[2] = t[1] + len[2] / total;
+  MakeParam(q, t);
 
   // Coincident points leave a parameter at an end or two averaged parameters equal, where the
   // fit would divide by zero: such a set yields the straight segment through its end points.
@@ -149,6 +188,19 @@ void VemoSubdivObjBezierLine::ExecCore() {
   const VemoVec3 third = (q[4] - q[0]) / 3.0;
   LocalCurve[1] = q[0] + third;
   LocalCurve[2] = q[0] + (third + third);
+}
+
+// t holds the chord-length parameters on entry. Sample parameters where the points lie on a
+// cubic there; the reference where the chord lengths stray from it; else t as it is.
+void VemoSubdivObjBezierLine::MakeParam(const VemoVec3* const q, double* const t) const {
+  const double* take = nullptr;
+  if (IsOnCubic(q, kSampleParam)) {
+    take = kSampleParam;
+  } else if (m_Reference != nullptr && LargestDifference(t, m_Reference) > kReferenceTol) {
+    take = m_Reference;
+  }
+  if (take == nullptr) return;
+  for (unsigned char k = 0; k < 3; ++k) t[k] = take[k];
 }
 
 void VemoSubdivObjBezierLine::Calc(double* const t, VemoVec3* const y, VemoVec3& slope,

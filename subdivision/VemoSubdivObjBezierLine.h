@@ -1,6 +1,10 @@
 // VemoSubdivObjBezierLine: fits one cubic Bezier segment through five points of a limit curve.
 // The end points become the end controls; the inner controls come from a closed-form line fit
-// of the three inner points over chord-length parameters, done in a local frame of the chord.
+// of the three inner points, done in a local frame of the chord. The points are samples of the
+// curve at 0, 1/4, 1/2, 3/4 and 1 of its subdivision parameter: where they lie on one cubic at
+// those parameters (a regular stretch of surface) the fit takes them and gives that cubic back;
+// elsewhere it takes chord-length parameters, or the caller's reference parameters where the
+// chord lengths stray from them (a stretched or flattened cage).
 #pragma once
 
 #include "foundation/VemoAxis2.h"
@@ -17,6 +21,14 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
 
   // points: exactly five points in curve order. Control 0 is points[0], control 3 points[4].
   VemoBezier3Line3 Exec(const VemoVec3* const points);
+  // The same, with reference parameters of the three inner points (increasing inside (0, 1)),
+  // taken where the chord-length parameters differ from them by more than kReferenceTol.
+  VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference);
+
+  // Largest difference between chord-length and reference parameters that keeps the former.
+  static constexpr double kReferenceTol = 0.07;
+  // The sample parameters of the three inner points.
+  static constexpr double kSampleParam[3] = {0.25, 0.5, 0.75};
 
   VemoVec3 Pnt[5];
   VemoVec3 LocalPnt[5];
@@ -24,6 +36,8 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoBezier3Line3 Curve;
 
  private:
+  const double* m_Reference = nullptr;  // the reference parameters of the running fit, or none
+
   void ExecMain();
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);
   VemoVec3 MakeTranformInfoSub(const VemoVec3& main, bool& status);
@@ -32,6 +46,8 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   void InvTranform(const VemoVec3& origin, const VemoAxis2& axis);
   VemoMat3x4 SetInvMatrix(const VemoVec3& origin, const VemoAxis2& axis);
   void ExecCore();
+  // The parameters of the three inner points (see the class comment).
+  void MakeParam(const VemoVec3* const q, double* const t) const;
   void Calc(double* const t, VemoVec3* const y, VemoVec3& slope, VemoVec3& intercept);
   void Calc(double* const t, double* const y, double& slope, double& intercept);
 };

@@ -10,7 +10,9 @@
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
+#include "subdivision/VemoSubdivObjChordSpeed.h"
 #include "subdivision/VemoSubdivObjConvTopo.h"
+#include "subdivision/VemoSubdivObjSpeedModel.h"
 #include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
@@ -93,11 +95,34 @@ void VemoSubdivObjMakeEdge::ExecMain() {
     pnt[2] = limit.Pos[1];
     pnt[3] = limit.Pos[2];
     pnt[4] = a.Vertex[edge.Side[1].VertexNo].Pos;
-    const VemoBezier3Line3 curve = fit.Exec(pnt);
+    double reference[3];
+    const VemoBezier3Line3 curve =
+        fit.Exec(pnt, MakeReference(edge, reference) ? reference : nullptr);
     VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
     outer[Outer::Std_Start_Pos()] = curve[1];
     outer[Outer::Std_End_Pos()] = curve[2];
   }
+}
+
+// A smooth edge between two vertices without creases whose faces are all quads has the
+// reference parameters of its end valences.
+bool VemoSubdivObjMakeEdge::MakeReference(const VemoTopoN_EdgeOne& edge, double* const t) const {
+  if (!edge.IsSmooth) return false;
+  const VemoTopoN_VertexOne& v0 = Ring().Vertex[edge.Side[0].VertexNo];
+  const VemoTopoN_VertexOne& v1 = Ring().Vertex[edge.Side[1].VertexNo];
+  if (!IsQuadFan(v0) || !IsQuadFan(v1)) return false;
+  VemoSubdivObjSpeedModel::Fractions(v0.NumConnect, v1.NumConnect, t);
+  return true;
+}
+
+// A closed fan without creases whose faces are all quads.
+bool VemoSubdivObjMakeEdge::IsQuadFan(const VemoTopoN_VertexOne& vx) const {
+  if (vx.NumConnect == 0 || vx.NumCreaseEdConnect != 0) return false;
+  for (unsigned short k = 0; k < vx.NumConnect; ++k) {
+    const unsigned long f = vx.Connect[k].SurfaceNo;
+    if (f == gVemoNoElement || Ring().Surface[f].NumSurfaceVertex != 4) return false;
+  }
+  return true;
 }
 
 void VemoSubdivObjMakeEdge::UnsmoothProc() {
@@ -136,7 +161,9 @@ void VemoSubdivObjMakeEdge::PostProc() {
 }
 
 // A leg whose direction makes cosine below 0.25 with its chord is turned, in the plane of leg
-// and chord, to cosine 0.25, its length kept. A leg of length 0 has no direction and stays.
+// and chord, to cosine 0.25, its length kept. A leg of length 0 has no direction and stays, and
+// so does the leg of a smooth edge whose cubic keeps moving along its chord (a stretched or
+// flattened cage turns sound legs far from their chords).
 void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& pos, bool isMark) {
   const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
   const VemoVec3& p = pos.Vertex[v].Pos;
@@ -150,6 +177,7 @@ void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& p
     const VemoVec3 chord = VemoSubdivObjUnit::Of(w - p, l);
     const VemoVec3 t = leg / l;
     if (!(VemoVecOp::Dot(t, chord) < kClampCos)) continue;
+    if (Net().Edge[c.EdgeNo].IsSmooth && IsSoundCubic(c, p, w)) continue;
     const VemoVec3 n = Unit(VemoVecOp::Cross(VemoVecOp::Cross(chord, t), chord));
     VemoVec3 dir = VemoVecOp::Scale(chord, kClampCos);
     dir += VemoVecOp::Scale(n, kClampSin);
@@ -158,7 +186,20 @@ void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& p
   }
 }
 
-// The normalised sum of the unit normals of the fan's faces, from consecutive unit legs.
+// The cubic of the connection's edge, from the vertex at p to the other end at w.
+bool VemoSubdivObjMakeEdge::IsSoundCubic(const VemoTopoN_Connect& c, const VemoVec3& p,
+                                         const VemoVec3& w) const {
+  const VemoVec3* outer = m_Gen->Geom.Edge[c.EdgeNo].Outer;
+  const VemoVec3& o0 = outer[Outer::Std_Start_Pos()];
+  const VemoVec3& o1 = outer[Outer::Std_End_Pos()];
+  return c.EdgeEnd == 0 ? VemoSubdivObjChordSpeed::IsSound(p, o0, o1, w)
+                        : VemoSubdivObjChordSpeed::IsSound(w, o0, o1, p);
+}
+
+// The normalised sum of the unit normals of the fan's faces, from consecutive unit legs. Where
+// that normal leaves a leg out of its plane, the normal of the summed cross products of
+// consecutive legs is taken if it holds every leg: a flattened fan's thin faces cancel in the
+// first, while the second is the plane that an affine map of the legs carries along.
 VemoVec3 VemoSubdivObjMakeEdge::MakeNormal0(unsigned long v) const {
   const unsigned short total = Ring().Vertex[v].NumConnect;
   const unsigned short fan = NumFan(v);
@@ -168,7 +209,18 @@ VemoVec3 VemoSubdivObjMakeEdge::MakeNormal0(unsigned long v) const {
     const VemoVec3 t1 = UnitLeg(v, static_cast<unsigned short>((j + 1) % total));
     sum += Unit(VemoVecOp::Cross(t0, t1));
   }
-  return Unit(sum);
+  const VemoVec3 normal = Unit(sum);
+  if (CheckCrease0(v, normal)) return normal;
+  VemoVec3 area(0.0, 0.0, 0.0);
+  const double unit = LongestLeg(v);
+  if (!(unit > 0.0)) return normal;
+  for (unsigned short j = 0; j < fan; ++j) {
+    const VemoVec3 l0 = Leg(Net(), v, j) / unit;
+    const VemoVec3 l1 = Leg(Net(), v, static_cast<unsigned short>((j + 1) % total)) / unit;
+    area += VemoVecOp::Cross(l0, l1);
+  }
+  const VemoVec3 plane = VemoSubdivObjUnit::Of(area, 1.0);
+  return CheckCrease0(v, plane) ? plane : normal;
 }
 
 bool VemoSubdivObjMakeEdge::CheckCrease0(unsigned long v, const VemoVec3& normal) const {

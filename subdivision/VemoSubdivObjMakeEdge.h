@@ -34,6 +34,10 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
 
   // The cubic of every edge through its two vertices and its three limit points.
   void ExecMain();
+  // The reference parameters of an edge's limit points (VemoSubdivObjSpeedModel) where both its
+  // ends are smooth vertices among quads; false elsewhere.
+  bool MakeReference(const VemoTopoN_EdgeOne& edge, double* const t) const;
+  bool IsQuadFan(const VemoTopoN_VertexOne& vx) const;
   // The fold tests, then the rebuild of T from A with the record repointed to T.
   void UnsmoothProc();
   void UnsmoothMain();
@@ -77,6 +81,9 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   // Connections of v that border faces in order (one less when the fan is open).
   unsigned short NumFan(unsigned long v) const;
   void ClampLegs(unsigned long v, const VemoTopoN_Object& pos, bool isMark);
+  // True when the cubic of the connection's edge, its vertex at p and its other end at w, keeps
+  // moving along its chord (VemoSubdivObjChordSpeed).
+  bool IsSoundCubic(const VemoTopoN_Connect& c, const VemoVec3& p, const VemoVec3& w) const;
   // The leg turned into the plane through the vertex perpendicular to the unit normal, its
   // length kept.
   static VemoVec3 InPlane(const VemoVec3& leg, const VemoVec3& normal);

@@ -11,6 +11,7 @@
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
+#include "subdivision/VemoSubdivObjChordSpeed.h"
 #include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
@@ -104,6 +105,24 @@ void VemoSubdivObjMakeInner::Correct() {
   CorrectPairNPoly();
 }
 
+// A quad whose sides are smooth and whose corners are smooth vertices among quads (a stretch of
+// surface with no crease, n-gon or open side near) fits its rows and cross curves with the
+// sample parameters as reference.
+bool VemoSubdivObjMakeInner::IsSampleReference(unsigned long s) const {
+  const VemoTopoN_Object& topo = *m_Info->Topo;
+  const VemoTopoN_SurfaceOne& surface = topo.Surface[s];
+  for (unsigned short c = 0; c < 4; ++c) {
+    if (!topo.Edge[surface.Unit[c].EdgeNo].IsSmooth) return false;
+    const VemoTopoN_VertexOne& vx = topo.Vertex[surface.Unit[c].VertexNo];
+    if (vx.NumConnect == 0 || vx.NumCreaseEdConnect != 0) return false;
+    for (unsigned short k = 0; k < vx.NumConnect; ++k) {
+      const unsigned long f = vx.Connect[k].SurfaceNo;
+      if (f == gVemoNoElement || topo.Surface[f].NumSurfaceVertex != 4) return false;
+    }
+  }
+  return true;
+}
+
 void VemoSubdivObjMakeInner::ExecMainU_Standard(unsigned long s) {
   VemoVec3 e1[3], e2[3], e3[2], e4[2], grid[9];
   VemoVec3 wingStart[2], wingEnd[2], vecStart[2], vecEnd[2];
@@ -111,7 +130,9 @@ void VemoSubdivObjMakeInner::ExecMainU_Standard(unsigned long s) {
   GetEdgePntU_Standard(s, e1, e2, e3, e4);
   GetInnerPntU_Standard(s, grid);
   GetWingVecU_Standard(s, wingStart, wingEnd);
+  m_IsSampleReference = IsSampleReference(s);
   ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
+  m_IsSampleReference = false;
   SetVecU_Standard(s, vecStart, vecEnd);
   UnsmoothU_Standard(s, ok);
 }
@@ -123,7 +144,9 @@ void VemoSubdivObjMakeInner::ExecMainV_Standard(unsigned long s) {
   GetEdgePntV_Standard(s, e1, e2, e3, e4);
   GetInnerPntV_Standard(s, grid);
   GetWingVecV_Standard(s, wingStart, wingEnd);
+  m_IsSampleReference = IsSampleReference(s);
   ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
+  m_IsSampleReference = false;
   SetVecV_Standard(s, vecStart, vecEnd);
   UnsmoothV_Standard(s, ok);
 }
@@ -291,7 +314,7 @@ void VemoSubdivObjMakeInner::MakeThreeBezier(VemoVec3* const e1, VemoVec3* const
     pnt[2] = grid[3 + i];
     pnt[3] = grid[6 + i];
     pnt[4] = e2[i];
-    rows[i] = fit.Exec(pnt);
+    rows[i] = fit.Exec(pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr);
   }
 }
 
@@ -306,11 +329,15 @@ void VemoSubdivObjMakeInner::MakeTwoBezier(VemoVec3* const e3, VemoVec3* const e
     pnt[0] = e3[k - 1];
     for (unsigned char i = 0; i < 3; ++i) pnt[1 + i] = table.Pos(rows[i], k, 3);
     pnt[4] = e4[k - 1];
-    cross[k - 1] = fit.Exec(pnt);
+    cross[k - 1] =
+        fit.Exec(pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr);
   }
 }
 
+// The chord tests leave a cross curve that keeps moving along its chord as it is: a stretched
+// or flattened cage turns such legs far from their chords.
 bool VemoSubdivObjMakeInner::CorrectBezier0_Start(VemoBezier3Line3& curve) {
+  if (VemoSubdivObjChordSpeed::IsSound(curve[0], curve[1], curve[2], curve[3])) return true;
   return BendLeg(
       curve[0], curve[1],
       VemoSubdivObjUnit::Of(curve[3] - curve[0], VemoSubdivObjUnit::PolygonLength(&curve[0], 4)),
@@ -318,6 +345,7 @@ bool VemoSubdivObjMakeInner::CorrectBezier0_Start(VemoBezier3Line3& curve) {
 }
 
 bool VemoSubdivObjMakeInner::CorrectBezier0_End(VemoBezier3Line3& curve) {
+  if (VemoSubdivObjChordSpeed::IsSound(curve[0], curve[1], curve[2], curve[3])) return true;
   return BendLeg(
       curve[3], curve[2],
       VemoSubdivObjUnit::Of(curve[0] - curve[3], VemoSubdivObjUnit::PolygonLength(&curve[0], 4)),

@@ -21,7 +21,8 @@
 // as inner vectors and makes the edge of a side that needed bending a crease.
 class ORVALT_SDK_API VemoSubdivObjMakeInner {
  public:
-  VemoSubdivObjMakeInner() : m_Info(nullptr), m_Sample(nullptr), m_Gen(nullptr) {}
+  VemoSubdivObjMakeInner()
+      : m_Info(nullptr), m_Sample(nullptr), m_Gen(nullptr), m_IsSampleReference(false) {}
   VemoSubdivObjMakeInner(const VemoSubdivObjMakeInner&) = default;
   VemoSubdivObjMakeInner& operator=(const VemoSubdivObjMakeInner&) = default;
   ~VemoSubdivObjMakeInner() = default;
@@ -42,6 +43,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   // Standard surfaces: U runs along side 0 (left to right), V from side 0 towards side 2.
   void ExecMainU_Standard(unsigned long s);
   void ExecMainV_Standard(unsigned long s);
+  // True where the standard surface s fits its curves against the sample parameters.
+  bool IsSampleReference(unsigned long s) const;
   // e1, e2: three samples of the sides the row curves join; e3, e4: two samples of the sides
   // the cross curves join; ordered by increasing U or V.
   void GetEdgePntU_Standard(unsigned long s, VemoVec3* const e1, VemoVec3* const e2,
@@ -284,4 +287,6 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   VemoSubdivObjInfo1_Object* m_Info;
   VemoSubdivObjTmpMakePatch* m_Sample;
   VemoSubdiv2GenObjInfo_Object* m_Gen;
+  // True while a standard surface that fits against the sample parameters runs its pass core.
+  bool m_IsSampleReference;
 };
