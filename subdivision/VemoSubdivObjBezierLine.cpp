@@ -76,6 +76,7 @@ void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis
   unsigned char status;
   bool refStatus;
   const VemoVec3 r = MakeTranformInfoSub(m, refStatus);
+  m_IsLine = refStatus;
   if (refStatus) {
     axis = VemoAxis2::FromMainAxis(m, status);
     return;
@@ -191,9 +192,11 @@ void VemoSubdivObjBezierLine::ExecCore() {
 }
 
 // t holds the chord-length parameters on entry. Sample parameters where the points lie on a
-// cubic there; the reference where the chord lengths stray from it; else t as it is.
+// cubic there; the reference where the chord lengths stray from it; else t as it is. Points on
+// one line keep t: the parameters would only change the speed along the line.
 void VemoSubdivObjBezierLine::MakeParam(const VemoVec3* const q, double* const t) const {
   const double* take = nullptr;
+  if (m_IsLine) return;
   if (IsOnCubic(q, kSampleParam)) {
     take = kSampleParam;
   } else if (m_Reference != nullptr && LargestDifference(t, m_Reference) > kReferenceTol) {

@@ -122,14 +122,15 @@ TEST_P(Winding, MirroredCageGivesTheMirroredSurface) {
 INSTANTIATE_TEST_SUITE_P(Cages, Winding, ::testing::ValuesIn(WindingCages()),
                          [](const auto& info) { return info.param.Name; });
 
-// The smallest case: the raised centre of the grid is a peak whose legs bend down, so it moves
-// down from its Catmull-Clark limit point (16 * 0.6 / 36 for a regular vertex) in both windings.
-TEST(WindingBump, CentreMovesTheWayItsLegsBendInBothWindings) {
+// The smallest case: the raised centre of the grid is a regular vertex among regular boundary
+// vertices, so its edge curves are the limit curves themselves and their legs lie in its
+// tangent plane: it stays at its Catmull-Clark limit point (16 * 0.6 / 36) in both windings.
+TEST(WindingBump, CentreStaysAtItsLimitPointInBothWindings) {
   const Shape shape = shapes::Bump2x2();
   Network a(shape), b(shapes::Reversed(shape));
   const VemoVec3 pa = a.io.Object().Vertex[4].Pos, pb = b.io.Object().Vertex[4].Pos;
   const double limit = 16.0 * 0.6 / 36.0;
-  EXPECT_LT(pa.Z(), limit - 1e-4);
+  EXPECT_NEAR(pa.Z(), limit, 1e-12);
   EXPECT_NEAR(pa.Z(), pb.Z(), 1e-12);
   EXPECT_NEAR(pa.X(), 1.0, 1e-12);
   EXPECT_NEAR(pa.Y(), 1.0, 1e-12);

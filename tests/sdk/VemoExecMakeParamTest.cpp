@@ -31,6 +31,8 @@ namespace {
 using shapes::Fill;
 using shapes::Shape;
 
+// flat: every Qz vanishes, as on a plane and on a cylinder of regular quads, whose edge curves
+// are then exact: the cross vectors lie in the tangent planes along every edge.
 struct MeshCase {
   const char* name;
   Shape (*make)();
@@ -40,7 +42,7 @@ const MeshCase kMeshes[] = {
     {"FlatGrid", [] { return shapes::CentredGrid(3); }, true},
     {"Cube", shapes::QuadCube, false},
     {"CreasedCube", shapes::CreasedQuadCube, false},
-    {"OpenCylinder", [] { return shapes::OpenCylinder(); }, false},
+    {"OpenCylinder", [] { return shapes::OpenCylinder(); }, true},
     {"Saddle",
      [] { return shapes::CentredGrid(4, [](double x, double y) { return 0.25 * x * y; }); }, false},
 };

@@ -154,3 +154,71 @@ TEST(VemoSubdivObjBezierLine, CoincidentPointsGiveTheStraightSegment) {
     }
   }
 }
+
+namespace {
+
+// A general linear map (stretch, flatten, shear, turn) and a shift.
+VemoVec3 Affine(const VemoVec3& p, const double (&m)[3][3], const VemoVec3& shift) {
+  return VemoVec3(m[0][0] * p.X() + m[0][1] * p.Y() + m[0][2] * p.Z(),
+                  m[1][0] * p.X() + m[1][1] * p.Y() + m[1][2] * p.Z(),
+                  m[2][0] * p.X() + m[2][1] * p.Y() + m[2][2] * p.Z()) +
+         shift;
+}
+
+const double kStretchFlatShear[3][3] = {{3.0, 0.4, 0.0}, {0.0, 1.0, 0.0}, {0.1, 0.0, 0.1}};
+
+const VemoVec3 kCubics[][4] = {
+    {VemoVec3(0, 0, 0), VemoVec3(1, 1, 0), VemoVec3(3, 1, 0), VemoVec3(4, 0, 0)},
+    {VemoVec3(0, 0, 0), VemoVec3(0.2, 1.5, 0.3), VemoVec3(2.5, -0.5, 1), VemoVec3(3, 1, -1)},
+    {VemoVec3(1, 2, 3), VemoVec3(1.1, 2, 3.5), VemoVec3(4, 2.2, 3.4), VemoVec3(4.2, 2.1, 3)},
+};
+
+}  // namespace
+
+// Five samples at 0, 1/4, 1/2, 3/4, 1 of any cubic (what a regular stretch of a Catmull-Clark
+// surface gives) come back as that cubic, and so do their images under a map that stretches,
+// flattens and shears: the fit does not depend on the cage's proportions there.
+TEST(VemoSubdivObjBezierLine, SamplesAtTheQuartersGiveTheirCubicBackUnderAnyAffineMap) {
+  for (const auto& c : kCubics) {
+    for (int mapped = 0; mapped < 2; ++mapped) {
+      VemoVec3 ctl[4];
+      for (int k = 0; k < 4; ++k)
+        ctl[k] = mapped ? Affine(c[k], kStretchFlatShear, VemoVec3(5, -1, 2)) : c[k];
+      const VemoBezier3Line3 cubic(ctl);
+      VemoVec3 p[5];
+      for (int k = 0; k < 5; ++k) p[k] = cubic.Pos(k / 4.0);
+      const VemoBezier3Line3 b = Fit(p);
+      for (unsigned char k = 0; k < 4; ++k) ExpectNear(b[k], ctl[k], 1e-12);
+    }
+  }
+}
+
+// Points of a cubic at other parameters keep the chord-length fit (the reference fit above) when
+// no reference is given, take the reference where the chord fractions stray from it by more
+// than the tolerance, and ignore it where they stay within.
+TEST(VemoSubdivObjBezierLine, ReferenceParametersReplaceChordFractionsThatStrayFromThem) {
+  const VemoBezier3Line3 cubic(kCubics[1]);
+  const double at[3] = {0.15, 0.38, 0.66};
+  VemoVec3 p[5] = {cubic.Pos(0.0), cubic.Pos(at[0]), cubic.Pos(at[1]), cubic.Pos(at[2]),
+                   cubic.Pos(1.0)};
+  double chord[3], total = 0.0, len[4];
+  for (int k = 0; k < 4; ++k) total += (len[k] = (p[k + 1] - p[k]).Length());
+  chord[0] = len[0] / total;
+  chord[1] = chord[0] + len[1] / total;
+  chord[2] = chord[1] + len[2] / total;
+  double strayed = 0.0;
+  for (int k = 0; k < 3; ++k) strayed = std::fmax(strayed, std::fabs(chord[k] - at[k]));
+  ASSERT_GT(strayed, VemoSubdivObjBezierLine::kReferenceTol);
+
+  VemoSubdivObjBezierLine fit;
+  const VemoBezier3Line3 plain = fit.Exec(p);
+  const VemoBezier3Line3 expected = ReferenceFit(p);
+  for (unsigned char k = 0; k < 4; ++k) ExpectNear(plain[k], expected[k], 1e-12);
+  const VemoBezier3Line3 taken = fit.Exec(p, at);
+  for (unsigned char k = 0; k < 4; ++k) ExpectNear(taken[k], kCubics[1][k], 1e-12);
+
+  double near[3];
+  for (int k = 0; k < 3; ++k) near[k] = chord[k] + 0.5 * VemoSubdivObjBezierLine::kReferenceTol;
+  const VemoBezier3Line3 kept = fit.Exec(p, near);
+  for (unsigned char k = 0; k < 4; ++k) EXPECT_TRUE(vemotest::SameBits(kept[k], plain[k]));
+}
