@@ -769,6 +769,77 @@ inline std::vector<Shape> ThinFaces() {
 }
 // ---- end of the thin and skewed cages ----
 
+// ---- Flattened, stretched and thin-pole cages (a surface must not depend on proportions) ----
+
+// A square pyramid of four triangles on a quad base, its height a tenth of its width.
+inline Shape PyramidFlat() {
+  Shape m;
+  m.Name = "PyramidFlat";
+  m.Pos = {VemoVec3(0, 0, 0.05), VemoVec3(0.5, -0.866025404, -0.05),
+           VemoVec3(0.866025404, 0.5, -0.05), VemoVec3(-0.5, 0.866025404, -0.05),
+           VemoVec3(-0.866025404, -0.5, -0.05)};
+  m.Face = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {4, 3, 2, 1}};
+  return m;
+}
+
+// A cube turned 45 degrees about z, stretched to 6 long and 2 wide and flattened to 0.14: every
+// face a rhombus, every vertex of valence 3.
+inline Shape BoxFlatStretched() {
+  Shape m;
+  m.Name = "BoxFlatStretched";
+  const double h = 0.070710656;
+  m.Pos = {VemoVec3(0, -1, h),  VemoVec3(3, 0, h),  VemoVec3(-3, 0, h), VemoVec3(0, 1, h),
+           VemoVec3(-3, 0, -h), VemoVec3(0, 1, -h), VemoVec3(0, -1, -h), VemoVec3(3, 0, -h)};
+  m.Face = {{0, 1, 3, 2}, {2, 3, 5, 4}, {4, 5, 7, 6}, {6, 7, 1, 0}, {1, 7, 5, 3}, {6, 0, 2, 4}};
+  return m;
+}
+
+// A prism of two 5-gon caps and two rows of quads, 0.2 high.
+inline Shape Prism5Flat() {
+  Shape m;
+  m.Name = "Prism5Flat";
+  const double x[5] = {0.904508497, 0.213525491, -0.904508497, -0.904508497, 0.213525491};
+  const double y[5] = {0.0, 0.951056516, 0.587785252, -0.587785252, -0.951056516};
+  for (int r = 0; r < 3; ++r) {
+    for (int k = 0; k < 5; ++k) m.Pos.push_back(VemoVec3(x[k], y[k], 0.1 * (r - 1)));
+  }
+  m.Face = {{4, 3, 2, 1, 0}, {10, 11, 12, 13, 14}};
+  for (unsigned long r = 0; r < 2; ++r) {
+    for (unsigned long k = 0; k < 5; ++k) {
+      const unsigned long a = 5 * r + k, b = 5 * r + (k + 1) % 5;
+      m.Face.push_back({a, b, b + 5, a + 5});
+    }
+  }
+  return m;
+}
+
+// A bowl: a pole of `n` thin triangles at the origin, one ring of quads out to an open rim.
+inline Shape Bowl(unsigned long n = 128) {
+  Shape m;
+  m.Name = "Bowl" + std::to_string(n);
+  m.Pos.push_back(VemoVec3(0, 0, 0));
+  const double pi = 3.14159265358979323846;
+  for (int ring = 0; ring < 2; ++ring) {
+    const double radius = ring == 0 ? 0.27 : 0.78, z = ring == 0 ? -0.026360947 : -0.22;
+    for (unsigned long k = 0; k < n; ++k) {
+      const double a = 2.0 * pi * double(k) / double(n);
+      m.Pos.push_back(VemoVec3(radius * std::cos(a), radius * std::sin(a), z));
+    }
+  }
+  for (unsigned long k = 0; k < n; ++k) m.Face.push_back({0, 1 + k, 1 + (k + 1) % n});
+  for (unsigned long k = 0; k < n; ++k) {
+    const unsigned long a = 1 + k, b = 1 + (k + 1) % n;
+    m.Face.push_back({a, a + n, b + n, b});
+  }
+  return m;
+}
+
+inline std::vector<Shape> ProportionCages() {
+  return {PyramidFlat(), BoxFlatStretched(), Prism5Flat(), Bowl(), ThinGrid2x2()};
+}
+
+// ---- end of the flattened, stretched and thin-pole cages ----
+
 // ---- Hostile cages for the robustness tests ----
 
 // A closed sphere of n sectors and `bands` bands of quads whose pole caps are written as quads
