@@ -562,6 +562,19 @@ inline Shape Bump2x2() {
   return m;
 }
 
+// A 2 x 2 grid of unit quads with its centre (vertex 4) raised by 0.3, and after its four quads
+// two faces that collapse (4 4 4 4 and 4 4 4 5: a point and a segment once repeated neighbours
+// are dropped), as tools write them. Input leaves those faces out: the output is that of the
+// first four faces alone. Euler and boundary are those of the grid.
+inline Shape GridCollapsed() {
+  Shape m = QuadGrid(2, 2);
+  m.Name = "GridCollapsed";
+  m.Pos[4][2] = 0.3;
+  m.Face.push_back({4, 4, 4, 4});
+  m.Face.push_back({4, 4, 4, 5});
+  return m;
+}
+
 // A slightly uneven cube of six quads, faces outwards.
 inline Shape QuadCube() {
   Shape m;
