@@ -359,17 +359,46 @@ TEST(FirstConvRepair, RepeatApartGetsACopy) {
   EXPECT_TRUE(convtest::CheckAgainstInput(gen, DropRepeatedNeighbours(m)));
 }
 
-// Two quads that fold at vertex 0 on both edges, with faces touching 0, 1 and 3: only the
-// vertex split isolates the fold, at the copy 11. The fold is split in turn, which splits its
-// neighbours 12 and 13 again, until the two quads have come apart.
-TEST(FirstConvRepair, FoldLeftByTheVertexSplitIsSplitToo) {
+// Two quads that meet at vertex 0 along both of its edges, with faces touching 0, 1 and 3: the
+// vertex split gives the two quads the copies 11, 12 and 13, and there 11 is a vertex where
+// only the two quads meet. They do not lie on each other, so they stay joined along both edges.
+TEST(FirstConvRepair, TwoQuadsLeftByTheVertexSplitStayJoined) {
   const TestMesh m = MakeMesh(11, {{0, 1, 2, 3}, {0, 3, 4, 1}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}});
   VemoElmObjSrcGen_Object gen;
   Convert(m, gen);
-  ASSERT_EQ(gen.Vertex.NumVertex(), 17u);
+  ASSERT_EQ(gen.Vertex.NumVertex(), 14u);
   const std::vector<std::vector<unsigned long>> want = {
-      {11, 15, 2, 16}, {14, 13, 4, 12}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}};
+      {11, 12, 2, 13}, {11, 13, 4, 12}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}};
   EXPECT_EQ(convtest::FromTopo(gen).Face, want);
+  EXPECT_TRUE(CheckConversion(m));
+}
+
+// A pillow with a triangle at each corner: only the vertex split isolates the pillow, at the
+// copies 12 to 15, which then fold and are split in turn until the two quads have come apart.
+TEST(FirstConvRepair, PillowLeftByTheVertexSplitIsSplitToo) {
+  const TestMesh m =
+      MakeMesh(12, {{0, 1, 2, 3}, {3, 2, 1, 0}, {0, 4, 5}, {1, 6, 7}, {2, 8, 9}, {3, 10, 11}});
+  VemoElmObjSrcGen_Object gen;
+  Convert(m, gen);
+  ASSERT_EQ(gen.Vertex.NumVertex(), 20u);
+  const convtest::TestMesh got = convtest::FromTopo(gen);
+  for (unsigned long a : got.Face[0]) {
+    for (unsigned long b : got.Face[1]) EXPECT_NE(a, b);
+  }
+  EXPECT_TRUE(CheckConversion(m));
+}
+
+// A pillow with a triangle at corner 0 only: vertices 1 to 3 fold at once; the vertex split
+// then isolates the pillow's part at 0, which is split too, though its second face already
+// names copies.
+TEST(FirstConvRepair, PillowOpenedInPartComesApart) {
+  const TestMesh m = MakeMesh(6, {{0, 1, 2, 3}, {3, 2, 1, 0}, {0, 4, 5}});
+  VemoElmObjSrcGen_Object gen;
+  Convert(m, gen);
+  const convtest::TestMesh got = convtest::FromTopo(gen);
+  for (unsigned long a : got.Face[0]) {
+    for (unsigned long b : got.Face[1]) EXPECT_NE(a, b);
+  }
   EXPECT_TRUE(CheckConversion(m));
 }
 
