@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "../subdivision/SubdivTestMesh.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Access.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
 #include "elements/VemoElmObjDstTess_Object_IF.h"
@@ -32,6 +31,8 @@
 #include "sdk/VemoSDK_Enable.h"
 #include "shapes/VemoTestRun.h"
 #include "shapes/VemoTestShapes.h"
+#include "support/VemoTestRefMesh.h"
+#include "support/VemoTestTriangleTree.h"
 
 namespace {
 
@@ -46,10 +47,6 @@ double Dot(const VemoVec3& a, const VemoVec3& b) {
 VemoVec3 Cross(const VemoVec3& a, const VemoVec3& b) {
   return {a.Y() * b.Z() - a.Z() * b.Y(), a.Z() * b.X() - a.X() * b.Z(),
           a.X() * b.Y() - a.Y() * b.X()};
-}
-VemoVec3 Mul(VemoVec3 v, double s) {
-  v *= s;
-  return v;
 }
 bool Finite(const VemoVec3& v) {
   return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
@@ -465,77 +462,23 @@ TEST(NGonPipelineNormals, NormalsFollowTheTessellatedSurface) {
 
 // ---- Accuracy against plain Catmull-Clark ----
 
-// Closest distance from x to triangle abc.
-double PointTriangle(const VemoVec3& x, const VemoVec3& a, const VemoVec3& b, const VemoVec3& c) {
-  const VemoVec3 ab = b - a, ac = c - a, ax = x - a;
-  const double d1 = Dot(ab, ax), d2 = Dot(ac, ax);
-  if (d1 <= 0 && d2 <= 0) return ax.Length();
-  const VemoVec3 bx = x - b;
-  const double d3 = Dot(ab, bx), d4 = Dot(ac, bx);
-  if (d3 >= 0 && d4 <= d3) return bx.Length();
-  const double vc = d1 * d4 - d3 * d2;
-  if (vc <= 0 && d1 >= 0 && d3 <= 0) return (x - (a + Mul(ab, d1 / (d1 - d3)))).Length();
-  const VemoVec3 cx = x - c;
-  const double d5 = Dot(ab, cx), d6 = Dot(ac, cx);
-  if (d6 >= 0 && d5 <= d6) return cx.Length();
-  const double vb = d5 * d2 - d1 * d6;
-  if (vb <= 0 && d2 >= 0 && d6 <= 0) return (x - (a + Mul(ac, d2 / (d2 - d6)))).Length();
-  const double va = d3 * d6 - d5 * d4;
-  if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
-    return (x - (b + Mul(c - b, (d4 - d3) / ((d4 - d3) + (d5 - d6))))).Length();
-  const double denom = 1.0 / (va + vb + vc);
-  return (x - (a + Mul(ab, vb * denom) + Mul(ac, vc * denom))).Length();
-}
-
-// The cage subdivided six times by plain Catmull-Clark with sharp creases, as triangles in a
-// uniform grid of cells, so the distance to the dense mesh is found among nearby triangles.
+// The cage subdivided six times by plain Catmull-Clark with sharp creases, as triangles, with
+// the exact distance to the nearest of them.
 struct DenseReference {
-  std::vector<std::array<VemoVec3, 3>> tri;
-  std::map<std::array<long, 3>, std::vector<unsigned long>> cells;
-  double h = 1.0;
+  vemotest::TriangleTree tree;
 
-  explicit DenseReference(const Shape& shape) {
-    subdivtest::Mesh m;
-    m.Pos = shape.Pos;
-    m.Face = shape.Face;
-    for (const auto& c : shape.Crease) m.Crease.push_back({c[0], c[1]});
-    subdivtest::RefMesh ref(m);
+  explicit DenseReference(const Shape& shape) : tree(Make(shape)) {}
+  static vemotest::TriangleTree Make(const Shape& shape) {
+    vemotest::RefMesh ref(shape);
     for (int round = 0; round < 6; ++round) ref = ref.Step();
-    const subdivtest::Mesh& d = ref.M;
-    double total = 0;
-    for (const auto& f : d.Face) {
-      tri.push_back({d.Pos[f[0]], d.Pos[f[1]], d.Pos[f[2]]});
-      tri.push_back({d.Pos[f[0]], d.Pos[f[2]], d.Pos[f[3]]});
-      total += (d.Pos[f[0]] - d.Pos[f[2]]).Length();
+    std::vector<vemotest::TriangleTree::Corners> tri;
+    for (const auto& f : ref.M.Face) {
+      tri.push_back({unsigned(f[0]), unsigned(f[1]), unsigned(f[2])});
+      tri.push_back({unsigned(f[0]), unsigned(f[2]), unsigned(f[3])});
     }
-    h = 2.0 * total / double(d.Face.size());
-    for (unsigned long t = 0; t < tri.size(); ++t) {
-      std::array<long, 3> lo, hi;
-      for (int i = 0; i < 3; ++i) {
-        double a = std::min({tri[t][0][i], tri[t][1][i], tri[t][2][i]});
-        double b = std::max({tri[t][0][i], tri[t][1][i], tri[t][2][i]});
-        lo[i] = long(std::floor(a / h));
-        hi[i] = long(std::floor(b / h));
-      }
-      for (long x = lo[0]; x <= hi[0]; ++x)
-        for (long y = lo[1]; y <= hi[1]; ++y)
-          for (long z = lo[2]; z <= hi[2]; ++z) cells[{x, y, z}].push_back(t);
-    }
+    return vemotest::TriangleTree(std::move(ref.M.Pos), std::move(tri));
   }
-  double Distance(const VemoVec3& p) const {
-    double best = 1e300;
-    const long cx = long(std::floor(p.X() / h)), cy = long(std::floor(p.Y() / h)),
-               cz = long(std::floor(p.Z() / h));
-    for (long x = cx - 1; x <= cx + 1; ++x)
-      for (long y = cy - 1; y <= cy + 1; ++y)
-        for (long z = cz - 1; z <= cz + 1; ++z) {
-          auto it = cells.find({x, y, z});
-          if (it == cells.end()) continue;
-          for (unsigned long t : it->second)
-            best = std::min(best, PointTriangle(p, tri[t][0], tri[t][1], tri[t][2]));
-        }
-    return best;
-  }
+  double Distance(const VemoVec3& p) const { return tree.Nearest(p).Distance; }
 };
 
 struct AccuracyCase {

@@ -1,6 +1,6 @@
 // Test fixtures of the subdivision tests on the shared cages: builders of generation sources
-// (through Input, or by hand), the topology invariants, and an independent Catmull-Clark
-// reference with sharp creases.
+// (through Input, or by hand) and the topology invariants; the Catmull-Clark reference is the
+// shared one (support/VemoTestRefMesh.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,16 +17,17 @@
 #include "elements/VemoElmObjSrcGen_Object_IF.h"
 #include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
 #include "foundation/VemoConst.h"
-#include "foundation/VemoVecOp.h"
 #include "sdk/VemoExec.h"
 #include "shapes/VemoTestShapes.h"
 #include "support/VemoTestCompare.h"
+#include "support/VemoTestRefMesh.h"
 
 namespace subdivtest {
 
-using Pair = std::pair<unsigned long, unsigned long>;
-
-inline Pair Key(unsigned long a, unsigned long b) { return a < b ? Pair(a, b) : Pair(b, a); }
+using vemotest::Key;
+using vemotest::Pair;
+// The independent Catmull-Clark reference with sharp creases.
+using vemotest::RefMesh;
 
 // The cages of these tests are the shared ones (shapes::Shape), creases as vertex pairs.
 using Mesh = shapes::Shape;
@@ -245,115 +246,5 @@ inline void ExpectLowEnd0(const VemoTopoN_Object& t) {
     EXPECT_LT(t.Edge[e].Side[0].VertexNo, t.Edge[e].Side[1].VertexNo) << "edge " << e;
   }
 }
-
-// ---- Reference Catmull-Clark ---------------------------------------------------------------
-
-// The mesh alone, subdivided by the sharp-crease rules: face point = mean of the corners; edge
-// point = midpoint on a crease (an input crease or a boundary edge) or the mean of the two ends
-// and the two face points; vertex point by the number of crease edges at the vertex: two give
-// (6v + a + b)/8, three or more keep v, fewer give (n - 2)/n v + (sum of neighbours + sum of
-// face points)/n^2. New points: face points, edge points (edges as first met), vertex points;
-// new quads face by face in corner order (face point, edge point before, vertex, edge point
-// after); both halves of a crease are creases.
-struct RefMesh {
-  Mesh M;
-  std::vector<Pair> EdgeList;  // as first met in face order
-  std::map<Pair, unsigned long> EdgeNo;
-  std::map<Pair, std::vector<unsigned long>> EdgeFaces;
-  std::set<Pair> CreaseSet;  // input creases and boundary edges
-
-  explicit RefMesh(const Mesh& mesh) : M(mesh) {
-    for (unsigned long f = 0; f < M.Face.size(); ++f) {
-      const auto& face = M.Face[f];
-      for (std::size_t k = 0; k < face.size(); ++k) {
-        const Pair key = Key(face[k], face[(k + 1) % face.size()]);
-        if (!EdgeNo.count(key)) {
-          EdgeNo[key] = EdgeList.size();
-          EdgeList.push_back(key);
-        }
-        EdgeFaces[key].push_back(f);
-      }
-    }
-    for (const auto& p : M.Crease) CreaseSet.insert(Key(p[0], p[1]));
-    for (const auto& ef : EdgeFaces) {
-      if (ef.second.size() == 1) CreaseSet.insert(ef.first);
-    }
-  }
-
-  unsigned long NumFace() const { return M.Face.size(); }
-  unsigned long FacePoint(unsigned long f) const { return f; }
-  unsigned long EdgePoint(unsigned long a, unsigned long b) const {
-    return NumFace() + EdgeNo.at(Key(a, b));
-  }
-  unsigned long VertexPoint(unsigned long v) const { return NumFace() + EdgeList.size() + v; }
-
-  RefMesh Step() const {
-    const unsigned long nV = M.Pos.size();
-    std::vector<VemoVec3> fp(NumFace());
-    for (unsigned long f = 0; f < NumFace(); ++f) {
-      VemoVec3 s(0, 0, 0);
-      for (unsigned long v : M.Face[f]) s += M.Pos[v];
-      fp[f] = s / static_cast<double>(M.Face[f].size());
-    }
-    std::vector<VemoVec3> ep(EdgeList.size());
-    for (unsigned long e = 0; e < EdgeList.size(); ++e) {
-      const Pair& p = EdgeList[e];
-      const VemoVec3 mid = M.Pos[p.first] + M.Pos[p.second];
-      if (CreaseSet.count(p)) {
-        ep[e] = mid / 2.0;
-      } else {
-        const auto& fs = EdgeFaces.at(p);
-        ep[e] = (mid + fp[fs[0]] + fp[fs[1]]) / 4.0;
-      }
-    }
-    std::vector<std::vector<unsigned long>> nbr(nV), faces(nV);
-    std::vector<std::vector<unsigned long>> creaseNbr(nV);
-    for (const Pair& p : EdgeList) {
-      nbr[p.first].push_back(p.second);
-      nbr[p.second].push_back(p.first);
-      if (CreaseSet.count(p)) {
-        creaseNbr[p.first].push_back(p.second);
-        creaseNbr[p.second].push_back(p.first);
-      }
-    }
-    for (unsigned long f = 0; f < NumFace(); ++f) {
-      for (unsigned long v : M.Face[f]) faces[v].push_back(f);
-    }
-    std::vector<VemoVec3> vp(nV);
-    for (unsigned long v = 0; v < nV; ++v) {
-      const VemoVec3& p = M.Pos[v];
-      if (creaseNbr[v].size() == 2) {
-        vp[v] = (VemoVecOp::Scale(p, 6.0) + M.Pos[creaseNbr[v][0]] + M.Pos[creaseNbr[v][1]]) / 8.0;
-      } else if (creaseNbr[v].size() > 2) {
-        vp[v] = p;
-      } else {
-        const double n = static_cast<double>(nbr[v].size());
-        VemoVec3 s(0, 0, 0);
-        for (unsigned long w : nbr[v]) s += M.Pos[w];
-        for (unsigned long f : faces[v]) s += fp[f];
-        vp[v] = VemoVecOp::Scale(p, (n - 2.0) / n) + s / (n * n);
-      }
-    }
-    Mesh out;
-    out.Pos = fp;
-    out.Pos.insert(out.Pos.end(), ep.begin(), ep.end());
-    out.Pos.insert(out.Pos.end(), vp.begin(), vp.end());
-    for (unsigned long f = 0; f < NumFace(); ++f) {
-      const auto& face = M.Face[f];
-      const std::size_t n = face.size();
-      for (std::size_t q = 0; q < n; ++q) {
-        const unsigned long prev = face[(q + n - 1) % n], at = face[q], next = face[(q + 1) % n];
-        out.Face.push_back(
-            {FacePoint(f), EdgePoint(prev, at), VertexPoint(at), EdgePoint(at, next)});
-      }
-    }
-    for (const Pair& p : CreaseSet) {
-      const unsigned long mid = EdgePoint(p.first, p.second);
-      out.Crease.push_back({mid, VertexPoint(p.first)});  // edge points come before vertex points
-      out.Crease.push_back({mid, VertexPoint(p.second)});
-    }
-    return RefMesh(out);
-  }
-};
 
 }  // namespace subdivtest

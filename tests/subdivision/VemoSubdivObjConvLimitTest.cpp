@@ -165,7 +165,7 @@ VemoVec3 Mask(const RefMesh& coarse, const RefMesh& fine, unsigned long v) {
     if (p.first != v && p.second != v) continue;
     const unsigned long w = p.first == v ? p.second : p.first;
     nbr.push_back(w);
-    if (coarse.CreaseSet.count(p)) creaseNbr.push_back(w);
+    if (coarse.IsCrease(p)) creaseNbr.push_back(w);
   }
   for (unsigned long f = 0; f < coarse.M.Face.size(); ++f) {
     for (unsigned long c : coarse.M.Face[f]) {
@@ -198,7 +198,8 @@ TEST_P(LimitMaskTest, CageVerticesTakeTheLimitMask) {
     const unsigned long v2 = ref[1].VertexPoint(ref[0].VertexPoint(v));
     ExpectNear(run.A.Vertex[v].Pos, Mask(ref[2], ref[3], v2), 1e-12, "vertex", v);
     unsigned long numCrease = 0;
-    for (const Pair& p : ref[0].CreaseSet) numCrease += p.first == v || p.second == v;
+    for (const Pair& p : ref[0].EdgeList)
+      numCrease += ref[0].IsCrease(p) && (p.first == v || p.second == v);
     if (numCrease != 1) ExpectNear(run.A.Vertex[v].Pos, Mask(ref[0], ref[1], v), 1e-12, "exact", v);
     ExpectNear(run.A.Vertex[v].CagePos, mesh.Pos[v], 0.0, "cage position", v);
   }
