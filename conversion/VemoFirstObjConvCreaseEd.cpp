@@ -46,7 +46,9 @@ class VemoFirstObjConvCreaseEd::TmpFaceSet {
 namespace {
 
 // Every coordinate of every vertex is finite: a NaN or an infinity would reach every later
-// stage's arithmetic, so such a mesh is refused like any other invalid input.
+// stage's arithmetic, so such a mesh is refused like any other invalid input. Run on the face
+// set after the first cleaning stage, whose every vertex a face uses: the coordinates of a
+// vertex that is dropped cannot matter.
 bool IsFinitePos(const VemoElmObjSrcIdxFaceSet_Object& src) {
   for (unsigned long v = 0; v < src.Vertex.NumVertex(); ++v) {
     const VemoVec3& p = src.Vertex[v];
@@ -59,12 +61,18 @@ bool IsFinitePos(const VemoElmObjSrcIdxFaceSet_Object& src) {
 
 void VemoFirstObjConvCreaseEd::Exec(const VemoElmObjSrcIdxFaceSet_Object& src,
                                     VemoElmObjSrcGen_Object& dst) {
-  if (!VemoFirstObjConvCreaseEdCheck::Exec(src) || !IsFinitePos(src)) {
+  if (!VemoFirstObjConvCreaseEdCheck::Exec(src)) {
     dst.Reset();
     return;
   }
   TmpFaceSet faceSet(src);
   if (VemoFirstObjConvCreaseEd0().Exec(faceSet.Cur(), faceSet.Spare())) faceSet.Advance();
+  // A mesh whose every face was left out has nothing to convert: the result is empty, as for
+  // invalid input.
+  if (faceSet.Cur().Surface.NumSurface() == 0 || !IsFinitePos(faceSet.Cur())) {
+    dst.Reset();
+    return;
+  }
 
   VemoFirstObjConvCreaseEdFan fan(faceSet.Cur());
   faceSet.Run<VemoFirstObjConvCreaseEd1>(fan);

@@ -1,4 +1,5 @@
-// First cleaning stage of the first conversion: unused vertices, dropped and repeated corners.
+// First cleaning stage of the first conversion: faces left out, unused vertices, dropped and
+// repeated corners.
 #include "conversion/VemoFirstObjConvCreaseEd0.h"
 
 #include "conversion/VemoFirstObjConvCreaseEdCheck.h"
@@ -14,8 +15,7 @@ bool VemoFirstObjConvCreaseEd0::Exec(const VemoElmObjSrcIdxFaceSet_Object& src,
   boost::scoped_array<unsigned long> map;
   const unsigned long numUsed = MakeMap(map);
   const unsigned long numRepeat = NumRepeatUnit();
-  if (numUsed == src.Vertex.NumVertex() && numRepeat == 0 && !HasDropUnit() &&
-      IsInRangeCreaseEd()) {
+  if (numUsed == src.Vertex.NumVertex() && numRepeat == 0 && !HasDrop() && IsInRangeCreaseEd()) {
     return false;
   }
 
@@ -34,6 +34,7 @@ unsigned long VemoFirstObjConvCreaseEd0::MakeMap(boost::scoped_array<unsigned lo
   for (unsigned long v = 0; v < numVertex; ++v) map[v] = gVemoNoElement;
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = m_Src->Surface[s];
+    if (!VemoFirstObjConvCreaseEdCheck::IsKeepSurface(one)) continue;
     for (unsigned short j = 0; j < one.NumSurfaceVertex; ++j) map[one.VertexNo[j]] = 0;
   }
   unsigned long numUsed = 0;
@@ -47,6 +48,7 @@ unsigned long VemoFirstObjConvCreaseEd0::NumRepeatUnit() const {
   unsigned long num = 0;
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = m_Src->Surface[s];
+    if (!VemoFirstObjConvCreaseEdCheck::IsKeepSurface(one)) continue;
     for (unsigned short j = 1; j < one.NumSurfaceVertex; ++j) {
       if (IsRepeatKeepUnit(one, j)) ++num;
     }
@@ -54,10 +56,11 @@ unsigned long VemoFirstObjConvCreaseEd0::NumRepeatUnit() const {
   return num;
 }
 
-bool VemoFirstObjConvCreaseEd0::HasDropUnit() const {
+bool VemoFirstObjConvCreaseEd0::HasDrop() const {
+  using Check = VemoFirstObjConvCreaseEdCheck;
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = m_Src->Surface[s];
-    if (VemoFirstObjConvCreaseEdCheck::NumKeepUnit(one) != one.NumSurfaceVertex) return true;
+    if (!Check::IsKeepSurface(one) || Check::NumKeepUnit(one) != one.NumSurfaceVertex) return true;
   }
   return false;
 }
@@ -73,14 +76,17 @@ bool VemoFirstObjConvCreaseEd0::IsInRangeCreaseEd() const {
 }
 
 void VemoFirstObjConvCreaseEd0::ResetDst(unsigned long capacity) const {
+  using Check = VemoFirstObjConvCreaseEdCheck;
   const unsigned long numSurface = m_Src->Surface.NumSurface();
   unsigned long numPair = m_Src->NumCreaseEdge();
   boost::scoped_array<unsigned short> numUnit(new unsigned short[numSurface]);
+  unsigned long numKeep = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
-    numUnit[s] =
-        static_cast<unsigned short>(VemoFirstObjConvCreaseEdCheck::NumKeepUnit(m_Src->Surface[s]));
+    const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = m_Src->Surface[s];
+    if (Check::IsKeepSurface(one))
+      numUnit[numKeep++] = static_cast<unsigned short>(Check::NumKeepUnit(one));
   }
-  m_Dst->Reset(capacity, numSurface, numUnit.get(), 0, &numPair);
+  m_Dst->Reset(capacity, numKeep, numUnit.get(), 0, &numPair);
 }
 
 void VemoFirstObjConvCreaseEd0::ResetDst_Vertex(const boost::scoped_array<unsigned long>& map,
@@ -93,9 +99,11 @@ void VemoFirstObjConvCreaseEd0::ResetDst_Vertex(const boost::scoped_array<unsign
 
 void VemoFirstObjConvCreaseEd0::ResetDst_Surface(
     const boost::scoped_array<unsigned long>& map) const {
+  unsigned long numKeep = 0;
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& from = m_Src->Surface[s];
-    unsigned long* to = m_Dst->Surface[s].VertexNo;
+    if (!VemoFirstObjConvCreaseEdCheck::IsKeepSurface(from)) continue;
+    unsigned long* to = m_Dst->Surface[numKeep++].VertexNo;
     for (unsigned short j = 0; j < from.NumSurfaceVertex; ++j) {
       if (!VemoFirstObjConvCreaseEdCheck::IsDropUnit(from, j)) *to++ = map[from.VertexNo[j]];
     }

@@ -1,6 +1,7 @@
-// VemoFirstObjConvCreaseEd0: the first cleaning stage of the first conversion: drops the vertices
-// that no face uses, renumbers the rest in their order, drops a corner that repeats its neighbour's
-// vertex and gives every face distinct corners.
+// VemoFirstObjConvCreaseEd0: the first cleaning stage of the first conversion: leaves out the faces
+// of fewer than three vertices, drops the vertices that no other face uses, renumbers the rest in
+// their order, drops a corner that repeats its neighbour's vertex and gives every face distinct
+// corners.
 #pragma once
 
 #include <boost/scoped_array.hpp>
@@ -16,20 +17,24 @@ class ORVALT_SDK_API VemoFirstObjConvCreaseEd0 {
   VemoFirstObjConvCreaseEd0& operator=(const VemoFirstObjConvCreaseEd0&) = delete;
 
   // Writes the cleaned copy of src into dst and returns true; returns false and leaves dst
-  // untouched when src is already clean (every vertex used, no face with a repeated vertex,
-  // every crease-pair end in range). A crease-pair end that no face uses, or that is out of
-  // range, becomes gVemoNoElement. A corner that repeats the vertex of the corner before it
-  // (cyclically) is dropped, so a b c c becomes the triangle a b c; src has passed the input
-  // check, so every face keeps at least 3 corners. A kept corner that repeats a vertex of an
-  // earlier kept corner of its face gets a copy of that vertex, numbered after the used
-  // vertices in face order.
+  // untouched when src is already clean (every face of three vertices or more, every vertex
+  // used, no face with a repeated vertex, every crease-pair end in range). A face of fewer than
+  // three vertices is left out (VemoFirstObjConvCreaseEdCheck::IsKeepSurface) and the others
+  // keep their order; a vertex that only such faces use is unused. A crease-pair end that no
+  // kept face uses, or that is out of range, becomes gVemoNoElement. A corner that repeats the
+  // vertex of the corner before it (cyclically) is dropped, so a b c c becomes the triangle
+  // a b c; a kept face names three vertices, so it keeps at least 3 corners. A kept corner that
+  // repeats a vertex of an earlier kept corner of its face gets a copy of that vertex, numbered
+  // after the used vertices in face order. dst may have no face at all.
   bool Exec(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjSrcIdxFaceSet_Object& dst);
 
  private:
-  // The new number of every vertex, gVemoNoElement for an unused one; returns the used count.
+  // The new number of every vertex, gVemoNoElement for one no kept face uses; returns the used
+  // count.
   unsigned long MakeMap(boost::scoped_array<unsigned long>& map) const;
   unsigned long NumRepeatUnit() const;
-  bool HasDropUnit() const;
+  // Some face is left out or drops a corner.
+  bool HasDrop() const;
   bool IsInRangeCreaseEd() const;
   void ResetDst(unsigned long capacity) const;
   void ResetDst_Vertex(const boost::scoped_array<unsigned long>& map, unsigned long numUsed) const;

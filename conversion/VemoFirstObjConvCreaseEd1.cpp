@@ -23,7 +23,30 @@ bool VemoFirstObjConvCreaseEd1::IsFoldVertex(unsigned long v) const {
   if (m_Fan->NumCorner(v) != 2) return false;
   const VemoFirstObjConvCreaseEdFan::TmpCornerDt* row = m_Fan->Corner(v);
   return m_Fan->PrevVertexNo(row[0]) == m_Fan->NextVertexNo(row[1]) &&
-         m_Fan->NextVertexNo(row[0]) == m_Fan->PrevVertexNo(row[1]);
+         m_Fan->NextVertexNo(row[0]) == m_Fan->PrevVertexNo(row[1]) &&
+         IsReversedPair(row[0], row[1]);
+}
+
+// Read forwards from corner a and backwards from corner b, both faces name the same points.
+// Points, not vertex numbers: a copy made by an earlier split keeps the position of its vertex,
+// so a pillow that a split has already opened in part still counts as one.
+bool VemoFirstObjConvCreaseEd1::IsReversedPair(
+    const VemoFirstObjConvCreaseEdFan::TmpCornerDt& a,
+    const VemoFirstObjConvCreaseEdFan::TmpCornerDt& b) const {
+  const VemoElmObjSrcIdxFaceSet_SurfaceOne& fa = m_Src->Surface[a.SurfaceNo];
+  const VemoElmObjSrcIdxFaceSet_SurfaceOne& fb = m_Src->Surface[b.SurfaceNo];
+  const unsigned short n = fa.NumSurfaceVertex;
+  if (fb.NumSurfaceVertex != n) return false;
+  unsigned short ja = a.UnitNo;
+  unsigned short jb = b.UnitNo;
+  for (unsigned short k = 0; k < n; ++k) {
+    const VemoVec3& pa = m_Src->Vertex[fa.VertexNo[ja]];
+    const VemoVec3& pb = m_Src->Vertex[fb.VertexNo[jb]];
+    if (pa.X() != pb.X() || pa.Y() != pb.Y() || pa.Z() != pb.Z()) return false;
+    ja = ja + 1 == n ? 0 : static_cast<unsigned short>(ja + 1);
+    jb = jb == 0 ? static_cast<unsigned short>(n - 1) : static_cast<unsigned short>(jb - 1);
+  }
+  return true;
 }
 
 unsigned long VemoFirstObjConvCreaseEd1::NumFoldVertex() const {

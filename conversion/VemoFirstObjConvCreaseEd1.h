@@ -1,5 +1,6 @@
 // VemoFirstObjConvCreaseEd1: the fold-vertex stage of the first conversion: splits fold vertices,
-// where two faces meet a vertex along both of its edges with opposite orientation.
+// where two faces that lie on each other reversed (a two-sided pillow) meet a vertex along both
+// of its edges.
 #pragma once
 
 #include "conversion/VemoFirstObjConvCreaseEdFan.h"
@@ -22,8 +23,12 @@ class ORVALT_SDK_API VemoFirstObjConvCreaseEd1 {
 
  private:
   // Exactly two corners, the first's previous vertex the second's next and the first's next
-  // vertex the second's previous.
+  // vertex the second's previous, and the second face the first one read backwards. Two faces
+  // that share just the two edges at v (a vertex added on an edge between two faces) are an
+  // ordinary part of the surface: v is kept, so that both faces stay joined along both edges.
   bool IsFoldVertex(unsigned long v) const;
+  bool IsReversedPair(const VemoFirstObjConvCreaseEdFan::TmpCornerDt& a,
+                      const VemoFirstObjConvCreaseEdFan::TmpCornerDt& b) const;
   unsigned long NumFoldVertex() const;
   void AddVertex() const;
 

@@ -21,7 +21,8 @@ bool VemoFirstObjConvCreaseEdCheck::IsValidSurface(const VemoElmObjSrcIdxFaceSet
       if (one.VertexNo[j] >= numVertex) return false;
     }
     const unsigned long numKeep = NumKeepUnit(one);
-    if (numKeep < 3 || numKeep > gMaxSurfaceVertex) return false;
+    if (numKeep > gMaxSurfaceVertex) return false;
+    if (!IsKeepSurface(one)) continue;
     numUnit += numKeep;
     if (numUnit >= gVemoNoElement) return false;
   }
@@ -34,6 +35,7 @@ bool VemoFirstObjConvCreaseEdCheck::IsValidNumUnit(const VemoElmObjSrcIdxFaceSet
   boost::scoped_array<unsigned short> count(new unsigned short[numVertex]());
   for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
     const VemoElmObjSrcIdxFaceSet_SurfaceOne& one = src.Surface[s];
+    if (!IsKeepSurface(one)) continue;
     for (unsigned short j = 0; j < one.NumSurfaceVertex; ++j) {
       if (IsDropUnit(one, j)) continue;
       unsigned short& c = count[one.VertexNo[j]];
@@ -51,4 +53,19 @@ unsigned long VemoFirstObjConvCreaseEdCheck::NumKeepUnit(
     if (!IsDropUnit(one, j)) ++num;
   }
   return num;
+}
+
+// Stops at the third vertex, so an ordinary face is decided by its first three corners.
+bool VemoFirstObjConvCreaseEdCheck::IsKeepSurface(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one) {
+  const unsigned short n = one.NumSurfaceVertex;
+  if (n < 3) return false;
+  const unsigned long a = one.VertexNo[0];
+  unsigned short j = 1;
+  while (j < n && one.VertexNo[j] == a) ++j;
+  if (j == n) return false;
+  const unsigned long b = one.VertexNo[j];
+  for (++j; j < n; ++j) {
+    if (one.VertexNo[j] != a && one.VertexNo[j] != b) return true;
+  }
+  return false;
 }

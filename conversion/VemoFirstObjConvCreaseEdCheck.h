@@ -13,11 +13,19 @@ class ORVALT_SDK_API VemoFirstObjConvCreaseEdCheck {
   // Most corners a vertex may have: its ring holds one connection more, in 16 bits.
   static constexpr unsigned long gMaxVertexUnit = 65534;
 
-  // True when every face keeps 3 to 25 corners, every corner names a vertex below the vertex
+  // True when every face keeps at most 25 corners, every corner names a vertex below the vertex
   // count, no vertex has more than 65,534 corners, and the vertex and corner counts leave
   // every number below the missing-value marker. Corners are counted as kept (see
-  // IsDropUnit). Crease pairs are not tested: a pair with an end out of range is ignored later.
+  // IsDropUnit); the corners of a face that is left out (see IsKeepSurface) count for no
+  // vertex. Crease pairs are not tested: a pair with an end out of range is ignored later.
   static bool Exec(const VemoElmObjSrcIdxFaceSet_Object& src);
+
+  // The face names at least three distinct vertices. One that names fewer (a a a a, a a b b,
+  // a b a b, a face written with fewer than three corners) has no area and no edge of its own:
+  // the conversion leaves it out and goes on with the other faces. Dropping repeated
+  // neighbours never removes the last corner of a vertex unless the face has one vertex only,
+  // so the count is the same before and after the drop.
+  static bool IsKeepSurface(const VemoElmObjSrcIdxFaceSet_SurfaceOne& one);
 
   // Corner j repeats the vertex of the corner before it (cyclically): the corner is dropped, so
   // that a quad written as a b c c is the triangle a b c. A face whose corners are all one

@@ -18,7 +18,7 @@ void VemoFirstObjConvPairMap::Reset(unsigned long numPair) {
   m_Slot.reset(new TmpSlot[size]);
   for (unsigned long i = 0; i < size; ++i) m_Slot[i].Key = gEmptyKey;
   m_Mask = size - 1;
-  m_Shift = 64 - bits;
+  m_Shift = 64 - bits;  // the top bits of the 64-bit product
   m_NumUsed = 0;
 }
 
@@ -29,17 +29,19 @@ void VemoFirstObjConvPairMap::Reset() {
   m_NumUsed = 0;
 }
 
-unsigned long VemoFirstObjConvPairMap::Key(unsigned long a, unsigned long b) {
-  return a < b ? (a << 32) | b : (b << 32) | a;
+VemoFirstObjConvPairMap::PairKey VemoFirstObjConvPairMap::Key(unsigned long a, unsigned long b) {
+  const PairKey lo = a < b ? a : b, hi = a < b ? b : a;
+  return (lo << 32) | hi;
 }
 
-// Fibonacci hashing: the high bits of the product spread consecutive vertex numbers.
-unsigned long VemoFirstObjConvPairMap::Home(unsigned long key) const {
-  return (key * 0x9E3779B97F4A7C15UL) >> m_Shift;
+// Fibonacci hashing: the high bits of the product spread consecutive vertex numbers. The slot
+// number is below the table size, which fits an unsigned long.
+unsigned long VemoFirstObjConvPairMap::Home(PairKey key) const {
+  return static_cast<unsigned long>((key * UINT64_C(0x9E3779B97F4A7C15)) >> m_Shift);
 }
 
 unsigned long& VemoFirstObjConvPairMap::Value(unsigned long a, unsigned long b) {
-  const unsigned long key = Key(a, b);
+  const PairKey key = Key(a, b);
   unsigned long i = Home(key);
   while (m_Slot[i].Key != gEmptyKey) {
     if (m_Slot[i].Key == key) return m_Slot[i].Value;
@@ -53,7 +55,7 @@ unsigned long& VemoFirstObjConvPairMap::Value(unsigned long a, unsigned long b) 
 
 unsigned long VemoFirstObjConvPairMap::Find(unsigned long a, unsigned long b) const {
   if (m_Slot.get() == nullptr) return gVemoNoElement;
-  const unsigned long key = Key(a, b);
+  const PairKey key = Key(a, b);
   unsigned long i = Home(key);
   while (m_Slot[i].Key != gEmptyKey) {
     if (m_Slot[i].Key == key) return m_Slot[i].Value;

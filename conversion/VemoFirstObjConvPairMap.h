@@ -3,6 +3,7 @@
 #pragma once
 
 #include <boost/scoped_array.hpp>
+#include <cstdint>
 
 #include "foundation/VemoExport.h"
 
@@ -28,17 +29,20 @@ class ORVALT_SDK_API VemoFirstObjConvPairMap {
   bool IsEmpty() const { return m_NumUsed == 0; }
 
  private:
+  // Both numbers of a pair in one key, 64 bits wide whatever the width of unsigned long.
+  using PairKey = std::uint64_t;
+
   struct TmpSlot {
-    unsigned long Key;  // gEmptyKey for a free slot
+    PairKey Key;  // gEmptyKey for a free slot
     unsigned long Value;
   };
 
-  // The lower number in the high half, the higher in the low half: a pair of equal numbers,
+  // The lower number in the high 32 bits, the higher in the low 32: a pair of equal numbers,
   // and so the key 0, never occurs.
-  static unsigned long Key(unsigned long a, unsigned long b);
-  unsigned long Home(unsigned long key) const;
+  static PairKey Key(unsigned long a, unsigned long b);
+  unsigned long Home(PairKey key) const;
 
-  static constexpr unsigned long gEmptyKey = 0;
+  static constexpr PairKey gEmptyKey = 0;
 
   boost::scoped_array<TmpSlot> m_Slot;
   unsigned long m_Mask;

@@ -105,6 +105,26 @@ class ORVALT_SDK_API VemoLastObjConvShare {
   void Cell(const Point& a, const Point& b, const Point& c, const Point& d, unsigned long& face) {
     ExecRectSurfaceMain_AllTri(a, b, c, d, face);
   }
+  // A cell with patch corners among its corners. Both edges of a corner where only two faces
+  // meet lie between the same two surfaces, so the triangle of the corner and its two
+  // neighbours would come out of both of them, once in each orientation (and it is a sliver
+  // where the corner lies on the line of its edges). Such a corner, cell corner pin (0 to 3, a
+  // to d), takes the diagonal through it; with kNoPin the cell splits as any other.
+  void CornerCell(const Point& a, const Point& b, const Point& c, const Point& d, unsigned char pin,
+                  unsigned long& face) {
+    if (pin == kNoPin) {
+      Cell(a, b, c, d, face);
+      return;
+    }
+    WriteCell(a.No, b.No, c.No, d.No, pin % 2 == 1, TriNo(face));
+    face += 2;
+  }
+  // at when patch corner k of x is one where only two faces meet, else kNoPin; the smaller of
+  // two pins is the corner that comes first in the cell.
+  static unsigned char Pin(const Surface& x, unsigned short k, unsigned char at) {
+    return x.IsTwoFaceCorner(k) ? at : kNoPin;
+  }
+  static constexpr unsigned char kNoPin = 0xFF;
   // Whether a cell with these corner positions splits along b-d (else along a-c). SplitBD tells
   // the same from at(k, i), component i of corner k, as 1.0 or 0.0: a double, so that a row of
   // cells can be split in vector lanes.

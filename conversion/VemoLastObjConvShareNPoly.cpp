@@ -126,7 +126,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPolyTwo(const Surface& x,
   const Point o = x.O();
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const Point prev = x.E(x.Prev(k))[0], next = x.E(k)[0];
-    Cell(o, prev, x.C(k), next, face);
+    CornerCell(o, prev, x.C(k), next, Pin(x, k, 2), face);
     SetNext(prev, x.V(k));
     SetNext(next, x.V(k));
   }
@@ -224,7 +224,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_NPoly_11(const Surface& x,
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const unsigned short d = x.Grid(k).NumU;
     const Point prev = x.E(x.Prev(k))[last], next = x.E(k)[0];
-    Cell(x.P(k, d - 1, d - 1), prev, x.C(k), next, face);
+    CornerCell(x.P(k, d - 1, d - 1), prev, x.C(k), next, Pin(x, k, 2), face);
     SetNext(prev, x.V(k));
     SetNext(next, x.V(k));
   }

@@ -91,7 +91,9 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_Rect(const Surface& x, unsi
 // Levels (1, 1): the corners alone.
 void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectU0V0(const Surface& x,
                                                               unsigned long& face) {
-  Cell(x.C(0), x.C(1), x.C(2), x.C(3), face);
+  const unsigned char pin =
+      std::min(std::min(Pin(x, 0, 0), Pin(x, 1, 1)), std::min(Pin(x, 2, 2), Pin(x, 3, 3)));
+  CornerCell(x.C(0), x.C(1), x.C(2), x.C(3), pin, face);
 }
 
 // Level 1 across v: one row of cells between sides 0 and 2.
@@ -113,7 +115,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectUnV0_VertexLeft(const S
                                                                          unsigned long& face) {
   const long nu = x.Grid(0).NumU;
   const Point e00 = x.E(0)[0], e2n = x.E(2)[nu - 1];
-  Cell(x.C(0), e00, e2n, x.C(3), face);
+  CornerCell(x.C(0), e00, e2n, x.C(3), std::min(Pin(x, 0, 0), Pin(x, 3, 3)), face);
   SetNext(e00, x.V(0));
   SetNext(e2n, x.V(3));
 }
@@ -122,7 +124,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectUnV0_VertexRight(const 
                                                                           unsigned long& face) {
   const long nu = x.Grid(0).NumU;
   const Point e0n = x.E(0)[nu - 1], e20 = x.E(2)[0];
-  Cell(e0n, x.C(1), x.C(2), e20, face);
+  CornerCell(e0n, x.C(1), x.C(2), e20, std::min(Pin(x, 1, 1), Pin(x, 2, 2)), face);
   SetNext(e0n, x.V(1));
   SetNext(e20, x.V(2));
 }
@@ -146,7 +148,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectU0Vn_VertexBottom(const
                                                                            unsigned long& face) {
   const long nv = x.Grid(0).NumV;
   const Point e10 = x.E(1)[0], e3n = x.E(3)[nv - 1];
-  Cell(x.C(0), x.C(1), e10, e3n, face);
+  CornerCell(x.C(0), x.C(1), e10, e3n, std::min(Pin(x, 0, 0), Pin(x, 1, 1)), face);
   SetNext(e10, x.V(1));
   SetNext(e3n, x.V(0));
 }
@@ -155,7 +157,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectU0Vn_VertexTop(const Su
                                                                         unsigned long& face) {
   const long nv = x.Grid(0).NumV;
   const Point e30 = x.E(3)[0], e1n = x.E(1)[nv - 1];
-  Cell(e30, e1n, x.C(2), x.C(3), face);
+  CornerCell(e30, e1n, x.C(2), x.C(3), std::min(Pin(x, 2, 2), Pin(x, 3, 3)), face);
   SetNext(e30, x.V(3));
   SetNext(e1n, x.V(2));
 }
@@ -221,7 +223,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectUnVn_00(const Surface& 
                                                                  unsigned long& face) {
   const unsigned short nv = x.Grid(0).NumV;
   const Point e00 = x.E(0)[0], e3n = x.E(3)[nv - 1];
-  Cell(x.C(0), e00, x.P(0, 0, 0), e3n, face);
+  CornerCell(x.C(0), e00, x.P(0, 0, 0), e3n, Pin(x, 0, 0), face);
   SetNext(e00, x.V(0));
   SetNext(e3n, x.V(0));
 }
@@ -230,7 +232,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectUnVn_01(const Surface& 
                                                                  unsigned long& face) {
   const unsigned short nu = x.Grid(0).NumU;
   const Point e0n = x.E(0)[nu - 1], e10 = x.E(1)[0];
-  Cell(e0n, x.C(1), e10, x.P(0, nu - 1, 0), face);
+  CornerCell(e0n, x.C(1), e10, x.P(0, nu - 1, 0), Pin(x, 1, 1), face);
   SetNext(e0n, x.V(1));
   SetNext(e10, x.V(1));
 }
@@ -240,7 +242,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectUnVn_10(const Surface& 
   const unsigned short nu = x.Grid(0).NumU;
   const unsigned short nv = x.Grid(0).NumV;
   const Point e30 = x.E(3)[0], e2n = x.E(2)[nu - 1];
-  Cell(e30, x.P(0, 0, nv - 1), e2n, x.C(3), face);
+  CornerCell(e30, x.P(0, 0, nv - 1), e2n, x.C(3), Pin(x, 3, 3), face);
   SetNext(e30, x.V(3));
   SetNext(e2n, x.V(3));
 }
@@ -250,7 +252,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess_RectUnVn_11(const Surface& 
   const unsigned short nu = x.Grid(0).NumU;
   const unsigned short nv = x.Grid(0).NumV;
   const Point e1n = x.E(1)[nv - 1], e20 = x.E(2)[0];
-  Cell(x.P(0, nu - 1, nv - 1), e1n, x.C(2), e20, face);
+  CornerCell(x.P(0, nu - 1, nv - 1), e1n, x.C(2), e20, Pin(x, 2, 2), face);
   SetNext(e1n, x.V(2));
   SetNext(e20, x.V(2));
 }

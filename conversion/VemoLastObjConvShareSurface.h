@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/VemoElmObjDstTess_Object.h"
+#include "foundation/VemoConst.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoVec3.h"
 
@@ -66,6 +67,12 @@ class ORVALT_SDK_API VemoLastObjConvShareSurface {
   }
   // The vertex of corner k in the tessellation source.
   unsigned long V(unsigned short k) const { return m_Surface.Unit[k].VertexNo; }
+  // Whether only two faces meet at the vertex of corner k: its ring is closed after two
+  // connections, so both of its edges lie between this surface and the same other one.
+  bool IsTwoFaceCorner(unsigned short k) const {
+    const VemoElmObjDstTess_VertexOne& vertex = m_Src.Vertex[V(k)];
+    return vertex.NumConnect == 2 && vertex.Connect[1].SurfaceNo != gVemoNoElement;
+  }
   // Corner k: the sector normal of its vertex that this surface uses, at the vertex.
   Point C(unsigned short k) const {
     const VemoElmObjDstTess_SurfaceUnit& unit = m_Surface.Unit[k];

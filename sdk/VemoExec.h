@@ -30,10 +30,13 @@ class ORVALT_SDK_API VemoExec {
   // The input mesh behind src into the generation source behind dst: unused vertices dropped,
   // fold vertices, non-manifold edges and non-manifold vertices split, and the topology with
   // crease flags built. A corner that repeats the vertex of the corner before it is dropped (a
-  // quad a b c c is the triangle a b c); another repeated corner gets a copy of its vertex. dst
-  // is reset and written whole; invalid input (a face with fewer than 3 or more than 25 corners
-  // once those are dropped, a corner naming no vertex, a vertex with more than 65,534 corners,
-  // a coordinate that is not finite) leaves it empty. src is only read.
+  // quad a b c c is the triangle a b c); another repeated corner gets a copy of its vertex. A
+  // face that names fewer than three distinct vertices (a a a a, a a b b, a b a b) is left out,
+  // and a vertex that only such faces use is unused; an unused vertex is dropped whatever its
+  // coordinates. dst is reset and written whole; invalid input (a face with more than 25 corners
+  // once those are dropped, a corner naming no vertex, a vertex with more than 65,534 corners, a
+  // coordinate that is not finite at a vertex that a kept face uses) or a mesh with no face left
+  // leaves it empty. src is only read.
   void Input(const VemoElmObjSrcIdxFaceSet_Object_IF& src, VemoElmObjSrcGen_Object_IF& dst);
 
   // The tessellated result behind src into the shared-vertex triangle mesh behind dst, which is

@@ -77,6 +77,11 @@ unsigned short VemoSubdivObjMakeEdge::NumFan(unsigned long v) const {
              : vx.NumConnect;
 }
 
+bool VemoSubdivObjMakeEdge::IsTwoFaceFan(unsigned long v) const {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  return vx.NumConnect == 2 && vx.Connect[1].SurfaceNo != gVemoNoElement;
+}
+
 VemoVec3 VemoSubdivObjMakeEdge::InPlane(const VemoVec3& leg, const VemoVec3& normal) {
   const double len = leg.Length();
   return VemoVecOp::Scale(
@@ -271,23 +276,30 @@ void VemoSubdivObjMakeEdge::SetUnsmooth(unsigned long v) {
   }
 }
 
+// A vertex where only two faces meet has a single line through it whether its two edges are
+// creases or not: the fan normals of its two faces cancel, so its legs are made one line as a
+// crease's are, and the faces' corners there open straight.
 void VemoSubdivObjMakeEdge::Correct() {
   for (unsigned long v = 0; v < Ring().Vertex.NumVertex(); ++v) {
-    const unsigned short k = Ring().Vertex[v].NumCreaseEdConnect;
-    if (k <= 1) {
+    const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+    const unsigned short k = vx.NumCreaseEdConnect;
+    const bool twoFace = k <= 1 && IsTwoFaceFan(v);
+    if (k <= 1 && !twoFace) {
       const VemoVec3 normal = MakeNormal0(v);
       const double min = GetMin0(v, normal);
       const double max = GetMax0(v, normal);
       MoveVertex(v, normal, min, max);
       MoveCtl0(v, normal);
-    } else if (k == 2) {
+    } else if (k <= 2) {
+      const unsigned short a = twoFace ? 0 : vx.CreaseEdConnect[0];
+      const unsigned short b = twoFace ? 1 : vx.CreaseEdConnect[1];
       VemoVec3 normal;
       double min;
       double max;
-      GetMinMax2(v, normal, min, max);
+      GetMinMax2(v, a, b, normal, min, max);
       const bool isLevel = IsLevel(v, max);
       MoveVertex(v, normal, min, max);
-      if (!isLevel) MoveCtl2(v, normal);
+      if (!isLevel) MoveCtl2(v, a, b, normal);
       MoveCtl1(v);
     } else {
       MoveCtl1(v);
@@ -316,15 +328,14 @@ double VemoSubdivObjMakeEdge::GetMax0(unsigned long v, const VemoVec3& normal) c
   return best;
 }
 
-// The normal is the normalised sum of the two crease legs; min and max are their signed
+// The normal is the normalised sum of the two legs a and b; min and max are their signed
 // heights along it, max the larger in size.
-void VemoSubdivObjMakeEdge::GetMinMax2(unsigned long v, VemoVec3& normal, double& min,
-                                       double& max) const {
-  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
-  const VemoVec3 r0 = Leg(Net(), v, vx.CreaseEdConnect[0]);
-  const VemoVec3 r1 = Leg(Net(), v, vx.CreaseEdConnect[1]);
-  const VemoVec3 u0 = UnitLeg(v, vx.CreaseEdConnect[0]);
-  const VemoVec3 u1 = UnitLeg(v, vx.CreaseEdConnect[1]);
+void VemoSubdivObjMakeEdge::GetMinMax2(unsigned long v, unsigned short a, unsigned short b,
+                                       VemoVec3& normal, double& min, double& max) const {
+  const VemoVec3 r0 = Leg(Net(), v, a);
+  const VemoVec3 r1 = Leg(Net(), v, b);
+  const VemoVec3 u0 = UnitLeg(v, a);
+  const VemoVec3 u1 = UnitLeg(v, b);
   normal = VemoVec3(0.0, 0.0, 0.0);
   normal += u0;
   normal += u1;
@@ -365,11 +376,12 @@ void VemoSubdivObjMakeEdge::MoveCtl0(unsigned long v, const VemoVec3& normal) {
   }
 }
 
-void VemoSubdivObjMakeEdge::MoveCtl2(unsigned long v, const VemoVec3& normal) {
+void VemoSubdivObjMakeEdge::MoveCtl2(unsigned long v, unsigned short a, unsigned short b,
+                                     const VemoVec3& normal) {
   const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
   const VemoVec3& p = Net().Vertex[v].Pos;
-  for (unsigned short i = 0; i < 2; ++i) {
-    VemoVec3& ctl = Ctl(vx.Connect[vx.CreaseEdConnect[i]]);
+  for (const unsigned short k : {a, b}) {
+    VemoVec3& ctl = Ctl(vx.Connect[k]);
     ctl = p + InPlane(ctl - p, normal);
   }
 }

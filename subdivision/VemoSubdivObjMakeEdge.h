@@ -56,9 +56,12 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   // True when the largest leg height is negligible against the longest leg: nothing to move.
   bool IsLevel(unsigned long v, double max) const;
   void MoveVertex(unsigned long v, const VemoVec3& normal, double min, double max);
-  void GetMinMax2(unsigned long v, VemoVec3& normal, double& min, double& max) const;
+  // The two legs that make one line through v, connections a and b: the crease pair of a
+  // vertex on one crease, or both connections of a vertex where only two faces meet.
+  void GetMinMax2(unsigned long v, unsigned short a, unsigned short b, VemoVec3& normal,
+                  double& min, double& max) const;
   void MoveCtl0(unsigned long v, const VemoVec3& normal);
-  void MoveCtl2(unsigned long v, const VemoVec3& normal);
+  void MoveCtl2(unsigned long v, unsigned short a, unsigned short b, const VemoVec3& normal);
   void MoveCtl1(unsigned long v);
 
   // Last end-tangent clamp, on T, without flag changes.
@@ -80,6 +83,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   double LongestLeg(unsigned long v) const;
   // Connections of v that border faces in order (one less when the fan is open).
   unsigned short NumFan(unsigned long v) const;
+  // A closed fan of two faces: both edges of v lie between the same two faces.
+  bool IsTwoFaceFan(unsigned long v) const;
   void ClampLegs(unsigned long v, const VemoTopoN_Object& pos, bool isMark);
   // True when the cubic of the connection's edge, its vertex at p and its other end at w, keeps
   // moving along its chord (VemoSubdivObjChordSpeed).

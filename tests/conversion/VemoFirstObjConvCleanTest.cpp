@@ -128,6 +128,17 @@ TEST_F(CleanStep, PillowComesApartAtItsFoldVertices) {
   EXPECT_EQ(GetPairs(m_Dst), (Pairs{{0, 1}}));
 }
 
+// A pillow that an earlier split has opened in part (vertex 4 is a copy of 2, at its position)
+// still lies on itself: its fold vertex 0 comes apart. Vertices 1 and 3 no longer fold.
+TEST_F(CleanStep, PillowOpenedInPartComesApartAtItsFoldVertex) {
+  TestMesh m = MakeMesh(5, {{0, 1, 2, 3}, {3, 4, 1, 0}});
+  m.Pos[4] = m.Pos[2];
+  ASSERT_TRUE(Run<VemoFirstObjConvCreaseEd1>(m));
+  ASSERT_EQ(m_Dst.Vertex.NumVertex(), 6u);
+  EXPECT_EQ(GetFaces(m_Dst), (Faces{{0, 1, 2, 3}, {3, 4, 1, 5}}));
+  ExpectPos(m_Dst, 5, 0);
+}
+
 TEST_F(CleanStep, TwoCornersThatDoNotFoldAreKept) {
   const struct {
     const char* name;
@@ -136,9 +147,15 @@ TEST_F(CleanStep, TwoCornersThatDoNotFoldAreKept) {
       {"same orientation", {{0, 1, 2, 3}, {0, 1, 4, 5}}},
       {"one edge only", {{0, 1, 2, 3}, {1, 0, 4, 5}}},
       {"closed cube", kCube},
+      // Vertex 1 has two corners that fold (the faces meet it along both of its edges), but
+      // the faces do not lie on each other: a vertex where only two faces meet.
+      {"two quads along two edges", {{0, 1, 2, 3}, {2, 1, 0, 4}}},
+      {"pentagon and quad along two edges", {{0, 1, 2, 3, 5}, {2, 1, 0, 4}}},
+      {"cube with a vertex on an edge",
+       {{0, 3, 2, 1}, {0, 1, 5, 4}, {1, 2, 6, 5}, {3, 0, 4, 7}, {4, 5, 6, 8, 7}, {2, 3, 7, 8, 6}}},
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(Run<VemoFirstObjConvCreaseEd1>(MakeMesh(8, c.faces))) << c.name;
+    EXPECT_FALSE(Run<VemoFirstObjConvCreaseEd1>(MakeMesh(9, c.faces))) << c.name;
   }
 }
 

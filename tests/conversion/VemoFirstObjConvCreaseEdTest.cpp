@@ -1,11 +1,13 @@
 // Tests of the whole first conversion: the input check (invalid meshes give an empty result,
-// run under the sanitizers), the invariants of the result on a table of meshes and on random
-// face soups, a clean result passed through again, two conversions into one object, and the
-// repaired cases (spine of three quads, repeated corners, duplicated crease pairs). A corner
-// that repeats its neighbour's vertex is dropped; the checks compare against the input with
-// those corners dropped, an independent reference written here.
+// run under the sanitizers), faces of fewer than three vertices left out, the invariants of the
+// result on a table of meshes and on random face soups, a clean result passed through again, two
+// conversions into one object, and the repaired cases (spine of three quads, repeated corners,
+// duplicated crease pairs). A corner that repeats its neighbour's vertex is dropped, and a face
+// naming fewer than three vertices is left out; the checks compare against the input with those
+// corners and faces dropped, an independent reference written here.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,11 +50,23 @@ TestMesh DropRepeatedNeighbours(TestMesh m) {
   return m;
 }
 
+// The input without its faces that name fewer than three distinct vertices.
+TestMesh WithoutCollapsedFaces(TestMesh m) {
+  std::vector<std::vector<unsigned long>> kept;
+  for (const auto& face : m.Face) {
+    if (std::set<unsigned long>(face.begin(), face.end()).size() >= 3) kept.push_back(face);
+  }
+  m.Face = kept;
+  return m;
+}
+
 // ---- the input check ----
 
 TEST(FirstConvInput, InvalidMeshGivesAnEmptyResult) {
   std::vector<unsigned long> gon26;
   for (unsigned long v = 0; v < 26; ++v) gon26.push_back(v);
+  std::vector<unsigned long> alternate26;  // left out, but over the limit first
+  for (unsigned long j = 0; j < 26; ++j) alternate26.push_back(j % 2);
   std::vector<std::vector<unsigned long>> tooBusy;
   for (unsigned long i = 0; i < 65535; ++i) tooBusy.push_back({0, 1 + i, 2 + i});
   const struct {
@@ -60,12 +74,8 @@ TEST(FirstConvInput, InvalidMeshGivesAnEmptyResult) {
     TestMesh mesh;
   } cases[] = {
       {"26 corners", MakeMesh(26, {gon26})},
-      {"2 corners", MakeMesh(4, {{0, 1, 2, 3}, {0, 1}})},
-      {"1 corner", MakeMesh(4, {{0}, {0, 1, 2}})},
-      {"0 corners", MakeMesh(4, {{0, 1, 2}, {}})},
-      {"quad of two corners twice", MakeMesh(4, {{0, 1, 2, 3}, {0, 0, 1, 1}})},
-      {"triangle of one corner", MakeMesh(4, {{0, 1, 2, 3}, {2, 2, 2}})},
-      {"two corners once a wrap is dropped", MakeMesh(4, {{1, 0, 1}})},
+      {"26 corners on two vertices", MakeMesh(4, {{0, 1, 2, 3}, alternate26})},
+      {"collapsed face naming no vertex", MakeMesh(4, {{0, 1, 2, 3}, {4, 4, 4}})},
       {"26 corners once repeats are dropped", MakeMesh(27, {[] {
                                                          std::vector<unsigned long> f;
                                                          for (unsigned long v = 0; v < 26; ++v)
@@ -122,6 +132,53 @@ TEST(FirstConvInput, TwentyFiveKeptCornersOfMoreWrittenAreAccepted) {
   EXPECT_TRUE(convtest::CheckGenSource(gen));
 }
 
+// A face that names fewer than three vertices once repeated neighbours are dropped has no area
+// and no edge of its own: it is left out, wherever it stands, and the rest converts as without
+// it. Crease pairs that only such a face joins, or whose end only such faces use, are ignored.
+TEST(FirstConvInput, CollapsedFacesAreLeftOut) {
+  const TestMesh base = MakeMesh(6, {{0, 1, 2, 3}, {1, 0, 4}}, {{0, 1}, {2, 3}});
+  const std::vector<std::vector<unsigned long>> collapsed = {
+      {2, 2, 2, 2},       {2, 2, 3, 3}, {1, 1, 1, 2}, {0, 2, 0, 2},
+      {0, 2, 0, 2, 0, 2}, {1, 0, 1},    {3, 3, 2},    {0, 5, 5, 0},
+      {5, 5, 5},          {0, 1},       {5},          {}};
+  VemoElmObjSrcGen_Object want;
+  Convert(base, want);
+  ASSERT_TRUE(convtest::CheckGenSource(want));
+  for (const auto& face : collapsed) {
+    for (size_t at : {size_t(0), size_t(1), size_t(2)}) {
+      TestMesh m = base;
+      m.Face.insert(m.Face.begin() + static_cast<long>(at), face);
+      m.Crease.push_back({0, 2});  // joined by the collapsed 0 2 0 2 alone
+      m.Crease.push_back({0, 5});  // vertex 5 is used by collapsed faces alone
+      VemoElmObjSrcGen_Object got;
+      Convert(kQuad, got);  // something to overwrite
+      Convert(m, got);
+      EXPECT_TRUE(convtest::SameTopo(want, got))
+          << "face " << ::testing::PrintToString(face) << " at " << at;
+    }
+  }
+}
+
+// A mesh whose every face is left out gives an empty result, also over an earlier one.
+TEST(FirstConvInput, MeshOfCollapsedFacesOnlyGivesAnEmptyResult) {
+  VemoElmObjSrcGen_Object gen;
+  Convert(kQuad, gen);
+  ASSERT_FALSE(IsEmpty(gen));
+  Convert(MakeMesh(4, {{0, 0, 0, 0}, {1, 1, 2, 2}, {3, 1, 3, 1}, {2, 3}}, {{1, 2}}), gen);
+  EXPECT_TRUE(IsEmpty(gen));
+}
+
+// A face kept as the triangle it merges to, the wrap from the last corner to the first
+// included, next to one of fewer vertices that is left out.
+TEST(FirstConvInput, MergedFacesOfThreeVerticesAreKept) {
+  VemoElmObjSrcGen_Object got, want;
+  Convert(MakeMesh(4, {{0, 1, 2, 0}, {2, 2, 1, 1}, {0, 0, 2, 3, 3}}), got);
+  Convert(MakeMesh(4, {{1, 2, 0}, {0, 2, 3}}), want);  // the first kept corner leads
+  EXPECT_TRUE(convtest::SameTopo(want, got));
+  ASSERT_EQ(got.Surface.NumSurface(), 2u);
+  EXPECT_TRUE(convtest::CheckGenSource(got));
+}
+
 // Pairs that name no vertex are dropped; the rest of the mesh converts as without them.
 TEST(FirstConvInput, CreasePairsOutOfRangeAreIgnored) {
   const TestMesh plain = MakeMesh(4, {{0, 1, 2, 3}}, {{2, 3}});
@@ -172,22 +229,25 @@ TEST(FirstConvInput, OtherSmoothingKindsReadAsNoCreasePairs) {
 // The checks every result must pass: invariants, faithfulness to the input, the plain
 // builder's numbering on the cleaned mesh, and no change when the clean mesh goes through
 // again.
-// A mesh with a face left with fewer than three corners must give an empty result; the same
-// mesh without those faces is then checked in full, so that no random soup goes unchecked.
+// A mesh with faces of fewer than three vertices must give the result of the mesh without them
+// (an empty one when no face is left), which is then checked in full, so that no random soup
+// goes unchecked.
 ::testing::AssertionResult CheckConversion(const TestMesh& m) {
   VemoElmObjSrcGen_Object gen;
   Convert(m, gen);
-  const TestMesh kept = DropRepeatedNeighbours(m);
-  TestMesh valid = m;
-  valid.Face.clear();
-  for (unsigned long s = 0; s < m.Face.size(); ++s) {
-    if (kept.Face[s].size() >= 3) valid.Face.push_back(m.Face[s]);
-  }
+  const TestMesh valid = WithoutCollapsedFaces(m);
   if (valid.Face.size() != m.Face.size()) {
-    if (!IsEmpty(gen)) return ::testing::AssertionFailure() << "a face of two corners accepted";
-    if (valid.Face.empty()) return ::testing::AssertionSuccess();
-    return CheckConversion(valid) << " (without the faces of two corners)";
+    if (valid.Face.empty()) {
+      if (IsEmpty(gen)) return ::testing::AssertionSuccess();
+      return ::testing::AssertionFailure() << "a mesh of collapsed faces only gave a result";
+    }
+    VemoElmObjSrcGen_Object want;
+    Convert(valid, want);
+    ::testing::AssertionResult r = convtest::SameTopo(want, gen);
+    if (!r) return r << " (against the mesh without its collapsed faces)";
+    return CheckConversion(valid) << " (without the collapsed faces)";
   }
+  const TestMesh kept = DropRepeatedNeighbours(m);
   ::testing::AssertionResult r = convtest::CheckGenSource(gen);
   if (!r) return r << " (invariants)";
   r = convtest::CheckAgainstInput(gen, kept);
@@ -299,17 +359,46 @@ TEST(FirstConvRepair, RepeatApartGetsACopy) {
   EXPECT_TRUE(convtest::CheckAgainstInput(gen, DropRepeatedNeighbours(m)));
 }
 
-// Two quads that fold at vertex 0 on both edges, with faces touching 0, 1 and 3: only the
-// vertex split isolates the fold, at the copy 11. The fold is split in turn, which splits its
-// neighbours 12 and 13 again, until the two quads have come apart.
-TEST(FirstConvRepair, FoldLeftByTheVertexSplitIsSplitToo) {
+// Two quads that meet at vertex 0 along both of its edges, with faces touching 0, 1 and 3: the
+// vertex split gives the two quads the copies 11, 12 and 13, and there 11 is a vertex where
+// only the two quads meet. They do not lie on each other, so they stay joined along both edges.
+TEST(FirstConvRepair, TwoQuadsLeftByTheVertexSplitStayJoined) {
   const TestMesh m = MakeMesh(11, {{0, 1, 2, 3}, {0, 3, 4, 1}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}});
   VemoElmObjSrcGen_Object gen;
   Convert(m, gen);
-  ASSERT_EQ(gen.Vertex.NumVertex(), 17u);
+  ASSERT_EQ(gen.Vertex.NumVertex(), 14u);
   const std::vector<std::vector<unsigned long>> want = {
-      {11, 15, 2, 16}, {14, 13, 4, 12}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}};
+      {11, 12, 2, 13}, {11, 13, 4, 12}, {0, 5, 6}, {1, 7, 8}, {3, 9, 10}};
   EXPECT_EQ(convtest::FromTopo(gen).Face, want);
+  EXPECT_TRUE(CheckConversion(m));
+}
+
+// A pillow with a triangle at each corner: only the vertex split isolates the pillow, at the
+// copies 12 to 15, which then fold and are split in turn until the two quads have come apart.
+TEST(FirstConvRepair, PillowLeftByTheVertexSplitIsSplitToo) {
+  const TestMesh m =
+      MakeMesh(12, {{0, 1, 2, 3}, {3, 2, 1, 0}, {0, 4, 5}, {1, 6, 7}, {2, 8, 9}, {3, 10, 11}});
+  VemoElmObjSrcGen_Object gen;
+  Convert(m, gen);
+  ASSERT_EQ(gen.Vertex.NumVertex(), 20u);
+  const convtest::TestMesh got = convtest::FromTopo(gen);
+  for (unsigned long a : got.Face[0]) {
+    for (unsigned long b : got.Face[1]) EXPECT_NE(a, b);
+  }
+  EXPECT_TRUE(CheckConversion(m));
+}
+
+// A pillow with a triangle at corner 0 only: vertices 1 to 3 fold at once; the vertex split
+// then isolates the pillow's part at 0, which is split too, though its second face already
+// names copies.
+TEST(FirstConvRepair, PillowOpenedInPartComesApart) {
+  const TestMesh m = MakeMesh(6, {{0, 1, 2, 3}, {3, 2, 1, 0}, {0, 4, 5}});
+  VemoElmObjSrcGen_Object gen;
+  Convert(m, gen);
+  const convtest::TestMesh got = convtest::FromTopo(gen);
+  for (unsigned long a : got.Face[0]) {
+    for (unsigned long b : got.Face[1]) EXPECT_NE(a, b);
+  }
   EXPECT_TRUE(CheckConversion(m));
 }
 

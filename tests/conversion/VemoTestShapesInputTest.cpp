@@ -18,6 +18,7 @@ std::vector<shapes::Shape> Every() {
   for (const auto& s : shapes::Degenerate()) all.push_back(s);
   for (const auto& s : shapes::SubdivisionAndPatchCages()) all.push_back(s);
   for (const auto& s : shapes::TessellationCages()) all.push_back(s);
+  for (const auto& s : shapes::ValenceTwoCages()) all.push_back(s);
   return all;
 }
 

@@ -408,21 +408,7 @@ TEST(PipelineAccuracy, RegularTorusLiesOnItsBSplineLimit) {
 // Bitwise comparison of two output meshes.
 void ExpectSameOutput(VemoElmObjDstIdxFaceShare_Object_IF& a,
                       VemoElmObjDstIdxFaceShare_Object_IF& b) {
-  const VemoElmObjDstIdxFaceShare_Vertex_Access va(a), vb(b);
-  const VemoElmObjDstIdxFaceShare_Surface_Access sa(a), sb(b);
-  ASSERT_EQ(va.NumVertex(), vb.NumVertex());
-  ASSERT_EQ(sa.NumSurface(), sb.NumSurface());
-  EXPECT_EQ(va.GetVertex_FaceInnerStart(), vb.GetVertex_FaceInnerStart());
-  for (unsigned long v = 0; v < va.NumVertex(); ++v) {
-    for (unsigned char i = 0; i < 3; ++i) {
-      ASSERT_EQ(va.GetPos(v)[i], vb.GetPos(v)[i]) << v;
-      ASSERT_EQ(va.GetNormal(v)[i], vb.GetNormal(v)[i]) << v;
-    }
-  }
-  for (unsigned long s = 0; s < sa.NumSurface(); ++s) {
-    for (unsigned long k = 0; k < 3; ++k)
-      ASSERT_EQ(sa.GetSurfaceVertexNo(s, k), sb.GetSurfaceVertexNo(s, k));
-  }
+  EXPECT_TRUE(shapes::OutputBits(a) == shapes::OutputBits(b));
 }
 
 TEST(PipelineChain, StepByStepEqualsTheChainAndRunsRepeatExactly) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,41 +18,12 @@
 #include "elements/VemoElmObjSrcTess_Object_IF.h"
 #include "sdk/VemoExec.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestRun.h"
 #include "shapes/VemoTestShapes.h"
 
 namespace {
 
-// Every bit of the shared-vertex output: counts, block starts, positions, normals, the
-// IsNextVertex table when made, and the triangles.
-std::vector<std::uint64_t> OutputBits(VemoElmObjDstIdxFaceShare_Object_IF& out) {
-  std::vector<std::uint64_t> bits;
-  const auto add = [&bits](const VemoVec3& p) {
-    for (unsigned char k = 0; k < 3; ++k) {
-      std::uint64_t b;
-      const double c = p[k];
-      std::memcpy(&b, &c, sizeof b);
-      bits.push_back(b);
-    }
-  };
-  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(out);
-  bits.push_back(vertex.NumVertex());
-  bits.push_back(vertex.GetVertex_SmoothEdgeInnerStart());
-  bits.push_back(vertex.GetVertex_CreaseEdgeInnerStart());
-  bits.push_back(vertex.GetVertex_FaceInnerStart());
-  for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
-    add(vertex.GetPos(v));
-    add(vertex.GetNormal(v));
-  }
-  bits.push_back(vertex.GetEnableIsNextVertex());
-  if (vertex.GetEnableIsNextVertex())
-    for (unsigned long v = 0; v < vertex.NumVertex(); ++v)
-      bits.push_back(vertex.GetIsNextVertex(v));
-  const VemoElmObjDstIdxFaceShare_Surface_Access surface(out);
-  bits.push_back(surface.NumSurface());
-  for (unsigned long s = 0; s < surface.NumSurface(); ++s)
-    for (unsigned long k = 0; k < 3; ++k) bits.push_back(surface.GetSurfaceVertexNo(s, k));
-  return bits;
-}
+using shapes::OutputBits;
 
 // One driver and one set of handles, run again and again; with `single` the chain goes through
 // Generate, MakeParam and Tessellate instead of Gen_MkPrm_Tess.

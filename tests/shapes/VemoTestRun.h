@@ -1,7 +1,10 @@
 // Runs of the public pipeline on a shared test cage: the patch network through the exchange
-// object, the shared-vertex output at one level for every edge, and the tessellation source.
+// object, the shared-vertex output at one level for every edge (and its every bit, to compare
+// two runs), and the tessellation source.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,39 @@
 #include "shapes/VemoTestShapes.h"
 
 namespace shapes {
+
+// Every bit of the shared-vertex output: counts, block starts, positions, normals, the
+// IsNextVertex table when made, and the triangles. Two outputs are the same bit for bit when
+// these are equal (-0 and +0 differ).
+inline std::vector<std::uint64_t> OutputBits(VemoElmObjDstIdxFaceShare_Object_IF& out) {
+  std::vector<std::uint64_t> bits;
+  const auto add = [&bits](const VemoVec3& p) {
+    for (unsigned char k = 0; k < 3; ++k) {
+      std::uint64_t b;
+      const double c = p[k];
+      std::memcpy(&b, &c, sizeof b);
+      bits.push_back(b);
+    }
+  };
+  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(out);
+  bits.push_back(vertex.NumVertex());
+  bits.push_back(vertex.GetVertex_SmoothEdgeInnerStart());
+  bits.push_back(vertex.GetVertex_CreaseEdgeInnerStart());
+  bits.push_back(vertex.GetVertex_FaceInnerStart());
+  for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
+    add(vertex.GetPos(v));
+    add(vertex.GetNormal(v));
+  }
+  bits.push_back(vertex.GetEnableIsNextVertex());
+  if (vertex.GetEnableIsNextVertex())
+    for (unsigned long v = 0; v < vertex.NumVertex(); ++v)
+      bits.push_back(vertex.GetIsNextVertex(v));
+  const VemoElmObjDstIdxFaceShare_Surface_Access surface(out);
+  bits.push_back(surface.NumSurface());
+  for (unsigned long s = 0; s < surface.NumSurface(); ++s)
+    for (unsigned long k = 0; k < 3; ++k) bits.push_back(surface.GetSurfaceVertexNo(s, k));
+  return bits;
+}
 
 // Input, Generate and OutputPatch; the handles stay for the test to read.
 struct Network {

@@ -562,6 +562,19 @@ inline Shape Bump2x2() {
   return m;
 }
 
+// A 2 x 2 grid of unit quads with its centre (vertex 4) raised by 0.3, and after its four quads
+// two faces that collapse (4 4 4 4 and 4 4 4 5: a point and a segment once repeated neighbours
+// are dropped), as tools write them. Input leaves those faces out: the output is that of the
+// first four faces alone. Euler and boundary are those of the grid.
+inline Shape GridCollapsed() {
+  Shape m = QuadGrid(2, 2);
+  m.Name = "GridCollapsed";
+  m.Pos[4][2] = 0.3;
+  m.Face.push_back({4, 4, 4, 4});
+  m.Face.push_back({4, 4, 4, 5});
+  return m;
+}
+
 // A slightly uneven cube of six quads, faces outwards.
 inline Shape QuadCube() {
   Shape m;
@@ -1428,6 +1441,76 @@ inline std::vector<Shape> TessellationCages() {
           IrregularTorus(), FlatStar(12, 0.1), FlatGonDarts(8, 3.0, 1.1)};
 }
 // ---- end of the tessellation and driver cages ----
+
+// ---- Cages with a vertex where only two faces meet ----
+
+// A cube with a vertex (8) added on its top back edge and raised off it: the top and the back
+// face are pentagons that share the two edges at vertex 8, a vertex of valence two (the
+// reproducer box_val2.obj).
+inline Shape BoxVal2() {
+  Shape m;
+  m.Name = "BoxVal2";
+  m.Pos = {VemoVec3(-1, -1, -1), VemoVec3(1, -1, -1), VemoVec3(1, 1, -1),
+           VemoVec3(-1, 1, -1),  VemoVec3(-1, -1, 1), VemoVec3(1, -1, 1),
+           VemoVec3(1, 1, 1),    VemoVec3(-1, 1, 1),  VemoVec3(0, 1.3, 1.3)};
+  m.Face = {{0, 3, 2, 1}, {0, 1, 5, 4},    {1, 2, 6, 5},
+            {3, 0, 4, 7}, {4, 5, 6, 8, 7}, {2, 3, 7, 8, 6}};
+  return m;
+}
+
+// The unit cube (BitCube) whose top face is cut along its diagonal (5, 6) through a vertex 8 at
+// its centre, `rise` above it, into the quads (4, 5, 8, 6) and (5, 7, 6, 8): they share the two
+// edges at vertex 8, which has valence two. With `creased`, both edges are creases.
+inline Shape SplitTopCube(double rise, bool creased) {
+  Shape m = BitCube();
+  m.Name = std::string(creased ? "Creased" : "") + (rise != 0.0 ? "Raised" : "") + "SplitTopCube";
+  m.Pos.push_back(VemoVec3(0.5, 0.5, 1.0 + rise));
+  m.Face[1] = {4, 5, 8, 6};
+  m.Face.push_back({5, 7, 6, 8});
+  if (creased) m.Crease = {{5, 8}, {8, 6}};
+  return m;
+}
+
+// Two quads (0, 2, 1, 3) and (1, 2, 0, 4) share the creased edges at the tip 2 of a spike, a
+// vertex of valence two, between the close vertices 0 and 1; four triangles around vertex 5
+// close the cage. The quads are long kites whose short diagonal (0, 1) is the one nearest their
+// centres, so both would split along it into the same triangle (0, 2, 1).
+inline Shape CreasedSpike() {
+  Shape m;
+  m.Name = "CreasedSpike";
+  m.Pos = {VemoVec3(0, -0.2, 0), VemoVec3(0, 0.2, 0), VemoVec3(2, 0, 0),
+           VemoVec3(-1, 0, 1),   VemoVec3(-1, 0, -1), VemoVec3(-1.5, 0, 0)};
+  m.Face = {{0, 2, 1, 3}, {1, 2, 0, 4}, {0, 3, 5}, {3, 1, 5}, {1, 4, 5}, {4, 0, 5}};
+  m.Crease = {{0, 2}, {2, 1}};
+  return m;
+}
+
+// Three quads between three meridians of a sphere, from pole 0 to pole 1 through the equator
+// points 2, 3 and 4: every equator point has valence two, and every quad has two such corners.
+inline Shape ThreeLunes() {
+  Shape m;
+  m.Name = "ThreeLunes";
+  const double s = std::sqrt(0.75);
+  m.Pos = {VemoVec3(0, 0, 1), VemoVec3(0, 0, -1), VemoVec3(1, 0, 0), VemoVec3(-0.5, s, 0),
+           VemoVec3(-0.5, -s, 0)};
+  m.Face = {{0, 2, 1, 3}, {1, 2, 0, 4}, {3, 1, 4, 0}};
+  return m;
+}
+
+// Every cage above, and BoxVal2 jittered (its shared points then differ in their last bits when
+// each face makes its own).
+inline std::vector<Shape> ValenceTwoCages() {
+  Shape jittered = Jittered(BoxVal2(), 0.05);
+  jittered.Name = "JitteredBoxVal2";
+  return {BoxVal2(),
+          jittered,
+          SplitTopCube(0.0, false),
+          SplitTopCube(0.0, true),
+          SplitTopCube(0.2, true),
+          CreasedSpike(),
+          ThreeLunes()};
+}
+// ---- end of the cages with a vertex where only two faces meet ----
 
 // ---- Groups by fact, over every well-formed cage above ----
 

@@ -395,6 +395,47 @@ TEST(VemoSubdivObjMakeEdge, CreaseVertexStraightensItsCrease) {
   EXPECT_LT(Dist(rig.Ctl(v, inner), ctlInner), 1e-12);
 }
 
+// Where only two faces meet (vertex 8 of BoxVal2, on the box's top back edge) their fan normals
+// cancel, so the two smooth legs are made one line as a crease's are: the vertex moves along
+// their bisector and both legs turn opposite, their lengths kept. (Turned into the plane of the
+// zero normal they used to vanish, and the vertex had no tangents.)
+TEST(VemoSubdivObjMakeEdge, TwoFaceVertexStraightensItsLegsLikeACrease) {
+  Rig rig(shapes::BoxVal2());
+  Access::ExecMain(rig.stage);
+  Access::PostUnsmoothProc(rig.stage);
+  const unsigned long v = 8;
+  const VemoTopoN_VertexOne& vx = rig.t.Vertex[v];
+  ASSERT_EQ(vx.NumConnect, 2);
+  ASSERT_NE(vx.Connect[1].SurfaceNo, gVemoNoElement);
+  ASSERT_EQ(vx.NumCreaseEdConnect, 0);
+  ASSERT_TRUE(rig.Smooth(v, 0) && rig.Smooth(v, 1));
+  const VemoVec3 p0 = rig.a.Vertex[v].Pos;
+  // The edge runs along x; both legs bent 10 degrees towards the box's outside, (0, 1, 1).
+  const VemoVec3 u0(rig.Chord(v, 0).X() > 0.0 ? 1.0 : -1.0, 0.0, 0.0);
+  const VemoVec3 u1 = -u0;
+  const VemoVec3 out = VemoVec3(0.0, 1.0, 1.0).Normalize();
+  rig.Ctl(v, 0) = p0 + VemoVecOp::Scale(VemoVecOp::Scale(u0, std::cos(Rad(10))) +
+                                            VemoVecOp::Scale(out, std::sin(Rad(10))),
+                                        0.4);
+  rig.Ctl(v, 1) = p0 + VemoVecOp::Scale(VemoVecOp::Scale(u1, std::cos(Rad(10))) +
+                                            VemoVecOp::Scale(out, std::sin(Rad(10))),
+                                        0.6);
+  const VemoVec3 ctl0 = rig.Ctl(v, 0);
+  const VemoVec3 ctl1 = rig.Ctl(v, 1);
+
+  Access::Correct(rig.stage);
+
+  const double d0 = 0.4 * std::sin(Rad(10));
+  const double d1 = 0.6 * std::sin(Rad(10));
+  const VemoVec3 p1 = rig.a.Vertex[v].Pos;
+  EXPECT_LT(Dist(p1, p0 + VemoVecOp::Scale(out, d0 * d1 / (d0 + d1))), 1e-12);
+  const VemoVec3 leg0 = rig.Ctl(v, 0) - p1;
+  const VemoVec3 leg1 = rig.Ctl(v, 1) - p1;
+  EXPECT_NEAR(Cos(leg0, leg1), -1.0, 1e-12);
+  EXPECT_NEAR(leg0.Length(), (ctl0 - p1).Length(), 1e-12);
+  EXPECT_NEAR(leg1.Length(), (ctl1 - p1).Length(), 1e-12);
+}
+
 // With creases towards the neighbours at 0, 60 and 120 degrees the centre is a corner: it does
 // not move, its crease legs stay, and the three legs of its wide sector are turned into the
 // plane across the sector's mean face normal, their lengths kept.
