@@ -37,7 +37,7 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
 
  private:
   const double* m_Reference = nullptr;  // the reference parameters of the running fit, or none
-  bool m_IsLine = false;                 // the running fit's points lie on one line
+  bool m_IsLine = false;                // the running fit's points lie on one line
 
   void ExecMain();
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);

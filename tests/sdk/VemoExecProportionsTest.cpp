@@ -47,40 +47,64 @@ Shape Apply(Shape shape, const Map& map) {
   return shape;
 }
 
-TEST(Proportions, PrintFigures) {
+Shape Named(Shape shape, const char* name) {
+  shape.Name = name;
+  return shape;
+}
+
+struct ProportionCase {
+  Shape cage;
+  std::vector<unsigned char> levels;
+  double distance;  // bound on the distance to the limit over the diagonal, at every level
+  double degrees;   // bound on the angle of a normal to the limit's, at every level
+};
+
+void PrintTo(const ProportionCase& c, std::ostream* os) { *os << c.cage.Name; }
+
+std::vector<ProportionCase> ProportionCases() {
+  const std::vector<unsigned char> all = {2, 3, 4, 8, 16, 32, 64};
+  const std::vector<unsigned char> upTo8 = {2, 3, 4, 8};
+  return {
+      {shapes::ThinGrid2x2(), all, 2e-3, 15.0},
+      {Named(Apply(shapes::ThinGrid2x2(), TurnStretchFlatten()), "ThinGrid2x2Mapped"), all, 3e-3,
+       5.0},
+      {Named(Apply(shapes::Bump2x2(), TurnStretchFlatten()), "Bump2x2Mapped"), all, 5e-4, 5.0},
+      {shapes::BoxFlatStretched(), all, 1.5e-3, 180.0},
+      {shapes::Prism5Flat(), all, 5e-3, 180.0},
+      {shapes::Bowl(), upTo8, 2e-3, 30.0},
+  };
+}
+
+class Proportions : public ::testing::TestWithParam<ProportionCase> {};
+
+// Every normal a unit vector facing like its triangles, and the surface near the limit.
+TEST_P(Proportions, SurfaceFollowsTheLimitWithSoundNormals) {
   const VemoSDK_Enable enable;
-  const Map map = TurnStretchFlatten();
-  std::vector<Shape> cages = shapes::ProportionCages();
-  for (const Shape& s : {shapes::QuadTorus(), shapes::QuadCube(), shapes::Bump2x2(),
-                         shapes::Prism(5), shapes::Dodecahedron(), shapes::OpenCylinder()})
-    cages.push_back(s);
-  for (const Shape& cage : cages) {
-    for (int mapped = 0; mapped < 2; ++mapped) {
-      const Shape c = mapped ? Apply(cage, map) : cage;
-      vemotest::LimitCheck check(c, 5);
-      for (unsigned char level : {2, 8, 16, 64}) {
-        const vemotest::LimitFigures f = check.Run(level);
-        std::printf("%-18s %d L%-2d dist %.3e deg %7.3f nonunit %lu against %lu folds %lu V %lu\n",
-                    cage.Name.c_str(), mapped, level, f.Distance, f.WorstDeg, f.NonUnit, f.Against,
-                    f.Folds, f.NumVertex);
-      }
-    }
-    // The mapped cage's output against the mapped output of the cage.
-    shapes::Pipeline a(cage), b(Apply(cage, map));
-    a.Run(8);
-    b.Run(8);
-    const VemoElmObjDstIdxFaceShare_Vertex_Access va(a.out), vb(b.out);
-    if (va.NumVertex() != vb.NumVertex()) {
-      std::printf("%-18s affine: vertex counts %lu vs %lu\n", cage.Name.c_str(), va.NumVertex(),
-                  vb.NumVertex());
-      continue;
-    }
-    vemotest::LimitSurface lim(Apply(cage, map), 3);
-    double worst = 0.0;
-    for (unsigned long v = 0; v < va.NumVertex(); ++v)
-      worst = std::fmax(worst, (map(va.GetPos(v)) - vb.GetPos(v)).Length());
-    std::printf("%-18s affine: largest gap %.3e of the diagonal\n", cage.Name.c_str(),
-                worst / lim.Diagonal());
+  const ProportionCase& c = GetParam();
+  vemotest::LimitCheck check(c.cage, 5);
+  for (unsigned char level : c.levels) {
+    const vemotest::LimitFigures f = check.Run(level);
+    const int l = level;
+    EXPECT_LT(f.Distance, c.distance) << "level " << l;
+    EXPECT_LT(f.WorstDeg, c.degrees) << "level " << l;
+    EXPECT_EQ(f.NonUnit, 0u) << "level " << l;
+    EXPECT_EQ(f.Against, 0u) << "level " << l;
+    EXPECT_EQ(f.Folds, 0u) << "level " << l;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cages, Proportions, ::testing::ValuesIn(ProportionCases()),
+                         [](const auto& info) { return info.param.cage.Name; });
+
+// The flattened, stretched box keeps every edge smooth: a closed cage of six quads gives
+// 6 L^2 + 2 output vertices, one per point, where a crease would give its points two.
+TEST(ProportionsBox, NoSmoothEdgeBecomesACrease) {
+  const VemoSDK_Enable enable;
+  shapes::Pipeline run(shapes::BoxFlatStretched());
+  for (unsigned long level : {1ul, 2ul, 8ul, 32ul}) {
+    run.Run(static_cast<unsigned char>(level));
+    EXPECT_EQ(VemoElmObjDstIdxFaceShare_Vertex_Access(run.out).NumVertex(), 6 * level * level + 2)
+        << "level " << level;
   }
 }
 

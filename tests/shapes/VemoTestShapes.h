@@ -801,7 +801,7 @@ inline Shape BoxFlatStretched() {
   Shape m;
   m.Name = "BoxFlatStretched";
   const double h = 0.070710656;
-  m.Pos = {VemoVec3(0, -1, h),  VemoVec3(3, 0, h),  VemoVec3(-3, 0, h), VemoVec3(0, 1, h),
+  m.Pos = {VemoVec3(0, -1, h),  VemoVec3(3, 0, h),  VemoVec3(-3, 0, h),  VemoVec3(0, 1, h),
            VemoVec3(-3, 0, -h), VemoVec3(0, 1, -h), VemoVec3(0, -1, -h), VemoVec3(3, 0, -h)};
   m.Face = {{0, 1, 3, 2}, {2, 3, 5, 4}, {4, 5, 7, 6}, {6, 7, 1, 0}, {1, 7, 5, 3}, {6, 0, 2, 4}};
   return m;
