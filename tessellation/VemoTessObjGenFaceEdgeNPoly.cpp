@@ -4,6 +4,7 @@
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessObjGenFaceEdge.h"
 #include "tessellation/VemoTessObjGenFaceShape.h"
+#include "tessellation/VemoTessObjMakeEdge.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void VemoTessObjGenFaceEdge::ExecInner() {
 }
 
 // The origin is the n-gon's centre; its normal the normalised sum of the lines' unit normals at
-// the centre.
+// the centre, or where they cancel the side the n-gon faces.
 void VemoTessObjGenFaceEdge::ExecOrg() {
   unsigned long r = 0;
   for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s) {
@@ -68,5 +69,6 @@ void VemoTessObjGenFaceEdge::ExecOrg() {
     }
     unsigned char status;
     org->Normal = sum.Normalize(status);
+    if (status != 0) org->Normal = VemoTessObjMakeEdge::SurfaceFacing(*m_Src, s);
   }
 }

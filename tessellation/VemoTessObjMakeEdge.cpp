@@ -9,6 +9,7 @@
 #include "foundation/VemoConst.h"
 #include "foundation/VemoRow.h"
 #include "foundation/VemoVecOp.h"
+#include "tessellation/VemoTessCoreGenFaceOrient.h"
 #include "tessellation/VemoTessObjLevel.h"
 
 namespace {
@@ -307,6 +308,13 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
   }
 }
 
+VemoVec3 VemoTessObjMakeEdge::SurfaceFacing(const VemoElmObjSrcTess_Object& src, unsigned long s) {
+  const VemoElmObjSrcTess_SurfaceOne& one = src.Surface[s];
+  return VemoTessCoreGenFaceOrient::AreaFacing(
+      one.NumSurfaceVertex,
+      [&](unsigned short k) -> const VemoVec3& { return src.Vertex[one.Unit[k].VertexNo].Pos; });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Corner normals
 
@@ -339,17 +347,24 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertex() {
 }
 
 // The corner where side k starts: the normalised sum of the normal at the end of the previous
-// side and the normal at the start of side k.
+// side and the normal at the start of side k. Where they cancel (the two sides of a corner whose
+// patch folds there, as at a reflex corner, give opposite normals) the corner takes the side the
+// surface faces.
 void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
   const unsigned short n = m_Src->Surface[s].NumSurfaceVertex;
   VemoVec3* row = m_Info0->Surface[s].CornerNormal;
   for (unsigned short k = 0; k < n; ++k) {
     const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
-    const VemoVec3 sum =
-        GetInfo0_CorrectSurfaceVertex(s, prev, true) + GetInfo0_CorrectSurfaceVertex(s, k, false);
-    unsigned char status;
-    row[k] = sum.Normalize(status);
+    row[k] = SumOrFacing(GetInfo0_CorrectSurfaceVertex(s, prev, true),
+                         GetInfo0_CorrectSurfaceVertex(s, k, false), s);
   }
+}
+
+VemoVec3 VemoTessObjMakeEdge::SumOrFacing(const VemoVec3& a, const VemoVec3& b,
+                                          unsigned long s) const {
+  unsigned char status;
+  const VemoVec3 n = (a + b).Normalize(status);
+  return status == 0 ? n : SurfaceFacing(*m_Src, s);
 }
 
 // The edge normal at the start or end of side u of surface s. An n-gon reads its half lines,

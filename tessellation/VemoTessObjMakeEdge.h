@@ -41,6 +41,9 @@ class ORVALT_SDK_API VemoTessObjMakeEdge {
   static VemoBezier3Line3 Edge_BezPosOf(const VemoElmObjSrcTess_Object& src, unsigned long e);
   static VemoBezier3Line3 SideHalf(const VemoElmObjSrcTess_Object& src, unsigned long s,
                                    unsigned short k, unsigned char half);
+  // The side surface s faces: the unit vector area of its corner polygon
+  // (VemoTessCoreGenFaceOrient); zero where its corners span no area.
+  static VemoVec3 SurfaceFacing(const VemoElmObjSrcTess_Object& src, unsigned long s);
 
  private:
   // Sizing from the working levels.
@@ -66,6 +69,8 @@ class ORVALT_SDK_API VemoTessObjMakeEdge {
                            unsigned char level, unsigned short j, unsigned char& n,
                            unsigned char& i, unsigned char& t);
   void Edge_ExecCross(unsigned long e, unsigned short line, const VemoBezier3& q);
+  // The normalised sum of two unit normals of surface s; where they cancel, the side s faces.
+  VemoVec3 SumOrFacing(const VemoVec3& a, const VemoVec3& b, unsigned long s) const;
 
   // Split lines of non-standard surfaces: points, tangents and cross vectors along every line,
   // sampled at the line's level (VemoTessObjMakeEdgeNonStd.cpp).

@@ -287,7 +287,8 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertex_PairLine(unsigned long s, unsigne
 }
 
 // Both entries lie at the middle of the edge: the last of the start half and the first of the
-// end half, of the surface's own side on a crease. An edge that is not extended has no halves.
+// end half, of the surface's own side on a crease; where they cancel (the halves of a piece that
+// folds there), the side the surface faces. An edge that is not extended has no halves.
 VemoVec3 VemoTessObjMakeEdge::CorrectSurfaceVertexMain1(unsigned long s, unsigned short u,
                                                         unsigned short half) const {
   const VemoElmObjSrcTess_SurfaceUnit& unit = m_Src->Surface[s].Unit[u];
@@ -303,6 +304,5 @@ VemoVec3 VemoTessObjMakeEdge::CorrectSurfaceVertexMain1(unsigned long s, unsigne
     return kZero;
   }
   if (half >= m_Info0->Edge.AryNormal()[e][l1].NumW()) return kZero;
-  unsigned char status;
-  return (ie.Line[l1][half].Normal + ie.Line[l2][0].Normal).Normalize(status);
+  return SumOrFacing(ie.Line[l1][half].Normal, ie.Line[l2][0].Normal, s);
 }

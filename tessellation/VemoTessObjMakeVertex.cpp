@@ -6,6 +6,7 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
+#include "tessellation/VemoTessObjMakeEdge.h"
 
 namespace {
 
@@ -149,8 +150,23 @@ void VemoTessObjMakeVertex::ExecVertex_Normal(unsigned long v) {
     }
     unsigned char status;
     out.Normal[j].Normal = sum.Normalize(status);
+    if (status != 0) out.Normal[j].Normal = SectorFacing(v, a, out.Normal[j].NumSurface);
     if (n != 0) a = static_cast<unsigned short>((a + out.Normal[j].NumSurface) % n);
   }
+}
+
+// Where the corner normals of a sector cancel (or are all zero), the sector takes the side its
+// surfaces face: the normalised sum of their facings, zero where they span no area.
+VemoVec3 VemoTessObjMakeVertex::SectorFacing(unsigned long v, unsigned short first,
+                                             unsigned short count) const {
+  const VemoElmObjSrcTess_VertexOne& one = m_Src->Vertex[v];
+  VemoVec3 sum = kZero;
+  for (unsigned short k = 0; k < count; ++k) {
+    const unsigned long s = one.Connect[(first + k) % one.NumConnect].SurfaceNo;
+    sum += VemoTessObjMakeEdge::SurfaceFacing(*m_Src, s);
+  }
+  unsigned char status;
+  return sum.Normalize(status);
 }
 
 // ---------------------------------------------------------------------------------------------

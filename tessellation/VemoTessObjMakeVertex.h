@@ -36,6 +36,8 @@ class ORVALT_SDK_API VemoTessObjMakeVertex {
   void ExecVertex_Start(unsigned long v);
   void ExecVertex_Radial(unsigned long v);
   void ExecVertex_Normal(unsigned long v);
+  // The normalised sum of the facings of the count surfaces after connection `first` of v.
+  VemoVec3 SectorFacing(unsigned long v, unsigned short first, unsigned short count) const;
   bool IsCreaseConnect(unsigned long v, unsigned short k) const;
   static bool IsClosedFan(const VemoElmObjSrcTess_VertexOne& one);
 

@@ -1,8 +1,9 @@
 // Output normals of the whole pipeline, Input to Output_DstShare, on cages that once gave zero,
 // wrong-facing, non-finite or unit-dependent normals: a reflex corner with every edge creased,
-// flat fans of dart quads around a high-valence vertex, a non-manifold pole, a cube at the ends of
-// the double range, and a table of cages scaled from 1e-4 to 1e4. Every output normal must be a
-// unit vector facing like the triangles that use it; non-finite input gives no output.
+// flat fans of dart quads around a high-valence vertex, a non-manifold pole, creased poles of
+// thin triangles, a cube at the ends of the double range, and a table of cages scaled from 1e-4
+// to 1e4. Every output normal must be a unit vector facing like the triangles that use it;
+// non-finite input gives no output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,8 +137,41 @@ INSTANTIATE_TEST_SUITE_P(
                       // At levels 1 and 2 the corner's coarse triangles
                       // bridge the fold of its reflex face and face away
                       // from the surface's own normal there.
-                      FaultCase{shapes::Corner3Creased(), {3, 4, 8}}),
+                      FaultCase{shapes::Corner3Creased(), {3, 4, 8}},
+                      // The sector at the 8-gon's reflex corner takes the
+                      // 8-gon's side where its two side normals cancel. At
+                      // level 8 the first edge point beside that corner lies
+                      // 93 degrees from one of its three triangles (its
+                      // side's cross function is steep there), so it stops
+                      // at 7.
+                      FaultCase{shapes::GridNGon8Creased(), {1, 2, 3, 4, 5, 6, 7}}),
     CaseName);
+
+// Creased poles of thin triangles whose normals came out zero where two normals of one corner,
+// or of the two halves of a creased spoke at its middle, cancelled: the 8-gon's reflex corner at
+// every level, the middles of creased spokes at the even levels (the cap with 90 creases and
+// seeded crease sets on poles of 64 and 360 triangles, all of which gave zero normals). Every
+// normal must be a unit vector at levels 1 to 8. Their triangles are not judged: beside the thin
+// triangles the tessellated poles fold over themselves.
+class PoleNormal : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(PoleNormal, EveryNormalIsAUnitVector) {
+  const VemoSDK_Enable enable;
+  for (unsigned char level = 1; level <= 8; ++level) {
+    const Output out = RunCage(GetParam(), level);
+    ASSERT_FALSE(out.tri.empty()) << "level " << int(level);
+    const NormalFaults f = Judge(out, GetParam().Extent());
+    EXPECT_EQ(f.notUnit, 0u) << "level " << int(level) << ": " << Describe(f) << " of "
+                             << out.normal.size();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, PoleNormal,
+                         ::testing::Values(shapes::Cap64Creased(), shapes::GridNGon8Creased(),
+                                           shapes::RandomCreasedPole(64, 2),
+                                           shapes::RandomCreasedPole(64, 8),
+                                           shapes::RandomCreasedPole(360, 1)),
+                         [](const auto& info) { return info.param.Name; });
 
 // Near the top of the double range, where products of two coordinates overflow: cubes, tori,
 // n-gons and pairs (the odd levels fan each n-gon's centre by the sign of such a product).

@@ -706,6 +706,161 @@ inline std::vector<Shape> QuadNormalCages() {
 }
 // ---- end of the quad cages for the normal tests ----
 
+// ---- Creased poles for the normal tests ----
+
+// A flat pole of n triangles round vertex 0 at the origin (ring 1..n at radius 0.2616 in z = 0)
+// and one ring of n quads bent down to the open rim n + 1..2n (radius 0.7836, z = -0.2164), the
+// coordinates rounded to six decimals: a cap whose thin pole triangles meet at one vertex.
+inline Shape BentRingPole(unsigned long n) {
+  Shape s;
+  s.Name = "BentRingPole" + std::to_string(n);
+  const auto at = [n](double r, unsigned long i, double z) {
+    const double a = 2.0 * kPi * double(i) / double(n);
+    const auto six = [](double x) { return std::round(x * 1e6) / 1e6; };
+    return VemoVec3(six(r * std::cos(a)), six(r * std::sin(a)), z);
+  };
+  s.Pos.push_back(VemoVec3(0.0, 0.0, 0.0));
+  for (unsigned long i = 0; i < n; ++i) s.Pos.push_back(at(0.2616, i, 0.0));
+  for (unsigned long i = 0; i < n; ++i) s.Pos.push_back(at(0.7836, i, -0.2164));
+  for (unsigned long i = 0; i < n; ++i) s.Face.push_back({0, 1 + i, 1 + (i + 1) % n});
+  for (unsigned long i = 0; i < n; ++i) {
+    const unsigned long a = 1 + i, b = 1 + (i + 1) % n;
+    s.Face.push_back({a, n + a, n + b, b});
+  }
+  s.Euler = 1;
+  s.BoundaryLoops = 1;
+  return s;
+}
+
+// BentRingPole(64) with 90 of its 256 edges creased, some on the open rim: the normals at the
+// middles of three creased spokes once came out zero at the even levels.
+inline Shape Cap64Creased() {
+  Shape s = BentRingPole(64);
+  s.Name = "Cap64Creased";
+  s.Crease = {{0, 2},     {0, 4},     {0, 9},     {0, 12},    {0, 15},    {0, 16},    {0, 17},
+              {0, 18},    {0, 21},    {0, 22},    {0, 23},    {0, 24},    {0, 28},    {0, 30},
+              {0, 31},    {0, 34},    {0, 36},    {0, 43},    {0, 51},    {0, 61},    {0, 62},
+              {2, 3},     {2, 66},    {3, 4},     {5, 69},    {6, 70},    {8, 9},     {9, 73},
+              {10, 11},   {12, 13},   {12, 76},   {14, 78},   {16, 17},   {16, 80},   {18, 82},
+              {19, 20},   {21, 22},   {22, 23},   {22, 86},   {25, 26},   {28, 29},   {30, 31},
+              {31, 95},   {32, 96},   {34, 98},   {35, 36},   {36, 100},  {40, 41},   {44, 45},
+              {44, 108},  {47, 111},  {48, 49},   {50, 51},   {51, 115},  {52, 53},   {53, 117},
+              {54, 55},   {54, 118},  {56, 57},   {57, 121},  {59, 123},  {60, 61},   {62, 126},
+              {65, 128},  {66, 67},   {67, 68},   {68, 69},   {70, 71},   {71, 72},   {78, 79},
+              {79, 80},   {82, 83},   {83, 84},   {84, 85},   {85, 86},   {90, 91},   {91, 92},
+              {92, 93},   {93, 94},   {96, 97},   {101, 102}, {107, 108}, {111, 112}, {112, 113},
+              {114, 115}, {115, 116}, {116, 117}, {121, 122}, {123, 124}, {126, 127}};
+  return s;
+}
+
+// BentRingPole(n) with each edge (spoke, ring edge, radial edge, rim edge, in that order per
+// triangle) creased where the seeded draw is a multiple of three.
+inline Shape RandomCreasedPole(unsigned long n, unsigned int seed) {
+  Shape s = BentRingPole(n);
+  s.Name = "RandomCreasedPole" + std::to_string(n) + "_" + std::to_string(seed);
+  std::mt19937 rng(seed);
+  for (unsigned long i = 0; i < n; ++i) {
+    const unsigned long a = 1 + i, b = 1 + (i + 1) % n;
+    for (const std::array<unsigned long, 2>& e :
+         {std::array<unsigned long, 2>{0, a}, {a, b}, {a, n + a}, {n + a, n + b}}) {
+      if (rng() % 3 == 0) s.Crease.push_back(e);
+    }
+  }
+  return s;
+}
+
+// A jittered 10 x 8 grid of quads whose 2 x 2 block round grid point (5, 4) is one 8-gon (that
+// point dropped), every edge creased, each once. The 8-gon turns reflex at vertex 59 (206 degrees
+// seen from above, its legs falling away on both sides): the two side normals there came out
+// opposite, and the vertex's one-face sector had the zero normal at every level.
+inline Shape GridNGon8Creased() {
+  // x, y, z of the 98 vertices, row by row without the dropped point: grid point (i, j) moved by
+  // up to 0.2 in x and y inside the grid, and by up to 0.5 in z.
+  static const double xyz[] = {
+      0,           0,           0.456034272,  1,           0,           0.447827487,
+      2,           0,           -0.443448632, 3,           0,           -0.415128005,
+      4,           0,           0.335498878,  5,           0,           0.235969989,
+      6,           0,           0.169730401,  7,           0,           -0.191863542,
+      8,           0,           0.105944166,  9,           0,           0.106801734,
+      10,          0,           0.081204017,  0,           1,           -0.34161713,
+      0.972267856, 0.957412728, 0.223012081,  2.197927825, 1.179758189, 0.044177047,
+      2.977941675, 0.907296297, -0.464075671, 3.810977943, 0.985957545, -0.181534872,
+      4.952005969, 1.156715783, 0.025752769,  6.024204144, 0.894449363, -0.476141921,
+      6.930057172, 0.854678957, 0.010223846,  8.199473427, 1.069791879, -0.318156503,
+      9.157428615, 1.118703969, 0.234401692,  10,          1,           0.40659365,
+      0,           2,           0.262885484,  1.115899055, 1.941514791, 0.480976573,
+      2.184760375, 1.864473861, 0.254004072,  3.086060359, 1.984562679, 0.030355716,
+      3.996005569, 2.169932829, 0.000841063,  5.132609796, 1.941569682, 0.382850919,
+      6.159880236, 1.984404866, 0.06770507,   7.168132176, 2.089509182, -0.013391445,
+      7.888724404, 1.929866898, 0.199571638,  8.866427874, 2.163176199, -0.231862487,
+      10,          2,           0.411377836,  0,           3,           -0.190436875,
+      1.182944685, 3.082482323, 0.004248817,  2.007099102, 3.06056576,  0.087944712,
+      2.92473773,  2.88312739,  0.011891658,  4.173661744, 3.049306035, -0.424624631,
+      5.128159998, 3.090379715, 0.407653621,  5.876561093, 3.09791309,  -0.441241104,
+      7.061163971, 2.909239893, -0.273383471, 8.150196469, 2.842506393, 0.022362665,
+      9.141577203, 2.897932791, -0.289521061, 10,          3,           0.380581759,
+      0,           4,           -0.077082352, 1.08678444,  3.812749228, -0.137643089,
+      1.868752397, 4.069106177, -0.417096823, 3.181824866, 3.810137886, 0.229423507,
+      3.808457948, 3.902276022, 0.313354387,  5.954226353, 3.817264398, 0.490001546,
+      6.860568044, 3.814507598, -0.155798994, 8.046095793, 4.096983849, -0.386885097,
+      8.934885509, 3.812324343, -0.051346738, 10,          4,           0.265969937,
+      0,           5,           0.239946664,  1.160808063, 5.102264861, 0.362445776,
+      2.082138056, 4.989111805, -0.27447243,  3.064331399, 4.926522371, -0.397950895,
+      3.979128745, 5.149905217, -0.372463535, 5.033982279, 4.95718102,  0.014802697,
+      5.857531786, 5.183892475, -0.240903577, 7.042431176, 4.967902218, -0.481966781,
+      8.02318005,  4.856227752, -0.443219004, 8.813422498, 4.864466006, -0.404128056,
+      10,          5,           0.135075698,  0,           6,           0.008259184,
+      1.193386438, 6.173652127, 0.494525233,  1.892989536, 5.977878982, -0.249219238,
+      3.036494938, 6.04966562,  0.300207456,  4.083799322, 5.902643715, -0.076983077,
+      5.010475978, 5.801929912, -0.464500588, 5.963490567, 5.844469987, 0.223769673,
+      6.896346206, 5.839909235, -0.318239922, 7.892610172, 5.886941454, 0.020736364,
+      8.985761244, 5.923890428, 0.141758758,  10,          6,           -0.287550258,
+      0,           7,           0.406562677,  1.185246662, 7.091572418, -0.066266131,
+      2.004600537, 7.032430522, -0.448765256, 2.967206555, 7.010025813, -0.318774939,
+      3.837514715, 7.121062083, -0.133816033, 5.007683876, 7.168580139, 0.110510337,
+      5.915832307, 7.193408429, -0.12777329,  6.807622042, 7.074124269, -0.398838124,
+      7.922368944, 7.136244675, 0.172571755,  8.806288829, 6.980569384, -0.089325624,
+      10,          7,           -0.014137056, 0,           8,           -0.291753107,
+      1,           8,           0.088745062,  2,           8,           -0.426210687,
+      3,           8,           -0.215640649, 4,           8,           -0.127097895,
+      5,           8,           0.435270434,  6,           8,           -0.42345178,
+      7,           8,           0.254984114,  8,           8,           -0.307640872,
+      9,           8,           0.071552741,  10,          8,           -0.10821903};
+  Shape s;
+  s.Name = "GridNGon8Creased";
+  for (size_t k = 0; k + 2 < sizeof xyz / sizeof xyz[0]; k += 3)
+    s.Pos.push_back(VemoVec3(xyz[k], xyz[k + 1], xyz[k + 2]));
+  // The quads of the 11 x 9 grid points, the four round the dropped point (5, 4) made one 8-gon
+  // in the place of the first; the points after it are numbered one lower.
+  const unsigned long drop = 4 * 11 + 5;
+  const auto number = [drop](unsigned long v) { return v > drop ? v - 1 : v; };
+  bool gon = false;
+  for (unsigned long j = 0; j < 8; ++j) {
+    for (unsigned long i = 0; i < 10; ++i) {
+      const unsigned long v = j * 11 + i;
+      std::vector<unsigned long> f = {v, v + 1, v + 12, v + 11};
+      if (std::find(f.begin(), f.end(), drop) != f.end()) {
+        if (gon) continue;
+        gon = true;
+        f = {drop - 12, drop - 11, drop - 10, drop + 1, drop + 12, drop + 11, drop + 10, drop - 1};
+      }
+      for (unsigned long& c : f) c = number(c);
+      s.Face.push_back(f);
+      for (size_t k = 0; k < f.size(); ++k) {
+        const unsigned long a = f[k], b = f[(k + 1) % f.size()];
+        s.Crease.push_back({std::min(a, b), std::max(a, b)});
+      }
+    }
+  }
+  std::sort(s.Crease.begin(), s.Crease.end());
+  s.Crease.erase(std::unique(s.Crease.begin(), s.Crease.end()), s.Crease.end());
+  s.Euler = 1;
+  s.BoundaryLoops = 1;
+  return s;
+}
+
+// ---- end of the creased poles ----
+
 // ---- Thin and skewed cages for the normals of thin faces ----
 
 // A 2 x 2 grid whose left column is a tenth as wide as the right one, bent about its long
