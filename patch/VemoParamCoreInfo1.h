@@ -10,7 +10,7 @@
 // the made-parameters object. Plain record.
 class ORVALT_SDK_API VemoParamCoreInfo1_SurfaceOne {
  public:
-  VemoBezier2 R0;  // derivative of the side's x along it
+  VemoBezier2 R0;  // derivative of the side's x along it, guarded away from zero (GuardR0)
   VemoBezier3 R1;  // x parts of the cross vectors
   VemoBezier3 S0;  // y parts of the cross vectors
   VemoBezier2 S1;  // minus the derivative of y along a smooth side, zero otherwise

@@ -14,6 +14,14 @@ constexpr unsigned char kLevel = 3;
 constexpr double kPlainLow = 1e-50;
 constexpr double kPlainHigh = 1e50;
 
+// The least value on [0, 1] of the quadratic with control values b0, b1, b2: at an end, or at
+// the vertex where b1 lies under both ends. Symmetric in b0 and b2, to the bit.
+double LeastOfQuadratic(double b0, double b1, double b2) {
+  const double atEnd = std::fmin(b0, b2);
+  if (!(b1 < b0 && b1 < b2)) return atEnd;
+  return std::fmin(atEnd, (b0 * b2 - b1 * b1) / ((b0 + b2) - 2.0 * b1));
+}
+
 }  // namespace
 
 VemoParamCoreMakeParam::VemoParamCoreMakeParam() : Info1(nullptr) {}
@@ -52,6 +60,7 @@ void VemoParamCoreMakeParam::ExecMain(const VemoParamCoreInfo0& in, unsigned cha
   MakeS0(a);
   MakeS1(in, a);
   MakeQz(a);
+  MakeGuardR0(a);
 }
 
 void VemoParamCoreMakeParam::MakeR0(unsigned char a) {
@@ -75,6 +84,35 @@ void VemoParamCoreMakeParam::MakeS1(const VemoParamCoreInfo0& in, unsigned char 
 }
 
 void VemoParamCoreMakeParam::MakeQz(unsigned char a) { MakeQz1(a, MakeQz0(a)); }
+
+void VemoParamCoreMakeParam::MakeGuardR0(unsigned char a) {
+  VemoBezier2& r0 = Info1->Side[a].SurfaceOne.R0;
+  r0 = GuardR0(r0);
+}
+
+// The generators build the cross derivative at a side point as (R1/R0) T + (S0 + S1 R1/R0) Q,
+// T the side's tangent and Q its cross direction: in the side's frame its x and y parts are R1
+// and S0, and its z part is what puts it into the plane of T and Q. Where R0 crosses zero that
+// plane contains the frame's z axis and the z part has a pole; where R0 only comes near zero
+// the z part grows like 1 / R0 (a flattened stretched box lay 1.8 diagonals off its limit at
+// level 64, a flat pyramid 0.46). With any R0 of one sign the cross derivative stays in that
+// plane, so the plane two patches share along a smooth edge, and the edge itself (made from
+// its cubic alone), are kept: a guarded R0 only scales the cross derivative's x part by
+// R0 / guarded R0. The guard is continuous in R0, so the two sides of an edge, whose R0 differ
+// in their last bits, get results as close.
+VemoBezier2 VemoParamCoreMakeParam::GuardR0(const VemoBezier2& r0) {
+  const double scale = ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
+  if (!(scale > 0.0) || !std::isfinite(scale)) return r0;
+  const double sign = ((r0[0] + r0[2]) + r0[1]) < 0.0 ? -1.0 : 1.0;
+  // In units of the scale, with the mean's sign: no product can overflow or underflow.
+  const double least =
+      LeastOfQuadratic(sign * (r0[0] / scale), sign * (r0[1] / scale), sign * (r0[2] / scale));
+  if (least >= GuardRatio) return r0;
+  const double blend = least > 0.0 ? 1.0 - least / GuardRatio : 1.0;
+  VemoBezier2 out;
+  for (unsigned char k = 0; k < 3; ++k) out[k] = (1.0 - blend) * r0[k] + blend * (sign * scale);
+  return out;
+}
 
 // With D = (e, -h, c) the side's tangent (its y part dropped on a non-smooth side, where h = 0)
 // and Q = (0, 1, q) the cross direction, a cross vector (x, y, z) is (x/e) D + (y + x h/e) Q,

@@ -1,6 +1,7 @@
 // VemoParamCoreMakeParam: the core computation of the parameter maker. For each side of one
 // four-sided piece it places the side in the side's own frame and makes, from the side's cubic
-// and its four cross vectors, the cross-boundary functions R0, R1, S0, S1 and the Qz cubic.
+// and its four cross vectors, the cross-boundary functions R0, R1, S0, S1 and the Qz cubic;
+// an R0 that crosses zero or comes near it is replaced by one the generators can divide by.
 #pragma once
 
 #include "foundation/VemoAxis2.h"
@@ -31,6 +32,15 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   // from, count as zero: the sample is then 0.
   static constexpr double NegligibleRatio = 1e-12;
 
+  // An R0 whose least value on [0, 1], taken with the sign of its mean, is at least GuardRatio
+  // of its scale (the mean size of its control values) is kept bit for bit. Any other is
+  // blended towards the constant of that scale and sign, the whole way once it reaches zero:
+  // the result keeps one sign, its least size is never under GuardRatio of the scale, and it
+  // keeps the mean wherever the control values share one sign. A side and its reverse (the two
+  // sides of one edge) get mirrored results; an R0 that is zero or not finite is kept.
+  static VemoBezier2 GuardR0(const VemoBezier2& r0);
+  static constexpr double GuardRatio = 0.05;
+
  private:
   // Pnt[0..3]: the side's control points, Pnt[4..7]: its cross vectors, in the side's frame.
   void Tranform(const VemoParamCoreInfo0& in, unsigned char a);
@@ -40,6 +50,8 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   void MakeS0(unsigned char a);
   void MakeS1(const VemoParamCoreInfo0& in, unsigned char a);
   void MakeQz(unsigned char a);
+  // R0 of side a through GuardR0, after Qz, which needs the side's true derivative.
+  void MakeGuardR0(unsigned char a);
   // The four samples q_0..q_3 as control values (not yet interpolating).
   VemoBezier3 MakeQz0(unsigned char a) const;
   void MakeQz1(unsigned char a, const VemoBezier3& values);

@@ -1,17 +1,20 @@
 // Tests of the core computation of the parameter maker: the cubic through four values, the
 // cross-boundary functions of every side against a reference written here (the side projected
 // into its regularised frame, the tangent taken from the side's Bezier derivative), the
-// invariance of Qz under scaling of the cross vectors, and the degenerate sides that must give
-// q = 0 instead of a NaN or a blown-up value, whatever the model's scale.
+// invariance of Qz under scaling of the cross vectors, the degenerate sides that must give
+// q = 0 instead of a NaN or a blown-up value, whatever the model's scale, and the guard that
+// keeps R0 away from zero, judged by sampling the guarded quadratic.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoVecOp.h"
 #include "patch/VemoParamCoreMakeParam.h"
 #include "sdk/VemoSDK_Enable.h"
+#include "support/VemoTestCompare.h"
 
 namespace {
 
@@ -314,6 +317,164 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
           }
         }
       }
+    }
+  }
+}
+
+// ---- The guard on R0 ----
+
+VemoBezier2 Quad(double b0, double b1, double b2) {
+  VemoBezier2 r;
+  r[0] = b0;
+  r[1] = b1;
+  r[2] = b2;
+  return r;
+}
+VemoBezier2 Reversed(const VemoBezier2& r) { return Quad(r[2], r[1], r[0]); }
+// The quadratic at t, from its Bernstein form written out here.
+double At(const VemoBezier2& r, double t) {
+  const double s = 1.0 - t;
+  return s * s * r[0] + 2.0 * s * t * r[1] + t * t * r[2];
+}
+// Its mean on [0, 1] by Simpson's rule, exact for a quadratic.
+double MeanOf(const VemoBezier2& r) { return (At(r, 0.0) + 4.0 * At(r, 0.5) + At(r, 1.0)) / 6.0; }
+constexpr int kSamples = 2000;
+
+struct GuardCase {
+  const char* name;
+  VemoBezier2 r0;
+};
+
+// R0 whose least value, with the sign of its mean, is at least a twentieth of the mean size of
+// its control values: the generators divide by it as it is.
+std::vector<GuardCase> ClearOfZero() {
+  return {{"a straight side at even speed", Quad(3, 3, 3)},
+          {"a side that slows in its middle", Quad(1, -0.3, 1)},
+          {"a side running against its main axis", Quad(-1, -2, -1)},
+          {"a thin prism's side, slow at one end", Quad(0.0356, 0.617, 0.101)},
+          {"slow at one end, just inside the bound", Quad(0.06, 1, 1)},
+          {"no derivative at all", Quad(0, 0, 0)},
+          {"not finite", Quad(1, std::numeric_limits<double>::infinity(), 1)}};
+}
+
+// R0 that crosses zero or comes near it, as the parameter maker met them.
+std::vector<GuardCase> NearOrAcrossZero() {
+  return {{"a flattened box's short side folding back", Quad(0.2306, -0.3634, 0.2306)},
+          {"a flat pyramid's side crossing near its end", Quad(-0.0389, 0.0589, 0.0089)},
+          {"a thin prism's pair line against its main axis", Quad(0.0439, -0.299, 0.0439)},
+          {"a flattened torus' side starting at the tube's tip", Quad(7.5e-4, 1.0, 1.23)},
+          {"an end tangent across the main axis", Quad(0, 1, 1)},
+          {"a flat fan's side, slow at both ends", Quad(0.00203, 0.66293, 0.00177)},
+          {"slow at one end, just past the bound", Quad(0.03, 1, 1)}};
+}
+
+TEST(VemoParamCoreGuardR0, KeepsAnR0ClearOfZeroBitForBit) {
+  for (const GuardCase& c : ClearOfZero()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(vemotest::SameBits(VemoParamCoreMakeParam::GuardR0(c.r0), c.r0));
+  }
+}
+
+// Sampled on [0, 1]: the guarded R0 keeps the sign of the mean, its least size is at least a
+// twentieth of the mean size of the control values it came from and its largest at most their
+// largest, and where those control values share one sign the mean (the side's advance along
+// its main axis) is kept.
+TEST(VemoParamCoreGuardR0, MakesAnR0NearOrAcrossZeroSafeToDivideBy) {
+  for (const GuardCase& c : NearOrAcrossZero()) {
+    SCOPED_TRACE(c.name);
+    const VemoBezier2 g = VemoParamCoreMakeParam::GuardR0(c.r0);
+    const double sign = MeanOf(c.r0) < 0.0 ? -1.0 : 1.0;
+    const double size = (std::fabs(c.r0[0]) + std::fabs(c.r0[1]) + std::fabs(c.r0[2])) / 3.0;
+    const double largest =
+        std::fmax(std::fabs(c.r0[0]), std::fmax(std::fabs(c.r0[1]), std::fabs(c.r0[2])));
+    double least = std::numeric_limits<double>::infinity(), most = 0.0, leastBefore = least;
+    for (int i = 0; i <= kSamples; ++i) {
+      const double t = double(i) / kSamples;
+      least = std::fmin(least, sign * At(g, t));
+      most = std::fmax(most, std::fabs(At(g, t)));
+      leastBefore = std::fmin(leastBefore, sign * At(c.r0, t));
+    }
+    EXPECT_LT(leastBefore, VemoParamCoreMakeParam::GuardRatio * size);  // one for the guard
+    EXPECT_GE(least, (1.0 - 1e-12) * VemoParamCoreMakeParam::GuardRatio * size);
+    EXPECT_LE(most, (1.0 + 1e-12) * largest);
+    const bool oneSign = (c.r0[0] >= 0 && c.r0[1] >= 0 && c.r0[2] >= 0) ||
+                         (c.r0[0] <= 0 && c.r0[1] <= 0 && c.r0[2] <= 0);
+    if (oneSign) {
+      EXPECT_NEAR(MeanOf(g), MeanOf(c.r0), 1e-15 * size);
+    }
+  }
+}
+
+// The two sides of an edge see one R0 reversed: they get the guarded R0 reversed, bit for bit.
+// A change of unit by a power of two scales the result exactly, any other nearly so, at the
+// ends of the double range too.
+TEST(VemoParamCoreGuardR0, FollowsReversalAndTheUnit) {
+  std::vector<GuardCase> cases = ClearOfZero();
+  for (const GuardCase& c : NearOrAcrossZero()) cases.push_back(c);
+  for (const GuardCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VemoBezier2 g = VemoParamCoreMakeParam::GuardR0(c.r0);
+    EXPECT_TRUE(vemotest::SameBits(VemoParamCoreMakeParam::GuardR0(Reversed(c.r0)), Reversed(g)));
+    if (!std::isfinite(c.r0[1])) continue;
+    for (int e : {-900, -500, 500, 900}) {
+      const VemoBezier2 s =
+          Quad(std::ldexp(c.r0[0], e), std::ldexp(c.r0[1], e), std::ldexp(c.r0[2], e));
+      const VemoBezier2 gs = VemoParamCoreMakeParam::GuardR0(s);
+      for (unsigned char k = 0; k < 3; ++k) EXPECT_EQ(gs[k], std::ldexp(g[k], e)) << "2^" << e;
+    }
+    for (double f : {1e-300, 1e300}) {
+      const VemoBezier2 gs =
+          VemoParamCoreMakeParam::GuardR0(Quad(c.r0[0] * f, c.r0[1] * f, c.r0[2] * f));
+      for (unsigned char k = 0; k < 3; ++k)
+        EXPECT_NEAR(gs[k] / f, g[k], 1e-14 * (1.0 + std::fabs(g[k]))) << "unit " << f;
+    }
+  }
+}
+
+// R0 = (s, 1, 1) as s falls through the bound, to zero and below: the guarded R0 changes by no
+// more than a bounded multiple of s's step (a switch between R0 and its replacement would jump
+// by a third of the scale in one step of 1e-4).
+TEST(VemoParamCoreGuardR0, ChangesContinuouslyThroughItsBound) {
+  const double step = 1e-4;
+  VemoBezier2 before = VemoParamCoreMakeParam::GuardR0(Quad(0.2, 1, 1));
+  double steepest = 0.0;
+  for (int i = 1; i <= 3000; ++i) {
+    const VemoBezier2 g = VemoParamCoreMakeParam::GuardR0(Quad(0.2 - i * step, 1, 1));
+    for (unsigned char k = 0; k < 3; ++k)
+      steepest = std::fmax(steepest, std::fabs(g[k] - before[k]) / step);
+    before = g;
+  }
+  EXPECT_LT(steepest, 50.0);
+}
+
+// A side whose cubic runs back along its main axis (R0 = (0.23, -0.36, 0.23)): the made R0 is
+// the guarded derivative, while Qz and the other functions are those of the side's true
+// derivative, as the reference makes them.
+TEST_F(VemoParamCoreMakeParamTest, ASideRunningBackGetsAGuardedR0AndItsOwnQz) {
+  const VemoVec3 p[4] = {VemoVec3(0, 0, 0), VemoVec3(0.07687, 0.02, 0.01),
+                         VemoVec3(-0.04427, 0.03, 0.02), VemoVec3(0.0326, 0.0, 0.03)};
+  const VemoVec3 cross[4] = {VemoVec3(-0.074, 0.525, 0.05), VemoVec3(-0.122, 0.6, 0.1),
+                             VemoVec3(0.122, 0.6, 0.0), VemoVec3(0.074, 0.525, -0.05)};
+  for (bool smooth : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "smooth " << smooth);
+    const VemoParamCoreInfo0 in = OneSide(p, cross, smooth, kWorld);
+    const VemoParamCoreInfo1 out = Run(in);
+    const SideRef ref = Reference(in, 0);
+    const VemoParamCoreInfo1_SurfaceOne& f = out.Side[0].SurfaceOne;
+    VemoBezier2 derivative;
+    for (unsigned char c = 0; c < 3; ++c) derivative[c] = 3 * (ref.P[c + 1].X() - ref.P[c].X());
+    ASSERT_LT(At(derivative, 0.5), 0.0);
+    const VemoBezier2 guarded = VemoParamCoreMakeParam::GuardR0(derivative);
+    for (unsigned char c = 0; c < 3; ++c) {
+      EXPECT_NEAR(f.R0[c], guarded[c], 1e-12);
+      const double s1 = smooth ? 3 * (ref.P[c].Y() - ref.P[c + 1].Y()) : 0.0;
+      EXPECT_NEAR(f.S1[c], s1, 1e-12);
+    }
+    for (int i = 0; i <= kSamples; ++i) EXPECT_GT(At(f.R0, double(i) / kSamples), 0.0);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(f.R1.Pos(i / 3.0), ref.X[i].X(), 1e-12);
+      EXPECT_NEAR(f.S0.Pos(i / 3.0), ref.X[i].Y(), 1e-12);
+      EXPECT_NEAR(out.Side[0].Qz.Pos(i / 3.0), ref.Q[i], 1e-11 * (1 + std::fabs(ref.Q[i])));
     }
   }
 }

@@ -415,6 +415,40 @@ inline Shape FlatPyramid(unsigned long n = 5) {
   return m;
 }
 
+// ---- Flattened cages whose patch sides run back along their own frames ----
+
+// A square pyramid whose height is a tenth of its width, centred on z = 0.
+inline Shape PyramidFlat() {
+  Shape m;
+  m.Name = "PyramidFlat";
+  m.Pos = {VemoVec3(0, 0, 0.05), VemoVec3(0.5, -0.866025404, -0.05),
+           VemoVec3(0.866025404, 0.5, -0.05), VemoVec3(-0.5, 0.866025404, -0.05),
+           VemoVec3(-0.866025404, -0.5, -0.05)};
+  m.Face = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {4, 3, 2, 1}};
+  return m;
+}
+
+// A box 6 long, 2 wide and 0.14 high with rhombic faces: a cube turned 45 degrees about z,
+// stretched along x and flattened.
+inline Shape BoxFlatStretched() {
+  Shape m;
+  m.Name = "BoxFlatStretched";
+  const double h = 0.070710656;
+  m.Pos = {VemoVec3(0, -1, h),  VemoVec3(3, 0, h),  VemoVec3(-3, 0, h),  VemoVec3(0, 1, h),
+           VemoVec3(-3, 0, -h), VemoVec3(0, 1, -h), VemoVec3(0, -1, -h), VemoVec3(3, 0, -h)};
+  m.Face = {{0, 1, 3, 2}, {2, 3, 5, 4}, {4, 5, 7, 6}, {6, 7, 1, 0}, {1, 7, 5, 3}, {6, 0, 2, 4}};
+  return m;
+}
+
+// A regular n-gon prism 0.1 high with one ring of quads (U pairs between the two caps).
+inline Shape ThinPrism(unsigned long n) {
+  Shape m = Prism(n, 1, 0.1);
+  m.Name = "ThinPrism" + std::to_string(n);
+  return m;
+}
+
+// ---- end of the flattened cages ----
+
 // ---- Transforms ----
 
 // Every face's corner list reversed (the same surface, seen from the other side).
