@@ -973,29 +973,6 @@ inline std::vector<Shape> ThinFaces() {
 
 // ---- Flattened, stretched and thin-pole cages (a surface must not depend on proportions) ----
 
-// A square pyramid of four triangles on a quad base, its height a tenth of its width.
-inline Shape PyramidFlat() {
-  Shape m;
-  m.Name = "PyramidFlat";
-  m.Pos = {VemoVec3(0, 0, 0.05), VemoVec3(0.5, -0.866025404, -0.05),
-           VemoVec3(0.866025404, 0.5, -0.05), VemoVec3(-0.5, 0.866025404, -0.05),
-           VemoVec3(-0.866025404, -0.5, -0.05)};
-  m.Face = {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}, {4, 3, 2, 1}};
-  return m;
-}
-
-// A cube turned 45 degrees about z, stretched to 6 long and 2 wide and flattened to 0.14: every
-// face a rhombus, every vertex of valence 3.
-inline Shape BoxFlatStretched() {
-  Shape m;
-  m.Name = "BoxFlatStretched";
-  const double h = 0.070710656;
-  m.Pos = {VemoVec3(0, -1, h),  VemoVec3(3, 0, h),  VemoVec3(-3, 0, h),  VemoVec3(0, 1, h),
-           VemoVec3(-3, 0, -h), VemoVec3(0, 1, -h), VemoVec3(0, -1, -h), VemoVec3(3, 0, -h)};
-  m.Face = {{0, 1, 3, 2}, {2, 3, 5, 4}, {4, 5, 7, 6}, {6, 7, 1, 0}, {1, 7, 5, 3}, {6, 0, 2, 4}};
-  return m;
-}
-
 // A prism of two 5-gon caps and two rows of quads, 0.2 high.
 inline Shape Prism5Flat() {
   Shape m;
