@@ -119,12 +119,15 @@ VemoBezier2 VemoParamCoreMakeParam::GuardR0(const VemoBezier2& r0) {
 // so q = e / (h x + y e) * (z - c x / e). A divisor that is zero, or negligible against the
 // magnitudes it is formed from (coincident points, a frame across the side, a cross vector
 // along the tangent), leaves no direction to take: the sample is 0, never a NaN. q is a ratio
-// of lengths: on a side far from unit size every length is first scaled by one power of two
-// (QzExponent), so that no product of two lengths overflows or underflows.
+// of lengths, unchanged when the side's lengths (e, h, c) are scaled by one power of two and the
+// cross vector (x, y, z) by another: a side or a cross vector far from unit size is first
+// scaled by its own power of two (QzExponent), so that no product of two lengths and no ratio
+// x / e overflows or underflows, even on a side of subnormal size beside cross vectors of
+// ordinary size.
 VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   const VemoTessUtil_LineD2& line = gVemoTessUtil->LineD2;
   const VemoParamCoreInfo1_SurfaceOne& f = Info1->Side[a].SurfaceOne;
-  const int ex = QzExponent();
+  const int ex = QzExponent(Pnt, 4), exCross = QzExponent(Pnt + 4, VemoParamCoreInfo0::NumCross);
   VemoBezier2 dz;
   VemoBezier2 legSize;  // the length (1-norm) of every leg of the side's control polygon
   for (unsigned char k = 0; k < 3; ++k) {
@@ -137,8 +140,8 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
     const double e = std::scalbn(line.Pos(f.R0, i, kLevel), ex);
     const double h = std::scalbn(line.Pos(f.S1, i, kLevel), ex);
     const double c = std::scalbn(line.Pos(dz, i, kLevel), ex);
-    const VemoVec3 v(std::scalbn(Pnt[4 + i].X(), ex), std::scalbn(Pnt[4 + i].Y(), ex),
-                     std::scalbn(Pnt[4 + i].Z(), ex));
+    const VemoVec3 v(std::scalbn(Pnt[4 + i].X(), exCross), std::scalbn(Pnt[4 + i].Y(), exCross),
+                     std::scalbn(Pnt[4 + i].Z(), exCross));
     // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the
     // tangent's plane part and of the whole cross vector, which also bounds q.
     const double d = h * v.X() + v.Y() * e;
@@ -150,13 +153,13 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   return q;
 }
 
-// 0 where the side's points and cross vectors lie within [1e-50, 1e50] of unit size (their
-// products are then plain), otherwise the power of two that brings the largest of their
-// coordinates to [1, 2).
-int VemoParamCoreMakeParam::QzExponent() const {
+// 0 where the largest coordinate of p[0..n-1] lies within [1e-50, 1e50] (products with the
+// other set's are then plain), otherwise the power of two that brings it to [1, 2).
+int VemoParamCoreMakeParam::QzExponent(const VemoVec3* p, unsigned char n) {
   double m = 0.0;
-  for (const VemoVec3& p : Pnt) {
-    m = std::fmax(m, std::fmax(std::fmax(std::fabs(p.X()), std::fabs(p.Y())), std::fabs(p.Z())));
+  for (unsigned char k = 0; k < n; ++k) {
+    m = std::fmax(
+        m, std::fmax(std::fmax(std::fabs(p[k].X()), std::fabs(p[k].Y())), std::fabs(p[k].Z())));
   }
   if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m)) return -std::ilogb(m);
   return 0;

@@ -55,8 +55,9 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   // The four samples q_0..q_3 as control values (not yet interpolating).
   VemoBezier3 MakeQz0(unsigned char a) const;
   void MakeQz1(unsigned char a, const VemoBezier3& values);
-  // The power of two applied to every length of the side before the Qz samples are formed.
-  int QzExponent() const;
+  // The power of two applied to the lengths of the points p[0..n-1] (the side's control
+  // points, or its cross vectors) before the Qz samples are formed.
+  static int QzExponent(const VemoVec3* p, unsigned char n);
   // World-to-local matrix of the frame placed at origin.
   static VemoMat3x4 SetMatrix(const VemoVec3& origin, const VemoAxis2& axis);
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -183,6 +184,7 @@ std::vector<HostileCage> HostileCages() {
       // sine, in any unit, so only the short side and its neighbourhood have normals.
       Named(HugeCornerTriangle(), "HugeCornerTriangle", Tangent::InParts),
       Named(HugeTriangle(), "HugeTriangle"),
+      Named(SubnormalCornerFace(), "SubnormalCornerFace", Tangent::InParts),
       Named(Moved(QuadTorus(), 1.0, VemoVec3(1e9, -1e9, 1e9)), "QuadTorusFarAway"),
       // Repeated corners: collapsed quads at poles, a repeat at corners apart.
       Named(CollapsedPoleSphere(8), "CollapsedPoleSphere8"),
@@ -267,26 +269,51 @@ TEST(HostileCageDegenerate, NormalsAreZeroWhereNoneIsDefined) {
   }
 }
 
-// The sliver with a corner at -1e300 (found by fuzzing): finite at every level the fuzz target
-// reads, and every normal that is not zero is the plane's own, +y by the winding.
-TEST(HostileCageSliver, NormalsAreZeroOrThePlanesOwn) {
+// Runs a cage at every level the fuzz target reads: each output is whole and finite, has a
+// unit normal somewhere, and every vertex whose normal is not zero goes to check(pos, normal).
+void AtEveryFuzzLevel(const Shape& shape,
+                      const std::function<void(const VemoVec3&, const VemoVec3&)>& check) {
   const VemoSDK_Enable enable;
-  CagePipeline p(shapes::HugeCornerTriangle());
+  CagePipeline p(shape);
   for (unsigned char level = 1; level <= 6; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     const Output o = p.Run(level);
     ASSERT_FALSE(o.Tri.empty());
     ASSERT_EQ(CheckFinite(o), "");
     unsigned long numUnit = 0;
-    for (const VemoVec3& n : o.Normal) {
-      if (Norm(n) == 0.0) continue;
+    for (unsigned long v = 0; v < o.Pos.size(); ++v) {
+      if (Norm(o.Normal[v]) == 0.0) continue;
       ++numUnit;
-      EXPECT_NEAR(n[0], 0.0, 1e-12);
-      EXPECT_NEAR(n[1], 1.0, 1e-12);
-      EXPECT_NEAR(n[2], 0.0, 1e-12);
+      SCOPED_TRACE("vertex " + std::to_string(v));
+      check(o.Pos[v], o.Normal[v]);
     }
     EXPECT_GT(numUnit, 0u);
   }
+}
+
+// The sliver with a corner at -1e300 (found by fuzzing): finite at every level the fuzz target
+// reads, and every normal that is not zero is the plane's own, +y by the winding.
+TEST(HostileCageSliver, NormalsAreZeroOrThePlanesOwn) {
+  AtEveryFuzzLevel(shapes::HugeCornerTriangle(), [](const VemoVec3&, const VemoVec3& n) {
+    EXPECT_NEAR(n[0], 0.0, 1e-12);
+    EXPECT_NEAR(n[1], 1.0, 1e-12);
+    EXPECT_NEAR(n[2], 0.0, 1e-12);
+  });
+}
+
+// The face of 17 corners with subnormal and 1e-300 coordinates beside ordinary ones (found by
+// fuzzing): every cage point has x = y, so at every level the fuzz target reads, each output
+// point with a normal lies in that plane and the normal is the plane's, (1, -1, 0) / sqrt 2 up
+// to sign (the face folds over itself, so both sides show).
+TEST(HostileCageSubnormal, NormalsAreZeroOrThePlanesOwn) {
+  const double r = 1.0 / std::sqrt(2.0);
+  AtEveryFuzzLevel(shapes::SubnormalCornerFace(), [r](const VemoVec3& pos, const VemoVec3& n) {
+    EXPECT_NEAR(pos[0], pos[1], 1e-12 * (1.0 + Norm(pos)));
+    const double side = n[0] < 0.0 ? -1.0 : 1.0;
+    EXPECT_NEAR(n[0], side * r, 1e-9);
+    EXPECT_NEAR(n[1], -side * r, 1e-9);
+    EXPECT_NEAR(n[2], 0.0, 1e-9);
+  });
 }
 
 // A pole capped by quads with a collapsed edge (a b c c) closes: the repeated corner is dropped

@@ -1169,6 +1169,19 @@ inline Shape HugeTriangle() {
   m.BoundaryLoops = 1;
   return m;
 }
+// One face of 17 corners on 4 vertices, two of them at the same point 1e-300 from the origin
+// and one 5e-324 off the z axis, beside corners of size 7.5 (found by fuzzing: finite input
+// that gave non-finite output).
+inline Shape SubnormalCornerFace() {
+  Shape m;
+  m.Name = "SubnormalCornerFace";
+  m.Pos = {VemoVec3(5e-324, 5e-324, -0.5625), VemoVec3(-7.5, -7.5, -7.5),
+           VemoVec3(1e-300, 1e-300, 1e-300), VemoVec3(1e-300, 1e-300, 1e-300)};
+  m.Face = {{1, 0, 0, 0, 3, 2, 0, 1, 3, 0, 0, 0, 0, 3, 3, 3, 3}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
 // ---- end of the hostile cages ----
 
 // ---- Subdivision and patch cages ----
