@@ -86,25 +86,25 @@ TEST_P(ProjPlaneFlat, EnabledFramesAreUnitInThePlaneAlongTheChordAndPointIntoSid
 
   for (unsigned long e = 0; e < n.d.EdgeEnd.size(); ++e) {
     const bool nonCrease = n.d.Smooth[e] || n.d.Open[e];
-    std::vector<Piece> pieces;
-    if (n.d.EdgeType[e] == 0) {
-      if (nonCrease) {
-        pieces = {{EdgeAxis::Std_NonCrease(), 0, 1, -1}};
-      } else {
-        pieces = {{EdgeAxis::Std_Crease_Left(), 0, 1, 0}, {EdgeAxis::Std_Crease_Right(), 0, 1, 1}};
+    // Built in place: assigning a list to an empty vector trips a false null-pointer warning
+    // of GCC 12 in Release builds.
+    const std::vector<Piece> pieces = [&]() -> std::vector<Piece> {
+      if (n.d.EdgeType[e] == 0) {
+        if (nonCrease) return {{EdgeAxis::Std_NonCrease(), 0, 1, -1}};
+        return {{EdgeAxis::Std_Crease_Left(), 0, 1, 0}, {EdgeAxis::Std_Crease_Right(), 0, 1, 1}};
       }
-    } else if (nonCrease) {
-      pieces = {{EdgeAxis::Ext_Start_NonCrease(), 0, .5, -1},
+      if (nonCrease) {
+        return {{EdgeAxis::Ext_Start_NonCrease(), 0, .5, -1},
                 {EdgeAxis::Ext_End_NonCrease(), .5, 1, -1},
                 {EdgeAxis::Ext_All_NonCrease(), 0, 1, -1}};
-    } else {
-      pieces = {{EdgeAxis::Ext_Start_Crease_Left(), 0, .5, 0},
-                {EdgeAxis::Ext_Start_Crease_Right(), 0, .5, 1},
-                {EdgeAxis::Ext_End_Crease_Left(), .5, 1, 0},
-                {EdgeAxis::Ext_End_Crease_Right(), .5, 1, 1},
-                {EdgeAxis::Ext_All_Crease_Left(), 0, 1, 0},
-                {EdgeAxis::Ext_All_Crease_Right(), 0, 1, 1}};
-    }
+      }
+      return {{EdgeAxis::Ext_Start_Crease_Left(), 0, .5, 0},
+              {EdgeAxis::Ext_Start_Crease_Right(), 0, .5, 1},
+              {EdgeAxis::Ext_End_Crease_Left(), .5, 1, 0},
+              {EdgeAxis::Ext_End_Crease_Right(), .5, 1, 1},
+              {EdgeAxis::Ext_All_Crease_Left(), 0, 1, 0},
+              {EdgeAxis::Ext_All_Crease_Right(), 0, 1, 1}};
+    }();
     ASSERT_EQ(src.Geom.Edge.AryAxis()[e].NumV(), pieces.size()) << "edge " << e;
     for (const Piece& p : pieces) {
       const std::string where = std::string(GetParam().name) + " edge " + std::to_string(e) +
