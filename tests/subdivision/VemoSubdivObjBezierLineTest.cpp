@@ -16,13 +16,20 @@ VemoBezier3Line3 Fit(const VemoVec3 (&p)[5]) {
   return fit.Exec(p);
 }
 
+// The chord-length parameters of the three inner points.
+void ChordParams(const VemoVec3 (&q)[5], double (&t)[3]) {
+  double len[4], total = 0;
+  for (int k = 0; k < 4; ++k) total += (len[k] = (q[k + 1] - q[k]).Length());
+  t[0] = len[0] / total;
+  t[1] = (len[0] + len[1]) / total;
+  t[2] = (len[0] + len[1] + len[2]) / total;
+}
+
 // Independent reference of the fit in world coordinates: chord parameters, the line samples
 // (q - t^3 q4 - (1-t)^3 q0) / (3t(1-t)) and the line through the two averaged samples.
 VemoBezier3Line3 ReferenceFit(const VemoVec3 (&q)[5]) {
-  double len[4], total = 0;
-  for (int k = 0; k < 4; ++k) total += (len[k] = (q[k + 1] - q[k]).Length());
-  const double t[3] = {len[0] / total, (len[0] + len[1]) / total,
-                       (len[0] + len[1] + len[2]) / total};
+  double t[3];
+  ChordParams(q, t);
   VemoBezier3Line3 b;
   b[0] = q[0];
   b[3] = q[4];
@@ -201,11 +208,8 @@ TEST(VemoSubdivObjBezierLine, ReferenceParametersReplaceChordFractionsThatStrayF
   const double at[3] = {0.15, 0.38, 0.66};
   VemoVec3 p[5] = {cubic.Pos(0.0), cubic.Pos(at[0]), cubic.Pos(at[1]), cubic.Pos(at[2]),
                    cubic.Pos(1.0)};
-  double chord[3], total = 0.0, len[4];
-  for (int k = 0; k < 4; ++k) total += (len[k] = (p[k + 1] - p[k]).Length());
-  chord[0] = len[0] / total;
-  chord[1] = chord[0] + len[1] / total;
-  chord[2] = chord[1] + len[2] / total;
+  double chord[3];
+  ChordParams(p, chord);
   double strayed = 0.0;
   for (int k = 0; k < 3; ++k) strayed = std::fmax(strayed, std::fabs(chord[k] - at[k]));
   ASSERT_GT(strayed, VemoSubdivObjBezierLine::kReferenceTol);
