@@ -115,18 +115,10 @@ bool VemoSubdivObjMakeEdge::MakeReference(const VemoTopoN_EdgeOne& edge, double*
   if (!edge.IsSmooth) return false;
   const VemoTopoN_VertexOne& v0 = Ring().Vertex[edge.Side[0].VertexNo];
   const VemoTopoN_VertexOne& v1 = Ring().Vertex[edge.Side[1].VertexNo];
-  if (!IsQuadFan(v0) || !IsQuadFan(v1)) return false;
+  if (!VemoSubdivObjSpeedModel::IsQuadFan(Ring(), v0) ||
+      !VemoSubdivObjSpeedModel::IsQuadFan(Ring(), v1))
+    return false;
   VemoSubdivObjSpeedModel::Fractions(v0.NumConnect, v1.NumConnect, t);
-  return true;
-}
-
-// A closed fan without creases whose faces are all quads.
-bool VemoSubdivObjMakeEdge::IsQuadFan(const VemoTopoN_VertexOne& vx) const {
-  if (vx.NumConnect == 0 || vx.NumCreaseEdConnect != 0) return false;
-  for (unsigned short k = 0; k < vx.NumConnect; ++k) {
-    const unsigned long f = vx.Connect[k].SurfaceNo;
-    if (f == gVemoNoElement || Ring().Surface[f].NumSurfaceVertex != 4) return false;
-  }
   return true;
 }
 

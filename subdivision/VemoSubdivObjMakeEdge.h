@@ -37,7 +37,6 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   // The reference parameters of an edge's limit points (VemoSubdivObjSpeedModel) where both its
   // ends are smooth vertices among quads; false elsewhere.
   bool MakeReference(const VemoTopoN_EdgeOne& edge, double* const t) const;
-  bool IsQuadFan(const VemoTopoN_VertexOne& vx) const;
   // The fold tests, then the rebuild of T from A with the record repointed to T.
   void UnsmoothProc();
   void UnsmoothMain();

@@ -12,6 +12,7 @@
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjBezierLine.h"
 #include "subdivision/VemoSubdivObjChordSpeed.h"
+#include "subdivision/VemoSubdivObjSpeedModel.h"
 #include "subdivision/VemoSubdivObjUnit.h"
 
 namespace {
@@ -113,12 +114,8 @@ bool VemoSubdivObjMakeInner::IsSampleReference(unsigned long s) const {
   const VemoTopoN_SurfaceOne& surface = topo.Surface[s];
   for (unsigned short c = 0; c < 4; ++c) {
     if (!topo.Edge[surface.Unit[c].EdgeNo].IsSmooth) return false;
-    const VemoTopoN_VertexOne& vx = topo.Vertex[surface.Unit[c].VertexNo];
-    if (vx.NumConnect == 0 || vx.NumCreaseEdConnect != 0) return false;
-    for (unsigned short k = 0; k < vx.NumConnect; ++k) {
-      const unsigned long f = vx.Connect[k].SurfaceNo;
-      if (f == gVemoNoElement || topo.Surface[f].NumSurfaceVertex != 4) return false;
-    }
+    if (!VemoSubdivObjSpeedModel::IsQuadFan(topo, topo.Vertex[surface.Unit[c].VertexNo]))
+      return false;
   }
   return true;
 }

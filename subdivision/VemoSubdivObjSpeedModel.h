@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+#include "elements/VemoTopoN_Object.h"
+#include "foundation/VemoConst.h"
+
 struct VemoSubdivObjSpeedModel {
   // The ratio of the curve's length over [0, 1/4] to that over [0, 1/2] near a smooth vertex of
   // valence n.
@@ -18,6 +21,17 @@ struct VemoSubdivObjSpeedModel {
     const double c2 = std::cos(2.0 * pi / n), c1 = std::cos(pi / n);
     const double lambda = (5.0 + c2 + c1 * std::sqrt(2.0 * (9.0 + c2))) / 16.0;
     return 0.5 + 0.91 * (lambda - 0.5);
+  }
+
+  // True for a vertex of topo whose fan is closed, has no crease and only quads: where the
+  // fractions below hold.
+  static bool IsQuadFan(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vx) {
+    if (vx.NumConnect == 0 || vx.NumCreaseEdConnect != 0) return false;
+    for (unsigned short k = 0; k < vx.NumConnect; ++k) {
+      const unsigned long f = vx.Connect[k].SurfaceNo;
+      if (f == gVemoNoElement || topo.Surface[f].NumSurfaceVertex != 4) return false;
+    }
+    return true;
   }
 
   // The three fractions of an edge whose ends have valences n0 and n1.
