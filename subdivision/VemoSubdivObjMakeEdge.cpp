@@ -270,7 +270,10 @@ void VemoSubdivObjMakeEdge::SetUnsmooth(unsigned long v) {
 
 // A vertex where only two faces meet has a single line through it whether its two edges are
 // creases or not: the fan normals of its two faces cancel, so its legs are made one line as a
-// crease's are, and the faces' corners there open straight.
+// crease's are, and the faces' corners there open straight. A crease whose two legs fold into a
+// V (they fail the two-crease fold test, even once the bent fans beside it are marked) keeps its
+// vertex and legs as a corner does: straightening it would move the vertex off its limit point by
+// up to half a leg and swing the long leg of a thin fan across its neighbours.
 void VemoSubdivObjMakeEdge::Correct() {
   for (unsigned long v = 0; v < Ring().Vertex.NumVertex(); ++v) {
     const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
@@ -282,6 +285,8 @@ void VemoSubdivObjMakeEdge::Correct() {
       const double max = GetMax0(v, normal);
       MoveVertex(v, normal, min, max);
       MoveCtl0(v, normal);
+    } else if (k == 2 && !twoFace && !CheckCrease2(v)) {
+      MoveCtl1(v);
     } else if (k <= 2) {
       const unsigned short a = twoFace ? 0 : vx.CreaseEdConnect[0];
       const unsigned short b = twoFace ? 1 : vx.CreaseEdConnect[1];

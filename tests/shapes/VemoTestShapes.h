@@ -787,6 +787,17 @@ inline Shape Cap64Creased() {
   return s;
 }
 
+// BentRingPole(64) with three creased spokes and four creased rim edges. Where a spoke meets a
+// smooth rim edge its vertex is a dart; the rim edge beyond it is made sharp, so the vertex has
+// two creases folding into a V, which must not be straightened (that moved the vertex 85 % of
+// the rim edge off its limit point, 6.6e-2 of the diagonal at level 8).
+inline Shape Cap64VCrease() {
+  Shape s = BentRingPole(64);
+  s.Name = "Cap64VCrease";
+  s.Crease = {{0, 51}, {0, 61}, {0, 62}, {50, 51}, {52, 53}, {54, 55}, {56, 57}};
+  return s;
+}
+
 // BentRingPole(n) with each edge (spoke, ring edge, radial edge, rim edge, in that order per
 // triangle) creased where the seeded draw is a multiple of three.
 inline Shape RandomCreasedPole(unsigned long n, unsigned int seed) {

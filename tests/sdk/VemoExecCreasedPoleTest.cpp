@@ -1,0 +1,35 @@
+// Poles of thin triangles with creased spokes and rim edges: the surface stays near the cage's
+// Catmull-Clark limit. A vertex whose two creases fold into a V once was straightened, moving it
+// off its limit point across the thin triangles beside it and folding the pole.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "sdk/VemoSDK_Enable.h"
+#include "shapes/VemoTestShapes.h"
+#include "support/VemoTestLimitCheck.h"
+
+namespace {
+
+using shapes::Shape;
+
+class CreasedPole : public ::testing::TestWithParam<Shape> {};
+
+// Before, levels 4 and 8 were 5.6e-2 to 7.3e-2 of the diagonal away on the seeded crease sets.
+TEST_P(CreasedPole, SurfaceStaysNearTheLimit) {
+  const VemoSDK_Enable enable;
+  vemotest::LimitCheck check(GetParam(), 5);
+  for (unsigned char level : {2, 4, 8}) {
+    const vemotest::LimitFigures f = check.Run(level);
+    EXPECT_LT(f.Distance, 1.5e-2) << "level " << int(level);
+    EXPECT_EQ(f.NonUnit, 0u) << "level " << int(level);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, CreasedPole,
+                         ::testing::Values(shapes::Cap64VCrease(), shapes::Cap64Creased(),
+                                           shapes::RandomCreasedPole(64, 2),
+                                           shapes::RandomCreasedPole(64, 8)),
+                         [](const auto& info) { return info.param.Name; });
+
+}  // namespace
