@@ -51,12 +51,19 @@ VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points) {
 
 VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
                                                const double* const reference) {
+  return Exec(points, reference, kReferenceTol);
+}
+
+VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
+                                               const double* const reference, double tolerance) {
   for (unsigned char k = 0; k < 5; ++k) {
     Pnt[k] = points[k];
   }
   m_Reference = reference;
+  m_ReferenceTol = tolerance;
   ExecMain();
   m_Reference = nullptr;
+  m_ReferenceTol = kReferenceTol;
   return Curve;
 }
 
@@ -199,7 +206,7 @@ void VemoSubdivObjBezierLine::MakeParam(const VemoVec3* const q, double* const t
   if (m_IsLine) return;
   if (IsOnCubic(q, kSampleParam)) {
     take = kSampleParam;
-  } else if (m_Reference != nullptr && LargestDifference(t, m_Reference) > kReferenceTol) {
+  } else if (m_Reference != nullptr && LargestDifference(t, m_Reference) > m_ReferenceTol) {
     take = m_Reference;
   }
   if (take == nullptr) return;

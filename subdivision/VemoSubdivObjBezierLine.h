@@ -24,6 +24,9 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   // The same, with reference parameters of the three inner points (increasing inside (0, 1)),
   // taken where the chord-length parameters differ from them by more than kReferenceTol.
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference);
+  // The same with another largest difference that keeps the chord-length parameters.
+  VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,
+                        double tolerance);
 
   // Largest difference between chord-length and reference parameters that keeps the former.
   static constexpr double kReferenceTol = 0.07;
@@ -36,8 +39,9 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoBezier3Line3 Curve;
 
  private:
-  const double* m_Reference = nullptr;  // the reference parameters of the running fit, or none
-  bool m_IsLine = false;                // the running fit's points lie on one line
+  const double* m_Reference = nullptr;    // the reference parameters of the running fit, or none
+  double m_ReferenceTol = kReferenceTol;  // and the difference that keeps the chord lengths
+  bool m_IsLine = false;                  // the running fit's points lie on one line
 
   void ExecMain();
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);

@@ -311,7 +311,8 @@ void VemoSubdivObjMakeInner::MakeThreeBezier(VemoVec3* const e1, VemoVec3* const
     pnt[2] = grid[3 + i];
     pnt[3] = grid[6 + i];
     pnt[4] = e2[i];
-    rows[i] = fit.Exec(pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr);
+    rows[i] = fit.Exec(pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr,
+                       m_ReferenceTol);
   }
 }
 
@@ -326,8 +327,8 @@ void VemoSubdivObjMakeInner::MakeTwoBezier(VemoVec3* const e3, VemoVec3* const e
     pnt[0] = e3[k - 1];
     for (unsigned char i = 0; i < 3; ++i) pnt[1 + i] = table.Pos(rows[i], k, 3);
     pnt[4] = e4[k - 1];
-    cross[k - 1] =
-        fit.Exec(pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr);
+    cross[k - 1] = fit.Exec(
+        pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr, m_ReferenceTol);
   }
 }
 

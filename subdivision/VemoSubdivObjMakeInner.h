@@ -7,6 +7,7 @@
 #include "foundation/VemoExport.h"
 #include "foundation/VemoVec3.h"
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
+#include "subdivision/VemoSubdivObjBezierLine.h"
 #include "subdivision/VemoSubdivObjInfo1.h"
 #include "subdivision/VemoSubdivObjMakePairEdge.h"
 #include "subdivision/VemoSubdivObjTmpMakePatch.h"
@@ -22,7 +23,11 @@
 class ORVALT_SDK_API VemoSubdivObjMakeInner {
  public:
   VemoSubdivObjMakeInner()
-      : m_Info(nullptr), m_Sample(nullptr), m_Gen(nullptr), m_IsSampleReference(false) {}
+      : m_Info(nullptr),
+        m_Sample(nullptr),
+        m_Gen(nullptr),
+        m_IsSampleReference(false),
+        m_ReferenceTol(VemoSubdivObjBezierLine::kReferenceTol) {}
   VemoSubdivObjMakeInner(const VemoSubdivObjMakeInner&) = default;
   VemoSubdivObjMakeInner& operator=(const VemoSubdivObjMakeInner&) = default;
   ~VemoSubdivObjMakeInner() = default;
@@ -287,6 +292,9 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   VemoSubdivObjInfo1_Object* m_Info;
   VemoSubdivObjTmpMakePatch* m_Sample;
   VemoSubdiv2GenObjInfo_Object* m_Gen;
-  // True while a standard surface that fits against the sample parameters runs its pass core.
+  // True while a standard surface that fits against the sample parameters, or a pair's half,
+  // runs its pass core; the largest difference of the chord-length parameters from them that
+  // the fits keep.
   bool m_IsSampleReference;
+  double m_ReferenceTol;
 };

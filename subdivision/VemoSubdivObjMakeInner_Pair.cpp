@@ -23,6 +23,8 @@ constexpr unsigned char kMid = 4;
 constexpr unsigned char kWingVertex = 0;
 constexpr unsigned char kWingCenter = 1;
 constexpr unsigned char kWingMiddle = 2;
+// Half the step between the sample parameters of a fit.
+constexpr double kPairReferenceTol = 0.125;
 
 }  // namespace
 
@@ -235,7 +237,18 @@ void VemoSubdivObjMakeInner::ExecHalf_Pair(unsigned long s, const TmpPairHalf& h
   GetEdgePnt_Pair(s, half, mid, e1, e2, e3, e4);
   GetInnerPnt_Pair(s, half, line, grid);
   GetWingVec_Pair(s, half, mid, middle, wingStart, wingEnd);
+  // The rows and cross curves of a half run through limit points at even steps of its
+  // parameter. In a thin half the chord lengths across it are ruled by how far those points
+  // stand apart along it: a cross curve fitted at those chord lengths can turn back over the
+  // side it leaves, and the surface folds beside that side. Where a chord-length parameter
+  // lies nearer another point's step than its own, the fits take the steps; where a leg of
+  // theirs then fails a test that the chord-length fit may pass, the half keeps the latter.
+  m_IsSampleReference = true;
+  m_ReferenceTol = kPairReferenceTol;
   ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
+  m_IsSampleReference = false;
+  m_ReferenceTol = VemoSubdivObjBezierLine::kReferenceTol;
+  if (!(ok[0] && ok[1])) ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
   SetVec_Pair(s, half, isUV, vecStart, vecEnd);
   Unsmooth_Pair(s, half, ok);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elements/VemoElmObjDstIdxFaceShare_Access.h"
+#include "foundation/VemoVecOp.h"
 #include "sdk/VemoSDK_Enable.h"
 #include "shapes/VemoTestRun.h"
 #include "shapes/VemoTestShapes.h"
@@ -105,6 +106,45 @@ TEST(ProportionsBox, NoSmoothEdgeBecomesACrease) {
     run.Run(static_cast<unsigned char>(level));
     EXPECT_EQ(VemoElmObjDstIdxFaceShare_Vertex_Access(run.out).NumVertex(), 6 * level * level + 2)
         << "level " << level;
+  }
+}
+
+// A bowl whose pole has 64 thin triangles: the quads beside the pole are pairs up to 20 times
+// longer than wide. The bowl is a graph over the xy plane whose limit normals all point up, so
+// every triangle faces up and every normal faces like its triangles; the fine levels sample the
+// rows closest to the long sides, where a cross curve that turns back over its side folds the
+// surface.
+TEST(ProportionsBowl, ThinPairsFoldAtNoLevel) {
+  const VemoSDK_Enable enable;
+  shapes::Pipeline run(shapes::Bowl(64));
+  for (unsigned char level : {16, 32, 64}) {
+    run.Run(level);
+    const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(run.out);
+    const VemoElmObjDstIdxFaceShare_Surface_Access surface(run.out);
+    unsigned long nonUnit = 0, down = 0, against = 0;
+    for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
+      if (!(std::fabs(vertex.GetNormal(v).Length() - 1.0) <= 1e-9)) ++nonUnit;
+    }
+    std::vector<VemoVec3> cross(surface.NumSurface());
+    double meanArea = 0.0;
+    for (unsigned long t = 0; t < surface.NumSurface(); ++t) {
+      const VemoVec3& a = vertex.GetPos(surface.GetSurfaceVertexNo(t, 0));
+      cross[t] = VemoVecOp::Cross(vertex.GetPos(surface.GetSurfaceVertexNo(t, 1)) - a,
+                                  vertex.GetPos(surface.GetSurfaceVertexNo(t, 2)) - a);
+      meanArea += cross[t].Length() / double(surface.NumSurface());
+    }
+    for (unsigned long t = 0; t < surface.NumSurface(); ++t) {
+      if (!(cross[t].Length() > vemotest::LimitCheck::kTinyArea * meanArea)) continue;
+      if (!(cross[t].Z() > 0.0)) ++down;
+      for (unsigned long k = 0; k < 3; ++k) {
+        if (VemoVecOp::Dot(vertex.GetNormal(surface.GetSurfaceVertexNo(t, k)), cross[t]) < 0.0)
+          ++against;
+      }
+    }
+    const int l = level;
+    EXPECT_EQ(nonUnit, 0u) << "level " << l;
+    EXPECT_EQ(down, 0u) << "level " << l;
+    EXPECT_EQ(against, 0u) << "level " << l;
   }
 }
 

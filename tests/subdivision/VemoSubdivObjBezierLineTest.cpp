@@ -225,4 +225,11 @@ TEST(VemoSubdivObjBezierLine, ReferenceParametersReplaceChordFractionsThatStrayF
   for (int k = 0; k < 3; ++k) near[k] = chord[k] + 0.5 * VemoSubdivObjBezierLine::kReferenceTol;
   const VemoBezier3Line3 kept = fit.Exec(p, near);
   for (unsigned char k = 0; k < 4; ++k) EXPECT_TRUE(vemotest::SameBits(kept[k], plain[k]));
+
+  // A tolerance of the caller's own: above the stray the chord lengths stay, under it the
+  // reference is taken.
+  const VemoBezier3Line3 wide = fit.Exec(p, at, strayed * 1.01);
+  for (unsigned char k = 0; k < 4; ++k) EXPECT_TRUE(vemotest::SameBits(wide[k], plain[k]));
+  const VemoBezier3Line3 narrow = fit.Exec(p, at, strayed * 0.99);
+  for (unsigned char k = 0; k < 4; ++k) ExpectNear(narrow[k], kCubics[1][k], 1e-12);
 }
