@@ -233,6 +233,9 @@ class TestMesh {
     VemoElmObjSrcGen_Object gen;
     VemoFirstObjConvCreaseEd().Exec(in.Object(), gen);
     m_Topo.Reset(gen);
+    // A generation source leaves the cage positions unset; a parameter source has them.
+    for (unsigned long v = 0; v < m_Topo.Vertex.NumVertex(); ++v)
+      m_Topo.Vertex[v].CagePos = m_Topo.Vertex[v].Pos;
     ASSERT_EQ(m_Topo.Surface.NumSurface(), m_Desc.Faces.size());
     for (unsigned long s = 0; s < m_Desc.Faces.size(); ++s) {
       VemoTopoN_SurfaceOne& one = m_Topo.Surface[s];
