@@ -13,6 +13,8 @@
 #include "foundation/VemoMat3x4.h"
 #include "foundation/VemoVec3.h"
 
+class VemoSubdivObjWhiten;
+
 class ORVALT_SDK_API VemoSubdivObjBezierLine {
  public:
   VemoSubdivObjBezierLine() = default;
@@ -24,6 +26,11 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   // The same, with reference parameters of the three inner points (increasing inside (0, 1)),
   // taken where the chord-length parameters differ from them by more than kReferenceTol.
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference);
+
+  // The same, with the chord lengths measured after the map `metric` (which must be valid), so
+  // that an affine image of the points and of the metric's points gets the same parameters.
+  VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,
+                        const VemoSubdivObjWhiten& metric);
 
   // Largest difference between chord-length and reference parameters that keeps the former.
   static constexpr double kReferenceTol = 0.07;
@@ -37,7 +44,8 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
 
  private:
   const double* m_Reference = nullptr;  // the reference parameters of the running fit, or none
-  bool m_IsLine = false;                // the running fit's points lie on one line
+  const VemoSubdivObjWhiten* m_Metric = nullptr;  // the chord lengths' map, or none
+  bool m_IsLine = false;                          // the running fit's points lie on one line
 
   void ExecMain();
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);
