@@ -1,9 +1,10 @@
 // Projection plane: the main axes. A curve is laid into the frame of its chord and first sub
 // axis; its main direction is the mean of its end tangents, or for an S-shaped (wavy) curve a
-// pair chosen among the end tangents and the tangent at the inflection. The sub axis is then
-// made perpendicular to it, and an edge frame's sub axis turned round where the frame's normal
-// faces against the surfaces it stands for (and the frame laid again where a cross vector of
-// those surfaces lies behind its sub axis).
+// pair chosen among the end tangents and the tangent at the inflection; where that leaves an end
+// leg behind it, the mean of the end tangents in space. The sub axis is then made perpendicular
+// to it, and an edge frame's sub axis turned round where the frame's normal faces against the
+// surfaces it stands for (and the frame laid again where a cross vector of those surfaces lies
+// behind its sub axis).
 #include <algorithm>
 #include <cmath>
 
@@ -261,6 +262,15 @@ void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3
   VemoPatchObjProjPlane_Unit::ToUnitSize(q);
   const VemoVec2 d = MainAxisCore(q);
   main = InvTranform(VemoVec3(d.X(), d.Y(), 0.0), work);
+  // A curve that bends across the plane of chord and sub axis lies on a line there, and the
+  // rules above can leave an end leg behind the direction they give (a U-turn round a thin
+  // rim). The mean of its end tangents in space keeps both in front where any direction does.
+  const VemoVec3 start = curve[1] - curve[0];
+  const VemoVec3 end = curve[3] - curve[2];
+  if (VemoVecOp::Dot(start, main) > 0.0 && VemoVecOp::Dot(end, main) > 0.0) return;
+  const VemoVec3 mean = VemoPatchObjProjPlane_Unit::Of(VemoPatchObjProjPlane_Unit::Of(start) +
+                                                       VemoPatchObjProjPlane_Unit::Of(end));
+  if (VemoVecOp::Dot(start, mean) > 0.0 && VemoVecOp::Dot(end, mean) > 0.0) main = mean;
 }
 
 void VemoPatchObjProjPlane::CorrectSubAxis(const VemoVec3& main, VemoVec3& sub) {

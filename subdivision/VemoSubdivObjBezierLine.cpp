@@ -5,6 +5,7 @@
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjUnit.h"
+#include "subdivision/VemoSubdivObjWhiten.h"
 
 namespace {
 
@@ -64,6 +65,15 @@ VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
   ExecMain();
   m_Reference = nullptr;
   m_ReferenceTol = kReferenceTol;
+  return Curve;
+}
+
+VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
+                                               const double* const reference,
+                                               const VemoSubdivObjWhiten& metric) {
+  m_Metric = &metric;
+  Exec(points, reference);
+  m_Metric = nullptr;
   return Curve;
 }
 
@@ -155,7 +165,8 @@ void VemoSubdivObjBezierLine::ExecCore() {
   double len[4];
   double total = 0.0;
   for (unsigned char k = 0; k < 4; ++k) {
-    len[k] = (q[k + 1] - q[k]).Length();
+    len[k] = m_Metric != nullptr ? m_Metric->Map(Pnt[k + 1] - Pnt[k]).Length()
+                                 : (q[k + 1] - q[k]).Length();
     total += len[k];
   }
   double t[3];

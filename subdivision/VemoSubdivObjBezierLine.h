@@ -13,6 +13,8 @@
 #include "foundation/VemoMat3x4.h"
 #include "foundation/VemoVec3.h"
 
+class VemoSubdivObjWhiten;
+
 class ORVALT_SDK_API VemoSubdivObjBezierLine {
  public:
   VemoSubdivObjBezierLine() = default;
@@ -28,6 +30,11 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,
                         double tolerance);
 
+  // The same, with the chord lengths measured after the map `metric` (which must be valid), so
+  // that an affine image of the points and of the metric's points gets the same parameters.
+  VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,
+                        const VemoSubdivObjWhiten& metric);
+
   // Largest difference between chord-length and reference parameters that keeps the former.
   static constexpr double kReferenceTol = 0.07;
   // The sample parameters of the three inner points.
@@ -39,9 +46,10 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoBezier3Line3 Curve;
 
  private:
-  const double* m_Reference = nullptr;    // the reference parameters of the running fit, or none
-  double m_ReferenceTol = kReferenceTol;  // and the difference that keeps the chord lengths
-  bool m_IsLine = false;                  // the running fit's points lie on one line
+  const double* m_Reference = nullptr;            // the reference parameters of the running fit
+  double m_ReferenceTol = kReferenceTol;          // and the difference that keeps chord lengths
+  const VemoSubdivObjWhiten* m_Metric = nullptr;  // the chord lengths' map, or none
+  bool m_IsLine = false;                          // the running fit's points lie on one line
 
   void ExecMain();
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);

@@ -14,6 +14,7 @@
 #include "subdivision/VemoSubdivObjConvTopo.h"
 #include "subdivision/VemoSubdivObjSpeedModel.h"
 #include "subdivision/VemoSubdivObjUnit.h"
+#include "subdivision/VemoSubdivObjWhiten.h"
 
 namespace {
 
@@ -101,12 +102,41 @@ void VemoSubdivObjMakeEdge::ExecMain() {
     pnt[3] = limit.Pos[2];
     pnt[4] = a.Vertex[edge.Side[1].VertexNo].Pos;
     double reference[3];
-    const VemoBezier3Line3 curve =
-        fit.Exec(pnt, MakeReference(edge, reference) ? reference : nullptr);
+    const double* const ref = MakeReference(edge, reference) ? reference : nullptr;
+    VemoBezier3Line3 curve = fit.Exec(pnt, ref);
+    // Chord lengths change under an affine map: on a flattened cage they can leave an end leg
+    // far behind its chord, where the clamp would turn it and make the edge a crease. Such a
+    // fit is made again with the lengths measured in the frame of the edge's neighbourhood, and
+    // taken where it keeps moving along its chord in that frame.
+    VemoSubdivObjWhiten white;
+    if (edge.IsSmooth && IsClampedFit(curve) && MakeWhiten(edge, a, white)) {
+      const VemoBezier3Line3 other = fit.Exec(pnt, ref, white);
+      if (white.IsSound(other[0], other[1], other[2], other[3])) curve = other;
+    }
     VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
     outer[Outer::Std_Start_Pos()] = curve[1];
     outer[Outer::Std_End_Pos()] = curve[2];
   }
+}
+
+// Not sound along its chord, with an end leg the clamp would turn.
+bool VemoSubdivObjMakeEdge::IsClampedFit(const VemoBezier3Line3& c) {
+  if (VemoSubdivObjChordSpeed::IsSound(c[0], c[1], c[2], c[3])) return false;
+  const VemoVec3 chord = c[3] - c[0];
+  const double l = chord.Length();
+  if (!(l > 0.0)) return false;
+  auto Cos = [&](const VemoVec3& leg) {
+    const double n = leg.Length();
+    return n > 0.0 ? VemoVecOp::Dot(leg, chord) / (n * l) : 1.0;
+  };
+  return Cos(c[1] - c[0]) < kClampCos || -Cos(c[2] - c[3]) < kClampCos;
+}
+
+// The ends of the edge and their neighbours in the rings, at the positions of pos.
+bool VemoSubdivObjMakeEdge::MakeWhiten(const VemoTopoN_EdgeOne& edge, const VemoTopoN_Object& pos,
+                                       VemoSubdivObjWhiten& white) const {
+  for (unsigned char s = 0; s < 2; ++s) white.AddVertexRing(Ring(), pos, edge.Side[s].VertexNo);
+  return white.Finish();
 }
 
 // A smooth edge between two vertices without creases whose faces are all quads has the

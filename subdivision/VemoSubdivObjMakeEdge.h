@@ -5,10 +5,13 @@
 #pragma once
 
 #include "elements/VemoTopoN_Object.h"
+#include "foundation/VemoBezier.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoVec3.h"
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
 #include "subdivision/VemoSubdivObjInfo1.h"
+
+class VemoSubdivObjWhiten;
 
 // Holds three references (none owned): the limit-point record, the topology the stage rebuilds
 // and the patch network. Copying copies the references.
@@ -37,6 +40,13 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   // The reference parameters of an edge's limit points (VemoSubdivObjSpeedModel) where both its
   // ends are smooth vertices among quads; false elsewhere.
   bool MakeReference(const VemoTopoN_EdgeOne& edge, double* const t) const;
+  // True for a fitted cubic that is not sound along its chord (VemoSubdivObjChordSpeed) and
+  // has an end leg the clamp would turn.
+  static bool IsClampedFit(const VemoBezier3Line3& curve);
+  // The frame of the edge's ends and their neighbours at the positions of pos; false where
+  // their moments give none.
+  bool MakeWhiten(const VemoTopoN_EdgeOne& edge, const VemoTopoN_Object& pos,
+                  VemoSubdivObjWhiten& white) const;
   // The fold tests, then the rebuild of T from A with the record repointed to T.
   void UnsmoothProc();
   void UnsmoothMain();

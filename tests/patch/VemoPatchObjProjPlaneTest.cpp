@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "elements/VemoElmObjInfo_EdgeAxis.h"
@@ -334,6 +335,49 @@ TEST(VemoPatchObjProjPlane, SubAxisCorrection) {
   Access::CorrectSubAxis(VemoVec3(0, 1, 0), sub);
   EXPECT_EQ(sub.Length(), 0.0);
 }
+
+// Curves that bend across the plane of their chord and sub axis (the sub axis runs along a
+// thin rim, the curve turns round it), so that they lie on a line in that plane and run past
+// their end point along the chord. The main axis keeps the whole curve moving forwards along
+// it: the derivative the generators divide by keeps one sign.
+struct UTurnCase {
+  const char* name;
+  VemoVec3 p[4];
+  VemoVec3 sub;
+};
+const UTurnCase kUTurns[] = {
+    {"RoundARim", {{0, 0, 0}, {0.967, 0, 0.3}, {1.745, 0, 0.5}, {1.45, 0, 0}}, {0, 1, 0}},
+    // The same with a sideways offset at rounding size, which the plane's wavy test sees.
+    {"RoundARimWithRounding",
+     {{0, 0, 0}, {0.967, -1e-17, 0.3}, {1.745, 1e-17, 0.5}, {1.45, 0, 0}},
+     {0, 1, 0}},
+    {"BackAtTheStart", {{0, 0, 0}, {-0.4, 0, 0.3}, {-0.3, 0, 0.6}, {1, 0, 0.2}}, {0, 1, 0}},
+};
+
+void PrintTo(const UTurnCase& c, std::ostream* os) { *os << c.name; }
+
+class MainAxisUTurn : public ::testing::TestWithParam<UTurnCase> {};
+
+TEST_P(MainAxisUTurn, KeepsTheCurveMovingForwardsAlongTheMainAxis) {
+  const UTurnCase& c = GetParam();
+  const VemoBezier3Line3 curve(c.p);
+  VemoAxis2 a(VemoVec3(0, 0, 0), c.sub);
+  Access::FrameProc(curve, a);
+  ExpectUnitFrame(a, c.name);
+  double least = 1.0;
+  for (int i = 0; i <= 100; ++i) {
+    const double t = i / 100.0, s = 1.0 - t;
+    // B'(t) of the cubic, from its control points.
+    const VemoVec3 d = VecOp::Scale(c.p[1] - c.p[0], 3 * s * s) +
+                       VecOp::Scale(c.p[2] - c.p[1], 6 * s * t) +
+                       VecOp::Scale(c.p[3] - c.p[2], 3 * t * t);
+    least = std::fmin(least, VecOp::Dot(d, a.MainAxis()) / d.Length());
+  }
+  EXPECT_GT(least, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, MainAxisUTurn, ::testing::ValuesIn(kUTurns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VemoPatchObjProjPlane, DegenerateSubAxisLaysTheCurveInTheWorldXYPlane) {
   // A zero sub axis: the frame is the unit rotation, so the main axis comes from the world x

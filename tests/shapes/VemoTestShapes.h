@@ -481,6 +481,13 @@ inline Shape PermutedFaces(Shape m, unsigned int seed = 7) {
   return m;
 }
 
+// Scaled by sx, sy, sz along x, y, z.
+inline Shape Stretched(Shape m, double sx, double sy, double sz) {
+  m.Name += "Stretched";
+  for (VemoVec3& p : m.Pos) p = VemoVec3(p.X() * sx, p.Y() * sy, p.Z() * sz);
+  return m;
+}
+
 inline Shape Scaled(Shape m, double factor) {
   m.Name += "Scaled";
   for (VemoVec3& p : m.Pos) p *= factor;
