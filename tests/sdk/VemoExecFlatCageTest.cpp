@@ -21,7 +21,7 @@ struct FlatCase {
   Shape cage;
   std::vector<unsigned char> levels;
   double distance;    // bound on the largest distance to the limit / diagonal
-  bool soundNormals;  // every normal unit and facing like its triangles at these levels
+  bool soundNormals;  // every normal facing like its triangles at these levels (all are unit)
 };
 void PrintTo(const FlatCase& c, std::ostream* os) { *os << c.cage.Name; }
 
@@ -58,8 +58,8 @@ TEST_P(FlatCage, StaysNearItsLimitWithNormalsFacingItsTriangles) {
     const vemotest::LimitFigures f = check.Run(level);
     ASSERT_GT(f.NumVertex, 0u);
     EXPECT_LT(f.Distance, c.distance);
-    if (!c.soundNormals) continue;
     EXPECT_EQ(f.NonUnit, 0u);
+    if (!c.soundNormals) continue;
     EXPECT_EQ(f.Against, 0u);
   }
 }
