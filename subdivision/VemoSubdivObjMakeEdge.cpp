@@ -28,6 +28,7 @@ constexpr double kFoldCos = 0.3;
 // Two crease legs closer than this (unit vectors) count as one direction.
 constexpr double kSameDir = 0.001;
 constexpr double kNearZero = VemoIndex::NearZero;
+constexpr double kTwoPi = 6.283185307179586;
 
 // Unit vectors of dimensionless sums and cross products of unit vectors.
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
@@ -415,7 +416,7 @@ void VemoSubdivObjMakeEdge::MoveCtl2(unsigned long v, unsigned short a, unsigned
 
 // Each crease sector (from one crease connection to the next in ring order; the open gap of an
 // open fan is no sector) gets the normalised sum of its face normals, and the legs strictly
-// inside it are turned into that plane; the crease legs stay.
+// inside it are turned into that plane and kept between its crease legs; the crease legs stay.
 void VemoSubdivObjMakeEdge::MoveCtl1(unsigned long v) {
   const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
   const unsigned short total = vx.NumConnect;
@@ -443,6 +444,98 @@ void VemoSubdivObjMakeEdge::MoveCtl1(unsigned long v) {
       VemoVec3& ctl = Ctl(vx.Connect[j]);
       ctl = p + InPlane(ctl - p, normal);
     }
+    KeepInSector(v, a, b, normal);
+  }
+}
+
+// The angle of connection k's leg about the unit normal, from the unit in-plane direction x,
+// in [0, 2 pi); -1 for a leg without an in-plane direction.
+double VemoSubdivObjMakeEdge::SectorAngle(unsigned long v, unsigned short k, const VemoVec3& x,
+                                          const VemoVec3& normal) const {
+  const VemoVec3 leg = Leg(Net(), v, k);
+  const double cx = VemoVecOp::Dot(leg, x);
+  const double cy = VemoVecOp::Dot(leg, VemoVecOp::Cross(normal, x));
+  const double l = leg.Length();
+  if (!(l > 0.0) || !(std::hypot(cx, cy) > kNearZero * l)) return -1.0;
+  const double t = std::atan2(cy, cx);
+  return t < 0.0 ? t + kTwoPi : t;
+}
+
+// The legs strictly inside a sector, in its plane, have to leave the vertex between its crease
+// legs a and b. At a pole whose thin sector's crease legs the fit made one line (the limit's
+// crease there is a hairpin, its legs short), the long legs next to them still point along
+// their chords, beyond the crease legs, and the faces beside the thin sector fold over it.
+// Each run of legs beyond a crease leg, with the inner legs crowded within one even spacing of
+// the sector (its angle over its faces) of that crease leg, is spread evenly between the crease
+// leg and the next inner leg, the lengths going over from the crease leg's to that leg's. A
+// sector whose legs all lie inside is left as it is.
+void VemoSubdivObjMakeEdge::KeepInSector(unsigned long v, unsigned short a, unsigned short b,
+                                         const VemoVec3& normal) {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  const unsigned short total = vx.NumConnect;
+  const VemoVec3& p = Net().Vertex[v].Pos;
+  const VemoVec3 la = InPlane(Leg(Net(), v, a), normal);
+  if (!(la.Length() > 0.0)) return;
+  const VemoVec3 x = la / la.Length();
+  const VemoVec3 y = VemoVecOp::Cross(normal, x);
+  const double span = SectorAngle(v, b, x, normal);
+  if (!(span > 0.0)) return;
+  auto Next = [&](unsigned short j) { return static_cast<unsigned short>((j + 1) % total); };
+  auto Prev = [&](unsigned short j) {
+    return static_cast<unsigned short>((j + total - 1) % total);
+  };
+  auto Angle = [&](unsigned short j) { return SectorAngle(v, j, x, normal); };
+  auto IsIn = [&](unsigned short j) { return Angle(j) > 0.0 && Angle(j) < span; };
+  unsigned short numInner = 0;
+  for (unsigned short j = Next(a); j != b; j = Next(j)) ++numInner;
+  unsigned short endA = Next(a);
+  unsigned short numA = 0;
+  while (endA != b && !IsIn(endA)) {
+    endA = Next(endA);
+    ++numA;
+  }
+  if (endA == b) return;
+  unsigned short endB = Prev(b);
+  unsigned short numB = 0;
+  while (endB != endA && !IsIn(endB)) {
+    endB = Prev(endB);
+    ++numB;
+  }
+  if (numA == 0 && numB == 0) return;
+  const double even = span / (numInner + 1);
+  if (numA > 0) {
+    while (endA != endB && Angle(endA) < even) {
+      endA = Next(endA);
+      ++numA;
+    }
+  }
+  if (numB > 0) {
+    while (endB != endA && span - Angle(endB) < even) {
+      endB = Prev(endB);
+      ++numB;
+    }
+  }
+  // Leg j at angle t, its length the fraction f of the way from l0 to l1.
+  auto Place = [&](unsigned short j, double t, double l0, double l1, double f) {
+    VemoVec3 dir = VemoVecOp::Scale(x, std::cos(t));
+    dir += VemoVecOp::Scale(y, std::sin(t));
+    Ctl(vx.Connect[j]) = p + VemoVecOp::Scale(dir, l0 + (l1 - l0) * f);
+  };
+  const double lenA = Leg(Net(), v, a).Length();
+  const double lenB = Leg(Net(), v, b).Length();
+  const double tA = Angle(endA);
+  const double tB = Angle(endB);
+  const double lA = Leg(Net(), v, endA).Length();
+  const double lB = Leg(Net(), v, endB).Length();
+  unsigned short j = Next(a);
+  for (unsigned short i = 1; i <= numA; ++i, j = Next(j)) {
+    const double f = static_cast<double>(i) / (numA + 1);
+    Place(j, tA * f, lenA, lA, f);
+  }
+  j = Prev(b);
+  for (unsigned short i = 1; i <= numB; ++i, j = Prev(j)) {
+    const double f = static_cast<double>(i) / (numB + 1);
+    Place(j, span - (span - tB) * f, lenB, lB, f);
   }
 }
 

@@ -72,6 +72,12 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   void MoveCtl0(unsigned long v, const VemoVec3& normal);
   void MoveCtl2(unsigned long v, unsigned short a, unsigned short b, const VemoVec3& normal);
   void MoveCtl1(unsigned long v);
+  // Brings the inner legs of the sector from crease leg a to crease leg b, already in the plane
+  // of the unit normal, back between a and b where some lie beyond them.
+  void KeepInSector(unsigned long v, unsigned short a, unsigned short b, const VemoVec3& normal);
+  // Angle of a leg about the normal from the in-plane unit x, in [0, 2 pi); -1 without one.
+  double SectorAngle(unsigned long v, unsigned short k, const VemoVec3& x,
+                     const VemoVec3& normal) const;
 
   // Last end-tangent clamp, on T, without flag changes.
   void PostProc();

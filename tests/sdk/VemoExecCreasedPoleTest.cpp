@@ -28,8 +28,21 @@ TEST_P(CreasedPole, SurfaceStaysNearTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Held, CreasedPole,
                          ::testing::Values(shapes::Cap64VCrease(), shapes::Cap64Creased(),
+                                           shapes::Cap64CreasedTriangle(),
                                            shapes::RandomCreasedPole(64, 2),
                                            shapes::RandomCreasedPole(64, 8)),
                          [](const auto& info) { return info.param.Name; });
+
+// One pole triangle creased on all three sides: the smooth legs beside its creased spokes
+// once lay beyond them, and ten normals at level 2 faced against their triangles.
+TEST(VemoExecCreasedPole, NoNormalFacesAgainstItsTrianglesBesideACreasedPoleTriangle) {
+  const VemoSDK_Enable enable;
+  vemotest::LimitCheck check(shapes::Cap64CreasedTriangle(), 5);
+  const vemotest::LimitFigures f = check.Run(2);
+  EXPECT_EQ(f.Against, 0u);
+  EXPECT_EQ(f.Folds, 0u);
+  EXPECT_EQ(f.NonUnit, 0u);
+  EXPECT_LT(f.Distance, 5e-3);
+}
 
 }  // namespace

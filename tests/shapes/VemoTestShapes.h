@@ -805,6 +805,17 @@ inline Shape Cap64VCrease() {
   return s;
 }
 
+// BentRingPole(64) with one pole triangle creased on all three sides. The two creased spokes,
+// 5.6 degrees apart, make the limit's crease a hairpin through the pole, and its short legs are
+// made one line; the long legs of the smooth spokes beside them once lay beyond them and folded
+// the faces next to the triangle over it.
+inline Shape Cap64CreasedTriangle() {
+  Shape s = BentRingPole(64);
+  s.Name = "Cap64CreasedTriangle";
+  s.Crease = {{0, 1}, {0, 2}, {1, 2}};
+  return s;
+}
+
 // BentRingPole(n) with each edge (spoke, ring edge, radial edge, rim edge, in that order per
 // triangle) creased where the seeded draw is a multiple of three.
 inline Shape RandomCreasedPole(unsigned long n, unsigned int seed) {

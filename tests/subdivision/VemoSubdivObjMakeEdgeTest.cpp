@@ -24,6 +24,7 @@ struct VemoSubdivObjMakeEdgeTestAccess {
   }
   static void ExecMain(VemoSubdivObjMakeEdge& st) { st.ExecMain(); }
   static void PostUnsmoothProc(VemoSubdivObjMakeEdge& st) { st.PostUnsmoothProc(); }
+  static void UnsmoothProc(VemoSubdivObjMakeEdge& st) { st.UnsmoothProc(); }
   static void PreUnsmoothProc(VemoSubdivObjMakeEdge& st, unsigned long v) { st.PreUnsmoothProc(v); }
   static void PostProcMain(VemoSubdivObjMakeEdge& st, unsigned long v) { st.PostProcMain(v); }
   static VemoVec3 MakeNormal0(VemoSubdivObjMakeEdge& st, unsigned long v) {
@@ -393,6 +394,54 @@ TEST(VemoSubdivObjMakeEdge, CreaseVertexStraightensItsCrease) {
   EXPECT_NEAR(leg0.Length(), (ctl0 - p1).Length(), 1e-12);
   EXPECT_NEAR(leg1.Length(), (ctl1 - p1).Length(), 1e-12);
   EXPECT_LT(Dist(rig.Ctl(v, inner), ctlInner), 1e-12);
+}
+
+// A pole triangle creased on all three sides: its two creased spokes, 5.6 degrees apart, are
+// fitted to the limit's hairpin crease and made one line. Every smooth leg of the other sector
+// then has to leave the pole between them, in ring order, or the faces beside the triangle fold
+// over it. Angles are measured in the sector's plane (the normalised sum of its face normals)
+// from the first crease leg; before, six legs on each side lay beyond the crease legs.
+TEST(VemoSubdivObjMakeEdge, SmoothLegsOfACreasedPoleLeaveBetweenItsCreaseLegs) {
+  Rig rig(shapes::Cap64CreasedTriangle());
+  Access::ExecMain(rig.stage);
+  Access::UnsmoothProc(rig.stage);
+  Access::Correct(rig.stage);
+  const unsigned long v = 0;
+  const VemoTopoN_VertexOne& vx = rig.t.Vertex[v];
+  ASSERT_EQ(vx.NumConnect, 64);
+  ASSERT_EQ(vx.NumCreaseEdConnect, 2);
+  const unsigned short n = vx.NumConnect;
+  // The wide sector runs from crease connection a to b in ring order.
+  unsigned short a = vx.CreaseEdConnect[0];
+  unsigned short b = vx.CreaseEdConnect[1];
+  if ((b + n - a) % n < (a + n - b) % n) std::swap(a, b);
+  const unsigned short inner = static_cast<unsigned short>((b + n - a) % n - 1);
+  ASSERT_EQ(inner, 62);
+  VemoVec3 normal(0.0, 0.0, 0.0);
+  for (unsigned short i = 0; i <= inner; ++i) {
+    const VemoVec3 c = VemoVecOp::Cross(rig.Leg(v, (a + i) % n).Normalize(),
+                                        rig.Leg(v, (a + i + 1) % n).Normalize());
+    normal += c.Normalize();
+  }
+  normal = normal.Normalize();
+  const VemoVec3 x = rig.Leg(v, a).Normalize();
+  const VemoVec3 y = VemoVecOp::Cross(normal, x);
+  const auto Angle = [&](unsigned short k) {
+    const VemoVec3 l = rig.Leg(v, k);
+    const double t = std::atan2(VemoVecOp::Dot(l, y), VemoVecOp::Dot(l, x));
+    return t < 0.0 ? t + 2.0 * kPi : t;
+  };
+  const double span = Angle(b);
+  EXPECT_NEAR(span, kPi, 1e-6);
+  double last = 0.0;
+  for (unsigned short i = 1; i <= inner; ++i) {
+    const unsigned short k = static_cast<unsigned short>((a + i) % n);
+    EXPECT_NEAR(VemoVecOp::Dot(rig.Leg(v, k).Normalize(), normal), 0.0, 1e-6) << "leg " << k;
+    const double t = Angle(k);
+    EXPECT_GT(t, last) << "leg " << k;
+    EXPECT_LT(t, span) << "leg " << k;
+    last = t;
+  }
 }
 
 // Where only two faces meet (vertex 8 of BoxVal2, on the box's top back edge) their fan normals
