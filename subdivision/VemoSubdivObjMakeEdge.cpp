@@ -109,10 +109,12 @@ void VemoSubdivObjMakeEdge::ExecMain() {
     // far behind its chord, where the clamp would turn it and make the edge a crease. Such a
     // fit is made again with the lengths measured in the frame of the edge's neighbourhood, and
     // taken where it keeps moving along its chord in that frame.
-    VemoSubdivObjWhiten white;
-    if (edge.IsSmooth && IsClampedFit(curve) && MakeWhiten(edge, a, white)) {
-      const VemoBezier3Line3 other = fit.Exec(pnt, ref, white);
-      if (white.IsSound(other[0], other[1], other[2], other[3])) curve = other;
+    if (edge.IsSmooth && IsClampedFit(curve)) {
+      VemoSubdivObjWhiten white;
+      if (MakeWhiten(edge, a, white)) {
+        const VemoBezier3Line3 other = fit.Exec(pnt, ref, white);
+        if (white.IsSound(other[0], other[1], other[2], other[3])) curve = other;
+      }
     }
     VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
     outer[Outer::Std_Start_Pos()] = curve[1];
@@ -316,7 +318,7 @@ void VemoSubdivObjMakeEdge::Correct() {
       const double max = GetMax0(v, normal);
       MoveVertex(v, normal, min, max);
       MoveCtl0(v, normal);
-    } else if (k == 2 && !twoFace && !CheckCrease2(v)) {
+    } else if (k == 2 && !CheckCrease2(v)) {
       MoveCtl1(v);
     } else if (k <= 2) {
       const unsigned short a = twoFace ? 0 : vx.CreaseEdConnect[0];
@@ -485,9 +487,11 @@ void VemoSubdivObjMakeEdge::KeepInSector(unsigned long v, unsigned short a, unsi
     return static_cast<unsigned short>((j + total - 1) % total);
   };
   auto Angle = [&](unsigned short j) { return SectorAngle(v, j, x, normal); };
-  auto IsIn = [&](unsigned short j) { return Angle(j) > 0.0 && Angle(j) < span; };
-  unsigned short numInner = 0;
-  for (unsigned short j = Next(a); j != b; j = Next(j)) ++numInner;
+  auto IsIn = [&](unsigned short j) {
+    const double t = Angle(j);
+    return t > 0.0 && t < span;
+  };
+  const unsigned short numInner = static_cast<unsigned short>((b + total - a - 1) % total);
   unsigned short endA = Next(a);
   unsigned short numA = 0;
   while (endA != b && !IsIn(endA)) {
