@@ -27,6 +27,8 @@ const double kClampSin = std::sqrt(0.9375);
 constexpr double kFoldCos = 0.3;
 // Two crease legs closer than this (unit vectors) count as one direction.
 constexpr double kSameDir = 0.001;
+// A straightening move longer than this share of the vertex's shortest leg is not made.
+constexpr double kFarMove = 0.25;
 constexpr double kNearZero = VemoIndex::NearZero;
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -328,7 +330,7 @@ void VemoSubdivObjMakeEdge::Correct() {
       double max;
       GetMinMax2(v, a, b, normal, min, max);
       const bool isLevel = IsLevel(v, max);
-      MoveVertex(v, normal, min, max);
+      if (!isLevel && !IsFarMove(v, min, max)) MoveVertex(v, normal, min, max);
       if (!isLevel) MoveCtl2(v, a, b, normal);
       MoveCtl1(v);
     } else {
@@ -389,6 +391,20 @@ void VemoSubdivObjMakeEdge::GetMinMax2(unsigned long v, unsigned short a, unsign
 
 bool VemoSubdivObjMakeEdge::IsLevel(unsigned long v, double max) const {
   return VemoSubdivObjUnit::IsTiny(std::fabs(max), LongestLeg(v));
+}
+
+// The straightening move |min| max / (|min| + |max|) against the shortest leg of v. A move of
+// more than a quarter of it turns that leg by up to 14 degrees and takes the vertex as far off
+// its limit point: where the fit bent one crease leg far from the crease's tangent (the crease
+// turns sharply in the cage, beside a pole), the move swings the short legs of the fan across
+// one another and the faces there fold. Such a vertex keeps its limit point; its crease legs
+// are still made one line.
+bool VemoSubdivObjMakeEdge::IsFarMove(unsigned long v, double min, double max) const {
+  const double f = std::fabs(min) * (max / (std::fabs(min) + std::fabs(max)));
+  double shortest = LongestLeg(v);
+  for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k)
+    shortest = std::min(shortest, Leg(Net(), v, k).Length());
+  return std::fabs(f) > kFarMove * shortest;
 }
 
 void VemoSubdivObjMakeEdge::MoveVertex(unsigned long v, const VemoVec3& normal, double min,

@@ -65,6 +65,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   // True when the largest leg height is negligible against the longest leg: nothing to move.
   bool IsLevel(unsigned long v, double max) const;
   void MoveVertex(unsigned long v, const VemoVec3& normal, double min, double max);
+  // True when the move for min and max would exceed a quarter of the shortest leg of v.
+  bool IsFarMove(unsigned long v, double min, double max) const;
   // The two legs that make one line through v, connections a and b: the crease pair of a
   // vertex on one crease, or both connections of a vertex where only two faces meet.
   void GetMinMax2(unsigned long v, unsigned short a, unsigned short b, VemoVec3& normal,

@@ -29,6 +29,7 @@ TEST_P(CreasedPole, SurfaceStaysNearTheLimit) {
 INSTANTIATE_TEST_SUITE_P(Held, CreasedPole,
                          ::testing::Values(shapes::Cap64VCrease(), shapes::Cap64Creased(),
                                            shapes::Cap64CreasedTriangle(),
+                                           shapes::Cap64TurningCrease(),
                                            shapes::RandomCreasedPole(64, 2),
                                            shapes::RandomCreasedPole(64, 8)),
                          [](const auto& info) { return info.param.Name; });
@@ -43,6 +44,16 @@ TEST(VemoExecCreasedPole, NoNormalFacesAgainstItsTrianglesBesideACreasedPoleTria
   EXPECT_EQ(f.Folds, 0u);
   EXPECT_EQ(f.NonUnit, 0u);
   EXPECT_LT(f.Distance, 5e-3);
+}
+
+// A crease turning at a ring vertex keeps that vertex on its limit point: at level 1 every output
+// vertex is a patch corner, and the straightening once put this one 2.7e-3 of the diagonal off.
+TEST(VemoExecCreasedPole, TurningCreaseKeepsItsVertexOnTheLimit) {
+  const VemoSDK_Enable enable;
+  vemotest::LimitCheck check(shapes::Cap64TurningCrease(), 5);
+  const vemotest::LimitFigures f = check.Run(1);
+  EXPECT_LT(f.Distance, 1.2e-3);
+  EXPECT_EQ(f.NonUnit, 0u);
 }
 
 }  // namespace

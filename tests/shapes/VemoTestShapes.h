@@ -805,6 +805,17 @@ inline Shape Cap64VCrease() {
   return s;
 }
 
+// BentRingPole(64) with a crease that turns by a right angle at ring vertex 53, from the ring
+// edge to the radial edge; both ends are darts. The fit bends the ring edge's leg 30 degrees off
+// the crease's tangent, and straightening by the specified move took the vertex 0.0067 off its
+// limit point (a quarter of the ring edge), swinging its short legs across one another.
+inline Shape Cap64TurningCrease() {
+  Shape s = BentRingPole(64);
+  s.Name = "Cap64TurningCrease";
+  s.Crease = {{52, 53}, {53, 117}};
+  return s;
+}
+
 // BentRingPole(64) with one pole triangle creased on all three sides. The two creased spokes,
 // 5.6 degrees apart, make the limit's crease a hairpin through the pole, and its short legs are
 // made one line; the long legs of the smooth spokes beside them once lay beyond them and folded

@@ -350,35 +350,46 @@ TEST(VemoSubdivObjMakeEdge, SmoothVertexMovesAlongItsNormalAndFlattensItsLegs) {
   EXPECT_LT(Dist(rig.t.Vertex[v].Pos, p0), 1e-15);
 }
 
+// Grid vertex 1 on the border of a 2 x 2 grid, a crease vertex with one inner leg, its crease
+// legs bent 10 degrees towards +y (lengths 0.3 and 0.5) and its inner leg set as given.
+struct BentCrease {
+  explicit BentCrease(const VemoVec3& innerLeg) : rig(shapes::QuadGrid(2, 2)) {
+    Access::ExecMain(rig.stage);
+    Access::PostUnsmoothProc(rig.stage);
+    const VemoTopoN_VertexOne& vx = rig.t.Vertex[v];
+    numCrease = vx.NumCreaseEdConnect;
+    c0 = vx.CreaseEdConnect[0];
+    c1 = vx.CreaseEdConnect[1];
+    while (inner == c0 || inner == c1) ++inner;
+    p0 = rig.a.Vertex[v].Pos;
+    // The boundary runs along x; the limit corners lie off it, so the legs are set along x.
+    const VemoVec3 u0(rig.Chord(v, c0).X() > 0.0 ? 1.0 : -1.0, 0.0, 0.0);
+    rig.Ctl(v, c0) = Bent(u0, 0.3);
+    rig.Ctl(v, c1) = Bent(-u0, 0.5);
+    rig.Ctl(v, inner) = p0 + innerLeg;
+  }
+  VemoVec3 Bent(const VemoVec3& u, double len) const {
+    return p0 + VemoVecOp::Scale(
+                    VemoVecOp::Scale(u, std::cos(Rad(10))) + VemoVecOp::Scale(y, std::sin(Rad(10))),
+                    len);
+  }
+
+  Rig rig;
+  const unsigned long v = 1;
+  const VemoVec3 y = VemoVec3(0.0, 1.0, 0.0);
+  unsigned short numCrease = 0, c0 = 0, c1 = 0, inner = 0;
+  VemoVec3 p0;
+};
+
 // A crease vertex moves along the bisector of its crease legs and makes them opposite, their
 // lengths kept; the one leg of its sector already lies in the sector's plane and stays.
 TEST(VemoSubdivObjMakeEdge, CreaseVertexStraightensItsCrease) {
-  Rig rig(shapes::QuadGrid(2, 2));
-  Access::ExecMain(rig.stage);
-  Access::PostUnsmoothProc(rig.stage);
-  const unsigned long v = 1;
-  const VemoTopoN_VertexOne& vx = rig.t.Vertex[v];
-  ASSERT_EQ(vx.NumCreaseEdConnect, 2);
-  const unsigned short c0 = vx.CreaseEdConnect[0];
-  const unsigned short c1 = vx.CreaseEdConnect[1];
-  unsigned short inner = 0;
-  while (inner == c0 || inner == c1) ++inner;
-  const VemoVec3 p0 = rig.a.Vertex[v].Pos;
-  // The boundary runs along x; the limit corners lie off it, so the legs are set along x.
-  const VemoVec3 u0(rig.Chord(v, c0).X() > 0.0 ? 1.0 : -1.0, 0.0, 0.0);
-  const VemoVec3 u1 = -u0;
-  // Both crease legs bent 10 degrees towards +y, the inner leg lifted out of the plane.
-  const VemoVec3 y(0.0, 1.0, 0.0);
-  rig.Ctl(v, c0) = p0 + VemoVecOp::Scale(VemoVecOp::Scale(u0, std::cos(Rad(10))) +
-                                             VemoVecOp::Scale(y, std::sin(Rad(10))),
-                                         0.3);
-  rig.Ctl(v, c1) = p0 + VemoVecOp::Scale(VemoVecOp::Scale(u1, std::cos(Rad(10))) +
-                                             VemoVecOp::Scale(y, std::sin(Rad(10))),
-                                         0.5);
-  rig.Ctl(v, inner) = p0 + VemoVec3(0.0, 0.3, 0.1);
-  const VemoVec3 ctl0 = rig.Ctl(v, c0);
-  const VemoVec3 ctl1 = rig.Ctl(v, c1);
-  const VemoVec3 ctlInner = rig.Ctl(v, inner);
+  BentCrease c(VemoVec3(0.0, 0.3, 0.1));
+  ASSERT_EQ(c.numCrease, 2);
+  Rig& rig = c.rig;
+  const VemoVec3 ctl0 = rig.Ctl(c.v, c.c0);
+  const VemoVec3 ctl1 = rig.Ctl(c.v, c.c1);
+  const VemoVec3 ctlInner = rig.Ctl(c.v, c.inner);
 
   Access::Correct(rig.stage);
 
@@ -386,14 +397,33 @@ TEST(VemoSubdivObjMakeEdge, CreaseVertexStraightensItsCrease) {
   // |min| max / (|min| + |max|).
   const double d0 = 0.3 * std::sin(Rad(10));
   const double d1 = 0.5 * std::sin(Rad(10));
-  const VemoVec3 p1 = rig.a.Vertex[v].Pos;
-  EXPECT_LT(Dist(p1, p0 + VemoVecOp::Scale(y, d0 * d1 / (d0 + d1))), 1e-12);
-  const VemoVec3 leg0 = rig.Ctl(v, c0) - p1;
-  const VemoVec3 leg1 = rig.Ctl(v, c1) - p1;
+  const VemoVec3 p1 = rig.a.Vertex[c.v].Pos;
+  EXPECT_LT(Dist(p1, c.p0 + VemoVecOp::Scale(c.y, d0 * d1 / (d0 + d1))), 1e-12);
+  const VemoVec3 leg0 = rig.Ctl(c.v, c.c0) - p1;
+  const VemoVec3 leg1 = rig.Ctl(c.v, c.c1) - p1;
   EXPECT_NEAR(Cos(leg0, leg1), -1.0, 1e-12);
   EXPECT_NEAR(leg0.Length(), (ctl0 - p1).Length(), 1e-12);
   EXPECT_NEAR(leg1.Length(), (ctl1 - p1).Length(), 1e-12);
-  EXPECT_LT(Dist(rig.Ctl(v, inner), ctlInner), 1e-12);
+  EXPECT_LT(Dist(rig.Ctl(c.v, c.inner), ctlInner), 1e-12);
+}
+
+// The same crease with a short inner leg: the move (0.033) would exceed a quarter of that leg
+// (0.02) and swing it, so the vertex keeps its limit point while its crease legs are still made
+// one line, across the bisector.
+TEST(VemoSubdivObjMakeEdge, CreaseVertexKeepsItsPlaceWhereTheMoveOutgrowsItsShortestLeg) {
+  BentCrease c(VemoVec3(0.0, 0.02, 0.0));
+  ASSERT_EQ(c.numCrease, 2);
+  Rig& rig = c.rig;
+
+  Access::Correct(rig.stage);
+
+  EXPECT_LT(Dist(rig.a.Vertex[c.v].Pos, c.p0), 1e-15);
+  const VemoVec3 leg0 = rig.Ctl(c.v, c.c0) - c.p0;
+  const VemoVec3 leg1 = rig.Ctl(c.v, c.c1) - c.p0;
+  EXPECT_NEAR(Cos(leg0, leg1), -1.0, 1e-12);
+  EXPECT_NEAR(leg0.Y(), 0.0, 1e-12);
+  EXPECT_NEAR(leg0.Length(), 0.3, 1e-12);
+  EXPECT_NEAR(leg1.Length(), 0.5, 1e-12);
 }
 
 // A pole triangle creased on all three sides: its two creased spokes, 5.6 degrees apart, are
