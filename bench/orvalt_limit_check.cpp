@@ -35,10 +35,10 @@ std::vector<shapes::Shape> TestShapes() {
   std::vector<shapes::Shape> all;
   for (const auto& group :
        {shapes::AllCages(), shapes::SubdivisionAndPatchCages(), shapes::TessellationCages(),
-        std::vector<shapes::Shape>{shapes::Cap64VCrease(), shapes::Cap64CreasedTriangle(),
-                                   shapes::Cap64TurningCrease(), shapes::RandomCreasedPole(64, 2),
-                                   shapes::RandomCreasedPole(64, 8),
-                                   shapes::RandomCreasedPole(360, 1)}}) {
+        std::vector<shapes::Shape>{
+            shapes::Cap64VCrease(), shapes::Cap64CreasedTriangle(), shapes::Cap64TurningCrease(),
+            shapes::Cap64CreasedU(), shapes::RandomCreasedPole(64, 2),
+            shapes::RandomCreasedPole(64, 8), shapes::RandomCreasedPole(360, 1)}}) {
     for (shapes::Shape s : group) {
       bool known = false;
       int sameName = 0;

@@ -9,6 +9,11 @@ namespace {
 
 // Stations of the cross vectors are i/3: the Bernstein row of level 3.
 constexpr unsigned char kLevel = 3;
+// Stations of the bound on the cross derivative: i/16.
+constexpr unsigned char kGrowthLevel = 16;
+// An out-of-plane part of the cross derivative larger than this many times the side's largest
+// cross vector is unsound.
+constexpr double kCrossGrowth = 4.0;
 
 // Largest coordinates within which the products of the Qz samples are plain.
 constexpr double kPlainLow = 1e-50;
@@ -61,6 +66,53 @@ void VemoParamCoreMakeParam::ExecMain(const VemoParamCoreInfo0& in, unsigned cha
   MakeS1(in, a);
   MakeQz(a);
   MakeGuardR0(a);
+  MakeBoundQz(a);
+}
+
+// Between its stations the cross derivative's out-of-plane part is the product of two cubics,
+// sq = S0 + S1 R1/R0 and Qz. At the stations it is the cross vectors' own, but between them it
+// can grow far beyond them: where a cross vector stands almost square to the side's frame plane
+// its q sample is huge while sq there is nearly zero, and where R0 is small against R1 sq is huge.
+// The patch then throws a spike many times its size (on a creased cap of thin triangles, 2
+// diagonals from the cage; on flattened, stretched prisms and pyramids 0.2 to 3). On round cages
+// the part stays within 1.6 times the largest cross vector. A side whose part grows past
+// kCrossGrowth times it drops the part at its most out-of-plane station (largest |q|), then at
+// the next, until it no longer does.
+void VemoParamCoreMakeParam::MakeBoundQz(unsigned char a) {
+  VemoBezier3& qz = Info1->Side[a].Qz;
+  if (!(CrossGrowth(a, qz) > kCrossGrowth)) return;
+  VemoBezier3 q = MakeQz0(a);
+  for (unsigned char n = 0; n < VemoParamCoreInfo0::NumCross; ++n) {
+    int worst = -1;
+    for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
+      if (q[i] != 0.0 && (worst < 0 || std::fabs(q[i]) > std::fabs(q[worst]))) worst = i;
+    }
+    if (worst < 0) break;
+    q[worst] = 0.0;
+    qz = Interpolate(q[0], q[1], q[2], q[3]);
+    if (!(CrossGrowth(a, qz) > kCrossGrowth)) break;
+  }
+}
+
+// The largest size of the cross derivative's out-of-plane part sq qz, sq = S0 + S1 R1/R0, at
+// kGrowthLevel + 1 even stations along side a, over the largest of its four cross vectors (0 for
+// a side without cross vectors).
+double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& qz) const {
+  const VemoTessUtil& tu = *gVemoTessUtil;
+  const VemoParamCoreInfo1_SurfaceOne& f = Info1->Side[a].SurfaceOne;
+  double most = 0.0;
+  for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
+    most = std::fmax(most, Pnt[4 + i].Length());
+  if (!(most > 0.0)) return 0.0;
+  double grown = 0.0;
+  for (unsigned char i = 0; i <= kGrowthLevel; ++i) {
+    const double r0 = tu.LineD2.Pos(f.R0, i, kGrowthLevel);
+    double sq = tu.LineD3.Pos(f.S0, i, kGrowthLevel);
+    if (std::fabs(r0) > 0.0)
+      sq += tu.LineD2.Pos(f.S1, i, kGrowthLevel) * (tu.LineD3.Pos(f.R1, i, kGrowthLevel) / r0);
+    grown = std::fmax(grown, std::fabs(sq * tu.LineD3.Pos(qz, i, kGrowthLevel)));
+  }
+  return grown / most;
 }
 
 void VemoParamCoreMakeParam::MakeR0(unsigned char a) {

@@ -233,13 +233,18 @@ TEST_F(VemoParamCoreMakeParamTest, QzIsTheSameInEveryUnit) {
 }
 
 // Sides whose q has no direction to take at some station: the sample is 0 at every model scale
-// and position, while a side that is merely close to such a case keeps its computed value.
+// and position, while a side that is merely close to such a case keeps its computed value
+// unless the bound on the out-of-plane part drops it, the same at every scale: a cross vector
+// along the tangent to 1e-6 has a q of 5e5, and a smooth side whose main axis lies across it to
+// 1e-6 has an R1/R0 of 7e4 between the stations; either would lift the cross derivative 1e5
+// times its size there.
 struct DegenerateCase {
   const char* name;
   VemoVec3 p[4];      // control points, in units of the scale
   VemoVec3 cross[4];  // cross vectors, in units of the scale
   bool frameIsZero;
-  bool isZero[4];  // stations whose q is 0
+  bool isZero[4];        // stations whose q is 0
+  bool isZeroSmooth[4];  // the same on a smooth side
 };
 
 TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
@@ -261,27 +266,32 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
        {o, o, o, o},
        {o, o, o, o},
        false,
+       {true, true, true, true},
        {true, true, true, true}},
       {"zero frame across a side along Y",
        {upright[0], upright[1], upright[2], upright[3]},
        {cross[0], cross[1], cross[2], cross[3]},
        true,
+       {true, true, true, true},
        {true, true, true, true}},
       {"main axis across the side",
        {upright[0], upright[1], upright[2], upright[3]},
        {cross[0], cross[1], cross[2], cross[3]},
        false,
+       {true, true, true, true},
        {true, true, true, true}},
       {"main axis across the side to 1e-15",
        {tinyUpright[0], tinyUpright[1], tinyUpright[2], tinyUpright[3]},
        {cross[0], cross[1], cross[2], cross[3]},
        false,
+       {true, true, true, true},
        {true, true, true, true}},
       {"main axis across the side to 1e-6",
        {nearUpright[0], nearUpright[1], nearUpright[2], nearUpright[3]},
        {cross[0], cross[1], cross[2], cross[3]},
        false,
-       {false, false, false, false}},
+       {false, false, false, false},
+       {true, false, true, false}},
   };
   for (double y : {0.0, 1e-15, 1e-6}) {
     const std::vector<VemoVec3> c = along(y);
@@ -291,7 +301,8 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
                      {straight[0], straight[1], straight[2], straight[3]},
                      {c[0], c[1], c[2], c[3]},
                      false,
-                     {false, y < 1e-9, false, false}});
+                     {false, true, false, false},
+                     {false, true, false, false}});
   }
   for (const DegenerateCase& dc : cases) {
     for (double scale : {1e-300, 1e-6, 1.0, 1e6, 1e300}) {
@@ -309,7 +320,7 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
         ASSERT_TRUE(Finite(out));
         for (int i = 0; i < 4; ++i) {
           const double q = out.Side[0].Qz.Pos(i / 3.0);
-          if (dc.isZero[i]) {
+          if ((smooth ? dc.isZeroSmooth : dc.isZero)[i]) {
             EXPECT_NEAR(q, 0.0, 1e-9) << "station " << i;
           } else {
             const double ref = Reference(in, 0).Q[i];
@@ -317,6 +328,53 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
           }
         }
       }
+    }
+  }
+}
+
+// ---- The bound on the out-of-plane part ----
+
+double Rad(double deg) { return deg * 3.14159265358979323846 / 180.0; }
+
+// The cross derivative's out-of-plane part sq Qz, sq = S0 + S1 R1/R0, at t along side 0, and
+// the largest cross vector, evaluated from the Bezier forms here.
+double OutOfPlane(const VemoParamCoreInfo1& out, double t) {
+  const VemoParamCoreInfo1_SurfaceOne& f = out.Side[0].SurfaceOne;
+  return (f.S0.Pos(t) + f.S1.Pos(t) * f.R1.Pos(t) / f.R0.Pos(t)) * out.Side[0].Qz.Pos(t);
+}
+
+// A straight side along x whose cross vectors leave it along y, one of them (station 2) turned
+// to 89.9 degrees out of the plane: its q of 573 at a station where the others are near 0 made
+// the interpolated Qz lift the cross derivative 50 times its size between the stations. That
+// station's out-of-plane part is dropped, the others keep theirs, and the out-of-plane part stays
+// within the cross vectors' size. A side whose cross vectors all lean 80 degrees out of the
+// plane keeps every q: its out-of-plane part follows the cross vectors.
+TEST_F(VemoParamCoreMakeParamTest, SteepStationThatLiftsTheCrossDerivativeIsDropped) {
+  const VemoVec3 p[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 0, 0),
+                         VemoVec3(3, 0, 0)};
+  const double steep = Rad(89.9);
+  const VemoVec3 lone[4] = {VemoVec3(0, 1, 0.2), VemoVec3(0, 1, -0.1),
+                            VemoVec3(0, std::cos(steep), std::sin(steep)), VemoVec3(0, 1, 0.1)};
+  const double lean = Rad(80.0);
+  const VemoVec3 all[4] = {
+      VemoVec3(0, std::cos(lean), std::sin(lean)), VemoVec3(0.1, std::cos(lean), std::sin(lean)),
+      VemoVec3(0, std::cos(lean), std::sin(lean)), VemoVec3(-0.1, std::cos(lean), std::sin(lean))};
+  for (bool smooth : {false, true}) {
+    SCOPED_TRACE(smooth);
+    const VemoParamCoreInfo0 a = OneSide(p, lone, smooth, kWorld);
+    const VemoParamCoreInfo1 outA = Run(a);
+    const SideRef refA = Reference(a, 0);
+    EXPECT_GT(std::fabs(refA.Q[2]), 500.0);
+    EXPECT_NEAR(outA.Side[0].Qz.Pos(2.0 / 3.0), 0.0, 1e-9);
+    for (int i : {0, 1, 3}) EXPECT_NEAR(outA.Side[0].Qz.Pos(i / 3.0), refA.Q[i], 1e-9) << i;
+    for (int k = 0; k <= 48; ++k) EXPECT_LT(std::fabs(OutOfPlane(outA, k / 48.0)), 1.05) << k;
+
+    const VemoParamCoreInfo0 b = OneSide(p, all, smooth, kWorld);
+    const VemoParamCoreInfo1 outB = Run(b);
+    const SideRef refB = Reference(b, 0);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_GT(std::fabs(refB.Q[i]), 5.0);
+      EXPECT_NEAR(outB.Side[0].Qz.Pos(i / 3.0), refB.Q[i], 1e-9 * std::fabs(refB.Q[i])) << i;
     }
   }
 }

@@ -29,7 +29,7 @@ TEST_P(CreasedPole, SurfaceStaysNearTheLimit) {
 INSTANTIATE_TEST_SUITE_P(Held, CreasedPole,
                          ::testing::Values(shapes::Cap64VCrease(), shapes::Cap64Creased(),
                                            shapes::Cap64CreasedTriangle(),
-                                           shapes::Cap64TurningCrease(),
+                                           shapes::Cap64TurningCrease(), shapes::Cap64CreasedU(),
                                            shapes::RandomCreasedPole(64, 2),
                                            shapes::RandomCreasedPole(64, 8)),
                          [](const auto& info) { return info.param.Name; });

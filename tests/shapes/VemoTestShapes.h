@@ -816,6 +816,18 @@ inline Shape Cap64TurningCrease() {
   return s;
 }
 
+// BentRingPole(64) with a crease that runs in along a radial edge, round one ring edge and out
+// along the next radial edge (a U round ring edge 31-32), and the ring edge 33-34 creased. Beside
+// the U, the frame of the creased radial edge 32-96 lies almost across the surface at its rim
+// end, and its cross direction's interpolated slope once threw a spike 2 diagonals long from
+// level 4 on.
+inline Shape Cap64CreasedU() {
+  Shape s = BentRingPole(64);
+  s.Name = "Cap64CreasedU";
+  s.Crease = {{31, 32}, {31, 95}, {32, 96}, {33, 34}};
+  return s;
+}
+
 // BentRingPole(64) with one pole triangle creased on all three sides. The two creased spokes,
 // 5.6 degrees apart, make the limit's crease a hairpin through the pole, and its short legs are
 // made one line; the long legs of the smooth spokes beside them once lay beyond them and folded
