@@ -174,6 +174,7 @@ void VemoSubdivObjBezierLine::ExecCore() {
   t[1] = t[0] + len[1] / total;
   t[2] = t[1] + len[2] / total;
   MakeParam(q, t);
+  for (unsigned char k = 0; k < 3; ++k) Param[k] = t[k];
 
   // Coincident points leave a parameter at an end or two averaged parameters equal, where the
   // fit would divide by zero: such a set yields the straight segment through its end points.

@@ -44,6 +44,8 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoVec3 LocalPnt[5];
   VemoBezier3Line3 LocalCurve;
   VemoBezier3Line3 Curve;
+  // The parameters the last fit took for its three inner points.
+  double Param[3] = {0.25, 0.5, 0.75};
 
  private:
   const double* m_Reference = nullptr;            // the reference parameters of the running fit

@@ -29,6 +29,8 @@ constexpr double kFoldCos = 0.3;
 constexpr double kSameDir = 0.001;
 // A straightening move longer than this share of the vertex's shortest leg is not made.
 constexpr double kFarMove = 0.25;
+// Samples whose chord is shorter than this share of their polygon turn back.
+constexpr double kHairpin = 0.3;
 constexpr double kNearZero = VemoIndex::NearZero;
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -107,6 +109,7 @@ void VemoSubdivObjMakeEdge::ExecMain() {
     double reference[3];
     const double* const ref = MakeReference(edge, reference) ? reference : nullptr;
     VemoBezier3Line3 curve = fit.Exec(pnt, ref);
+    double middle = fit.Param[1];
     // Chord lengths change under an affine map: on a flattened cage they can leave an end leg
     // far behind its chord, where the clamp would turn it and make the edge a crease. Such a
     // fit is made again with the lengths measured in the frame of the edge's neighbourhood, and
@@ -115,13 +118,40 @@ void VemoSubdivObjMakeEdge::ExecMain() {
       VemoSubdivObjWhiten white;
       if (MakeWhiten(edge, a, white)) {
         const VemoBezier3Line3 other = fit.Exec(pnt, ref, white);
-        if (white.IsSound(other[0], other[1], other[2], other[3])) curve = other;
+        if (white.IsSound(other[0], other[1], other[2], other[3])) {
+          curve = other;
+          middle = fit.Param[1];
+        }
       }
     }
+    if (ref != nullptr && IsHairpin(pnt)) ThroughMiddle(curve, pnt[2], middle);
     VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
     outer[Outer::Std_Start_Pos()] = curve[1];
     outer[Outer::Std_End_Pos()] = curve[2];
   }
+}
+
+// Samples whose chord is short against their polygon: the curve turns back on itself, as round
+// the tip of a knife edge. Only edges with reference parameters are passed through their middle
+// sample: there its parameter comes from the end valences, while chord lengths round a tip say
+// little about it.
+bool VemoSubdivObjMakeEdge::IsHairpin(const VemoVec3* const pnt) {
+  return (pnt[4] - pnt[0]).Length() < kHairpin * VemoSubdivObjUnit::PolygonLength(pnt, 5);
+}
+
+// Moves both inner controls by one vector so that the cubic passes through the middle sample at
+// its parameter t. The fit spreads its miss over the three samples; at a hairpin the middle one
+// is the tip, where the surface's normal turns fastest, and a miss there sinks the tip below the
+// limit's by more than the tip's radius.
+void VemoSubdivObjMakeEdge::ThroughMiddle(VemoBezier3Line3& c, const VemoVec3& middle, double t) {
+  const double s = 1.0 - t;
+  const double w = 3.0 * s * t;
+  if (!(w > 0.0)) return;
+  const VemoVec3 at = VemoVecOp::Scale(c[0], s * s * s) + VemoVecOp::Scale(c[1], s * w) +
+                      VemoVecOp::Scale(c[2], t * w) + VemoVecOp::Scale(c[3], t * t * t);
+  const VemoVec3 shift = (middle - at) / w;
+  c[1] += shift;
+  c[2] += shift;
 }
 
 // Not sound along its chord, with an end leg the clamp would turn.

@@ -43,6 +43,10 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   // True for a fitted cubic that is not sound along its chord (VemoSubdivObjChordSpeed) and
   // has an end leg the clamp would turn.
   static bool IsClampedFit(const VemoBezier3Line3& curve);
+  // True where an edge's five samples turn back on themselves (chord short against polygon).
+  static bool IsHairpin(const VemoVec3* const pnt);
+  // Shifts both inner controls alike so that the cubic passes through middle at parameter t.
+  static void ThroughMiddle(VemoBezier3Line3& curve, const VemoVec3& middle, double t);
   // The frame of the edge's ends and their neighbours at the positions of pos; false where
   // their moments give none.
   bool MakeWhiten(const VemoTopoN_EdgeOne& edge, const VemoTopoN_Object& pos,

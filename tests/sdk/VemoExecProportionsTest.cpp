@@ -70,7 +70,7 @@ std::vector<ProportionCase> ProportionCases() {
       {Named(Apply(shapes::ThinGrid2x2(), TurnStretchFlatten()), "ThinGrid2x2Mapped"), all, 3e-3,
        5.0},
       {Named(Apply(shapes::Bump2x2(), TurnStretchFlatten()), "Bump2x2Mapped"), all, 5e-4, 5.0},
-      {shapes::BoxFlatStretched(), all, 1.5e-3, 180.0},
+      {shapes::BoxFlatStretched(), all, 6e-4, 30.0},
       {shapes::Prism5Flat(), all, 5e-3, 180.0},
       {shapes::Bowl(), upTo8, 2e-3, 30.0},
   };
@@ -106,6 +106,27 @@ TEST(ProportionsBox, NoSmoothEdgeBecomesACrease) {
     run.Run(static_cast<unsigned char>(level));
     EXPECT_EQ(VemoElmObjDstIdxFaceShare_Vertex_Access(run.out).NumVertex(), 6 * level * level + 2)
         << "level " << level;
+  }
+}
+
+// The box's short end edges are knife edges: their limit curve turns back round a tip whose
+// radius is about 0.0023. The middle of such an edge's cubic is that tip, an output vertex at
+// every even level; it must meet the limit's tip, or the normal there belongs to a point off
+// the limit's flank.
+TEST(ProportionsBox, KnifeEdgeTipMeetsTheLimitTip) {
+  const VemoSDK_Enable enable;
+  const shapes::Shape cage = shapes::BoxFlatStretched();
+  const vemotest::LimitSurface limit(cage, 6);
+  double tip = 0.0;
+  for (const VemoVec3& p : limit.Pos()) tip = std::fmax(tip, p.X());
+  shapes::Pipeline run(cage);
+  for (unsigned char level : {2, 8, 64}) {
+    run.Run(level);
+    const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(run.out);
+    double far = 0.0;
+    for (unsigned long v = 0; v < vertex.NumVertex(); ++v)
+      far = std::fmax(far, vertex.GetPos(v).X());
+    EXPECT_NEAR(far, tip, 5e-4) << "level " << int(level);
   }
 }
 
