@@ -81,7 +81,11 @@ void VemoParamCoreMakeParam::ExecMain(const VemoParamCoreInfo0& in, unsigned cha
 void VemoParamCoreMakeParam::MakeBoundQz(unsigned char a) {
   VemoBezier3& qz = Info1->Side[a].Qz;
   if (!(CrossGrowth(a, qz) > kCrossGrowth)) return;
-  VemoBezier3 q = MakeQz0(a);
+  // The samples back from the cubic, which takes them at the thirds (R0 is guarded by now).
+  const VemoTessUtil& tu = *gVemoTessUtil;
+  VemoBezier3 q;
+  for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
+    q[i] = tu.LineD3.Pos(qz, i, kLevel);
   for (unsigned char n = 0; n < VemoParamCoreInfo0::NumCross; ++n) {
     int worst = -1;
     for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
