@@ -9,6 +9,8 @@ namespace {
 
 // Stations of the cross vectors are i/3: the Bernstein row of level 3.
 constexpr unsigned char kLevel = 3;
+// R0's mean size is kept at least this share of the mean length of the side's derivative.
+constexpr double kFloorRatio = 0.1;
 // Stations of the bound on the cross derivative: i/16.
 constexpr unsigned char kGrowthLevel = 16;
 // An out-of-plane part of the cross derivative larger than this many times the side's largest
@@ -66,7 +68,27 @@ void VemoParamCoreMakeParam::ExecMain(const VemoParamCoreInfo0& in, unsigned cha
   MakeS1(in, a);
   MakeQz(a);
   MakeGuardR0(a);
+  MakeFloorR0(a);
   MakeBoundQz(a);
+}
+
+// R0 is the side's derivative along its frame's main axis. Where its mean size falls below
+// kFloorRatio of the mean length of the side's derivative, the main axis lies almost across the
+// side and R1/R0 grows without bound: on a flat pyramid with its apex edge creased the patch
+// threw a spike 4.6 diagonals long. R0 is then blended towards the constant of that floor, with
+// its sign, the more the smaller it is (continuous at the floor, so the two sides of an edge
+// agree). An R0 that is zero throughout is kept, as by GuardR0. Round cages keep their R0:
+// their mean stays above 0.4 of the derivative's length.
+void VemoParamCoreMakeParam::MakeFloorR0(unsigned char a) {
+  VemoBezier2& r0 = Info1->Side[a].SurfaceOne.R0;
+  double length = 0.0;
+  for (unsigned char k = 0; k < 3; ++k) length += 3.0 * (Pnt[k + 1] - Pnt[k]).Length();
+  const double floor = kFloorRatio * (length / 3.0);
+  const double mean = ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
+  if (!(mean > 0.0 && mean < floor) || !std::isfinite(floor)) return;
+  const double sign = ((r0[0] + r0[2]) + r0[1]) < 0.0 ? -1.0 : 1.0;
+  const double blend = 1.0 - mean / floor;
+  for (unsigned char k = 0; k < 3; ++k) r0[k] = (1.0 - blend) * r0[k] + blend * (sign * floor);
 }
 
 // Between its stations the cross derivative's out-of-plane part is the product of two cubics,
@@ -81,11 +103,9 @@ void VemoParamCoreMakeParam::ExecMain(const VemoParamCoreInfo0& in, unsigned cha
 void VemoParamCoreMakeParam::MakeBoundQz(unsigned char a) {
   VemoBezier3& qz = Info1->Side[a].Qz;
   if (!(CrossGrowth(a, qz) > kCrossGrowth)) return;
-  // The samples back from the cubic, which takes them at the thirds (R0 is guarded by now).
-  const VemoTessUtil& tu = *gVemoTessUtil;
-  VemoBezier3 q;
-  for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
-    q[i] = tu.LineD3.Pos(qz, i, kLevel);
+  // The samples again, now with the guarded R0 the tessellation divides by: with it they give
+  // the cross vectors' out-of-plane parts at the stations exactly.
+  VemoBezier3 q = MakeQz0(a);
   for (unsigned char n = 0; n < VemoParamCoreInfo0::NumCross; ++n) {
     int worst = -1;
     for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {

@@ -54,6 +54,8 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   void MakeGuardR0(unsigned char a);
   // Drops the out-of-plane parts of the cross vectors that make the cross derivative grow far
   // beyond them between its stations.
+  // R0 of side a kept from falling far below the length of the side's derivative.
+  void MakeFloorR0(unsigned char a);
   void MakeBoundQz(unsigned char a);
   double CrossGrowth(unsigned char a, const VemoBezier3& qz) const;
   // The four samples q_0..q_3 as control values (not yet interpolating).

@@ -235,9 +235,9 @@ TEST_F(VemoParamCoreMakeParamTest, QzIsTheSameInEveryUnit) {
 // Sides whose q has no direction to take at some station: the sample is 0 at every model scale
 // and position, while a side that is merely close to such a case keeps its computed value
 // unless the bound on the out-of-plane part drops it, the same at every scale: a cross vector
-// along the tangent to 1e-6 has a q of 5e5, and a smooth side whose main axis lies across it to
-// 1e-6 has an R1/R0 of 7e4 between the stations; either would lift the cross derivative 1e5
-// times its size there.
+// along the tangent to 1e-6 has a q of 5e5, which would lift the cross derivative 1e5 times its
+// size between the stations. (A side whose main axis lies across it to 1e-6 has its R0 floored
+// instead and keeps its q.)
 struct DegenerateCase {
   const char* name;
   VemoVec3 p[4];      // control points, in units of the scale
@@ -291,7 +291,7 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
        {cross[0], cross[1], cross[2], cross[3]},
        false,
        {false, false, false, false},
-       {true, false, true, false}},
+       {false, false, false, false}},
   };
   for (double y : {0.0, 1e-15, 1e-6}) {
     const std::vector<VemoVec3> c = along(y);
@@ -375,6 +375,39 @@ TEST_F(VemoParamCoreMakeParamTest, SteepStationThatLiftsTheCrossDerivativeIsDrop
     for (int i = 0; i < 4; ++i) {
       EXPECT_GT(std::fabs(refB.Q[i]), 5.0);
       EXPECT_NEAR(outB.Side[0].Qz.Pos(i / 3.0), refB.Q[i], 1e-9 * std::fabs(refB.Q[i])) << i;
+    }
+  }
+}
+
+// ---- The floor on R0 ----
+
+// A side along y whose frame's main axis is x: its R0, the derivative along x, is 1e-6 of the
+// side's derivative (3), and R1/R0 would reach 7e4 between the stations. R0 is raised to about a
+// tenth of the derivative's length with its sign, so R1/R0 stays within 10 times R1's size over
+// that length. A side along its main axis keeps R0 bit for bit.
+TEST_F(VemoParamCoreMakeParamTest, SideAcrossItsMainAxisKeepsR0AboveTheFloor) {
+  const VemoVec3 o(0, 0, 0);
+  const VemoVec3 across[4] = {o, VemoVec3(1e-6, 1, 0), VemoVec3(2e-6, 2, 0), VemoVec3(3e-6, 3, 0)};
+  const VemoVec3 along[4] = {o, VemoVec3(1, 0.1, 0), VemoVec3(2, 0.1, 0), VemoVec3(3, 0, 0)};
+  const VemoVec3 cross[4] = {VemoVec3(0, 1, 0.5), VemoVec3(0.2, 1, 0.5), VemoVec3(0, 1, -0.5),
+                             VemoVec3(0.1, 1, 1)};
+  for (bool smooth : {false, true}) {
+    SCOPED_TRACE(smooth);
+    const VemoParamCoreInfo1 out = Run(OneSide(across, cross, smooth, kWorld));
+    const VemoParamCoreInfo1_SurfaceOne& f = out.Side[0].SurfaceOne;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_GT(f.R0[k], 0.299) << k;
+      EXPECT_LT(f.R0[k], 0.301) << k;
+    }
+    for (int i = 0; i <= 32; ++i) {
+      const double t = i / 32.0;
+      EXPECT_LT(std::fabs(f.R1.Pos(t) / f.R0.Pos(t)), 1.0) << t;
+    }
+    const VemoParamCoreInfo1 plain = Run(OneSide(along, cross, smooth, kWorld));
+    const SideRef ref = Reference(OneSide(along, cross, smooth, kWorld), 0);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(plain.Side[0].SurfaceOne.R0[k], 3.0 * (ref.P[k + 1].X() - ref.P[k].X()), 1e-12)
+          << k;
     }
   }
 }

@@ -109,6 +109,22 @@ TEST(ProportionsBox, NoSmoothEdgeBecomesACrease) {
   }
 }
 
+// The flat pyramid with its edge from the apex to one base corner creased: one side's frame
+// has its main axis almost across the side (R0 at 5e-4 of the side's derivative), and the patch
+// there once threw a spike 2.7 diagonals long at level 3 and 4.6 at level 8.
+TEST(ProportionsPyramid, ApexCreaseThrowsNoSpike) {
+  const VemoSDK_Enable enable;
+  shapes::Shape cage = shapes::PyramidFlat();
+  cage.Name = "PyramidFlatApexCrease";
+  cage.Crease = {{0, 1}};
+  vemotest::LimitCheck check(cage, 5);
+  for (unsigned char level : {2, 3, 8, 16}) {
+    const vemotest::LimitFigures f = check.Run(level);
+    EXPECT_LT(f.Distance, 5e-2) << "level " << int(level);
+    EXPECT_EQ(f.NonUnit, 0u) << "level " << int(level);
+  }
+}
+
 // The box's short end edges are knife edges: their limit curve turns back round a tip whose
 // radius is about 0.0023. The middle of such an edge's cubic is that tip, an output vertex at
 // every even level; it must meet the limit's tip, or the normal there belongs to a point off
