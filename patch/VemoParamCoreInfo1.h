@@ -10,7 +10,9 @@
 // the made-parameters object. Plain record.
 class ORVALT_SDK_API VemoParamCoreInfo1_SurfaceOne {
  public:
-  VemoBezier2 R0;  // derivative of the side's x along it, guarded away from zero (GuardR0)
+  // derivative of the side's x along it, guarded away from zero (GuardR0) and kept above a
+  // tenth of the side's derivative (MakeFloorR0)
+  VemoBezier2 R0;
   VemoBezier3 R1;  // x parts of the cross vectors
   VemoBezier3 S0;  // y parts of the cross vectors
   VemoBezier2 S1;  // minus the derivative of y along a smooth side, zero otherwise
@@ -20,7 +22,8 @@ class ORVALT_SDK_API VemoParamCoreInfo1_SurfaceOne {
 class ORVALT_SDK_API VemoParamCoreInfo1_SideOne {
  public:
   VemoParamCoreInfo1_SurfaceOne SurfaceOne;
-  VemoBezier3 Qz;  // the z part of the cross direction, in the side's direction
+  // the z part of the cross direction, in the side's direction (bounded by MakeBoundQz)
+  VemoBezier3 Qz;
 };
 
 // Plain record (copies by value); one record serves every piece in turn.
