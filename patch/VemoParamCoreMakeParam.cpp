@@ -29,6 +29,14 @@ double LeastOfQuadratic(double b0, double b1, double b2) {
   return std::fmin(atEnd, (b0 * b2 - b1 * b1) / ((b0 + b2) - 2.0 * b1));
 }
 
+// The largest size of a Bezier function's control values, which bounds the function.
+template <unsigned char Degree>
+double Largest(const VemoBezierSegment<double, Degree>& b) {
+  double m = 0.0;
+  for (unsigned char k = 0; k <= Degree; ++k) m = std::fmax(m, std::fabs(b[k]));
+  return m;
+}
+
 }  // namespace
 
 VemoParamCoreMakeParam::VemoParamCoreMakeParam() : Info1(nullptr) {}
@@ -81,10 +89,17 @@ void VemoParamCoreMakeParam::ExecMain(const VemoParamCoreInfo0& in, unsigned cha
 // their mean stays above 0.4 of the derivative's length.
 void VemoParamCoreMakeParam::MakeFloorR0(unsigned char a) {
   VemoBezier2& r0 = Info1->Side[a].SurfaceOne.R0;
+  const double mean = ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
+  // The 1-norm bounds the length from above: a mean above its floor needs no roots.
+  double norm1 = 0.0;
+  for (unsigned char k = 0; k < 3; ++k) {
+    const VemoVec3 d = Pnt[k + 1] - Pnt[k];
+    norm1 += 3.0 * ((std::fabs(d.X()) + std::fabs(d.Y())) + std::fabs(d.Z()));
+  }
+  if (mean >= kFloorRatio * (norm1 / 3.0)) return;
   double length = 0.0;
   for (unsigned char k = 0; k < 3; ++k) length += 3.0 * (Pnt[k + 1] - Pnt[k]).Length();
   const double floor = kFloorRatio * (length / 3.0);
-  const double mean = ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
   if (!(mean > 0.0 && mean < floor) || !std::isfinite(floor)) return;
   const double sign = ((r0[0] + r0[2]) + r0[1]) < 0.0 ? -1.0 : 1.0;
   const double blend = 1.0 - mean / floor;
@@ -120,14 +135,33 @@ void VemoParamCoreMakeParam::MakeBoundQz(unsigned char a) {
 
 // The largest size of the cross derivative's out-of-plane part sq qz, sq = S0 + S1 R1/R0, at
 // kGrowthLevel + 1 even stations along side a, over the largest of its four cross vectors (0 for
-// a side without cross vectors).
+// a side without cross vectors). A Bezier function lies within its control values, so where
+// those bound the part below kCrossGrowth (nearly every side) the stations are not visited and
+// the bound itself is returned.
 double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& qz) const {
   const VemoTessUtil& tu = *gVemoTessUtil;
   const VemoParamCoreInfo1_SurfaceOne& f = Info1->Side[a].SurfaceOne;
+  // The largest cross vector's size as its largest coordinate: within a factor sqrt 3 of its
+  // length and free of roots; the stations below use the length itself.
   double most = 0.0;
+  for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
+    const VemoVec3& v = Pnt[4 + i];
+    most =
+        std::fmax(most, std::fmax(std::fmax(std::fabs(v.X()), std::fabs(v.Y())), std::fabs(v.Z())));
+  }
+  if (!(most > 0.0)) return 0.0;
+  const bool isOneSign = (f.R0[0] > 0.0 && f.R0[1] > 0.0 && f.R0[2] > 0.0) ||
+                         (f.R0[0] < 0.0 && f.R0[1] < 0.0 && f.R0[2] < 0.0);
+  if (isOneSign) {
+    const double least =
+        std::fmin(std::fmin(std::fabs(f.R0[0]), std::fabs(f.R0[1])), std::fabs(f.R0[2]));
+    const double sq = Largest(f.S0) + Largest(f.S1) * (Largest(f.R1) / least);
+    const double bound = sq * Largest(qz) / most;
+    if (bound <= kCrossGrowth) return bound;
+  }
+  most = 0.0;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
     most = std::fmax(most, Pnt[4 + i].Length());
-  if (!(most > 0.0)) return 0.0;
   double grown = 0.0;
   for (unsigned char i = 0; i <= kGrowthLevel; ++i) {
     const double r0 = tu.LineD2.Pos(f.R0, i, kGrowthLevel);

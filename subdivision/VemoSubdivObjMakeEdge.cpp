@@ -136,7 +136,15 @@ void VemoSubdivObjMakeEdge::ExecMain() {
 // sample: there its parameter comes from the end valences, while chord lengths round a tip say
 // little about it.
 bool VemoSubdivObjMakeEdge::IsHairpin(const VemoVec3* const pnt) {
-  return (pnt[4] - pnt[0]).Length() < kHairpin * VemoSubdivObjUnit::PolygonLength(pnt, 5);
+  // The 1-norms bound the polygon from above: a chord clear of their share needs no more roots.
+  double norm1 = 0.0;
+  for (unsigned char k = 1; k < 5; ++k) {
+    const VemoVec3 d = pnt[k] - pnt[k - 1];
+    norm1 += (std::fabs(d.X()) + std::fabs(d.Y())) + std::fabs(d.Z());
+  }
+  const double chord = (pnt[4] - pnt[0]).Length();
+  if (!(chord < kHairpin * norm1)) return false;
+  return chord < kHairpin * VemoSubdivObjUnit::PolygonLength(pnt, 5);
 }
 
 // Moves both inner controls by one vector so that the cubic passes through the middle sample at
