@@ -40,6 +40,15 @@ struct VemoVecOp {
     return VemoVec3(c.X() / len, c.Y() / len, c.Z() / len);
   }
 
+  // The largest size of a's components: within a factor sqrt 3 below its length, without a root.
+  static double LargestComponent(const VemoVec3& a) {
+    return std::fmax(std::fmax(std::fabs(a.X()), std::fabs(a.Y())), std::fabs(a.Z()));
+  }
+  // The sum of the sizes of a's components: within a factor sqrt 3 above its length.
+  static double Norm1(const VemoVec3& a) {
+    return (std::fabs(a.X()) + std::fabs(a.Y())) + std::fabs(a.Z());
+  }
+
   // Whether a's squared length lies where products and cross products of two such vectors (and
   // cross products of those with a unit vector) stay far from overflow and underflow.
   static bool IsPlain(const VemoVec3& a) {
@@ -50,7 +59,7 @@ struct VemoVecOp {
   // zero vector and non-finite vectors as they are. The scaling changes no direction, and a
   // product of scaled vectors rounds as the unscaled one would without overflow or underflow.
   static VemoVec3 ScaledToUnit(const VemoVec3& a) {
-    const double m = std::fmax(std::fmax(std::fabs(a.X()), std::fabs(a.Y())), std::fabs(a.Z()));
+    const double m = LargestComponent(a);
     if (m == 0.0 || !std::isfinite(m)) return a;
     const int e = std::ilogb(m);
     return VemoVec3(std::scalbn(a.X(), -e), std::scalbn(a.Y(), -e), std::scalbn(a.Z(), -e));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/VemoTessUtil.h"
+#include "foundation/VemoVecOp.h"
 
 namespace {
 
@@ -92,10 +93,7 @@ void VemoParamCoreMakeParam::MakeFloorR0(unsigned char a) {
   const double mean = ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
   // The 1-norm bounds the length from above: a mean above its floor needs no roots.
   double norm1 = 0.0;
-  for (unsigned char k = 0; k < 3; ++k) {
-    const VemoVec3 d = Pnt[k + 1] - Pnt[k];
-    norm1 += 3.0 * ((std::fabs(d.X()) + std::fabs(d.Y())) + std::fabs(d.Z()));
-  }
+  for (unsigned char k = 0; k < 3; ++k) norm1 += 3.0 * VemoVecOp::Norm1(Pnt[k + 1] - Pnt[k]);
   if (mean >= kFloorRatio * (norm1 / 3.0)) return;
   double length = 0.0;
   for (unsigned char k = 0; k < 3; ++k) length += 3.0 * (Pnt[k + 1] - Pnt[k]).Length();
@@ -144,11 +142,8 @@ double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& q
   // The largest cross vector's size as its largest coordinate: within a factor sqrt 3 of its
   // length and free of roots; the stations below use the length itself.
   double most = 0.0;
-  for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
-    const VemoVec3& v = Pnt[4 + i];
-    most =
-        std::fmax(most, std::fmax(std::fmax(std::fabs(v.X()), std::fabs(v.Y())), std::fabs(v.Z())));
-  }
+  for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
+    most = std::fmax(most, VemoVecOp::LargestComponent(Pnt[4 + i]));
   if (!(most > 0.0)) return 0.0;
   const bool isOneSign = (f.R0[0] > 0.0 && f.R0[1] > 0.0 && f.R0[2] > 0.0) ||
                          (f.R0[0] < 0.0 && f.R0[1] < 0.0 && f.R0[2] < 0.0);
@@ -267,10 +262,7 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
 // other set's are then plain), otherwise the power of two that brings it to [1, 2).
 int VemoParamCoreMakeParam::QzExponent(const VemoVec3* p, unsigned char n) {
   double m = 0.0;
-  for (unsigned char k = 0; k < n; ++k) {
-    m = std::fmax(
-        m, std::fmax(std::fmax(std::fabs(p[k].X()), std::fabs(p[k].Y())), std::fabs(p[k].Z())));
-  }
+  for (unsigned char k = 0; k < n; ++k) m = std::fmax(m, VemoVecOp::LargestComponent(p[k]));
   if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m)) return -std::ilogb(m);
   return 0;
 }

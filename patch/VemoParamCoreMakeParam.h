@@ -52,10 +52,10 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   void MakeQz(unsigned char a);
   // R0 of side a through GuardR0, after Qz, which needs the side's true derivative.
   void MakeGuardR0(unsigned char a);
-  // Drops the out-of-plane parts of the cross vectors that make the cross derivative grow far
-  // beyond them between its stations.
   // R0 of side a kept from falling far below the length of the side's derivative.
   void MakeFloorR0(unsigned char a);
+  // Drops the out-of-plane parts of the cross vectors that make the cross derivative grow far
+  // beyond them between its stations.
   void MakeBoundQz(unsigned char a);
   double CrossGrowth(unsigned char a, const VemoBezier3& qz) const;
   // The four samples q_0..q_3 as control values (not yet interpolating).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
@@ -138,10 +139,7 @@ void VemoSubdivObjMakeEdge::ExecMain() {
 bool VemoSubdivObjMakeEdge::IsHairpin(const VemoVec3* const pnt) {
   // The 1-norms bound the polygon from above: a chord clear of their share needs no more roots.
   double norm1 = 0.0;
-  for (unsigned char k = 1; k < 5; ++k) {
-    const VemoVec3 d = pnt[k] - pnt[k - 1];
-    norm1 += (std::fabs(d.X()) + std::fabs(d.Y())) + std::fabs(d.Z());
-  }
+  for (unsigned char k = 1; k < 5; ++k) norm1 += VemoVecOp::Norm1(pnt[k] - pnt[k - 1]);
   const double chord = (pnt[4] - pnt[0]).Length();
   if (!(chord < kHairpin * norm1)) return false;
   return chord < kHairpin * VemoSubdivObjUnit::PolygonLength(pnt, 5);
@@ -152,12 +150,9 @@ bool VemoSubdivObjMakeEdge::IsHairpin(const VemoVec3* const pnt) {
 // is the tip, where the surface's normal turns fastest, and a miss there sinks the tip below the
 // limit's by more than the tip's radius.
 void VemoSubdivObjMakeEdge::ThroughMiddle(VemoBezier3Line3& c, const VemoVec3& middle, double t) {
-  const double s = 1.0 - t;
-  const double w = 3.0 * s * t;
+  const double w = 3.0 * (1.0 - t) * t;
   if (!(w > 0.0)) return;
-  const VemoVec3 at = VemoVecOp::Scale(c[0], s * s * s) + VemoVecOp::Scale(c[1], s * w) +
-                      VemoVecOp::Scale(c[2], t * w) + VemoVecOp::Scale(c[3], t * t * t);
-  const VemoVec3 shift = (middle - at) / w;
+  const VemoVec3 shift = (middle - c.Pos(t)) / w;
   c[1] += shift;
   c[2] += shift;
 }
@@ -439,7 +434,7 @@ bool VemoSubdivObjMakeEdge::IsLevel(unsigned long v, double max) const {
 // are still made one line.
 bool VemoSubdivObjMakeEdge::IsFarMove(unsigned long v, double min, double max) const {
   const double f = std::fabs(min) * (max / (std::fabs(min) + std::fabs(max)));
-  double shortest = LongestLeg(v);
+  double shortest = std::numeric_limits<double>::infinity();
   for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k)
     shortest = std::min(shortest, Leg(Net(), v, k).Length());
   return std::fabs(f) > kFarMove * shortest;

@@ -86,22 +86,6 @@ class VemoSubdivObjWhiten {
     return VemoSubdivObjChordSpeed::IsSound(o, Map(p1 - p0), Map(p2 - p0), Map(p3 - p0));
   }
 
-  // The chord-length parameters of the three inner points of q[0..4] after the map; false
-  // where they do not increase strictly inside (0, 1).
-  bool ChordParam(const VemoVec3* q, double* t) const {
-    double len[4];
-    double total = 0.0;
-    for (unsigned char k = 0; k < 4; ++k) {
-      len[k] = Map(q[k + 1] - q[k]).Length();
-      total += len[k];
-    }
-    if (!(total > 0.0)) return false;
-    t[0] = len[0] / total;
-    t[1] = t[0] + len[1] / total;
-    t[2] = t[1] + len[2] / total;
-    return 0.0 < t[0] && t[0] < t[1] && t[1] < t[2] && t[2] < 1.0;
-  }
-
  private:
   VemoVec3 m_Origin = VemoVec3(0.0, 0.0, 0.0);
   unsigned long m_Num = 0;

@@ -59,6 +59,22 @@ const VemoVec3 kCurve[5] = {VemoVec3(0, 0, 0.9), VemoVec3(0.5, 0, 0.8), VemoVec3
 // the floor (1e-4 of the total) counts for about 2 %.
 constexpr double kFloorEffect = 0.03;
 
+// The chord-length parameters of the three inner points of q[0..4] after the map w; false where
+// they do not increase strictly inside (0, 1).
+bool ChordParam(const VemoSubdivObjWhiten& w, const VemoVec3* q, double* t) {
+  double len[4];
+  double total = 0.0;
+  for (unsigned char k = 0; k < 4; ++k) {
+    len[k] = w.Map(q[k + 1] - q[k]).Length();
+    total += len[k];
+  }
+  if (!(total > 0.0)) return false;
+  t[0] = len[0] / total;
+  t[1] = t[0] + len[1] / total;
+  t[2] = t[1] + len[2] / total;
+  return 0.0 < t[0] && t[0] < t[1] && t[1] < t[2] && t[2] < 1.0;
+}
+
 TEST(VemoSubdivObjWhiten, MappedMomentsAreTheIdentity) {
   const std::vector<VemoVec3> cloud = Cloud();
   for (const Affine& a : kMaps) {
@@ -81,7 +97,7 @@ TEST(VemoSubdivObjWhiten, ChordParametersAndSpeedsAreThoseOfEveryAffineImage) {
   const std::vector<VemoVec3> cloud = Cloud();
   const VemoSubdivObjWhiten w0 = WhitenOf(cloud);
   double t0[3];
-  ASSERT_TRUE(w0.ChordParam(kCurve, t0));
+  ASSERT_TRUE(ChordParam(w0, kCurve, t0));
   VemoBezier3Line3 c0 = VemoSubdivObjBezierLine().Exec(kCurve);
   const double speed0 = VemoSubdivObjChordSpeed::MinRatioOf(
       VemoVec3(0, 0, 0), w0.Map(c0[1] - c0[0]), w0.Map(c0[2] - c0[0]), w0.Map(c0[3] - c0[0]));
@@ -92,7 +108,7 @@ TEST(VemoSubdivObjWhiten, ChordParametersAndSpeedsAreThoseOfEveryAffineImage) {
     for (unsigned char k = 0; k < 5; ++k) q[k] = a.Point(kCurve[k]);
     const VemoSubdivObjWhiten w = WhitenOf(image);
     double t[3];
-    ASSERT_TRUE(w.ChordParam(q, t));
+    ASSERT_TRUE(ChordParam(w, q, t));
     for (unsigned char k = 0; k < 3; ++k) EXPECT_NEAR(t[k], t0[k], kFloorEffect / 5);
     VemoBezier3Line3 c;
     for (unsigned char k = 0; k < 4; ++k) c[k] = a.Point(c0[k]);
