@@ -232,7 +232,7 @@ VemoBezier2 VemoParamCoreMakeParam::GuardR0(const VemoBezier2& r0) {
 VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   const VemoTessUtil_LineD2& line = gVemoTessUtil->LineD2;
   const VemoParamCoreInfo1_SurfaceOne& f = Info1->Side[a].SurfaceOne;
-  const int ex = QzExponent(Pnt, 4), exCross = QzExponent(Pnt + 4, VemoParamCoreInfo0::NumCross);
+  const int ex = QzExponent(Pnt, 4);
   VemoBezier2 dz;
   VemoBezier2 legSize;  // the length (1-norm) of every leg of the side's control polygon
   for (unsigned char k = 0; k < 3; ++k) {
@@ -245,6 +245,9 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
     const double e = std::scalbn(line.Pos(f.R0, i, kLevel), ex);
     const double h = std::scalbn(line.Pos(f.S1, i, kLevel), ex);
     const double c = std::scalbn(line.Pos(dz, i, kLevel), ex);
+    // Each cross vector by its own power: q does not change with the vector's size, and one
+    // power for all would leave a short vector beside long ones subnormal (e / d overflowing).
+    const int exCross = QzExponent(Pnt + 4 + i, 1);
     const VemoVec3 v(std::scalbn(Pnt[4 + i].X(), exCross), std::scalbn(Pnt[4 + i].Y(), exCross),
                      std::scalbn(Pnt[4 + i].Z(), exCross));
     // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the

@@ -62,7 +62,7 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   VemoBezier3 MakeQz0(unsigned char a) const;
   void MakeQz1(unsigned char a, const VemoBezier3& values);
   // The power of two applied to the lengths of the points p[0..n-1] (the side's control
-  // points, or its cross vectors) before the Qz samples are formed.
+  // points, or one cross vector) before the Qz samples are formed.
   static int QzExponent(const VemoVec3* p, unsigned char n);
   // World-to-local matrix of the frame placed at origin.
   static VemoMat3x4 SetMatrix(const VemoVec3& origin, const VemoAxis2& axis);

@@ -232,6 +232,35 @@ TEST_F(VemoParamCoreMakeParamTest, QzIsTheSameInEveryUnit) {
   }
 }
 
+// q is a ratio of lengths of each cross vector alone, so one short cross vector beside long ones
+// keeps its own q: a straight side along x whose last cross vector is 1e-15 of the others (at
+// scale 1e298), or subnormal beside ordinary ones. Scaled by one power of two for all four, the
+// short vector fell to a subnormal size, its q overflowed, and a fuzzed cage of mixed scales
+// came out with a NaN position.
+TEST_F(VemoParamCoreMakeParamTest, ShortCrossVectorBesideLongOnesKeepsItsOwnQz) {
+  struct Case {
+    const char* name;
+    double longSize, shortSize;
+  };
+  for (const Case& c : {Case{"1e-15 of vectors of 1e298", 1e298, 1e283},
+                        Case{"subnormal beside vectors of 1", 1.0, 1e-310}}) {
+    SCOPED_TRACE(c.name);
+    const double l = c.longSize, sh = c.shortSize;
+    const VemoVec3 p[4] = {VemoVec3(0, 0, 0), VemoVec3(l, 0, 0), VemoVec3(2 * l, 0, 0),
+                           VemoVec3(3 * l, 0, 0)};
+    // Along the side and across it: q = z / y of each vector (the side has no z part).
+    const VemoVec3 cross[4] = {VemoVec3(l, l, 0.5 * l), VemoVec3(l, l, 0.25 * l),
+                               VemoVec3(l, l, -0.5 * l), VemoVec3(0, sh, 0.1 * sh)};
+    const VemoParamCoreInfo1 out = Run(OneSide(p, cross, false, kWorld));
+    ASSERT_TRUE(Finite(out));
+    const VemoBezier3& qz = out.Side[0].Qz;
+    EXPECT_NEAR(qz.Pos(0.0), 0.5, 1e-12);
+    EXPECT_NEAR(qz.Pos(1.0 / 3.0), 0.25, 1e-12);
+    EXPECT_NEAR(qz.Pos(2.0 / 3.0), -0.5, 1e-12);
+    EXPECT_NEAR(qz.Pos(1.0), 0.1, 1e-12);
+  }
+}
+
 // Sides whose q has no direction to take at some station: the sample is 0 at every model scale
 // and position, while a side that is merely close to such a case keeps its computed value
 // unless the bound on the out-of-plane part drops it, the same at every scale: a cross vector

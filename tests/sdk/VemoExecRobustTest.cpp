@@ -316,6 +316,13 @@ TEST(HostileCageSubnormal, NormalsAreZeroOrThePlanesOwn) {
   });
 }
 
+// The cage of mixed scales (found by fuzzing): finite at every level the fuzz target reads, and
+// every normal that is not zero is a unit vector.
+TEST(HostileCageMixedScale, OutputIsFiniteWithUnitNormals) {
+  AtEveryFuzzLevel(shapes::MixedScaleCage(),
+                   [](const VemoVec3&, const VemoVec3& n) { EXPECT_NEAR(Norm(n), 1.0, 1e-9); });
+}
+
 // A pole capped by quads with a collapsed edge (a b c c) closes: the repeated corner is dropped
 // and each cap is a fan of triangles, so the surface is watertight with the cage's Euler
 // characteristic (a copy of the pole vertex used to tear the cap open at the pole).

@@ -1234,6 +1234,23 @@ inline Shape SubnormalCornerFace() {
   m.BoundaryLoops = 1;
   return m;
 }
+// Five faces on seven vertices, corners repeated, with coordinates of size 1e300, 1e-300 and
+// 7.5 in one cage and one crease (found by fuzzing: finite input that gave a NaN position, from
+// a side whose cross vectors differed in size by 1e313).
+inline Shape MixedScaleCage() {
+  Shape m;
+  m.Name = "MixedScaleCage";
+  m.Pos = {VemoVec3(0, 0, -6.9375),         VemoVec3(-7.5, -7.5, -7.5), VemoVec3(0, -5.5, 0),
+           VemoVec3(0, -1e300, 0),          VemoVec3(0, 0, 0),          VemoVec3(0, -1e300, 1e-300),
+           VemoVec3(1e-300, 1.0625, 1e-300)};
+  m.Face = {{0, 6, 2, 6, 0, 4},
+            {6, 2, 0, 3, 0, 6, 6, 2, 0, 4, 6, 0, 2, 3, 0, 6, 6, 6, 6, 6, 1},
+            {6, 0, 4},
+            {0, 3, 5},
+            {1, 3, 6, 4}};
+  m.Crease = {{4, 1}};
+  return m;
+}
 // ---- end of the hostile cages ----
 
 // ---- Subdivision and patch cages ----
