@@ -38,6 +38,20 @@ double Largest(const VemoBezierSegment<double, Degree>& b) {
   return m;
 }
 
+// The mean size of R0's three control values, and the sign of their sum (+1 for a zero sum).
+double MeanSize(const VemoBezier2& r0) {
+  return ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
+}
+double SignOfSum(const VemoBezier2& r0) { return ((r0[0] + r0[2]) + r0[1]) < 0.0 ? -1.0 : 1.0; }
+
+// R0 blended by `blend` (0 to 1) towards the constant of size `size` with the sign of its sum.
+VemoBezier2 BlendedTowards(const VemoBezier2& r0, double blend, double size) {
+  const double target = SignOfSum(r0) * size;
+  VemoBezier2 out;
+  for (unsigned char k = 0; k < 3; ++k) out[k] = (1.0 - blend) * r0[k] + blend * target;
+  return out;
+}
+
 }  // namespace
 
 VemoParamCoreMakeParam::VemoParamCoreMakeParam() : Info1(nullptr) {}
@@ -90,7 +104,7 @@ void VemoParamCoreMakeParam::ExecMain(const VemoParamCoreInfo0& in, unsigned cha
 // their mean stays above 0.4 of the derivative's length.
 void VemoParamCoreMakeParam::MakeFloorR0(unsigned char a) {
   VemoBezier2& r0 = Info1->Side[a].SurfaceOne.R0;
-  const double mean = ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
+  const double mean = MeanSize(r0);
   // The 1-norm bounds the length from above: a mean above its floor needs no roots.
   double norm1 = 0.0;
   for (unsigned char k = 0; k < 3; ++k) norm1 += 3.0 * VemoVecOp::Norm1(Pnt[k + 1] - Pnt[k]);
@@ -99,9 +113,7 @@ void VemoParamCoreMakeParam::MakeFloorR0(unsigned char a) {
   for (unsigned char k = 0; k < 3; ++k) length += 3.0 * (Pnt[k + 1] - Pnt[k]).Length();
   const double floor = kFloorRatio * (length / 3.0);
   if (!(mean > 0.0 && mean < floor) || !std::isfinite(floor)) return;
-  const double sign = ((r0[0] + r0[2]) + r0[1]) < 0.0 ? -1.0 : 1.0;
-  const double blend = 1.0 - mean / floor;
-  for (unsigned char k = 0; k < 3; ++k) r0[k] = (1.0 - blend) * r0[k] + blend * (sign * floor);
+  r0 = BlendedTowards(r0, 1.0 - mean / floor, floor);
 }
 
 // Between its stations the cross derivative's out-of-plane part is the product of two cubics,
@@ -206,17 +218,14 @@ void VemoParamCoreMakeParam::MakeGuardR0(unsigned char a) {
 // R0 / guarded R0. The guard is continuous in R0, so the two sides of an edge, whose R0 differ
 // in their last bits, get results as close.
 VemoBezier2 VemoParamCoreMakeParam::GuardR0(const VemoBezier2& r0) {
-  const double scale = ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
+  const double scale = MeanSize(r0);
   if (!(scale > 0.0) || !std::isfinite(scale)) return r0;
-  const double sign = ((r0[0] + r0[2]) + r0[1]) < 0.0 ? -1.0 : 1.0;
+  const double sign = SignOfSum(r0);
   // In units of the scale, with the mean's sign: no product can overflow or underflow.
   const double least =
       LeastOfQuadratic(sign * (r0[0] / scale), sign * (r0[1] / scale), sign * (r0[2] / scale));
   if (least >= GuardRatio) return r0;
-  const double blend = least > 0.0 ? 1.0 - least / GuardRatio : 1.0;
-  VemoBezier2 out;
-  for (unsigned char k = 0; k < 3; ++k) out[k] = (1.0 - blend) * r0[k] + blend * (sign * scale);
-  return out;
+  return BlendedTowards(r0, least > 0.0 ? 1.0 - least / GuardRatio : 1.0, scale);
 }
 
 // With D = (e, -h, c) the side's tangent (its y part dropped on a non-smooth side, where h = 0)
