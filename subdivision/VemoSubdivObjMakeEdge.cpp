@@ -125,7 +125,7 @@ void VemoSubdivObjMakeEdge::ExecMain() {
         }
       }
     }
-    if (ref != nullptr && IsHairpin(pnt)) ThroughMiddle(curve, pnt[2], middle);
+    if (ref != nullptr && edge.IsSmooth && IsHairpin(pnt)) ThroughMiddle(curve, pnt[2], middle);
     VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
     outer[Outer::Std_Start_Pos()] = curve[1];
     outer[Outer::Std_End_Pos()] = curve[2];
@@ -133,9 +133,9 @@ void VemoSubdivObjMakeEdge::ExecMain() {
 }
 
 // Samples whose chord is short against their polygon: the curve turns back on itself, as round
-// the tip of a knife edge. Only edges with reference parameters are passed through their middle
-// sample: there its parameter comes from the end valences, while chord lengths round a tip say
-// little about it.
+// the tip of a knife edge. Only smooth edges with reference parameters are passed through their
+// middle sample: there its parameter comes from the end valences, while chord lengths round a tip
+// say little about it.
 bool VemoSubdivObjMakeEdge::IsHairpin(const VemoVec3* const pnt) {
   // The 1-norms bound the polygon from above: a chord clear of their share needs no more roots.
   double norm1 = 0.0;
@@ -178,9 +178,16 @@ bool VemoSubdivObjMakeEdge::MakeWhiten(const VemoTopoN_EdgeOne& edge, const Vemo
 }
 
 // A smooth edge between two vertices without creases whose faces are all quads has the
-// reference parameters of its end valences.
+// reference parameters of its end valences. A crease or open edge has the sample parameters:
+// its limit curve follows the crease rules alone, a cubic B-spline in the subdivision parameter
+// whatever the faces beside it, and near a crease end (a dart) it stays close to one. Chord
+// lengths there mislead wherever the speed changes along the curve, as on a crease pulled far
+// out by a long crease edge beside a short one.
 bool VemoSubdivObjMakeEdge::MakeReference(const VemoTopoN_EdgeOne& edge, double* const t) const {
-  if (!edge.IsSmooth) return false;
+  if (!edge.IsSmooth) {
+    std::copy(VemoSubdivObjBezierLine::kSampleParam, VemoSubdivObjBezierLine::kSampleParam + 3, t);
+    return true;
+  }
   const VemoTopoN_VertexOne& v0 = Ring().Vertex[edge.Side[0].VertexNo];
   const VemoTopoN_VertexOne& v1 = Ring().Vertex[edge.Side[1].VertexNo];
   if (!VemoSubdivObjSpeedModel::IsQuadFan(Ring(), v0) ||

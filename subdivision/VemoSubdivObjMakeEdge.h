@@ -37,8 +37,9 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
 
   // The cubic of every edge through its two vertices and its three limit points.
   void ExecMain();
-  // The reference parameters of an edge's limit points (VemoSubdivObjSpeedModel) where both its
-  // ends are smooth vertices among quads; false elsewhere.
+  // The reference parameters of an edge's limit points: for a smooth edge whose ends are both
+  // smooth vertices among quads those of VemoSubdivObjSpeedModel, for a crease or open edge the
+  // sample parameters; false elsewhere.
   bool MakeReference(const VemoTopoN_EdgeOne& edge, double* const t) const;
   // True for a fitted cubic that is not sound along its chord (VemoSubdivObjChordSpeed) and
   // has an end leg the clamp would turn.

@@ -56,4 +56,20 @@ TEST(VemoExecCreasedPole, TurningCreaseKeepsItsVertexOnTheLimit) {
   EXPECT_EQ(f.NonUnit, 0u);
 }
 
+// A crease that turns at a ring vertex, from a short ring edge to a long radial one, pulls its
+// limit far out, and the short edge's limit curve hooks back towards the pole. Its cubic once
+// missed that curve by a quarter of the edge (chord-length parameters), and the thin pole
+// triangles beside it folded: 8.3e-3 and 9.6e-3 of the diagonal off at level 2, with 2 and 8
+// triangles facing against the limit.
+TEST(VemoExecCreasedPole, HookedCreaseEdgeFoldsNoTriangleAtLevelTwo) {
+  const VemoSDK_Enable enable;
+  for (const Shape& cage : {shapes::Cap64TurningCrease(), shapes::Cap64Creased()}) {
+    vemotest::LimitCheck check(cage, 5);
+    const vemotest::LimitFigures f = check.Run(2);
+    EXPECT_EQ(f.Folds, 0u) << cage.Name;
+    EXPECT_EQ(f.NonUnit, 0u) << cage.Name;
+    EXPECT_LT(f.Distance, 5e-3) << cage.Name;
+  }
+}
+
 }  // namespace

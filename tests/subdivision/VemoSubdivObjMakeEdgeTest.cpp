@@ -13,6 +13,7 @@
 #include "subdivision/VemoSubdivObjBezierLine.h"
 #include "subdivision/VemoSubdivObjFirst.h"
 #include "subdivision/VemoSubdivObjMakeEdge.h"
+#include "support/VemoTestLimit.h"
 #include "tests/subdivision/VemoSubdivObjPatchTestMesh.h"
 
 struct VemoSubdivObjMakeEdgeTestAccess {
@@ -472,6 +473,34 @@ TEST(VemoSubdivObjMakeEdge, SmoothLegsOfACreasedPoleLeaveBetweenItsCreaseLegs) {
     EXPECT_LT(t, span) << "leg " << k;
     last = t;
   }
+}
+
+// A crease that turns by a right angle at a ring vertex beside the pole, from a short ring edge
+// (0.026, from a dart) to a long radial edge (0.56): the long edge pulls the crease's limit far
+// out, so the limit curve of the short edge hooks back towards the pole and runs fast near its
+// far end. Its cubic must still follow that curve, measured against the limit surface of the
+// plain Catmull-Clark reference: within 2.2e-4, where chord-length parameters left it 5.9e-3
+// off (a quarter of the edge's cage length) with its start leg rising above the cap.
+TEST(VemoSubdivObjMakeEdge, CreaseEdgeFollowsItsHookedLimitCurve) {
+  const shapes::Shape cage = shapes::Cap64TurningCrease();
+  Rig rig(cage);
+  Access::ExecMain(rig.stage);
+  unsigned long e = rig.a.Edge.NumEdge();
+  for (unsigned long k = 0; k < rig.a.Edge.NumEdge(); ++k) {
+    const unsigned long v0 = rig.a.Edge[k].Side[0].VertexNo, v1 = rig.a.Edge[k].Side[1].VertexNo;
+    if (std::min(v0, v1) == 52 && std::max(v0, v1) == 53) e = k;
+  }
+  ASSERT_LT(e, rig.a.Edge.NumEdge());
+  ASSERT_FALSE(rig.a.Edge[e].IsSmooth);
+  const VemoVec3 ctrl[4] = {rig.a.Vertex[rig.a.Edge[e].Side[0].VertexNo].Pos,
+                            rig.net.Geom.Edge[e].Outer[Outer::Std_Start_Pos()],
+                            rig.net.Geom.Edge[e].Outer[Outer::Std_End_Pos()],
+                            rig.a.Vertex[rig.a.Edge[e].Side[1].VertexNo].Pos};
+  const VemoBezier3Line3 curve(ctrl);
+  const vemotest::LimitSurface limit(cage, 5);
+  double worst = 0.0;
+  for (int i = 0; i <= 32; ++i) worst = std::max(worst, limit.Distance(curve.Pos(i / 32.0)));
+  EXPECT_LT(worst, 1e-3);
 }
 
 // Where only two faces meet (vertex 8 of BoxVal2, on the box's top back edge) their fan normals
