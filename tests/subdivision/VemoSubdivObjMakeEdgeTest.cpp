@@ -485,11 +485,7 @@ TEST(VemoSubdivObjMakeEdge, CreaseEdgeFollowsItsHookedLimitCurve) {
   const shapes::Shape cage = shapes::Cap64TurningCrease();
   Rig rig(cage);
   Access::ExecMain(rig.stage);
-  unsigned long e = rig.a.Edge.NumEdge();
-  for (unsigned long k = 0; k < rig.a.Edge.NumEdge(); ++k) {
-    const unsigned long v0 = rig.a.Edge[k].Side[0].VertexNo, v1 = rig.a.Edge[k].Side[1].VertexNo;
-    if (std::min(v0, v1) == 52 && std::max(v0, v1) == 53) e = k;
-  }
+  const unsigned long e = FindEdge(rig.a, 52, 53);
   ASSERT_LT(e, rig.a.Edge.NumEdge());
   ASSERT_FALSE(rig.a.Edge[e].IsSmooth);
   const VemoVec3 ctrl[4] = {rig.a.Vertex[rig.a.Edge[e].Side[0].VertexNo].Pos,
