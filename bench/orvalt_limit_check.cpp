@@ -1,7 +1,7 @@
 // orvalt_limit_check: the pipeline's output on OBJ cages or test shapes, optionally turned,
 // stretched or sheared first, measured against the exact Catmull-Clark limit: one line per cage
 // and level (distance / diagonal, worst normal angle, non-unit normals, normals facing against
-// their triangles, folded triangles, output vertices).
+// one of their triangles and against their triangles' sum, folded triangles, output vertices).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
   }
 
   const VemoSDK_Enable enable;
-  std::printf("%-28s %5s %10s %9s %8s %8s %8s %9s\n", "cage", "level", "dist/diag", "worst_deg",
-              "nonunit", "against", "folds", "vertices");
+  std::printf("%-28s %5s %10s %9s %8s %8s %8s %8s %9s\n", "cage", "level", "dist/diag", "worst_deg",
+              "nonunit", "against", "fan_agst", "folds", "vertices");
   for (shapes::Shape cage : cages) {
     for (VemoVec3& p : cage.Pos) p = map.Apply(p);
     const auto start = std::chrono::steady_clock::now();
@@ -172,8 +172,8 @@ int main(int argc, char** argv) {
       const vemotest::LimitFigures f = check.Run(static_cast<unsigned char>(level));
       const double seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-      std::printf("%-28s %5d %10.3e %9.3f %8lu %8lu %8lu %9lu\n", cage.Name.c_str(), level,
-                  f.Distance, f.WorstDeg, f.NonUnit, f.Against, f.Folds, f.NumVertex);
+      std::printf("%-28s %5d %10.3e %9.3f %8lu %8lu %8lu %8lu %9lu\n", cage.Name.c_str(), level,
+                  f.Distance, f.WorstDeg, f.NonUnit, f.Against, f.AgainstFan, f.Folds, f.NumVertex);
       if (where) {
         std::printf("  farthest at (%g, %g, %g), worst normal at (%g, %g, %g)\n", f.FarthestAt[0],
                     f.FarthestAt[1], f.FarthestAt[2], f.WorstAt[0], f.WorstAt[1], f.WorstAt[2]);

@@ -355,9 +355,35 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
   VemoVec3* row = m_Info0->Surface[s].CornerNormal;
   for (unsigned short k = 0; k < n; ++k) {
     const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
-    row[k] = SumOrFacing(GetInfo0_CorrectSurfaceVertex(s, prev, true),
-                         GetInfo0_CorrectSurfaceVertex(s, k, false), s);
+    row[k] = CornerByTangents(s, k,
+                              SumOrFacing(GetInfo0_CorrectSurfaceVertex(s, prev, true),
+                                          GetInfo0_CorrectSurfaceVertex(s, k, false), s));
   }
+}
+
+// At a thin corner, whose two sides leave it almost together (a sliver at a pole, a crease
+// pulled far out beside it), the cross vectors of the edge lines can fall on the far side of the
+// other side's tangent: both edge normals then tilt far out of the corner's tangent plane, or
+// turn to its back. The two side tangents still span that plane. Where they open the way the
+// surface faces (their cross product along its facing, so no reflex corner) and the edge normals
+// point against their cross product, the corner takes that cross product; every other corner
+// keeps the edge normals' sum.
+VemoVec3 VemoTessObjMakeEdge::CornerByTangents(unsigned long s, unsigned short k,
+                                               const VemoVec3& normal) const {
+  const unsigned short n = m_Src->Surface[s].NumSurfaceVertex;
+  const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
+  unsigned char status;
+  const VemoVec3 c =
+      VemoVecOp::UnitCross(CornerTangent(s, k, false), CornerTangent(s, prev, true), status);
+  if (status != 0 || !(VemoVecOp::Dot(c, normal) < 0.0)) return normal;
+  return VemoVecOp::Dot(c, SurfaceFacing(*m_Src, s)) > 0.0 ? c : normal;
+}
+
+VemoVec3 VemoTessObjMakeEdge::CornerTangent(unsigned long s, unsigned short u, bool atEnd) const {
+  const VemoElmObjSrcTess_SurfaceUnit& x = m_Src->Surface[s].Unit[u];
+  const VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[x.EdgeNo];
+  // The edge's own end 1 is the corner at the side's end unless the side runs against the edge.
+  return atEnd != x.IsRevEdge ? -ie.Tan[ie.TessLevel] : ie.Tan[0];
 }
 
 VemoVec3 VemoTessObjMakeEdge::SumOrFacing(const VemoVec3& a, const VemoVec3& b,

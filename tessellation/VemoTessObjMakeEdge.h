@@ -111,6 +111,11 @@ class ORVALT_SDK_API VemoTessObjMakeEdge {
   void CorrectSurfaceVertex();
   void CorrectSurfaceVertexMain0(unsigned long s);
   VemoVec3 GetInfo0_CorrectSurfaceVertex(unsigned long s, unsigned short u, bool atEnd) const;
+  // The derivative of side u of surface s pointing away from the corner at its start (atEnd
+  // false) or at its end.
+  VemoVec3 CornerTangent(unsigned long s, unsigned short u, bool atEnd) const;
+  // Corner k's normal from its two side tangents where the edge normals lie behind them.
+  VemoVec3 CornerByTangents(unsigned long s, unsigned short k, const VemoVec3& normal) const;
   // Mid normals of the split lines of non-standard surface s (running number r), for even
   // levels: the normals at the middles of the edges each line joins.
   void CorrectSurfaceVertex_NPolygon(unsigned long s, unsigned long r);

@@ -72,4 +72,22 @@ TEST(VemoExecCreasedPole, HookedCreaseEdgeFoldsNoTriangleAtLevelTwo) {
   }
 }
 
+// At the ring vertex where the crease turns, the pole triangle beside the short crease edge has
+// a corner whose two sides leave almost together (9 degrees apart). The cross vectors of its edge
+// lines fell on the far side of the other side's tangent, and the corner normals turned up to 176
+// degrees from the limit's: at levels 1 and 2 four vertices faced against the sum of their
+// triangles. The side tangents give the corner its normal there.
+TEST(VemoExecCreasedPole, ThinCornerBesideATurningCreaseFacesLikeItsTriangles) {
+  const VemoSDK_Enable enable;
+  for (const Shape& cage : {shapes::Cap64TurningCrease(), shapes::Cap64Creased()}) {
+    vemotest::LimitCheck check(cage, 5);
+    for (unsigned char level : {1, 2}) {
+      const vemotest::LimitFigures f = check.Run(level);
+      EXPECT_EQ(f.AgainstFan, 0u) << cage.Name << " level " << int(level);
+      EXPECT_EQ(f.NonUnit, 0u) << cage.Name << " level " << int(level);
+      EXPECT_LT(f.WorstDeg, 100.0) << cage.Name << " level " << int(level);
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // LimitCheck: the pipeline's output of a cage (Input, Gen_MkPrm_Tess with every edge at one
 // level, Output_DstShare) judged against the cage's Catmull-Clark limit: distance, normal angle,
-// non-unit and wrong-facing normals, folded triangles.
+// non-unit and wrong-facing normals (against one triangle, against the sum of a vertex's
+// triangles), folded triangles.
 #pragma once
 
 #include <algorithm>
@@ -19,11 +20,12 @@ namespace vemotest {
 
 // The figures of one output.
 struct LimitFigures {
-  double Distance = 0.0;      // largest distance of an output vertex to the limit / diagonal
-  double WorstDeg = 0.0;      // worst angle of an output normal to the limit normal (degrees)
-  unsigned long NonUnit = 0;  // normals whose length is off 1 by more than 1e-9 (zero too)
-  unsigned long Against = 0;  // vertices whose normal faces against an adjacent triangle
-  unsigned long Folds = 0;    // triangles more than 90 degrees from the limit normal
+  double Distance = 0.0;         // largest distance of an output vertex to the limit / diagonal
+  double WorstDeg = 0.0;         // worst angle of an output normal to the limit normal (degrees)
+  unsigned long NonUnit = 0;     // normals whose length is off 1 by more than 1e-9 (zero too)
+  unsigned long Against = 0;     // vertices whose normal faces against an adjacent triangle
+  unsigned long AgainstFan = 0;  // vertices whose normal faces against their triangles' sum
+  unsigned long Folds = 0;       // triangles more than 90 degrees from the limit normal
   unsigned long NumVertex = 0;
   unsigned long NumTriangle = 0;
   VemoVec3 FarthestAt = VemoVec3(0, 0, 0);  // the output vertex farthest from the limit
@@ -78,6 +80,7 @@ class LimitCheck {
       const double len = n.Length();
       if (!(std::fabs(len - 1.0) <= 1e-9)) ++fig.NonUnit;
       fig.Against += against[v];
+      if (VemoVecOp::Dot(n, facing[v]) < 0) ++fig.AgainstFan;
       const LimitSurface::Point at = m_Limit.Nearest(p);
       if (at.Distance / m_Limit.Diagonal() > fig.Distance) {
         fig.Distance = at.Distance / m_Limit.Diagonal();
