@@ -364,18 +364,21 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
 // At a thin corner, whose two sides leave it almost together (a sliver at a pole, a crease
 // pulled far out beside it), the cross vectors of the edge lines can fall on the far side of the
 // other side's tangent: both edge normals then tilt far out of the corner's tangent plane, or
-// turn to its back. The two side tangents still span that plane. Where they open the way the
-// surface faces (their cross product along its facing, so no reflex corner) and the edge normals
-// point against their cross product, the corner takes that cross product; every other corner
-// keeps the edge normals' sum.
+// turn to its back. The two side tangents still span that plane. Where they make an acute angle
+// and open the way the surface faces (their cross product along its facing, so no reflex
+// corner), and the edge normals point against their cross product, the corner takes that cross
+// product. Every other corner keeps the edge normals' sum: near a straight angle the tangents'
+// cross product turns with the smallest bend of either side and tells no side.
 VemoVec3 VemoTessObjMakeEdge::CornerByTangents(unsigned long s, unsigned short k,
                                                const VemoVec3& normal) const {
   const unsigned short n = m_Src->Surface[s].NumSurfaceVertex;
   const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
+  const VemoVec3 a = CornerTangent(s, k, false);
+  const VemoVec3 b = CornerTangent(s, prev, true);
   unsigned char status;
-  const VemoVec3 c =
-      VemoVecOp::UnitCross(CornerTangent(s, k, false), CornerTangent(s, prev, true), status);
-  if (status != 0 || !(VemoVecOp::Dot(c, normal) < 0.0)) return normal;
+  const VemoVec3 c = VemoVecOp::UnitCross(a, b, status);
+  if (status != 0 || !(VemoVecOp::Dot(a, b) > 0.0) || !(VemoVecOp::Dot(c, normal) < 0.0))
+    return normal;
   return VemoVecOp::Dot(c, SurfaceFacing(*m_Src, s)) > 0.0 ? c : normal;
 }
 

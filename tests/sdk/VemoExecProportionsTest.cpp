@@ -185,4 +185,47 @@ TEST(ProportionsBowl, ThinPairsFoldAtNoLevel) {
   }
 }
 
+// A prism of 25 stretched three times along x: at the rim corners at the far ends, the leg of
+// the rim and the leg of the side edge leave almost opposite (the side edge bulges out along x),
+// and the cross product of the two tangents there turns with the smallest bend of either. The
+// corner keeps its edge normals: taking that cross product once turned the normals at those
+// corners 144 degrees from the limit's, where they lie 35 degrees from it.
+TEST(ProportionsPrism, NearlyStraightCornerKeepsItsEdgeNormals) {
+  const VemoSDK_Enable enable;
+  shapes::Shape cage = shapes::Prism(25);
+  for (VemoVec3& p : cage.Pos) p = VemoVec3(3.0 * p.X(), p.Y(), p.Z());
+  const vemotest::LimitSurface limit(cage, 6);
+  shapes::Pipeline run(cage);
+  run.Run(2);
+  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(run.out);
+  const VemoElmObjDstIdxFaceShare_Surface_Access surface(run.out);
+  std::vector<VemoVec3> facing(vertex.NumVertex(), VemoVec3(0, 0, 0));
+  for (unsigned long t = 0; t < surface.NumSurface(); ++t) {
+    const unsigned long a = surface.GetSurfaceVertexNo(t, 0), b = surface.GetSurfaceVertexNo(t, 1),
+                        c = surface.GetSurfaceVertexNo(t, 2);
+    const VemoVec3 cross =
+        VemoVecOp::Cross(vertex.GetPos(b) - vertex.GetPos(a), vertex.GetPos(c) - vertex.GetPos(a));
+    for (unsigned long v : {a, b, c}) facing[v] += cross;
+  }
+  // The rim corners at the far ends: on the plane y = 0, off the prism's middle height (where
+  // the side edge bulges out further), farthest along x.
+  auto onRim = [&](const VemoVec3& p) {
+    return std::fabs(p.Y()) < 1e-9 && std::fabs(p.Z() - 0.5) > 0.1;
+  };
+  double farX = 0.0;
+  for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
+    if (onRim(vertex.GetPos(v))) farX = std::fmax(farX, std::fabs(vertex.GetPos(v).X()));
+  }
+  unsigned long corners = 0;
+  for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
+    const VemoVec3& p = vertex.GetPos(v);
+    if (!onRim(p) || !(std::fabs(p.X()) > 0.999 * farX)) continue;
+    ++corners;
+    const VemoVec3 n = limit.FacingSide(limit.Nearest(p), p, facing[v]).Normal;
+    EXPECT_LT(vemotest::LimitCheck::Degrees(vertex.GetNormal(v), n), 60.0)
+        << "at (" << p.X() << ", " << p.Y() << ", " << p.Z() << ")";
+  }
+  EXPECT_GT(corners, 0u);
+}
+
 }  // namespace
