@@ -355,7 +355,7 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
   VemoVec3* row = m_Info0->Surface[s].CornerNormal;
   for (unsigned short k = 0; k < n; ++k) {
     const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
-    row[k] = CornerByTangents(s, k,
+    row[k] = CornerByTangents(s, prev, k,
                               SumOrFacing(GetInfo0_CorrectSurfaceVertex(s, prev, true),
                                           GetInfo0_CorrectSurfaceVertex(s, k, false), s));
   }
@@ -369,10 +369,8 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
 // corner), and the edge normals point against their cross product, the corner takes that cross
 // product. Every other corner keeps the edge normals' sum: near a straight angle the tangents'
 // cross product turns with the smallest bend of either side and tells no side.
-VemoVec3 VemoTessObjMakeEdge::CornerByTangents(unsigned long s, unsigned short k,
-                                               const VemoVec3& normal) const {
-  const unsigned short n = m_Src->Surface[s].NumSurfaceVertex;
-  const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
+VemoVec3 VemoTessObjMakeEdge::CornerByTangents(unsigned long s, unsigned short prev,
+                                               unsigned short k, const VemoVec3& normal) const {
   const VemoVec3 a = CornerTangent(s, k, false);
   const VemoVec3 b = CornerTangent(s, prev, true);
   unsigned char status;

@@ -114,8 +114,10 @@ class ORVALT_SDK_API VemoTessObjMakeEdge {
   // The derivative of side u of surface s pointing away from the corner at its start (atEnd
   // false) or at its end.
   VemoVec3 CornerTangent(unsigned long s, unsigned short u, bool atEnd) const;
-  // Corner k's normal from its two side tangents where the edge normals lie behind them.
-  VemoVec3 CornerByTangents(unsigned long s, unsigned short k, const VemoVec3& normal) const;
+  // Corner k's normal (prev its previous side) from its two side tangents where the edge
+  // normals' sum `normal` lies behind them; `normal` elsewhere.
+  VemoVec3 CornerByTangents(unsigned long s, unsigned short prev, unsigned short k,
+                            const VemoVec3& normal) const;
   // Mid normals of the split lines of non-standard surface s (running number r), for even
   // levels: the normals at the middles of the edges each line joins.
   void CorrectSurfaceVertex_NPolygon(unsigned long s, unsigned long r);
