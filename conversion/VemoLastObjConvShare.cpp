@@ -19,6 +19,7 @@ void VemoLastObjConvShare::Exec(const VemoElmObjDstTess_Object& src, bool isNext
   m_NumVertex = src.NumNormalNo;
   m_NumTriFace = 0;
   m_NumRectCell = 0;
+  m_Facing.Clear();
 
   PreProc0TriSurface();
   PreProc0RectSurface();
@@ -35,6 +36,7 @@ void VemoLastObjConvShare::Exec(const VemoElmObjDstTess_Object& src, bool isNext
   unsigned long face = m_NumTriFace;
   ExecRectSurface_InnerEdge(face);
   ExecRectSurface_InnerTess(face);
+  m_Facing.Exec(src, dst);
 
   m_Src = nullptr;
   m_Dst = nullptr;

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
+#include "conversion/VemoLastObjConvShareFacing.h"
 #include "conversion/VemoLastObjConvShareSurface.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object.h"
 #include "elements/VemoElmObjDstTess_Object.h"
 #include "foundation/VemoExport.h"
 
 // Holds pointers to the objects of the running call (and to the output's triangle rows and
-// table) and three counters; it owns nothing, and copying is refused so that no copy outlives a
-// call by accident.
+// table), three counters and the facing step with its lists for one call; it owns no result,
+// and copying is refused so that no copy outlives a call by accident.
 class ORVALT_SDK_API VemoLastObjConvShare {
  public:
   VemoLastObjConvShare();
@@ -22,7 +23,9 @@ class ORVALT_SDK_API VemoLastObjConvShare {
   // position and normal), the fans around the origins of odd-level n-gons, the strips between
   // their sub-quads, and every grid cell as two triangles split through the corner nearest its
   // centroid; with isNextVertex, also the table that names, for every side point next to a
-  // patch corner, that corner's vertex. src is only read and must come from Tessellate.
+  // patch corner, that corner's vertex. Last, beside creased vertices, a normal that faces
+  // against its triangles takes theirs (VemoLastObjConvShareFacing). src is only read and must
+  // come from Tessellate.
   void Exec(const VemoElmObjDstTess_Object& src, bool isNextVertex,
             VemoElmObjDstIdxFaceShare_Object& dst);
 
@@ -159,11 +162,12 @@ class ORVALT_SDK_API VemoLastObjConvShare {
 
   const VemoElmObjDstTess_Object* m_Src;
   VemoElmObjDstIdxFaceShare_Object* m_Dst;
-  unsigned long m_NumVertex;    // the result's NumNormalNo
-  unsigned long m_NumTriFace;   // fan triangles
-  unsigned long m_NumRectCell;  // cells, two triangles each
-  unsigned long* m_Tri;         // the output's vertex numbers, three per triangle
-  unsigned long* m_Table;       // the output's IsNextVertex table, or null
+  unsigned long m_NumVertex;            // the result's NumNormalNo
+  unsigned long m_NumTriFace;           // fan triangles
+  unsigned long m_NumRectCell;          // cells, two triangles each
+  unsigned long* m_Tri;                 // the output's vertex numbers, three per triangle
+  unsigned long* m_Table;               // the output's IsNextVertex table, or null
+  VemoLastObjConvShareFacing m_Facing;  // the surface of every run of triangles, and the turn
 };
 
 // The centroid and the distances are summed in a fixed order, so a cell splits the same way on

@@ -46,6 +46,7 @@ void VemoLastObjConvShare::ExecTriSurface() {
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
     const Surface x(*m_Src, s);
     if (!x.IsOddNPoly()) continue;
+    m_Facing.Begin(s, face);
     const Point o = x.O();
     for (unsigned short k = 0; k < x.NumSide(); ++k) {
       Point q[4];
@@ -62,6 +63,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerEdge(unsigned long& face) {
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
     const Surface x(*m_Src, s);
     if (!x.IsOddNPoly() || x.Grid(0).NumU == 0) continue;
+    m_Facing.Begin(s, face);
     for (unsigned short k = 0; k < x.NumSide(); ++k) {
       const unsigned short k1 = x.Next(k);
       const unsigned short d = x.Grid(k).NumU;

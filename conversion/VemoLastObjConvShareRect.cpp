@@ -17,6 +17,7 @@ void VemoLastObjConvShare::ExecRectSurface_InnerTess(unsigned long& face) {
   const VemoElmObjDstTess_Surface& surface = m_Src->Surface;
   for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
     const Surface x(*m_Src, s);
+    m_Facing.Begin(s, face);
     ExecVertex_OnSurface_InnerTess(x);
     if (x.IsNPoly()) {
       ExecRectSurface_InnerTess_NPoly(x, face);

@@ -875,4 +875,48 @@ TEST(LastConvShare, ReusedOutputReadsLikeANewOne) {
   }
 }
 
+// A flat result of two quads whose grid point (1, 1) of surface 0 carries a normal pointing
+// through the plane, into the back; the cage's shared edge is creased when asked. Every other
+// normal is a tag near +z, and every triangle faces +z.
+struct FlippedGridPoint {
+  explicit FlippedGridPoint(bool crease) : hand(TwoQuads(4, crease)), res(hand.Result()) {
+    VemoElmObjDstTess_SurfaceInnerTess& grid = res.Surface[0].InnerTess[0];
+    VemoElmObjDstTess_SurfacePosNormal& p = grid.Pos[1 + static_cast<unsigned long>(grid.NumU)];
+    p.Normal = VemoVec3(0.3, -0.2, -0.9);
+    flipped = p.NormalNo;
+    c.Run(res, false);
+  }
+  HandResult hand;
+  VemoElmObjDstTess_Object res;
+  unsigned long flipped = 0;
+  Converted c;
+};
+
+// Beside a creased vertex the flipped normal takes the normal of its own triangles, +z; every
+// other output vertex keeps the normal it was given, bit for bit.
+TEST(LastConvShareFacing, NormalThroughItsTrianglesBesideACreaseTakesTheirs) {
+  const FlippedGridPoint f(true);
+  const VemoVec3& n = f.c.out.Vertex[f.flipped].Normal;
+  EXPECT_EQ(n.X(), 0.0);
+  EXPECT_EQ(n.Y(), 0.0);
+  EXPECT_EQ(n.Z(), 1.0);
+  const auto& exp = f.hand.Expected();
+  for (unsigned long v = 0; v < f.c.out.Vertex.NumVertex(); ++v) {
+    if (v == f.flipped) continue;
+    for (unsigned char i = 0; i < 3; ++i) {
+      ASSERT_EQ(f.c.out.Vertex[v].Normal[i], exp[v].normal[i]) << "vertex " << v;
+    }
+  }
+}
+
+// Without a crease the normal is the patch's own and the triangles are only its chords: it is
+// kept as it was given.
+TEST(LastConvShareFacing, NormalAwayFromACreaseIsKept) {
+  const FlippedGridPoint f(false);
+  const VemoVec3& n = f.c.out.Vertex[f.flipped].Normal;
+  EXPECT_EQ(n.X(), 0.3);
+  EXPECT_EQ(n.Y(), -0.2);
+  EXPECT_EQ(n.Z(), -0.9);
+}
+
 }  // namespace

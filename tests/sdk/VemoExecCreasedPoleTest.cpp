@@ -90,4 +90,30 @@ TEST(VemoExecCreasedPole, ThinCornerBesideATurningCreaseFacesLikeItsTriangles) {
   }
 }
 
+// From level 3 the thin corner piece beside a turning crease twists: along its half side the
+// tangent plane turns by about 45 degrees, and the normals of its edge lines and inner points
+// came out 90 to 170 degrees from the limit's, facing against their own triangles (up to 29
+// vertices at level 8). Such a normal takes the normal of its own triangles: at levels 1 to 8
+// each normal is a unit vector facing like its triangles taken together. Level 7 is the one
+// exception: there the tessellated piece folds over itself (31 and 8 triangles face against the
+// limit), and at most a few vertices at the fold, whose sums the folded triangles dominate, are
+// left.
+TEST(VemoExecCreasedPole, EveryNormalFacesLikeItsTrianglesAtLevelsOneToEight) {
+  const VemoSDK_Enable enable;
+  struct Case {
+    Shape cage;
+    unsigned long atFoldLevel7;
+  };
+  for (const Case& c : {Case{shapes::Cap64Creased(), 6}, Case{shapes::GridNGon8Creased(), 0},
+                        Case{shapes::Cap64TurningCrease(), 1}}) {
+    vemotest::LimitCheck check(c.cage, 3);
+    for (unsigned char level = 1; level <= 8; ++level) {
+      const vemotest::LimitFigures f = check.Run(level);
+      EXPECT_LE(f.AgainstFan, level == 7 ? c.atFoldLevel7 : 0u)
+          << c.cage.Name << " level " << int(level);
+      EXPECT_EQ(f.NonUnit, 0u) << c.cage.Name << " level " << int(level);
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,112 @@
+// Last conversion, facing step: one pass over the triangles of the surfaces it judges, and a
+// second over all triangles only where a normal there faces against a triangle.
+#include "conversion/VemoLastObjConvShareFacing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/VemoVecOp.h"
+
+namespace {
+// cos 135 degrees: a triangle turned further from its surface's side lies in a folded layer.
+constexpr double kFoldedCos = -0.70710678118654752;
+}  // namespace
+
+void VemoLastObjConvShareFacing::Exec(const VemoElmObjDstTess_Object& src,
+                                      VemoElmObjDstIdxFaceShare_Object& dst) {
+  FindSuspects(src, dst);
+  if (m_Suspect.empty()) return;
+  SumFans(src, dst);
+  TurnAgainstFans(dst);
+}
+
+VemoVec3 VemoLastObjConvShareFacing::Side(const VemoElmObjDstTess_Object& src, unsigned long s) {
+  const VemoElmObjDstTess_SurfaceOne& one = src.Surface[s];
+  VemoVec3 sum(0.0, 0.0, 0.0);
+  if (one.NumSurfaceVertex == 0) return sum;
+  const VemoVec3& o = src.Vertex[one.Unit[0].VertexNo].Pos;
+  for (unsigned short k = 1; k + 1 < one.NumSurfaceVertex; ++k) {
+    sum += VemoVecOp::Cross(src.Vertex[one.Unit[k].VertexNo].Pos - o,
+                            src.Vertex[one.Unit[k + 1].VertexNo].Pos - o);
+  }
+  return sum;
+}
+
+bool VemoLastObjConvShareFacing::IsJudged(const VemoElmObjDstTess_Object& src, unsigned long s) {
+  const VemoElmObjDstTess_SurfaceOne& one = src.Surface[s];
+  for (unsigned short k = 0; k < one.NumSurfaceVertex; ++k) {
+    if (src.Edge[one.Unit[k].EdgeNo].TessLevel < 3) return false;
+  }
+  for (unsigned short k = 0; k < one.NumSurfaceVertex; ++k) {
+    if (src.Vertex[one.Unit[k].VertexNo].NumNormal > 1) return true;
+  }
+  return false;
+}
+
+// A triangle is compared with the side through the cosine of their angle; one whose area vector
+// overflows tells no fold, and it is left out of every sum later as a sum that is not finite.
+template <class F>
+void VemoLastObjConvShareFacing::ForEachUnfolded(const VemoElmObjDstTess_Object& src,
+                                                 const VemoElmObjDstIdxFaceShare_Object& dst,
+                                                 bool judgedOnly, F f) const {
+  const unsigned long* const tri = dst.Surface.AryVertexNo();
+  for (std::size_t r = 0; r < m_Run.size(); ++r) {
+    const unsigned long s = m_Run[r].Surface;
+    if (judgedOnly && !IsJudged(src, s)) continue;
+    const VemoVec3 side = Side(src, s);
+    const double sideLength = side.Length();
+    const unsigned long end = r + 1 < m_Run.size() ? m_Run[r + 1].Face : dst.Surface.NumSurface();
+    for (unsigned long t = m_Run[r].Face; t < end; ++t) {
+      const unsigned long* const no = tri + 3 * t;
+      const VemoVec3& a = dst.Vertex[no[0]].Pos;
+      const VemoVec3 area = VemoVecOp::Cross(dst.Vertex[no[1]].Pos - a, dst.Vertex[no[2]].Pos - a);
+      if (VemoVecOp::Dot(area, side) < kFoldedCos * area.Length() * sideLength) continue;
+      f(no, area);
+    }
+  }
+}
+
+void VemoLastObjConvShareFacing::FindSuspects(const VemoElmObjDstTess_Object& src,
+                                              const VemoElmObjDstIdxFaceShare_Object& dst) {
+  m_Suspect.clear();
+  ForEachUnfolded(src, dst, true, [&](const unsigned long* no, const VemoVec3& area) {
+    for (unsigned char k = 0; k < 3; ++k) {
+      if (VemoVecOp::Dot(dst.Vertex[no[k]].Normal, area) < 0.0) m_Suspect.push_back(no[k]);
+    }
+  });
+  std::sort(m_Suspect.begin(), m_Suspect.end());
+  m_Suspect.erase(std::unique(m_Suspect.begin(), m_Suspect.end()), m_Suspect.end());
+}
+
+unsigned long VemoLastObjConvShareFacing::SuspectNo(unsigned long v) const {
+  if (!m_IsSuspect[v]) return m_Suspect.size();
+  return static_cast<unsigned long>(std::lower_bound(m_Suspect.begin(), m_Suspect.end(), v) -
+                                    m_Suspect.begin());
+}
+
+void VemoLastObjConvShareFacing::SumFans(const VemoElmObjDstTess_Object& src,
+                                         const VemoElmObjDstIdxFaceShare_Object& dst) {
+  m_IsSuspect.assign(dst.Vertex.NumVertex(), false);
+  for (unsigned long v : m_Suspect) m_IsSuspect[v] = true;
+  m_Fan.assign(m_Suspect.size(), VemoVec3(0.0, 0.0, 0.0));
+  ForEachUnfolded(src, dst, false, [&](const unsigned long* no, const VemoVec3& area) {
+    for (unsigned char k = 0; k < 3; ++k) {
+      const unsigned long i = SuspectNo(no[k]);
+      if (i < m_Suspect.size()) m_Fan[i] += area;
+    }
+  });
+}
+
+// The sum is scaled by its largest component before it is made a unit vector, so tiny and huge
+// triangles alike give a unit normal; a sum of zero, or one that is not finite, tells no side.
+void VemoLastObjConvShareFacing::TurnAgainstFans(VemoElmObjDstIdxFaceShare_Object& dst) const {
+  for (unsigned long i = 0; i < m_Suspect.size(); ++i) {
+    VemoVec3& normal = dst.Vertex[m_Suspect[i]].Normal;
+    const VemoVec3& fan = m_Fan[i];
+    if (!(VemoVecOp::Dot(normal, fan) < 0.0)) continue;
+    const double m = std::fmax(std::fmax(std::fabs(fan[0]), std::fabs(fan[1])), std::fabs(fan[2]));
+    if (!(m > 0.0) || !std::isfinite(m)) continue;
+    const VemoVec3 scaled = fan / m;
+    normal = scaled / scaled.Length();
+  }
+}
