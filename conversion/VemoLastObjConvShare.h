@@ -23,9 +23,9 @@ class ORVALT_SDK_API VemoLastObjConvShare {
   // position and normal), the fans around the origins of odd-level n-gons, the strips between
   // their sub-quads, and every grid cell as two triangles split through the corner nearest its
   // centroid; with isNextVertex, also the table that names, for every side point next to a
-  // patch corner, that corner's vertex. Last, beside creased vertices, a normal that faces
-  // against its triangles takes theirs (VemoLastObjConvShareFacing). src is only read and must
-  // come from Tessellate.
+  // patch corner, that corner's vertex. Last, in thin faces beside creased vertices, a normal
+  // that faces against its triangles takes theirs (VemoLastObjConvShareFacing). src is only read
+  // and must come from Tessellate.
   void Exec(const VemoElmObjDstTess_Object& src, bool isNextVertex,
             VemoElmObjDstIdxFaceShare_Object& dst);
 

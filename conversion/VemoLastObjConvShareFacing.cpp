@@ -10,6 +10,8 @@
 namespace {
 // cos 135 degrees: a triangle turned further from its surface's side lies in a folded layer.
 constexpr double kFoldedCos = -0.70710678118654752;
+// cos 30 degrees: a corner whose sides leave it closer together is thin.
+constexpr double kThinCos = 0.86602540378443865;
 }  // namespace
 
 void VemoLastObjConvShareFacing::Exec(const VemoElmObjDstTess_Object& src,
@@ -32,15 +34,21 @@ VemoVec3 VemoLastObjConvShareFacing::Side(const VemoElmObjDstTess_Object& src, u
   return sum;
 }
 
+// A corner is thin when its two sides leave it less than 30 degrees apart (the cosine of their
+// angle above cos 30 degrees).
 bool VemoLastObjConvShareFacing::IsJudged(const VemoElmObjDstTess_Object& src, unsigned long s) {
   const VemoElmObjDstTess_SurfaceOne& one = src.Surface[s];
-  for (unsigned short k = 0; k < one.NumSurfaceVertex; ++k) {
+  const unsigned short n = one.NumSurfaceVertex;
+  bool creased = false, thin = false;
+  for (unsigned short k = 0; k < n; ++k) {
     if (src.Edge[one.Unit[k].EdgeNo].TessLevel < 3) return false;
+    const VemoVec3& p = src.Vertex[one.Unit[k].VertexNo].Pos;
+    const VemoVec3 a = src.Vertex[one.Unit[k + 1 == n ? 0 : k + 1].VertexNo].Pos - p;
+    const VemoVec3 b = src.Vertex[one.Unit[k == 0 ? n - 1 : k - 1].VertexNo].Pos - p;
+    creased = creased || src.Vertex[one.Unit[k].VertexNo].NumNormal > 1;
+    thin = thin || VemoVecOp::Dot(a, b) > kThinCos * a.Length() * b.Length();
   }
-  for (unsigned short k = 0; k < one.NumSurfaceVertex; ++k) {
-    if (src.Vertex[one.Unit[k].VertexNo].NumNormal > 1) return true;
-  }
-  return false;
+  return creased && thin;
 }
 
 // A triangle is compared with the side through the cosine of their angle; one whose area vector

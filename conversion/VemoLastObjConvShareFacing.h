@@ -1,5 +1,6 @@
-// VemoLastObjConvShareFacing: the last step of the last conversion. Beside a creased vertex, an
-// output vertex whose normal faces against its triangles, taken together, takes their normal.
+// VemoLastObjConvShareFacing: the last step of the last conversion. In a thin face beside a
+// creased vertex, an output vertex whose normal faces against its triangles, taken together,
+// takes their normal.
 #pragma once
 
 #include <vector>
@@ -10,15 +11,15 @@
 #include "foundation/VemoVec3.h"
 
 // Each output vertex is one sector of its point, so the sum of its triangles' area vectors is
-// that sector's normal in the mesh. Where a surface has a corner at a vertex of several sectors,
-// the cross-boundary functions of a thin sector can twist, and a normal there can point through
-// the surface its own triangles make: it takes their sum. Elsewhere, and wherever a side of the
-// surface has level 1 or 2, a normal against its triangles means the triangles are coarse
-// chords of a tight bend while the normal is right, and it keeps its bits. A triangle turned more
-// than 135 degrees from its surface's side (the vector area of the surface's corners) lies in a
-// layer where the patch folds back over itself; the normals there face the surface's side on
-// purpose, so such triangles count in no sum. The runs and lists live for one conversion; copying
-// is refused.
+// that sector's normal in the mesh. In a thin face (a corner under 30 degrees, as the faces of
+// a pole of many triangles) with a corner at a vertex of several sectors, the cross-boundary
+// functions beside a crease can twist, and a normal there can point through the surface its own
+// triangles make: it takes their sum. Elsewhere, and wherever a side of the face has level 1 or
+// 2, a normal against its triangles means the triangles are coarse chords of a tight bend while
+// the normal is right, and it keeps its bits. A triangle turned more than 135 degrees from its
+// surface's side (the vector area of the surface's corners) lies in a layer where the patch
+// folds back over itself; the normals there face the surface's side on purpose, so such
+// triangles count in no sum. The runs and lists live for one conversion; copying is refused.
 class ORVALT_SDK_API VemoLastObjConvShareFacing {
  public:
   VemoLastObjConvShareFacing() = default;
@@ -57,8 +58,8 @@ class ORVALT_SDK_API VemoLastObjConvShareFacing {
 
   // The vector area of the corner polygon of surface s.
   static VemoVec3 Side(const VemoElmObjDstTess_Object& src, unsigned long s);
-  // Whether surface s is judged: every side at level 3 or more, and a corner at a creased
-  // vertex (one of several sectors).
+  // Whether surface s is judged: every side at level 3 or more, a thin corner, and a corner at
+  // a creased vertex (one of several sectors).
   static bool IsJudged(const VemoElmObjDstTess_Object& src, unsigned long s);
   // Place of vertex v among the suspects, or the number of suspects when v is not one.
   unsigned long SuspectNo(unsigned long v) const;

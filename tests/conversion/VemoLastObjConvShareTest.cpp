@@ -875,13 +875,25 @@ TEST(LastConvShare, ReusedOutputReadsLikeANewOne) {
   }
 }
 
-// A flat result of two quads whose grid point (1, 1) of surface 0 carries a normal pointing
-// through the plane, into the back; the cage's shared edge is creased when asked. Every other
-// normal is a tag near +z, and every triangle faces +z.
+// Two quads sharing the edge 1-2, creased when asked; the first has an 18-degree corner at 0.
+Cage ThinQuadPair(unsigned char level, bool crease) {
+  Cage c;
+  c.name =
+      std::string(crease ? "thin_quads_crease_" : "thin_quads_smooth_") + std::to_string(level);
+  c.pos = {{0, 0}, {4, 0}, {4, 0.6}, {0.3, 0.1}, {6, 0}, {6, 0.6}};
+  c.face = {{0, 1, 2, 3}, {1, 4, 5, 2}};
+  if (crease) c.crease = {{1, 2}};
+  c.level = level;
+  return c;
+}
+
+// A flat result whose middle grid point of surface 0 carries a normal pointing through the
+// plane, into the back. Every other normal is a tag near +z, and every triangle faces +z.
 struct FlippedGridPoint {
-  explicit FlippedGridPoint(bool crease) : hand(TwoQuads(4, crease)), res(hand.Result()) {
+  explicit FlippedGridPoint(const Cage& cage) : hand(cage), res(hand.Result()) {
     VemoElmObjDstTess_SurfaceInnerTess& grid = res.Surface[0].InnerTess[0];
-    VemoElmObjDstTess_SurfacePosNormal& p = grid.Pos[1 + static_cast<unsigned long>(grid.NumU)];
+    VemoElmObjDstTess_SurfacePosNormal& p =
+        grid.Pos[grid.NumU / 2 + static_cast<unsigned long>(grid.NumU) * (grid.NumV / 2)];
     p.Normal = VemoVec3(0.3, -0.2, -0.9);
     flipped = p.NormalNo;
     c.Run(res, false);
@@ -892,14 +904,24 @@ struct FlippedGridPoint {
   Converted c;
 };
 
-// Beside a creased vertex the flipped normal takes the normal of its own triangles, +z; every
-// other output vertex keeps the normal it was given, bit for bit.
-TEST(LastConvShareFacing, NormalThroughItsTrianglesBesideACreaseTakesTheirs) {
-  const FlippedGridPoint f(true);
+struct FacingCase {
+  Cage cage;
+  bool turned;
+};
+
+void PrintTo(const FacingCase& c, std::ostream* os) { *os << c.cage.name; }
+
+class LastConvShareFacing : public ::testing::TestWithParam<FacingCase> {};
+
+// In a thin face with a creased corner, from level 3, the flipped normal takes the normal of its
+// own triangles, +z. Without the crease, without the thin corner or at level 2 the normal is
+// the patch's own and the triangles are only its chords: it is kept as it was given. Every
+// other output vertex keeps its normal bit for bit.
+TEST_P(LastConvShareFacing, NormalThroughItsTrianglesTakesTheirsOnlyInAThinCreasedFace) {
+  const FlippedGridPoint f(GetParam().cage);
   const VemoVec3& n = f.c.out.Vertex[f.flipped].Normal;
-  EXPECT_EQ(n.X(), 0.0);
-  EXPECT_EQ(n.Y(), 0.0);
-  EXPECT_EQ(n.Z(), 1.0);
+  const VemoVec3 expect = GetParam().turned ? VemoVec3(0.0, 0.0, 1.0) : VemoVec3(0.3, -0.2, -0.9);
+  for (unsigned char i = 0; i < 3; ++i) EXPECT_EQ(n[i], expect[i]);
   const auto& exp = f.hand.Expected();
   for (unsigned long v = 0; v < f.c.out.Vertex.NumVertex(); ++v) {
     if (v == f.flipped) continue;
@@ -909,14 +931,12 @@ TEST(LastConvShareFacing, NormalThroughItsTrianglesBesideACreaseTakesTheirs) {
   }
 }
 
-// Without a crease the normal is the patch's own and the triangles are only its chords: it is
-// kept as it was given.
-TEST(LastConvShareFacing, NormalAwayFromACreaseIsKept) {
-  const FlippedGridPoint f(false);
-  const VemoVec3& n = f.c.out.Vertex[f.flipped].Normal;
-  EXPECT_EQ(n.X(), 0.3);
-  EXPECT_EQ(n.Y(), -0.2);
-  EXPECT_EQ(n.Z(), -0.9);
-}
+INSTANTIATE_TEST_SUITE_P(HandMade, LastConvShareFacing,
+                         ::testing::Values(FacingCase{ThinQuadPair(4, true), true},
+                                           FacingCase{ThinQuadPair(3, true), true},
+                                           FacingCase{ThinQuadPair(4, false), false},
+                                           FacingCase{ThinQuadPair(2, true), false},
+                                           FacingCase{TwoQuads(4, true), false}),
+                         [](const auto& info) { return info.param.cage.name; });
 
 }  // namespace
