@@ -33,8 +33,8 @@ class ORVALT_SDK_API VemoLastObjConvShareFacing {
     if (!m_Run.empty() && m_Run.back().Face == face) m_Run.pop_back();
     m_Run.push_back({face, s});
   }
-  // Turns the normals of dst that face against their triangles beside a creased vertex; src is
-  // the result dst was converted from, and every triangle of dst lies in a run.
+  // Turns the normals of dst that face against their triangles in thin faces beside a creased
+  // vertex; src is the result dst was converted from, and every triangle of dst lies in a run.
   void Exec(const VemoElmObjDstTess_Object& src, VemoElmObjDstIdxFaceShare_Object& dst);
 
  private:
