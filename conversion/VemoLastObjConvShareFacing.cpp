@@ -22,30 +22,27 @@ void VemoLastObjConvShareFacing::Exec(const VemoElmObjDstTess_Object& src,
   TurnAgainstFans(dst);
 }
 
-VemoVec3 VemoLastObjConvShareFacing::Side(const VemoElmObjDstTess_Object& src, unsigned long s) {
-  const VemoElmObjDstTess_SurfaceOne& one = src.Surface[s];
+VemoVec3 VemoLastObjConvShareFacing::Side(const VemoLastObjConvShareSurface& x) {
   VemoVec3 sum(0.0, 0.0, 0.0);
-  if (one.NumSurfaceVertex == 0) return sum;
-  const VemoVec3& o = src.Vertex[one.Unit[0].VertexNo].Pos;
-  for (unsigned short k = 1; k + 1 < one.NumSurfaceVertex; ++k) {
-    sum += VemoVecOp::Cross(src.Vertex[one.Unit[k].VertexNo].Pos - o,
-                            src.Vertex[one.Unit[k + 1].VertexNo].Pos - o);
+  if (x.NumSide() == 0) return sum;
+  const VemoVec3& o = *x.C(0).Pos;
+  for (unsigned short k = 1; k + 1 < x.NumSide(); ++k) {
+    sum += VemoVecOp::Cross(*x.C(k).Pos - o, *x.C(x.Next(k)).Pos - o);
   }
   return sum;
 }
 
 // A corner is thin when its two sides leave it less than 30 degrees apart (the cosine of their
 // angle above cos 30 degrees).
-bool VemoLastObjConvShareFacing::IsJudged(const VemoElmObjDstTess_Object& src, unsigned long s) {
-  const VemoElmObjDstTess_SurfaceOne& one = src.Surface[s];
-  const unsigned short n = one.NumSurfaceVertex;
+bool VemoLastObjConvShareFacing::IsJudged(const VemoElmObjDstTess_Object& src,
+                                          const VemoLastObjConvShareSurface& x) {
   bool creased = false, thin = false;
-  for (unsigned short k = 0; k < n; ++k) {
-    if (src.Edge[one.Unit[k].EdgeNo].TessLevel < 3) return false;
-    const VemoVec3& p = src.Vertex[one.Unit[k].VertexNo].Pos;
-    const VemoVec3 a = src.Vertex[one.Unit[k + 1 == n ? 0 : k + 1].VertexNo].Pos - p;
-    const VemoVec3 b = src.Vertex[one.Unit[k == 0 ? n - 1 : k - 1].VertexNo].Pos - p;
-    creased = creased || src.Vertex[one.Unit[k].VertexNo].NumNormal > 1;
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
+    if (x.Level(k) < 3) return false;
+    const VemoVec3& p = *x.C(k).Pos;
+    const VemoVec3 a = *x.C(x.Next(k)).Pos - p;
+    const VemoVec3 b = *x.C(x.Prev(k)).Pos - p;
+    creased = creased || src.Vertex[x.V(k)].NumNormal > 1;
     thin = thin || VemoVecOp::Dot(a, b) > kThinCos * a.Length() * b.Length();
   }
   return creased && thin;
@@ -59,9 +56,9 @@ void VemoLastObjConvShareFacing::ForEachUnfolded(const VemoElmObjDstTess_Object&
                                                  bool judgedOnly, F f) const {
   const unsigned long* const tri = dst.Surface.AryVertexNo();
   for (std::size_t r = 0; r < m_Run.size(); ++r) {
-    const unsigned long s = m_Run[r].Surface;
-    if (judgedOnly && !IsJudged(src, s)) continue;
-    const VemoVec3 side = Side(src, s);
+    const VemoLastObjConvShareSurface x(src, m_Run[r].Surface);
+    if (judgedOnly && !IsJudged(src, x)) continue;
+    const VemoVec3 side = Side(x);
     const double sideLength = side.Length();
     const unsigned long end = r + 1 < m_Run.size() ? m_Run[r + 1].Face : dst.Surface.NumSurface();
     for (unsigned long t = m_Run[r].Face; t < end; ++t) {

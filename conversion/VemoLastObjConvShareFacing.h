@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "conversion/VemoLastObjConvShareSurface.h"
 #include "elements/VemoElmObjDstIdxFaceShare_Object.h"
 #include "elements/VemoElmObjDstTess_Object.h"
 #include "foundation/VemoExport.h"
@@ -56,11 +57,11 @@ class ORVALT_SDK_API VemoLastObjConvShareFacing {
   // A suspect facing against its sum takes the sum's direction.
   void TurnAgainstFans(VemoElmObjDstIdxFaceShare_Object& dst) const;
 
-  // The vector area of the corner polygon of surface s.
-  static VemoVec3 Side(const VemoElmObjDstTess_Object& src, unsigned long s);
-  // Whether surface s is judged: every side at level 3 or more, a thin corner, and a corner at
-  // a creased vertex (one of several sectors).
-  static bool IsJudged(const VemoElmObjDstTess_Object& src, unsigned long s);
+  // The vector area of the corner polygon of surface x.
+  static VemoVec3 Side(const VemoLastObjConvShareSurface& x);
+  // Whether surface x of src is judged: every side at level 3 or more, a thin corner, and a
+  // corner at a creased vertex (one of several sectors).
+  static bool IsJudged(const VemoElmObjDstTess_Object& src, const VemoLastObjConvShareSurface& x);
   // Place of vertex v among the suspects, or the number of suspects when v is not one.
   unsigned long SuspectNo(unsigned long v) const;
 
