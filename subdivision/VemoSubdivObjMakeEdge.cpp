@@ -24,6 +24,9 @@ using Outer = VemoElmObjInfo_EdgeOuter;
 // A clamped leg makes cosine exactly 0.25 with its chord: 0.25 c + sqrt(0.9375) n.
 constexpr double kClampCos = 0.25;
 const double kClampSin = std::sqrt(0.9375);
+// A leg closer than this (as a cosine) to the direction straight back from its chord doubles
+// its side back on itself.
+constexpr double kStraightBackCos = 0.9;
 // Legs further than this (as a cosine) from a vertex's tangent plane fold it.
 constexpr double kFoldCos = 0.3;
 // Two crease legs closer than this (unit vectors) count as one direction.
@@ -99,8 +102,10 @@ void VemoSubdivObjMakeEdge::ExecMain() {
   const VemoTopoN_Object& a = Net();
   VemoSubdivObjBezierLine fit;
   VemoVec3 pnt[5];
+  m_IsCageSharp.assign(a.Edge.NumEdge(), 0);
   for (unsigned long e = 0; e < a.Edge.NumEdge(); ++e) {
     const VemoTopoN_EdgeOne& edge = a.Edge[e];
+    m_IsCageSharp[e] = edge.IsSmooth ? 0 : 1;
     const VemoSubdivObjInfo1_EdgeOne& limit = m_Info->Geom.Edge[e];
     pnt[0] = a.Vertex[edge.Side[0].VertexNo].Pos;
     pnt[1] = limit.Pos[0];
@@ -235,7 +240,8 @@ void VemoSubdivObjMakeEdge::PostProc() {
 // A leg whose direction makes cosine below 0.25 with its chord is turned, in the plane of leg
 // and chord, to cosine 0.25, its length kept. A leg of length 0 has no direction and stays, and
 // so does the leg of a smooth edge whose cubic keeps moving along its chord (a stretched or
-// flattened cage turns sound legs far from their chords).
+// flattened cage turns sound legs far from their chords), and that at the end of a crease whose
+// limit curve itself leaves the vertex turned back (IsTurnedBack).
 void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& pos, bool isMark) {
   const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
   const VemoVec3& p = pos.Vertex[v].Pos;
@@ -250,12 +256,36 @@ void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& p
     const VemoVec3 t = leg / l;
     if (!(VemoVecOp::Dot(t, chord) < kClampCos)) continue;
     if (Net().Edge[c.EdgeNo].IsSmooth && IsSoundCubic(c, p, w)) continue;
+    if (IsTurnedBack(c, p, chord, t)) continue;
     const VemoVec3 n = Unit(VemoVecOp::Cross(VemoVecOp::Cross(chord, t), chord));
     VemoVec3 dir = VemoVecOp::Scale(chord, kClampCos);
     dir += VemoVecOp::Scale(n, kClampSin);
     ctl = p + VemoVecOp::Scale(dir, l);
     if (isMark) Net().Edge[c.EdgeNo].IsSmooth = false;
   }
+}
+
+// The crease rules alone make the limit curve of a crease, and its fit at the sample parameters
+// follows that curve. At the end of a crease (a vertex with no other crease of the cage) whose
+// other end is pulled far out by a long crease edge, the curve leaves the end turned back, towards
+// the side away from its chord, and hooks round: the fitted leg points the way the limit leaves,
+// and clamped it pulled the cubic a quarter of the edge off the curve, folding the faces beside
+// it. The leg is kept where the curve's first sample past the vertex lies at least as far behind
+// the chord's normal plane as the clamp would turn the leg in front of it (cosine -0.25), and
+// the leg itself is not turned almost straight back (cosine above -0.9): a side that doubles
+// back on itself is a hairpin that the patches beside it cannot follow, and it is clamped.
+bool VemoSubdivObjMakeEdge::IsTurnedBack(const VemoTopoN_Connect& c, const VemoVec3& p,
+                                         const VemoVec3& chord, const VemoVec3& t) const {
+  if (c.EdgeNo >= m_IsCageSharp.size() || m_IsCageSharp[c.EdgeNo] == 0) return false;
+  if (!(VemoVecOp::Dot(t, chord) > -kStraightBackCos)) return false;
+  const VemoTopoN_EdgeOne& edge = Ring().Edge[c.EdgeNo];
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[edge.Side[c.EdgeEnd].VertexNo];
+  for (unsigned short k = 0; k < vx.NumConnect; ++k) {
+    const unsigned long e = vx.Connect[k].EdgeNo;
+    if (e != c.EdgeNo && e < m_IsCageSharp.size() && m_IsCageSharp[e] != 0) return false;
+  }
+  const VemoVec3 toSample = m_Info->Geom.Edge[c.EdgeNo].Pos[c.EdgeEnd == 0 ? 0 : 2] - p;
+  return VemoVecOp::Dot(toSample, chord) < -kClampCos * toSample.Length();
 }
 
 // The cubic of the connection's edge, from the vertex at p to the other end at w.

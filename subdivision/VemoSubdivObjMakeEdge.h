@@ -4,6 +4,8 @@
 // its normal and turns its legs into common tangent planes, and splits every extended edge.
 #pragma once
 
+#include <vector>
+
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoExport.h"
@@ -14,7 +16,8 @@
 class VemoSubdivObjWhiten;
 
 // Holds three references (none owned): the limit-point record, the topology the stage rebuilds
-// and the patch network. Copying copies the references.
+// and the patch network, and the sharp-edge flags of the cage it last ran on. Copying copies the
+// references and the flags.
 //
 // Two topologies take part: A, the network's topology (the cage with limit positions), whose
 // positions the stage moves and whose smooth flags it clears; and T, rebuilt from A once the
@@ -111,6 +114,11 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   // True when the cubic of the connection's edge, its vertex at p and its other end at w, keeps
   // moving along its chord (VemoSubdivObjChordSpeed).
   bool IsSoundCubic(const VemoTopoN_Connect& c, const VemoVec3& p, const VemoVec3& w) const;
+  // True when the connection's edge is a crease of the cage ending at the vertex at p (its only
+  // one there) whose limit curve leaves p turned back: its first sample past p lies behind p
+  // along the unit chord, while the unit leg t is not turned almost straight back.
+  bool IsTurnedBack(const VemoTopoN_Connect& c, const VemoVec3& p, const VemoVec3& chord,
+                    const VemoVec3& t) const;
   // The leg turned into the plane through the vertex perpendicular to the unit normal, its
   // length kept.
   static VemoVec3 InPlane(const VemoVec3& leg, const VemoVec3& normal);
@@ -118,4 +126,6 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   VemoSubdivObjInfo1_Object* m_Info;
   VemoTopoN_Object* m_Topo;
   VemoSubdiv2GenObjInfo_Object* m_Gen;
+  // Per edge, 1 where it was a crease or open edge when fitted: the cage's own sharp edges.
+  std::vector<unsigned char> m_IsCageSharp;
 };

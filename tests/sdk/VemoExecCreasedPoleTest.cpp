@@ -94,24 +94,38 @@ TEST(VemoExecCreasedPole, ThinCornerBesideATurningCreaseFacesLikeItsTriangles) {
 // tangent plane turns by about 45 degrees, and the normals of its edge lines and inner points
 // came out 90 to 170 degrees from the limit's, facing against their own triangles (up to 29
 // vertices at level 8). Such a normal takes the normal of its own triangles: at levels 1 to 8
-// each normal is a unit vector facing like its triangles taken together. Level 7 is the one
-// exception: there the tessellated piece folds over itself (31 and 8 triangles face against the
-// limit), and at most a few vertices at the fold, whose sums the folded triangles dominate, are
-// left.
+// each normal is a unit vector facing like its triangles taken together.
 TEST(VemoExecCreasedPole, EveryNormalFacesLikeItsTrianglesAtLevelsOneToEight) {
+  const VemoSDK_Enable enable;
+  for (const Shape& cage :
+       {shapes::Cap64Creased(), shapes::GridNGon8Creased(), shapes::Cap64TurningCrease()}) {
+    vemotest::LimitCheck check(cage, 3);
+    for (unsigned char level = 1; level <= 8; ++level) {
+      const vemotest::LimitFigures f = check.Run(level);
+      EXPECT_EQ(f.AgainstFan, 0u) << cage.Name << " level " << int(level);
+      EXPECT_EQ(f.NonUnit, 0u) << cage.Name << " level " << int(level);
+    }
+  }
+}
+
+// Where a crease ends at a ring vertex and its other end is pulled far out by a long crease
+// edge, its limit curve leaves the end turned back and hooks round. The end-tangent clamp once
+// turned that leg by 51 degrees, the short crease edge's cubic left its limit curve by a quarter
+// of the edge, and the thin pole triangles beside it folded over: at level 7, 31 and 8 triangles
+// faced against the limit, and 6 and 1 vertices against their own triangles.
+TEST(VemoExecCreasedPole, HookedCreaseEndFoldsAtMostOneTriangleAtLevelsSevenAndEight) {
   const VemoSDK_Enable enable;
   struct Case {
     Shape cage;
-    unsigned long atFoldLevel7;
+    unsigned long folds;
   };
-  for (const Case& c : {Case{shapes::Cap64Creased(), 6}, Case{shapes::GridNGon8Creased(), 0},
-                        Case{shapes::Cap64TurningCrease(), 1}}) {
-    vemotest::LimitCheck check(c.cage, 3);
-    for (unsigned char level = 1; level <= 8; ++level) {
+  for (const Case& c : {Case{shapes::Cap64Creased(), 1}, Case{shapes::Cap64TurningCrease(), 2}}) {
+    vemotest::LimitCheck check(c.cage, 5);
+    for (unsigned char level : {7, 8}) {
       const vemotest::LimitFigures f = check.Run(level);
-      EXPECT_LE(f.AgainstFan, level == 7 ? c.atFoldLevel7 : 0u)
-          << c.cage.Name << " level " << int(level);
-      EXPECT_EQ(f.NonUnit, 0u) << c.cage.Name << " level " << int(level);
+      EXPECT_LE(f.Folds, level == 7 ? 1u : c.folds) << c.cage.Name << " level " << int(level);
+      EXPECT_LE(f.Against, 2u) << c.cage.Name << " level " << int(level);
+      EXPECT_LT(f.Distance, 5.5e-3) << c.cage.Name << " level " << int(level);
     }
   }
 }

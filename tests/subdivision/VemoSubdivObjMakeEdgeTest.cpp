@@ -28,6 +28,7 @@ struct VemoSubdivObjMakeEdgeTestAccess {
   static void UnsmoothProc(VemoSubdivObjMakeEdge& st) { st.UnsmoothProc(); }
   static void PreUnsmoothProc(VemoSubdivObjMakeEdge& st, unsigned long v) { st.PreUnsmoothProc(v); }
   static void PostProcMain(VemoSubdivObjMakeEdge& st, unsigned long v) { st.PostProcMain(v); }
+  static void PostProc(VemoSubdivObjMakeEdge& st) { st.PostProc(); }
   static VemoVec3 MakeNormal0(VemoSubdivObjMakeEdge& st, unsigned long v) {
     return st.MakeNormal0(v);
   }
@@ -478,25 +479,39 @@ TEST(VemoSubdivObjMakeEdge, SmoothLegsOfACreasedPoleLeaveBetweenItsCreaseLegs) {
 // A crease that turns by a right angle at a ring vertex beside the pole, from a short ring edge
 // (0.026, from a dart) to a long radial edge (0.56): the long edge pulls the crease's limit far
 // out, so the limit curve of the short edge hooks back towards the pole and runs fast near its
-// far end. Its cubic must still follow that curve, measured against the limit surface of the
-// plain Catmull-Clark reference: within 2.2e-4, where chord-length parameters left it 5.9e-3
-// off (a quarter of the edge's cage length) with its start leg rising above the cap.
+// far end. Its cubic must follow that curve, measured against the limit surface of the plain
+// Catmull-Clark reference:
+// - as fitted, within 2.2e-4, where chord-length parameters left it 5.9e-3 off (a quarter of the
+//   edge's cage length) with its start leg rising above the cap;
+// - through the fold tests, the vertex moves and the last clamp, within 1.7e-3. Vertex 52, the
+//   dart, is the crease's end, and the limit curve leaves it turned back from the chord (126
+//   degrees): both end-tangent clamps keep that leg. The first clamp once turned it by 51
+//   degrees and put the cubic 7.3e-3 off the curve.
 TEST(VemoSubdivObjMakeEdge, CreaseEdgeFollowsItsHookedLimitCurve) {
   const shapes::Shape cage = shapes::Cap64TurningCrease();
-  Rig rig(cage);
-  Access::ExecMain(rig.stage);
-  const unsigned long e = FindEdge(rig.a, 52, 53);
-  ASSERT_LT(e, rig.a.Edge.NumEdge());
-  ASSERT_FALSE(rig.a.Edge[e].IsSmooth);
-  const VemoVec3 ctrl[4] = {rig.a.Vertex[rig.a.Edge[e].Side[0].VertexNo].Pos,
-                            rig.net.Geom.Edge[e].Outer[Outer::Std_Start_Pos()],
-                            rig.net.Geom.Edge[e].Outer[Outer::Std_End_Pos()],
-                            rig.a.Vertex[rig.a.Edge[e].Side[1].VertexNo].Pos};
-  const VemoBezier3Line3 curve(ctrl);
   const vemotest::LimitSurface limit(cage, 5);
-  double worst = 0.0;
-  for (int i = 0; i <= 32; ++i) worst = std::max(worst, limit.Distance(curve.Pos(i / 32.0)));
-  EXPECT_LT(worst, 1e-3);
+  for (const bool throughClamps : {false, true}) {
+    Rig rig(cage);
+    Access::ExecMain(rig.stage);
+    if (throughClamps) {
+      Access::UnsmoothProc(rig.stage);
+      Access::Correct(rig.stage);
+      Access::PostProc(rig.stage);
+    }
+    // The record's topology: A as fitted, T once the fold tests rebuilt it.
+    const VemoTopoN_Object& ends = throughClamps ? rig.t : rig.a;
+    const unsigned long e = FindEdge(rig.a, 52, 53);
+    ASSERT_LT(e, rig.a.Edge.NumEdge());
+    ASSERT_FALSE(rig.a.Edge[e].IsSmooth);
+    const VemoVec3 ctrl[4] = {ends.Vertex[ends.Edge[e].Side[0].VertexNo].Pos,
+                              rig.net.Geom.Edge[e].Outer[Outer::Std_Start_Pos()],
+                              rig.net.Geom.Edge[e].Outer[Outer::Std_End_Pos()],
+                              ends.Vertex[ends.Edge[e].Side[1].VertexNo].Pos};
+    const VemoBezier3Line3 curve(ctrl);
+    double worst = 0.0;
+    for (int i = 0; i <= 32; ++i) worst = std::max(worst, limit.Distance(curve.Pos(i / 32.0)));
+    EXPECT_LT(worst, throughClamps ? 2.5e-3 : 1e-3) << (throughClamps ? "through clamps" : "fit");
+  }
 }
 
 // Where only two faces meet (vertex 8 of BoxVal2, on the box's top back edge) their fan normals
