@@ -266,14 +266,15 @@ void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& p
 }
 
 // The crease rules alone make the limit curve of a crease, and its fit at the sample parameters
-// follows that curve. At the end of a crease (a vertex with no other crease of the cage) whose
-// other end is pulled far out by a long crease edge, the curve leaves the end turned back, towards
-// the side away from its chord, and hooks round: the fitted leg points the way the limit leaves,
-// and clamped it pulled the cubic a quarter of the edge off the curve, folding the faces beside
+// follows that curve. At the end of a crease (a vertex with no other sharp edge of the cage)
+// whose other end is pulled far out by a long crease edge, the curve leaves the end turned back,
+// away from its chord, and hooks round: the fitted leg points the way the limit leaves, and
+// clamped it would pull the cubic a quarter of the edge off the curve and fold the faces beside
 // it. The leg is kept where the curve's first sample past the vertex lies at least as far behind
 // the chord's normal plane as the clamp would turn the leg in front of it (cosine -0.25), and
 // the leg itself is not turned almost straight back (cosine above -0.9): a side that doubles
-// back on itself is a hairpin that the patches beside it cannot follow, and it is clamped.
+// back on itself is a hairpin that the patches beside it cannot follow, and it is clamped. Before
+// a fit every edge counts as smooth.
 bool VemoSubdivObjMakeEdge::IsTurnedBack(const VemoTopoN_Connect& c, const VemoVec3& p,
                                          const VemoVec3& chord, const VemoVec3& t) const {
   if (c.EdgeNo >= m_IsCageSharp.size() || m_IsCageSharp[c.EdgeNo] == 0) return false;
