@@ -274,7 +274,7 @@ void VemoSubdivObjMakeEdge::ClampLegs(unsigned long v, const VemoTopoN_Object& p
 // the chord's normal plane as the clamp would turn the leg in front of it (cosine -0.25), and
 // the leg itself is not turned almost straight back (cosine above -0.9): a side that doubles
 // back on itself is a hairpin that the patches beside it cannot follow, and it is clamped. Before
-// a fit every edge counts as smooth.
+// a fit (no flags yet) every edge counts as smooth; after it the flags cover every edge.
 bool VemoSubdivObjMakeEdge::IsTurnedBack(const VemoTopoN_Connect& c, const VemoVec3& p,
                                          const VemoVec3& chord, const VemoVec3& t) const {
   if (c.EdgeNo >= m_IsCageSharp.size() || m_IsCageSharp[c.EdgeNo] == 0) return false;
@@ -283,7 +283,7 @@ bool VemoSubdivObjMakeEdge::IsTurnedBack(const VemoTopoN_Connect& c, const VemoV
   const VemoTopoN_VertexOne& vx = Ring().Vertex[edge.Side[c.EdgeEnd].VertexNo];
   for (unsigned short k = 0; k < vx.NumConnect; ++k) {
     const unsigned long e = vx.Connect[k].EdgeNo;
-    if (e != c.EdgeNo && e < m_IsCageSharp.size() && m_IsCageSharp[e] != 0) return false;
+    if (e != c.EdgeNo && m_IsCageSharp[e] != 0) return false;
   }
   const VemoVec3 toSample = m_Info->Geom.Edge[c.EdgeNo].Pos[c.EdgeEnd == 0 ? 0 : 2] - p;
   return VemoVecOp::Dot(toSample, chord) < -kClampCos * toSample.Length();
