@@ -2,7 +2,6 @@
 // stretched or sheared first, measured against the exact Catmull-Clark limit: one line per cage
 // and level (distance / diagonal, worst normal angle, non-unit normals, normals facing against
 // one of their triangles and against their triangles' sum, folded triangles, output vertices).
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../examples/ObjCage.h"
+#include "CageArgs.h"
 #include "sdk/VemoSDK_Enable.h"
-#include "shapes/VemoTestShapes.h"
 #include "support/VemoTestLimitCheck.h"
 
 namespace {
@@ -29,53 +27,6 @@ const char* const kUsage =
     "  --shapes  every test shape of the shared test groups\n"
     "  --list    print the test shape names and stop\n"
     "  --where   also print where the farthest vertex and the worst normal are\n";
-
-// Every cage of the test groups once; a name met again with another cage gets a suffix.
-std::vector<shapes::Shape> TestShapes() {
-  std::vector<shapes::Shape> all;
-  for (const auto& group :
-       {shapes::AllCages(), shapes::SubdivisionAndPatchCages(), shapes::TessellationCages(),
-        std::vector<shapes::Shape>{
-            shapes::Cap64VCrease(), shapes::Cap64CreasedTriangle(), shapes::Cap64TurningCrease(),
-            shapes::Cap64CreasedU(), shapes::RandomCreasedPole(64, 2),
-            shapes::RandomCreasedPole(64, 8), shapes::RandomCreasedPole(360, 1)}}) {
-    for (shapes::Shape s : group) {
-      bool known = false;
-      int sameName = 0;
-      for (const shapes::Shape& o : all) {
-        if (o.Name != s.Name && o.Name.rfind(s.Name + "#", 0) != 0) continue;
-        ++sameName;
-        known =
-            known ||
-            (o.Face == s.Face && o.Pos.size() == s.Pos.size() &&
-             std::equal(o.Pos.begin(), o.Pos.end(), s.Pos.begin(),
-                        [](const VemoVec3& a, const VemoVec3& b) { return vemotest::Same(a, b); }));
-      }
-      if (known) continue;
-      if (sameName > 0) s.Name += "#" + std::to_string(sameName + 1);
-      all.push_back(s);
-    }
-  }
-  return all;
-}
-
-bool ReadObj(const std::string& path, shapes::Shape& out) {
-  ObjCage cage;
-  std::string error;
-  if (!cage.Read(path, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return false;
-  }
-  std::string name = path.substr(path.find_last_of('/') + 1);
-  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".obj") == 0)
-    name.resize(name.size() - 4);
-  out = shapes::Shape();
-  out.Name = name;
-  for (const auto& p : cage.Pos) out.Pos.push_back(VemoVec3(p[0], p[1], p[2]));
-  out.Face = cage.Face;
-  out.Crease = cage.Crease;
-  return true;
-}
 
 struct Affine {
   bool turn = false, shear = false;
@@ -100,10 +51,10 @@ struct Affine {
 
 int main(int argc, char** argv) {
   std::vector<int> levels;
-  std::vector<std::string> names;
+  bench::CageArgs cageArgs;
   Affine map;
   int rounds = 0;
-  bool useShapes = false, list = false, where = false;
+  bool where = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto number = [&](double& out) {
@@ -123,40 +74,17 @@ int main(int argc, char** argv) {
       map.turn = true;
     } else if (a == "--shear") {
       map.shear = true;
-    } else if (a == "--shapes") {
-      useShapes = true;
-    } else if (a == "--list") {
-      list = true;
     } else if (a == "--where") {
       where = true;
-    } else if (!a.empty() && a[0] != '-') {
-      names.push_back(a);
-    } else {
+    } else if (!cageArgs.Take(a)) {
       std::fprintf(stderr, "%s", kUsage);
       return 2;
     }
   }
-  const std::vector<shapes::Shape> known = TestShapes();
-  if (list) {
-    for (const shapes::Shape& s : known) std::printf("%s\n", s.Name.c_str());
-    return 0;
-  }
-  if (levels.empty()) levels.push_back(8);
   std::vector<shapes::Shape> cages;
-  if (useShapes) cages = known;
-  for (const std::string& name : names) {
-    shapes::Shape s;
-    bool found = false;
-    for (const shapes::Shape& k : known) {
-      if (k.Name == name) s = k, found = true;
-    }
-    if (!found && !ReadObj(name, s)) return 1;
-    cages.push_back(s);
-  }
-  if (cages.empty()) {
-    std::fprintf(stderr, "%s", kUsage);
-    return 2;
-  }
+  const int stop = cageArgs.Cages(cages, kUsage);
+  if (stop >= 0) return stop;
+  if (levels.empty()) levels.push_back(8);
 
   const VemoSDK_Enable enable;
   std::printf("%-28s %5s %10s %9s %8s %8s %8s %8s %9s\n", "cage", "level", "dist/diag", "worst_deg",

@@ -1760,6 +1760,65 @@ inline std::vector<Shape> ValenceTwoCages() {
 }
 // ---- end of the cages with a vertex where only two faces meet ----
 
+// ---- The shared fault cages: the small cages that showed a fault, each once ----
+
+// A 4 x 4 grid of quads 1 wide, its inner vertices raised by 0.2 and its centre by 0.3 (the
+// reproducer bump4x4.obj): on a regular grid a hair's move of the cage once moved the output by
+// 4e-3 of the diagonal.
+inline Shape Bump4x4() {
+  Shape m = QuadGrid(4, 4);
+  m.Name = "Bump4x4";
+  m.Pos = {VemoVec3(0, 0, 0),         VemoVec3(0.25, 0, 0),      VemoVec3(0.5, 0, 0),
+           VemoVec3(0.75, 0, 0),      VemoVec3(1, 0, 0),         VemoVec3(0, 0.25, 0),
+           VemoVec3(0.25, 0.25, 0.2), VemoVec3(0.5, 0.25, 0.2),  VemoVec3(0.75, 0.25, 0.2),
+           VemoVec3(1, 0.25, 0),      VemoVec3(0, 0.5, 0),       VemoVec3(0.25, 0.5, 0.2),
+           VemoVec3(0.5, 0.5, 0.3),   VemoVec3(0.75, 0.5, 0.2),  VemoVec3(1, 0.5, 0),
+           VemoVec3(0, 0.75, 0),      VemoVec3(0.25, 0.75, 0.2), VemoVec3(0.5, 0.75, 0.2),
+           VemoVec3(0.75, 0.75, 0.2), VemoVec3(1, 0.75, 0),      VemoVec3(0, 1, 0),
+           VemoVec3(0.25, 1, 0),      VemoVec3(0.5, 1, 0),       VemoVec3(0.75, 1, 0),
+           VemoVec3(1, 1, 0)};
+  return m;
+}
+
+// A flat 4 x 4 grid of quads of uneven widths, 7 by 6 (the reproducer grid4_uneven.obj): a move
+// of 1e-6 of the diagonal once slid the output's points in the plane by 7e-3.
+inline Shape Grid4Uneven() {
+  Shape m = QuadGrid(4, 4);
+  m.Name = "Grid4Uneven";
+  m.Pos = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(3, 0, 0), VemoVec3(4, 0, 0),
+           VemoVec3(7, 0, 0), VemoVec3(0, 2, 0), VemoVec3(1, 2, 0), VemoVec3(3, 2, 0),
+           VemoVec3(4, 2, 0), VemoVec3(7, 2, 0), VemoVec3(0, 3, 0), VemoVec3(1, 3, 0),
+           VemoVec3(3, 3, 0), VemoVec3(4, 3, 0), VemoVec3(7, 3, 0), VemoVec3(0, 5, 0),
+           VemoVec3(1, 5, 0), VemoVec3(3, 5, 0), VemoVec3(4, 5, 0), VemoVec3(7, 5, 0),
+           VemoVec3(0, 6, 0), VemoVec3(1, 6, 0), VemoVec3(3, 6, 0), VemoVec3(4, 6, 0),
+           VemoVec3(7, 6, 0)};
+  return m;
+}
+
+// A flat pentagon in y = 0 with a triangle folded back over it, the two sharing the edges at
+// vertex 4, a vertex of valence two (the reproducer fold_pentagon.obj): where the surface folds
+// over itself the normals once came out zero.
+inline Shape FoldPentagon() {
+  Shape m;
+  m.Name = "FoldPentagon";
+  m.Pos = {VemoVec3(-0.2, 0, -0.4), VemoVec3(0.2, 0, -0.4), VemoVec3(0.4, 0, 0),
+           VemoVec3(0, 0, 0.4), VemoVec3(-0.4, 0, 0)};
+  m.Face = {{0, 1, 2, 3, 4}, {3, 0, 4}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// Every shared fault cage (../shared/cages), as the test shape that copies it.
+inline std::vector<Shape> SharedFaultCages() {
+  return {Bump2x2(),          Star6(),        ThinGrid2x2(),      Corner3Creased(),
+          SpikeFan(200),      PyramidFlat(),  BoxFlatStretched(), Prism5Flat(),
+          Bowl(128),          Cap64Creased(), GridCollapsed(),    BoxVal2(),
+          GridNGon8Creased(), Bump4x4(),      Grid4Uneven(),      FoldPentagon()};
+}
+
+// ---- end of the shared fault cages ----
+
 // ---- Groups by fact, over every well-formed cage above ----
 
 // Every cage above but the degenerate and hostile ones.
