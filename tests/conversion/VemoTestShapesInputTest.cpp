@@ -59,5 +59,13 @@ TEST_P(TestShapesInput, ConvertsWithTheStatedFacts) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TestShapesInput, ::testing::ValuesIn(Every()),
                          [](const auto& info) { return info.param.Name; });
+// The shared fault cages but GridCollapsed, whose collapsed faces Input leaves out.
+std::vector<shapes::Shape> SharedFaults() {
+  return shapes::Where(shapes::SharedFaultCages(),
+                       [](const shapes::Shape& s) { return s.Name != "GridCollapsed"; });
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedFaults, TestShapesInput, ::testing::ValuesIn(SharedFaults()),
+                         [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -1062,6 +1062,8 @@ inline Shape Bowl(unsigned long n = 128) {
     const unsigned long a = 1 + k, b = 1 + (k + 1) % n;
     m.Face.push_back({a, a + n, b + n, b});
   }
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
   return m;
 }
 
