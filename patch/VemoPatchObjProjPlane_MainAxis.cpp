@@ -31,6 +31,16 @@ namespace {
 
 double Cross2(const VemoVec2& a, const VemoVec2& b) { return a.X() * b.Y() - a.Y() * b.X(); }
 
+// Cosine between a leg and the main direction from which a leg counts as well in front.
+constexpr double kFrontCos = 0.02;
+
+// 0 up to 0, 1 from 1 on, a smooth step between.
+double Step(double x) {
+  if (!(x > 0.0)) return 0.0;
+  if (x >= 1.0) return 1.0;
+  return x * x * (3.0 - 2.0 * x);
+}
+
 }  // namespace
 
 void VemoPatchObjProjPlane::EdgeMainAxis() {
@@ -265,12 +275,21 @@ void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3
   // A curve that bends across the plane of chord and sub axis lies on a line there, and the
   // rules above can leave an end leg behind the direction they give (a U-turn round a thin
   // rim). The mean of its end tangents in space keeps both in front where any direction does.
-  const VemoVec3 start = curve[1] - curve[0];
-  const VemoVec3 end = curve[3] - curve[2];
-  if (VemoVecOp::Dot(start, main) > 0.0 && VemoVecOp::Dot(end, main) > 0.0) return;
-  const VemoVec3 mean = VemoPatchObjProjPlane_Unit::Of(VemoPatchObjProjPlane_Unit::Of(start) +
-                                                       VemoPatchObjProjPlane_Unit::Of(end));
-  if (VemoVecOp::Dot(start, mean) > 0.0 && VemoVecOp::Dot(end, mean) > 0.0) main = mean;
+  // The direction goes over to it smoothly as the nearer leg comes within kFrontCos of square
+  // to the direction, and only as far as the mean itself keeps both legs that far in front.
+  const VemoVec3 start = VemoPatchObjProjPlane_Unit::Of(curve[1] - curve[0]);
+  const VemoVec3 end = VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[2]);
+  const double front = std::min(VemoVecOp::Dot(start, main), VemoVecOp::Dot(end, main));
+  if (front >= kFrontCos) return;
+  const VemoVec3 mean = VemoPatchObjProjPlane_Unit::Of(start + end);
+  const double meanFront = std::min(VemoVecOp::Dot(start, mean), VemoVecOp::Dot(end, mean));
+  const double w = (1.0 - Step(front / kFrontCos)) * Step(meanFront / kFrontCos);
+  if (w >= 1.0) {
+    main = mean;
+  } else if (w > 0.0) {
+    main =
+        VemoPatchObjProjPlane_Unit::Of(VemoVecOp::Scale(main, 1.0 - w) + VemoVecOp::Scale(mean, w));
+  }
 }
 
 void VemoPatchObjProjPlane::CorrectSubAxis(const VemoVec3& main, VemoVec3& sub) {
@@ -313,38 +332,84 @@ VemoVec2 VemoPatchObjProjPlane::MainAxis_NonWavy(const VemoBezier3Line2& q) {
   return ((q[1] - q[0]).Normalize() + (q[3] - q[2]).Normalize()).Normalize();
 }
 
+// The bisector of the curve's extreme tangent directions. The tangent turns one way up to an
+// inflection and back after it, so its extremes lie among the end tangents and the tangents at
+// the zeros of the curvature; where an inflection reaches an end this is MainAxis_NonWavy's
+// result, so the direction follows the curve continuously across the wavy test.
 VemoVec2 VemoPatchObjProjPlane::MainAxis_Wavy(const VemoBezier3Line2& q) {
-  // Control values of y'' as a line, from the first differences of y.
-  double d[3];
-  for (unsigned char k = 0; k < 3; ++k) d[k] = 3.0 * (q[k + 1].Y() - q[k].Y());
-  const double s0 = 2.0 * (d[1] - d[0]);
-  const double s1 = 2.0 * (d[2] - d[1]);
-  if (std::fabs(s0 - s1) <= VemoIndex::NearZero) return VemoVec2(1.0, 0.0);
-  const double t = std::clamp(s0 / (s0 - s1), 0.0, 1.0);
-
-  const VemoVec2 a = (q[1] - q[0]).Normalize();
-  const VemoVec2 m = q.Diff(t).Normalize();
-  const VemoVec2 b = (q[3] - q[2]).Normalize();
-  VemoVec2 first, second;
-  if (std::fabs(m.Y()) > std::fabs(a.Y())) {
-    first = m;
-    second = b;
-  } else if (std::fabs(m.Y()) <= std::fabs(b.Y())) {
-    first = a;
-    second = b;
-  } else {
-    first = a;
-    second = m;
-  }
-  // Two tangents leaning to the same side: the one nearer the chord is mirrored across it.
-  const bool sameSign =
-      (first.Y() >= 0.0 && second.Y() > 0.0) || (first.Y() <= 0.0 && second.Y() < 0.0);
-  if (sameSign) {
-    if (std::fabs(first.Y()) <= std::fabs(second.Y())) {
-      first.Y() = -first.Y();
+  const VemoVec2 d0 = q[1] - q[0];
+  const VemoVec2 d1 = q[2] - q[1];
+  const VemoVec2 d2 = q[3] - q[2];
+  // The hodograph's quadratic h and, up to a constant factor, its derivative's line; the
+  // curvature's sign is that of cross(h, h'), a quadratic with Bernstein values g0, g1, g2.
+  const auto tangent = [&](double t) {
+    const double s = 1.0 - t;
+    VemoVec2 h = d0;
+    h *= s * s;
+    VemoVec2 m = d1;
+    m *= 2.0 * t * s;
+    VemoVec2 e = d2;
+    e *= t * t;
+    return (h + m) + e;
+  };
+  const auto turn = [&](double t) {
+    VemoVec2 a = d1 - d0;
+    a *= 1.0 - t;
+    VemoVec2 b = d2 - d1;
+    b *= t;
+    return Cross2(tangent(t), a + b);
+  };
+  const double g0 = turn(0.0);
+  const double g2 = turn(1.0);
+  const double g1 = 2.0 * turn(0.5) - 0.5 * (g0 + g2);
+  // Zeros of g0 (1 - t)^2 + 2 g1 t (1 - t) + g2 t^2 inside (0, 1).
+  double roots[2];
+  int numRoot = 0;
+  const double a = g0 - 2.0 * g1 + g2;
+  const double b = 2.0 * (g1 - g0);
+  const double c = g0;
+  const auto keep = [&](double t) {
+    if (t > 0.0 && t < 1.0) roots[numRoot++] = t;
+  };
+  const double scale = std::fabs(a) + std::fabs(b) + std::fabs(c);
+  if (scale > 0.0) {
+    if (std::fabs(a) <= 1e-12 * scale) {
+      if (b != 0.0) keep(-c / b);
     } else {
-      second.Y() = -second.Y();
+      const double disc = b * b - 4.0 * a * c;
+      if (disc >= 0.0) {
+        const double r = std::sqrt(disc);
+        const double w = -0.5 * (b + (b < 0.0 ? -r : r));
+        if (w != 0.0) {
+          keep(w / a);
+          keep(c / w);
+        } else {
+          keep(0.0);
+        }
+      }
     }
   }
-  return (first + second).Normalize();
+  // Angles measured from the start tangent; the extremes over the ends and the zeros.
+  const VemoVec2 start = d0.Normalize();
+  const VemoVec2 end = d2.Normalize();
+  const auto angle = [&](const VemoVec2& v) {
+    return std::atan2(Cross2(start, v), start.X() * v.X() + start.Y() * v.Y());
+  };
+  VemoVec2 lowDir = start, highDir = start;
+  double low = 0.0, high = 0.0;
+  const auto consider = [&](const VemoVec2& v) {
+    if (!(v.X() != 0.0 || v.Y() != 0.0)) return;
+    const double phi = angle(v);
+    if (phi < low) {
+      low = phi;
+      lowDir = v;
+    }
+    if (phi > high) {
+      high = phi;
+      highDir = v;
+    }
+  };
+  consider(end);
+  for (int k = 0; k < numRoot; ++k) consider(tangent(roots[k]).Normalize());
+  return (lowDir + highDir).Normalize();
 }

@@ -13,30 +13,9 @@ bool IsFinite(const VemoVec3& v) {
   return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
 }
 
-// A cubic's points fit at these parameters to within this fraction of the polygon's length,
-// rounding only, count as lying on it.
-constexpr double kOnCubic = 1e-9;
-
-// The value (q - (t^3 q4 + (1 - t)^3 q0)) / (3t(1 - t)) of the fit: for a point q of a cubic
-// through q0 and q4 at parameter t, the point (1 - t) P1 + t P2 of its inner controls.
-VemoVec3 InnerValue(const VemoVec3* q, unsigned char k, double t) {
-  const double s = 1.0 - t;
-  return (q[k + 1] - (VemoVecOp::Scale(q[4], t * t * t) + VemoVecOp::Scale(q[0], s * s * s))) /
-         (s * (3.0 * t));
-}
-
-// True when the three inner points lie on one cubic through q0 and q4 at the parameters t: their
-// inner values then lie on one line in t, and the middle one's distance from the line through
-// the outer two, times 3t(1 - t), is how far the middle point lies off that cubic.
-bool IsOnCubic(const VemoVec3* q, const double* t) {
-  const VemoVec3 r0 = InnerValue(q, 0, t[0]);
-  const VemoVec3 r1 = InnerValue(q, 1, t[1]);
-  const VemoVec3 r2 = InnerValue(q, 2, t[2]);
-  const double w = (t[1] - t[0]) / (t[2] - t[0]);
-  const VemoVec3 off = r1 - (r0 + VemoVecOp::Scale(r2 - r0, w));
-  const double dev = off.Length() * (3.0 * t[1] * (1.0 - t[1]));
-  return dev <= kOnCubic * VemoSubdivObjUnit::PolygonLength(q, 5);
-}
+// The reference parameters come in from this share of the tolerance on and are taken whole
+// from the tolerance on.
+constexpr double kBlendFrom = 0.9;
 
 double LargestDifference(const double* a, const double* b) {
   double d = 0.0;
@@ -48,6 +27,13 @@ double LargestDifference(const double* a, const double* b) {
 
 VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points) {
   return Exec(points, nullptr);
+}
+
+VemoBezier3Line3 VemoSubdivObjBezierLine::ExecCubic(const VemoVec3* const points) {
+  m_IsCubic = true;
+  Exec(points, nullptr);
+  m_IsCubic = false;
+  return Curve;
 }
 
 VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
@@ -93,7 +79,6 @@ void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis
   unsigned char status;
   bool refStatus;
   const VemoVec3 r = MakeTranformInfoSub(m, refStatus);
-  m_IsLine = refStatus;
   if (refStatus) {
     axis = VemoAxis2::FromMainAxis(m, status);
     return;
@@ -173,7 +158,7 @@ void VemoSubdivObjBezierLine::ExecCore() {
   t[0] = len[0] / total;
   t[1] = t[0] + len[1] / total;
   t[2] = t[1] + len[2] / total;
-  MakeParam(q, t);
+  MakeParam(t);
   for (unsigned char k = 0; k < 3; ++k) Param[k] = t[k];
 
   // Coincident points leave a parameter at an end or two averaged parameters equal, where the
@@ -210,16 +195,23 @@ void VemoSubdivObjBezierLine::ExecCore() {
   LocalCurve[2] = q[0] + (third + third);
 }
 
-// t holds the chord-length parameters on entry. Sample parameters where the points lie on a
-// cubic there; the reference where the chord lengths stray from it; else t as it is. Points on
-// one line keep t: the parameters would only change the speed along the line.
-void VemoSubdivObjBezierLine::MakeParam(const VemoVec3* const q, double* const t) const {
+// t holds the chord-length parameters on entry. The sample parameters where the points lie on
+// one cubic there; otherwise t, moved towards the reference as far as the chord lengths stray
+// from it: not at all up to 0.9 times the tolerance, wholly from the tolerance on, by a smooth
+// step between, so that the parameters follow the points continuously.
+void VemoSubdivObjBezierLine::MakeParam(double* const t) const {
   const double* take = nullptr;
-  if (m_IsLine) return;
-  if (IsOnCubic(q, kSampleParam)) {
+  if (m_IsCubic) {
     take = kSampleParam;
-  } else if (m_Reference != nullptr && LargestDifference(t, m_Reference) > m_ReferenceTol) {
-    take = m_Reference;
+  } else if (m_Reference != nullptr) {
+    const double x = (LargestDifference(t, m_Reference) - kBlendFrom * m_ReferenceTol) /
+                     ((1.0 - kBlendFrom) * m_ReferenceTol);
+    if (x >= 1.0) {
+      take = m_Reference;
+    } else if (x > 0.0) {
+      const double w = x * x * (3.0 - 2.0 * x);
+      for (unsigned char k = 0; k < 3; ++k) t[k] += w * (m_Reference[k] - t[k]);
+    }
   }
   if (take == nullptr) return;
   for (unsigned char k = 0; k < 3; ++k) t[k] = take[k];

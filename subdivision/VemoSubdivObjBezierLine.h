@@ -3,8 +3,10 @@
 // of the three inner points, done in a local frame of the chord. The points are samples of the
 // curve at 0, 1/4, 1/2, 3/4 and 1 of its subdivision parameter: where they lie on one cubic at
 // those parameters (a regular stretch of surface) the fit takes them and gives that cubic back;
-// elsewhere it takes chord-length parameters, or the caller's reference parameters where the
-// chord lengths stray from them (a stretched or flattened cage).
+// elsewhere it takes chord-length parameters, moved towards the caller's reference parameters
+// where the chord lengths stray from them (a stretched or flattened cage). Whether the points lie
+// on one cubic is the caller's to say from the topology (ExecCubic): a test on the points would
+// flip on rounding and on the slightest move of the cage.
 #pragma once
 
 #include "foundation/VemoAxis2.h"
@@ -23,8 +25,11 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
 
   // points: exactly five points in curve order. Control 0 is points[0], control 3 points[4].
   VemoBezier3Line3 Exec(const VemoVec3* const points);
+  // The same for points known to lie on one cubic at the sample parameters: the fit takes those.
+  VemoBezier3Line3 ExecCubic(const VemoVec3* const points);
   // The same, with reference parameters of the three inner points (increasing inside (0, 1)),
-  // taken where the chord-length parameters differ from them by more than kReferenceTol.
+  // taken where the chord-length parameters differ from them by more than kReferenceTol, and
+  // blended in smoothly from 0.9 kReferenceTol on.
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference);
   // The same with another largest difference that keeps the chord-length parameters.
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,
@@ -35,7 +40,8 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,
                         const VemoSubdivObjWhiten& metric);
 
-  // Largest difference between chord-length and reference parameters that keeps the former.
+  // Largest difference between chord-length and reference parameters that keeps the former
+  // whole.
   static constexpr double kReferenceTol = 0.07;
   // The sample parameters of the three inner points.
   static constexpr double kSampleParam[3] = {0.25, 0.5, 0.75};
@@ -51,7 +57,7 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   const double* m_Reference = nullptr;            // the reference parameters of the running fit
   double m_ReferenceTol = kReferenceTol;          // and the difference that keeps chord lengths
   const VemoSubdivObjWhiten* m_Metric = nullptr;  // the chord lengths' map, or none
-  bool m_IsLine = false;                          // the running fit's points lie on one line
+  bool m_IsCubic = false;                         // the running fit's points lie on one cubic
 
   void ExecMain();
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);
@@ -62,7 +68,7 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoMat3x4 SetInvMatrix(const VemoVec3& origin, const VemoAxis2& axis);
   void ExecCore();
   // The parameters of the three inner points (see the class comment).
-  void MakeParam(const VemoVec3* const q, double* const t) const;
+  void MakeParam(double* const t) const;
   void Calc(double* const t, VemoVec3* const y, VemoVec3& slope, VemoVec3& intercept);
   void Calc(double* const t, double* const y, double& slope, double& intercept);
 };

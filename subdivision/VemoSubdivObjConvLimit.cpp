@@ -118,22 +118,22 @@ void VemoSubdivObjConvLimit::PostProc(const VemoElmObjSrcGen_Object& src,
   PostProcMain(src, cage, level2, tmp, limit);
 }
 
-void VemoSubdivObjConvLimit::PostProcMain(const VemoElmObjSrcGen_Object& src,
+void VemoSubdivObjConvLimit::PostProcMain(const VemoElmObjSrcGen_Object& /*src*/,
                                           const VemoSubdivObjInfo0_Object& cage,
                                           const VemoSubdivObjInfo0_Object& level2,
                                           const VemoSubdivObjInfo0_Object& tmp,
                                           VemoSubdivObjInfo1_Object& limit) const {
-  CopyVertexPos0(src, limit);
+  CopyVertexPos0(cage, limit);
   CopyVertexPos1(level2, limit);
   CopyEdgePos(level2, limit);
   CopySurfacePosInner(cage, level2, tmp, limit);
   CopySurfacePosRadialOrigin(cage, tmp, limit);
 }
 
-void VemoSubdivObjConvLimit::CopyVertexPos0(const VemoElmObjSrcGen_Object& src,
+void VemoSubdivObjConvLimit::CopyVertexPos0(const VemoSubdivObjInfo0_Object& cage,
                                             VemoSubdivObjInfo1_Object& limit) const {
-  for (unsigned long v = 0; v < src.Vertex.NumVertex(); ++v) {
-    limit.Topo->Vertex[v].CagePos = src.Vertex[v].Pos;
+  for (unsigned long v = 0; v < cage.Topo.Vertex.NumVertex(); ++v) {
+    limit.Topo->Vertex[v].CagePos = cage.Topo.Vertex[v].CagePos;
   }
 }
 

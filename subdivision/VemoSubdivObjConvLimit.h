@@ -24,7 +24,7 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
   // limit reads, are formed by the rules of the step (the face and vertex points into `rows`,
   // the edge points where a limit reads them), so the limits are those of ExecMain bit for bit.
   void ExecNext(VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjPointRows& rows) const;
-  // `topo` becomes a copy of the cage topology with CagePos = the source's positions and Pos =
+  // `topo` becomes a copy of the cage topology with CagePos = the cage level's positions and Pos =
   // the limit positions, and `limit` points at it and holds the limit points. Level 2 and the
   // temporary mesh must already hold limit positions.
   void PostProc(const VemoElmObjSrcGen_Object& src, const VemoSubdivObjInfo0_Object& cage,
@@ -43,7 +43,8 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
   // The face and vertex points of the level after `coarse` into `rows`.
   static void MakeNextPoints(const VemoTopoN_Object& coarse, VemoSubdivObjPointRows& rows);
 
-  void CopyVertexPos0(const VemoElmObjSrcGen_Object& src, VemoSubdivObjInfo1_Object& limit) const;
+  void CopyVertexPos0(const VemoSubdivObjInfo0_Object& cage,
+                      VemoSubdivObjInfo1_Object& limit) const;
   void CopyVertexPos1(const VemoSubdivObjInfo0_Object& level2,
                       VemoSubdivObjInfo1_Object& limit) const;
   void CopyEdgePos(const VemoSubdivObjInfo0_Object& level2, VemoSubdivObjInfo1_Object& limit) const;

@@ -207,6 +207,8 @@ void VemoSubdivObjInfo1_Geom::Reset(const VemoSubdivObjInfo1_Geom& other) {
 void VemoSubdivObjInfo1_Object::Reset() {
   Topo = nullptr;
   Geom.Reset();
+  IsCubicEdge.clear();
+  IsCubicSurface.clear();
 }
 
 void VemoSubdivObjInfo1_Object::Reset(VemoTopoN_Object* topo) {
@@ -218,4 +220,6 @@ void VemoSubdivObjInfo1_Object::Reset(const VemoSubdivObjInfo1_Object& other) {
   if (&other == this) return;
   Geom.Reset(other.Geom);
   Topo = other.Topo;
+  IsCubicEdge = other.IsCubicEdge;
+  IsCubicSurface = other.IsCubicSurface;
 }

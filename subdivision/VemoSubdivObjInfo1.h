@@ -3,6 +3,8 @@
 // face, three radial points per sub-quad and one origin per non-standard face).
 #pragma once
 
+#include <vector>
+
 #include "elements/VemoElmObjCountInfo.h"
 #include "elements/VemoElmObjSideRule.h"
 #include "elements/VemoTopoN_Object.h"
@@ -146,4 +148,9 @@ class ORVALT_SDK_API VemoSubdivObjInfo1_Object {
 
   VemoTopoN_Object* Topo;
   VemoSubdivObjInfo1_Geom Geom;
+  // Per edge and per surface of the cage: not 0 where its limit curves are single cubics in the
+  // subdivision parameter (VemoSubdivObjRegular), from the cage's topology and crease flags; a
+  // cubic edge holds 1 where it is smooth in the cage, 2 where it is sharp.
+  std::vector<unsigned char> IsCubicEdge;
+  std::vector<unsigned char> IsCubicSurface;
 };

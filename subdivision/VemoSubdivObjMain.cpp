@@ -2,9 +2,11 @@
 #include "subdivision/VemoSubdivObjMain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
@@ -17,10 +19,12 @@
 #include "subdivision/VemoSubdivObjMakeInner.h"
 #include "subdivision/VemoSubdivObjMakeNPolyEdge.h"
 #include "subdivision/VemoSubdivObjMakePairEdge.h"
+#include "subdivision/VemoSubdivObjRegular.h"
 #include "subdivision/VemoSubdivObjStep.h"
 #include "subdivision/VemoSubdivObjTmp.h"
 
 using Outer = VemoElmObjInfo_EdgeOuter;
+using Inner = VemoElmObjInfo_SurfaceInner;
 
 void VemoSubdivObjMain::Exec(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
                              VemoTopoN_Object& b, VemoSubdiv2GenObjInfo_Object& net) const {
@@ -48,7 +52,9 @@ void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN
                                    VemoSubdivObjInfo1_Object& info, VemoSubdivObjWork& work) const {
   const VemoSubdivObjFirst first;
   const VemoSubdivObjStep step;
+  work.Origin = LocalOrigin(src);
   first.PreProc(src, work.Cage);
+  ToLocal(work.Origin, work.Cage.Topo);
   step.Exec(work.Cage, work.Level1, 0, work.Rows);
   step.Exec(work.Level1, work.Level2, 1, work.Rows);
   VemoSubdivObjLocal3().Exec(work.Cage, work.Level2, work.Near3, work.Local3);
@@ -58,6 +64,18 @@ void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN
   limit.ExecNext(work.Level2, work.Next);
   limit.ExecNext(work.Tmp, work.Next);
   limit.PostProc(src, work.Cage, work.Level2, work.Tmp, a, info);
+  MarkCubic(work.Cage.Topo, info);
+}
+
+void VemoSubdivObjMain::MarkCubic(const VemoTopoN_Object& cage, VemoSubdivObjInfo1_Object& info) {
+  info.IsCubicEdge.assign(cage.Edge.NumEdge(), 0);
+  for (unsigned long e = 0; e < cage.Edge.NumEdge(); ++e)
+    info.IsCubicEdge[e] = !VemoSubdivObjRegular::IsCubicEdge(cage, e) ? 0
+                          : cage.Edge[e].IsSmooth                     ? 1
+                                                                      : 2;
+  info.IsCubicSurface.assign(cage.Surface.NumSurface(), 0);
+  for (unsigned long s = 0; s < cage.Surface.NumSurface(); ++s)
+    info.IsCubicSurface[s] = VemoSubdivObjRegular::IsCubicSurface(cage, cage.Surface[s]) ? 1 : 0;
 }
 
 void VemoSubdivObjMain::MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b,
@@ -81,7 +99,51 @@ void VemoSubdivObjMain::MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b,
   VemoSubdivObjMakeNPolyEdge().Exec(info, samples, patch);
   VemoSubdivObjMakePairEdge().Exec(info, samples, patch);
   VemoSubdivObjMakeInner().Exec(info, samples, patch);
-  Correct(patch, b, net);
+  ToClient(work.Origin, a);
+  Correct(patch, b, work.Origin, net);
+}
+
+// The bounding box's centre rounded to a multiple of a power of two at least four times the
+// box's size: zero for a cage near the world origin (its run is the plain one), and a point
+// whose difference to every cage position is exact or nearly so for a cage far from it.
+VemoVec3 VemoSubdivObjMain::LocalOrigin(const VemoElmObjSrcGen_Object& src) {
+  const unsigned long n = src.Vertex.NumVertex();
+  VemoVec3 origin(0.0, 0.0, 0.0);
+  if (n == 0) return origin;
+  VemoVec3 lo = src.Vertex[0].Pos;
+  VemoVec3 hi = lo;
+  for (unsigned long v = 1; v < n; ++v) {
+    const VemoVec3& p = src.Vertex[v].Pos;
+    for (unsigned char c = 0; c < 3; ++c) {
+      lo[c] = std::min(lo[c], p[c]);
+      hi[c] = std::max(hi[c], p[c]);
+    }
+  }
+  double size = 0.0;
+  for (unsigned char c = 0; c < 3; ++c) size = std::max(size, hi[c] - lo[c]);
+  if (!(size > 0.0) || !std::isfinite(size)) return origin;
+  const double grid = std::ldexp(1.0, std::ilogb(size) + 3);
+  for (unsigned char c = 0; c < 3; ++c) {
+    const double centre = 0.5 * lo[c] + 0.5 * hi[c];
+    origin[c] = grid * std::nearbyint(centre / grid);
+  }
+  return origin;
+}
+
+void VemoSubdivObjMain::ToLocal(const VemoVec3& origin, VemoTopoN_Object& topo) {
+  if (origin.X() == 0.0 && origin.Y() == 0.0 && origin.Z() == 0.0) return;
+  for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
+    topo.Vertex[v].Pos -= origin;
+    topo.Vertex[v].CagePos -= origin;
+  }
+}
+
+void VemoSubdivObjMain::ToClient(const VemoVec3& origin, VemoTopoN_Object& topo) {
+  if (origin.X() == 0.0 && origin.Y() == 0.0 && origin.Z() == 0.0) return;
+  for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
+    topo.Vertex[v].Pos += origin;
+    topo.Vertex[v].CagePos += origin;
+  }
 }
 
 void VemoSubdivObjMain::TmpMakePatchParam(const VemoSubdiv2GenObjInfo_Object& net,
@@ -130,10 +192,56 @@ void VemoSubdivObjMain::GenTmpMakePatch(TmpMakePatch& samples,
 }
 
 void VemoSubdivObjMain::Correct(const VemoSubdiv2GenObjInfo_Object& source, VemoTopoN_Object& b,
+                                const VemoVec3& origin,
                                 VemoSubdiv2GenObjInfo_Object& target) const {
   VemoSubdivObjConvTopo().Exec(*source.Topo, b);
   target.Reset(&b);
   CopyGeom(source, target);
+  ToClient(origin, target);
+}
+
+// Every point of the network (outer control points, the centre and origin slots of the inner
+// data) moved by origin; the cross vectors stay as they are.
+void VemoSubdivObjMain::ToClient(const VemoVec3& origin, VemoSubdiv2GenObjInfo_Object& net) {
+  if (origin.X() == 0.0 && origin.Y() == 0.0 && origin.Z() == 0.0) return;
+  const VemoTopoN_Object& topo = *net.Topo;
+  for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
+    const unsigned short n = VemoSubdiv2GenObjInfo_Edge::NumOuter(topo.Edge[e].EdgeType);
+    VemoVec3* outer = net.Geom.Edge[e].Outer;
+    for (unsigned short k = 0; k < n; ++k) outer[k] += origin;
+  }
+  for (unsigned long s = 0; s < topo.Surface.NumSurface(); ++s) {
+    const VemoTopoN_SurfaceOne& one = topo.Surface[s];
+    VemoVec3* inner = net.Geom.Surface[s].Inner;
+    const auto move = [&](unsigned char slot) { inner[slot] += origin; };
+    switch (one.SurfaceType) {
+      case VemoElmObjInfo_SurfaceKind::NPolygon: {
+        const unsigned short n = one.NumSurfaceVertex;
+        for (unsigned short i = 0; i < n; ++i) {
+          move(Inner::NPoly_RimCenter_Pos(i, n));
+          move(Inner::NPoly_RadMidIn_Pos(i, n));
+        }
+        move(Inner::NPoly_Origin_Pos(n));
+        break;
+      }
+      case VemoElmObjInfo_SurfaceKind::PairNPolyU:
+        move(Inner::PairU_BottomCenter_Pos());
+        move(Inner::PairU_TopCenter_Pos());
+        break;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyV:
+        move(Inner::PairV_RightCenter_Pos());
+        move(Inner::PairV_LeftCenter_Pos());
+        break;
+      case VemoElmObjInfo_SurfaceKind::PairNPolyUV:
+        move(Inner::PairUV_U_BottomCenter_Pos());
+        move(Inner::PairUV_U_TopCenter_Pos());
+        move(Inner::PairUV_V_RightCenter_Pos());
+        move(Inner::PairUV_V_LeftCenter_Pos());
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 void VemoSubdivObjMain::CopyGeom(const VemoSubdiv2GenObjInfo_Object& source,

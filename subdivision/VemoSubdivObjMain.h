@@ -51,8 +51,19 @@ class ORVALT_SDK_API VemoSubdivObjMain {
 
   // b = the rebuild of source's topology; target points at b, is sized from it and takes the
   // geometry of source.
+  // and is moved from the run's local coordinates back into the client's.
   void Correct(const VemoSubdiv2GenObjInfo_Object& source, VemoTopoN_Object& b,
-               VemoSubdiv2GenObjInfo_Object& target) const;
+               const VemoVec3& origin, VemoSubdiv2GenObjInfo_Object& target) const;
+
+  // The edges and surfaces whose limit curves are single cubics, from the cage level.
+  static void MarkCubic(const VemoTopoN_Object& cage, VemoSubdivObjInfo1_Object& info);
+  // The point the run works relative to (see VemoSubdivObjWork::Origin).
+  static VemoVec3 LocalOrigin(const VemoElmObjSrcGen_Object& src);
+  // Vertex positions and cage positions into and out of the run's local coordinates.
+  static void ToLocal(const VemoVec3& origin, VemoTopoN_Object& topo);
+  static void ToClient(const VemoVec3& origin, VemoTopoN_Object& topo);
+  // Every point of the network back into the client's coordinates.
+  static void ToClient(const VemoVec3& origin, VemoSubdiv2GenObjInfo_Object& net);
   void CopyGeom(const VemoSubdiv2GenObjInfo_Object& source,
                 VemoSubdiv2GenObjInfo_Object& target) const;
   void CopyGeom_Edge(const VemoSubdiv2GenObjInfo_Object& source,

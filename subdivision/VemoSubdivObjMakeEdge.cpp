@@ -114,13 +114,14 @@ void VemoSubdivObjMakeEdge::ExecMain() {
     pnt[4] = a.Vertex[edge.Side[1].VertexNo].Pos;
     double reference[3];
     const double* const ref = MakeReference(edge, reference) ? reference : nullptr;
-    VemoBezier3Line3 curve = fit.Exec(pnt, ref);
+    const bool isCubic = IsCubic(e);
+    VemoBezier3Line3 curve = isCubic ? fit.ExecCubic(pnt) : fit.Exec(pnt, ref);
     double middle = fit.Param[1];
     // Chord lengths change under an affine map: on a flattened cage they can leave an end leg
     // far behind its chord, where the clamp would turn it and make the edge a crease. Such a
     // fit is made again with the lengths measured in the frame of the edge's neighbourhood, and
     // taken where it keeps moving along its chord in that frame.
-    if (edge.IsSmooth && IsClampedFit(curve)) {
+    if (!isCubic && edge.IsSmooth && IsClampedFit(curve)) {
       VemoSubdivObjWhiten white;
       if (MakeWhiten(edge, a, white)) {
         const VemoBezier3Line3 other = fit.Exec(pnt, ref, white);
@@ -135,6 +136,10 @@ void VemoSubdivObjMakeEdge::ExecMain() {
     outer[Outer::Std_Start_Pos()] = curve[1];
     outer[Outer::Std_End_Pos()] = curve[2];
   }
+}
+
+bool VemoSubdivObjMakeEdge::IsCubic(unsigned long e) const {
+  return e < m_Info->IsCubicEdge.size() && m_Info->IsCubicEdge[e] != 0;
 }
 
 // Samples whose chord is short against their polygon: the curve turns back on itself, as round

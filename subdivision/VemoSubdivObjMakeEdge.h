@@ -40,6 +40,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
 
   // The cubic of every edge through its two vertices and its three limit points.
   void ExecMain();
+  // True for an edge whose limit curve the topology makes one cubic (the record's flags).
+  bool IsCubic(unsigned long e) const;
   // The reference parameters of an edge's limit points: for a smooth edge whose ends are both
   // smooth vertices among quads those of VemoSubdivObjSpeedModel, for a crease or open edge the
   // sample parameters; false elsewhere.

@@ -120,6 +120,19 @@ bool VemoSubdivObjMakeInner::IsSampleReference(unsigned long s) const {
   return true;
 }
 
+// A surface whose limit curves are single cubics, as long as the fold tests made none of its
+// smooth sides sharp: the clamp that did so turned the side's end legs off its limit curve.
+bool VemoSubdivObjMakeInner::IsCubicSurface(unsigned long s) const {
+  if (!(s < m_Info->IsCubicSurface.size() && m_Info->IsCubicSurface[s] != 0)) return false;
+  const VemoTopoN_Object& topo = *m_Info->Topo;
+  const VemoTopoN_SurfaceOne& surface = topo.Surface[s];
+  for (unsigned short c = 0; c < surface.NumSurfaceVertex; ++c) {
+    const unsigned long e = surface.Unit[c].EdgeNo;
+    if (m_Info->IsCubicEdge[e] == 1 && !topo.Edge[e].IsSmooth) return false;
+  }
+  return true;
+}
+
 void VemoSubdivObjMakeInner::ExecMainU_Standard(unsigned long s) {
   VemoVec3 e1[3], e2[3], e3[2], e4[2], grid[9];
   VemoVec3 wingStart[2], wingEnd[2], vecStart[2], vecEnd[2];
@@ -128,8 +141,10 @@ void VemoSubdivObjMakeInner::ExecMainU_Standard(unsigned long s) {
   GetInnerPntU_Standard(s, grid);
   GetWingVecU_Standard(s, wingStart, wingEnd);
   m_IsSampleReference = IsSampleReference(s);
+  m_IsCubic = IsCubicSurface(s);
   ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
   m_IsSampleReference = false;
+  m_IsCubic = false;
   SetVecU_Standard(s, vecStart, vecEnd);
   UnsmoothU_Standard(s, ok);
 }
@@ -142,8 +157,10 @@ void VemoSubdivObjMakeInner::ExecMainV_Standard(unsigned long s) {
   GetInnerPntV_Standard(s, grid);
   GetWingVecV_Standard(s, wingStart, wingEnd);
   m_IsSampleReference = IsSampleReference(s);
+  m_IsCubic = IsCubicSurface(s);
   ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
   m_IsSampleReference = false;
+  m_IsCubic = false;
   SetVecV_Standard(s, vecStart, vecEnd);
   UnsmoothV_Standard(s, ok);
 }
@@ -299,6 +316,14 @@ void VemoSubdivObjMakeInner::ExecCore(VemoVec3* const e1, VemoVec3* const e2, Ve
   SetVec(cross, vecStart, vecEnd);
 }
 
+// A regular surface's rows and cross curves are cubics at the sample parameters.
+VemoBezier3Line3 VemoSubdivObjMakeInner::Fit(VemoSubdivObjBezierLine& fit,
+                                             const VemoVec3* const pnt) const {
+  if (m_IsCubic) return fit.ExecCubic(pnt);
+  return fit.Exec(pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr,
+                  m_ReferenceTol);
+}
+
 // Row curve i runs from e1[i] through grid points i, 3 + i, 6 + i to e2[i].
 void VemoSubdivObjMakeInner::MakeThreeBezier(VemoVec3* const e1, VemoVec3* const e2,
                                              VemoVec3* const grid,
@@ -311,8 +336,7 @@ void VemoSubdivObjMakeInner::MakeThreeBezier(VemoVec3* const e1, VemoVec3* const
     pnt[2] = grid[3 + i];
     pnt[3] = grid[6 + i];
     pnt[4] = e2[i];
-    rows[i] = fit.Exec(pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr,
-                       m_ReferenceTol);
+    rows[i] = Fit(fit, pnt);
   }
 }
 
@@ -327,8 +351,7 @@ void VemoSubdivObjMakeInner::MakeTwoBezier(VemoVec3* const e3, VemoVec3* const e
     pnt[0] = e3[k - 1];
     for (unsigned char i = 0; i < 3; ++i) pnt[1 + i] = table.Pos(rows[i], k, 3);
     pnt[4] = e4[k - 1];
-    cross[k - 1] = fit.Exec(
-        pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr, m_ReferenceTol);
+    cross[k - 1] = Fit(fit, pnt);
   }
 }
 

@@ -27,6 +27,7 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
         m_Sample(nullptr),
         m_Gen(nullptr),
         m_IsSampleReference(false),
+        m_IsCubic(false),
         m_ReferenceTol(VemoSubdivObjBezierLine::kReferenceTol) {}
   VemoSubdivObjMakeInner(const VemoSubdivObjMakeInner&) = default;
   VemoSubdivObjMakeInner& operator=(const VemoSubdivObjMakeInner&) = default;
@@ -82,6 +83,10 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   void ExecCore(VemoVec3* const e1, VemoVec3* const e2, VemoVec3* const e3, VemoVec3* const e4,
                 VemoVec3* const grid, VemoVec3* const wingStart, VemoVec3* const wingEnd,
                 VemoVec3* const vecStart, VemoVec3* const vecEnd, bool* const ok) const;
+  // True for a standard surface whose rows and cross curves are single cubics.
+  bool IsCubicSurface(unsigned long s) const;
+  // One row or cross curve through five points, by the running surface's parameter rule.
+  VemoBezier3Line3 Fit(VemoSubdivObjBezierLine& fit, const VemoVec3* const pnt) const;
   void MakeThreeBezier(VemoVec3* const e1, VemoVec3* const e2, VemoVec3* const grid,
                        VemoBezier3Line3* const rows) const;
   void MakeTwoBezier(VemoVec3* const e3, VemoVec3* const e4, VemoBezier3Line3* const rows,
@@ -296,5 +301,6 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   // runs its pass core; the largest difference of the chord-length parameters from them that
   // the fits keep.
   bool m_IsSampleReference;
+  bool m_IsCubic;  // the running surface's limit curves are single cubics
   double m_ReferenceTol;
 };

@@ -6,6 +6,7 @@
 
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoExport.h"
+#include "foundation/VemoVec3.h"
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
 #include "subdivision/VemoSubdivObjInfo0.h"
 #include "subdivision/VemoSubdivObjInfo1.h"
@@ -26,6 +27,9 @@ class ORVALT_SDK_API VemoSubdivObjWork {
   // Frees every array.
   void Reset();
 
+  // The run works in coordinates relative to this point of the cage's own neighbourhood, so that
+  // its sums and differences do not carry the rounding of large absolute coordinates.
+  VemoVec3 Origin;
   VemoSubdivObjInfo0_Object Cage;
   VemoSubdivObjInfo0_Object Level1;
   VemoSubdivObjInfo0_Object Level2;

@@ -298,12 +298,20 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
   const VemoVec3& sub = se.Axis[line].QAxis.SubAxis();
   VemoTessObjInfo0_EdgeNormal* row = ie.Line[line];
   const unsigned short count = m_Info0->Edge.AryNormal()[e][line].NumW();
+  // Between surfaces that span no area there is no tangent plane: the normals stay zero, whatever
+  // directions the rounding of the frame would give.
+  bool flat = true;
+  for (const VemoTopoN_EdgeSide& side : se.Side) {
+    if (side.SurfaceNo == gVemoNoElement) continue;
+    const VemoVec3 f = SurfaceFacing(*m_Src, side.SurfaceNo);
+    flat = flat && f.X() == 0.0 && f.Y() == 0.0 && f.Z() == 0.0;
+  }
   for (unsigned short j = 0; j < count; ++j) {
     unsigned char n, i, t;
     GetCrossTess(se.EdgeType, ie.NumLine, line, ie.TessLevel, j, n, i, t);
     VemoVec3 cross = main + VemoVecOp::Scale(sub, tu.LineD3.Pos(q, i, n));
     unsigned char status;
-    row[j].Normal = VemoVecOp::UnitCross(ie.Tan[t], cross, status);
+    row[j].Normal = flat ? VemoVec3(0.0, 0.0, 0.0) : VemoVecOp::UnitCross(ie.Tan[t], cross, status);
     row[j].Cross = cross;
   }
 }
@@ -349,10 +357,17 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertex() {
 // The corner where side k starts: the normalised sum of the normal at the end of the previous
 // side and the normal at the start of side k. Where they cancel (the two sides of a corner whose
 // patch folds there, as at a reflex corner, give opposite normals) the corner takes the side the
-// surface faces.
+// surface faces. A surface whose corners span no area (they lie on one segment or meet at one
+// point) has no tangent plane at its corners: its corner normals are zero, whatever directions
+// the rounding of its edge lines' cross vectors would give.
 void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
   const unsigned short n = m_Src->Surface[s].NumSurfaceVertex;
   VemoVec3* row = m_Info0->Surface[s].CornerNormal;
+  const VemoVec3 facing = SurfaceFacing(*m_Src, s);
+  if (facing.X() == 0.0 && facing.Y() == 0.0 && facing.Z() == 0.0) {
+    for (unsigned short k = 0; k < n; ++k) row[k] = facing;
+    return;
+  }
   for (unsigned short k = 0; k < n; ++k) {
     const unsigned short prev = static_cast<unsigned short>((k + n - 1) % n);
     row[k] = CornerByTangents(s, prev, k,

@@ -217,42 +217,37 @@ TEST(VemoPatchObjProjPlane, NetworkWithoutTopologyGivesAnEmptySource) {
 
 // ---- Main-axis rule -----------------------------------------------------------------------
 
-// The rule written out here on a planar cubic whose chord runs along +x: the mean end tangent,
-// or, when the turns at the two inner control points have opposite signs, two tangents chosen
-// among the end tangents and the inflection tangent, the one nearer the chord mirrored when they
-// lean to the same side.
+// ---- Main-axis rule -----------------------------------------------------------------------
+
 VemoVec2 Unit2(double x, double y) {
   const double l = std::hypot(x, y);
   return l < 1e-6 ? VemoVec2(0, 0) : VemoVec2(x / l, y / l);
 }
+
+// The rule written out on a planar cubic whose chord runs along +x: the bisector of the curve's
+// extreme tangent directions, from its tangent at many points: the
+// direction turned furthest each way from the start tangent (a C-shaped curve's extremes are its
+// end tangents, an S-shaped one's include the tangent at its inflection).
 VemoVec2 ReferenceMain(const VemoVec2 (&q)[4]) {
-  auto cross = [](VemoVec2 a, VemoVec2 b) { return a.X() * b.Y() - a.Y() * b.X(); };
-  const double z1 = cross(q[0] - q[1], q[2] - q[1]);
-  const double z2 = cross(q[1] - q[2], q[3] - q[2]);
-  const VemoVec2 a = Unit2(q[1].X() - q[0].X(), q[1].Y() - q[0].Y());
-  const VemoVec2 b = Unit2(q[3].X() - q[2].X(), q[3].Y() - q[2].Y());
-  if ((z1 >= 0) == (z2 >= 0)) return Unit2(a.X() + b.X(), a.Y() + b.Y());
-  // y'' of the cubic is linear: its values at t = 0 and 1.
-  const double yA = 6 * (q[0].Y() - 2 * q[1].Y() + q[2].Y());
-  const double yB = 6 * (q[1].Y() - 2 * q[2].Y() + q[3].Y());
-  if (std::fabs(yA - yB) <= 1e-6) return VemoVec2(1, 0);
-  const double t = std::min(1.0, std::max(0.0, yA / (yA - yB)));
-  auto d = [&](int c) {
+  auto tangent = [&](double t) {
     const double s = 1 - t;
-    return 3 * (s * s * (q[1][c] - q[0][c]) + 2 * s * t * (q[2][c] - q[1][c]) +
-                t * t * (q[3][c] - q[2][c]));
+    return VemoVec2(3 * (s * s * (q[1][0] - q[0][0]) + 2 * s * t * (q[2][0] - q[1][0]) +
+                         t * t * (q[3][0] - q[2][0])),
+                    3 * (s * s * (q[1][1] - q[0][1]) + 2 * s * t * (q[2][1] - q[1][1]) +
+                         t * t * (q[3][1] - q[2][1])));
   };
-  const VemoVec2 m = Unit2(d(0), d(1));
-  VemoVec2 f = a, g = b;
-  if (std::fabs(m.Y()) > std::fabs(a.Y())) {
-    f = m;
-  } else if (std::fabs(m.Y()) > std::fabs(b.Y())) {
-    g = m;
+  const VemoVec2 a = Unit2(q[1].X() - q[0].X(), q[1].Y() - q[0].Y());
+  double low = 0, high = 0;
+  VemoVec2 lowDir = a, highDir = a;
+  const int n = 200000;
+  for (int i = 0; i <= n; ++i) {
+    const VemoVec2 d = tangent(double(i) / n);
+    const VemoVec2 u = Unit2(d.X(), d.Y());
+    const double phi = std::atan2(a.X() * u.Y() - a.Y() * u.X(), a.X() * u.X() + a.Y() * u.Y());
+    if (phi < low) low = phi, lowDir = u;
+    if (phi > high) high = phi, highDir = u;
   }
-  if ((f.Y() >= 0 && g.Y() > 0) || (f.Y() <= 0 && g.Y() < 0)) {
-    (std::fabs(f.Y()) <= std::fabs(g.Y()) ? f : g).Y() *= -1;
-  }
-  return Unit2(f.X() + g.X(), f.Y() + g.Y());
+  return Unit2(lowDir.X() + highDir.X(), lowDir.Y() + highDir.Y());
 }
 
 struct CurveCase {
@@ -265,14 +260,13 @@ const CurveCase kCurves[] = {
     {"CShape", {{0, 0}, {1, 1}, {2, 1.5}, {3, 0}}, false},
     {"SShape", {{0, 0}, {1, 0.8}, {2, -0.3}, {3, 0}}, true},
     {"SShapeMirrored", {{0, 0}, {1, -0.8}, {2, 0.3}, {3, 0}}, true},
-    // Both end tangents lean up: the smaller one is mirrored before the sum.
+    // Both end tangents lean up; the inflection's tangent leans down.
     {"SShapeBothEndsUp", {{0, 0}, {1, 1}, {2, -0.5}, {3, 0.2}}, true},
     {"CShapeSymmetric", {{0, 0}, {1, 1}, {2, 1}, {3, 0}}, false},
-    // Wavy by a hair, with y'' the same at both ends (no inflection to find): the chord.
+    // Wavy by a hair, with y'' the same at both ends: nearly the chord.
     {"WavyWithFlatSecondDerivative", {{0, 0}, {1, 0}, {2, 0}, {3, 1e-8}}, true},
     {"SymmetricS", {{0, 0}, {1, 0.5}, {2, -0.5}, {3, 0}}, true},
-    // Unevenly spaced control points: wavy, but the zero of y'' lies at t = 5 and is clamped to
-    // the end of the curve.
+    // Unevenly spaced control points: wavy, with its inflection near the start.
     {"InflectionOutside", {{0, 0}, {1, 1}, {1.2, 1.5}, {3, 1.6}}, true},
 };
 
@@ -284,13 +278,30 @@ TEST_P(MainAxisRule, MatchesTheReference) {
   EXPECT_EQ(Access::IsWaby(q), c.wavy);
   const VemoVec2 got = Access::MainAxisCore(q);
   const VemoVec2 want = ReferenceMain(c.q);
-  EXPECT_NEAR(got.X(), want.X(), 1e-12);
-  EXPECT_NEAR(got.Y(), want.Y(), 1e-12);
+  EXPECT_NEAR(got.X(), want.X(), 1e-9);
+  EXPECT_NEAR(got.Y(), want.Y(), 1e-9);
   EXPECT_NEAR(std::hypot(got.X(), got.Y()), 1.0, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, MainAxisRule, ::testing::ValuesIn(kCurves),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A curve whose turn at its second control point goes through zero changes the wavy test's
+// answer but not its main axis: the inflection has reached the start, where the wavy rule's
+// extremes are the end tangents of the C-shaped rule.
+TEST(MainAxisRule, CrossingTheWavyTestDoesNotMoveTheAxis) {
+  for (const double lift : {0.3, 1.0, -0.7}) {
+    VemoVec2 got[2];
+    for (int side = 0; side < 2; ++side) {
+      const double eps = side == 0 ? 1e-9 : -1e-9;
+      const VemoVec2 q[4] = {{0, 0}, {1, 0}, {2, eps}, {3, lift}};
+      EXPECT_EQ(Access::IsWaby(VemoBezier3Line2(q)), (eps < 0) == (lift > 0)) << lift;
+      got[side] = Access::MainAxisCore(VemoBezier3Line2(q));
+    }
+    EXPECT_NEAR(got[0].X(), got[1].X(), 1e-7) << lift;
+    EXPECT_NEAR(got[0].Y(), got[1].Y(), 1e-7) << lift;
+  }
+}
 
 TEST(MainAxisRule, TheWavyRuleDiffersFromTheMeanTangentOnAnSShape) {
   const VemoVec2 q[4] = {{0, 0}, {1, 0.8}, {2, -0.3}, {3, 0}};

@@ -183,8 +183,9 @@ const VemoVec3 kCubics[][4] = {
 }  // namespace
 
 // Five samples at 0, 1/4, 1/2, 3/4, 1 of any cubic (what a regular stretch of a Catmull-Clark
-// surface gives) come back as that cubic, and so do their images under a map that stretches,
-// flattens and shears: the fit does not depend on the cage's proportions there.
+// surface gives, known from its topology) come back as that cubic, and so do their images under
+// a map that stretches, flattens and shears: the fit does not depend on the cage's proportions
+// there.
 TEST(VemoSubdivObjBezierLine, SamplesAtTheQuartersGiveTheirCubicBackUnderAnyAffineMap) {
   for (const auto& c : kCubics) {
     for (int mapped = 0; mapped < 2; ++mapped) {
@@ -194,7 +195,8 @@ TEST(VemoSubdivObjBezierLine, SamplesAtTheQuartersGiveTheirCubicBackUnderAnyAffi
       const VemoBezier3Line3 cubic(ctl);
       VemoVec3 p[5];
       for (int k = 0; k < 5; ++k) p[k] = cubic.Pos(k / 4.0);
-      const VemoBezier3Line3 b = Fit(p);
+      VemoSubdivObjBezierLine fit;
+      const VemoBezier3Line3 b = fit.ExecCubic(p);
       for (unsigned char k = 0; k < 4; ++k) ExpectNear(b[k], ctl[k], 1e-12);
     }
   }
@@ -202,7 +204,7 @@ TEST(VemoSubdivObjBezierLine, SamplesAtTheQuartersGiveTheirCubicBackUnderAnyAffi
 
 // Points of a cubic at other parameters keep the chord-length fit (the reference fit above) when
 // no reference is given, take the reference where the chord fractions stray from it by more
-// than the tolerance, and ignore it where they stay within.
+// than the tolerance, and ignore it where they stay within 0.9 of it.
 TEST(VemoSubdivObjBezierLine, ReferenceParametersReplaceChordFractionsThatStrayFromThem) {
   const VemoBezier3Line3 cubic(kCubics[1]);
   const double at[3] = {0.15, 0.38, 0.66};
@@ -226,10 +228,41 @@ TEST(VemoSubdivObjBezierLine, ReferenceParametersReplaceChordFractionsThatStrayF
   const VemoBezier3Line3 kept = fit.Exec(p, near);
   for (unsigned char k = 0; k < 4; ++k) EXPECT_TRUE(vemotest::SameBits(kept[k], plain[k]));
 
-  // A tolerance of the caller's own: above the stray the chord lengths stay, under it the
-  // reference is taken.
-  const VemoBezier3Line3 wide = fit.Exec(p, at, strayed * 1.01);
+  // A tolerance of the caller's own: above the stray by a tenth the chord lengths stay, under it
+  // the reference is taken.
+  const VemoBezier3Line3 wide = fit.Exec(p, at, strayed / 0.89);
   for (unsigned char k = 0; k < 4; ++k) EXPECT_TRUE(vemotest::SameBits(wide[k], plain[k]));
   const VemoBezier3Line3 narrow = fit.Exec(p, at, strayed * 0.99);
   for (unsigned char k = 0; k < 4; ++k) ExpectNear(narrow[k], kCubics[1][k], 1e-12);
+}
+
+// Between those two the fit goes over from the chord lengths to the reference smoothly: no step
+// of the tolerance across the window moves the curve by more than a small share of the whole
+// change, so a cage whose chord lengths stray by about the tolerance does not jump.
+TEST(VemoSubdivObjBezierLine, ReferenceComesInContinuously) {
+  const VemoBezier3Line3 cubic(kCubics[1]);
+  const double at[3] = {0.15, 0.38, 0.66};
+  const VemoVec3 p[5] = {cubic.Pos(0.0), cubic.Pos(at[0]), cubic.Pos(at[1]), cubic.Pos(at[2]),
+                         cubic.Pos(1.0)};
+  double chord[3];
+  ChordParams(p, chord);
+  double strayed = 0.0;
+  for (int k = 0; k < 3; ++k) strayed = std::fmax(strayed, std::fabs(chord[k] - at[k]));
+  VemoSubdivObjBezierLine fit;
+  const VemoBezier3Line3 plain = fit.Exec(p);
+  double whole = 0.0;
+  for (unsigned char k = 1; k < 3; ++k)
+    whole = std::fmax(whole, (plain[k] - kCubics[1][k]).Length());
+  ASSERT_GT(whole, 1e-3);
+  const int steps = 400;
+  VemoBezier3Line3 last = fit.Exec(p, at, strayed / 0.88);
+  for (int i = 1; i <= steps; ++i) {
+    const double tol = strayed / (0.88 + 0.13 * i / steps);
+    const VemoBezier3Line3 now = fit.Exec(p, at, tol);
+    double step = 0.0;
+    for (unsigned char k = 1; k < 3; ++k) step = std::fmax(step, (now[k] - last[k]).Length());
+    EXPECT_LT(step, 0.02 * whole) << "tolerance " << tol;
+    last = now;
+  }
+  for (unsigned char k = 0; k < 4; ++k) ExpectNear(last[k], kCubics[1][k], 1e-12);
 }

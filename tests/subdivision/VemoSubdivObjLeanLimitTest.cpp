@@ -137,12 +137,23 @@ class LeanLimitTest : public ::testing::TestWithParam<shapes::Shape> {
   void SetUp() override {
     shapes::Fill(GetParam(), m_Input);
     VemoExec().Input(m_Input, m_Gen);
+    // The driver works relative to the cage's local origin; the plain reference is run on the
+    // cage moved there, so that both see the same positions bit for bit.
+    shapes::Shape local = GetParam();
+    const VemoVec3 origin = VemoSubdivObjMainTestAccess::LocalOrigin(Src());
+    if (origin.X() != 0.0 || origin.Y() != 0.0 || origin.Z() != 0.0)
+      for (VemoVec3& p : local.Pos) p -= origin;
+    shapes::Fill(local, m_LocalInput);
+    VemoExec().Input(m_LocalInput, m_LocalGen);
   }
   const VemoElmObjSrcGen_Object& Src() const { return m_Gen.Object(); }
+  const VemoElmObjSrcGen_Object& LocalSrc() const { return m_LocalGen.Object(); }
 
  private:
   VemoElmObjSrcIdxFaceSet_Object_IF m_Input;
   VemoElmObjSrcGen_Object_IF m_Gen;
+  VemoElmObjSrcIdxFaceSet_Object_IF m_LocalInput;
+  VemoElmObjSrcGen_Object_IF m_LocalGen;
 };
 
 // The limits of level 2 and of the temporary mesh from the points formed on the fly equal those
@@ -169,7 +180,7 @@ TEST_P(LeanLimitTest, LimitsAreTheTwoLevelLimits) {
 // The whole subdivision half: vertex limits, edge points and the grids, radials and origins of
 // every surface, the non-standard ones from the temporary mesh of the part of level 3.
 TEST_P(LeanLimitTest, LimitPointsAreThoseOfTheWholeLevelThree) {
-  const Reference ref(Src());
+  const Reference ref(LocalSrc());
   VemoTopoN_Object a;
   VemoSubdivObjInfo1_Object info;
   VemoSubdivObjMainTestAccess::MakeSubdiv(Src(), a, info);
@@ -179,7 +190,7 @@ TEST_P(LeanLimitTest, LimitPointsAreThoseOfTheWholeLevelThree) {
 // One working memory through runs on this cage, a different one and this one again: the last
 // run gives the limit points of a fresh run.
 TEST_P(LeanLimitTest, KeptWorkingMemoryGivesTheSameLimits) {
-  const Reference ref(Src());
+  const Reference ref(LocalSrc());
   VemoElmObjSrcIdxFaceSet_Object_IF otherInput;
   VemoElmObjSrcGen_Object_IF other;
   shapes::Fill(shapes::Prism(7, 3), otherInput);

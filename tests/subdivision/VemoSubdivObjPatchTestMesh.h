@@ -39,6 +39,9 @@ inline double Det(const VemoVec3& a, const VemoVec3& b, const VemoVec3& c) {
 
 // The driver's private steps, for the white-box tests.
 struct VemoSubdivObjMainTestAccess {
+  static VemoVec3 LocalOrigin(const VemoElmObjSrcGen_Object& src) {
+    return VemoSubdivObjMain::LocalOrigin(src);
+  }
   static void MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
                          VemoSubdivObjInfo1_Object& info) {
     VemoSubdivObjMain().MakeSubdiv(src, a, info);
