@@ -1,5 +1,5 @@
-// VemoVecOp: dot and cross products, scaling and unit cross products of spatial vectors, written
-// out component by component once so that every stage shares one inline body.
+// VemoVecOp: dot and cross products, scaling, unit cross products and the vector-area facing of
+// spatial vectors, written out once so that every stage shares one inline body.
 #pragma once
 
 #include <cmath>
@@ -66,6 +66,39 @@ struct VemoVecOp {
   }
   // a itself where it is plain, otherwise ScaledToUnit(a).
   static VemoVec3 PlainOrScaled(const VemoVec3& a) { return IsPlain(a) ? a : ScaledToUnit(a); }
+
+  // The side n corners face, corner(k) giving corner k's position: the unit vector area sum of
+  // (V_k - V_0) x (V_(k+1) - V_0), taken on the differences scaled by a power of two so that the
+  // largest of them lies in [1, 2), in any unit of length and without overflow. The zero vector
+  // where the corners span no area (to within the near-zero value of their extent) or their
+  // differences are not finite.
+  template <class Corner>
+  static VemoVec3 AreaFacing(unsigned short n, const Corner& corner) {
+    const VemoVec3 zero(0.0, 0.0, 0.0);
+    if (n < 3) return zero;
+    const VemoVec3 origin = corner(0);
+    double m = 0.0;
+    for (unsigned short k = 1; k < n; ++k) {
+      const VemoVec3 d = corner(k) - origin;
+      if (!(std::isfinite(d.X()) && std::isfinite(d.Y()) && std::isfinite(d.Z()))) return zero;
+      m = std::fmax(m, LargestComponent(d));
+    }
+    if (m == 0.0) return zero;
+    const int e = std::ilogb(m);
+    auto scaled = [&](unsigned short k) {
+      const VemoVec3 d = corner(k) - origin;
+      return VemoVec3(std::scalbn(d.X(), -e), std::scalbn(d.Y(), -e), std::scalbn(d.Z(), -e));
+    };
+    VemoVec3 area = zero;
+    VemoVec3 prev = scaled(1);
+    for (unsigned short k = 2; k < n; ++k) {
+      const VemoVec3 next = scaled(k);
+      area += Cross(prev, next);
+      prev = next;
+    }
+    unsigned char status;
+    return area.Normalize(status);
+  }
 
  private:
   // Squared lengths within which products and cross products of two vectors stay far from

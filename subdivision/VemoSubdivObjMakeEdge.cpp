@@ -29,6 +29,9 @@ const double kClampSin = std::sqrt(0.9375);
 constexpr double kStraightBackCos = 0.9;
 // Legs further than this (as a cosine) from a vertex's tangent plane fold it.
 constexpr double kFoldCos = 0.3;
+// Two faces whose sides are turned further apart than this (cosine of 135 degrees) lie folded
+// over each other.
+constexpr double kFoldedFacesCos = -0.7071067811865476;
 // Two crease legs closer than this (unit vectors) count as one direction.
 constexpr double kSameDir = 0.001;
 // A straightening move longer than this share of the vertex's shortest leg is not made.
@@ -224,6 +227,7 @@ void VemoSubdivObjMakeEdge::UnsmoothMain() {
       pass = CheckCrease2(v);
     }
     if (!pass) SetUnsmooth(v);
+    if (pass && k <= 1 && IsFoldedTwoFaceFan(v)) SetUnsmoothBoth(v);
   }
 }
 
@@ -355,6 +359,31 @@ bool VemoSubdivObjMakeEdge::CheckCrease2(unsigned long v) const {
   const bool isLeg1 = std::fabs(VemoVecOp::Dot(r1, m)) > std::fabs(VemoVecOp::Dot(r0, m));
   const double d = VemoVecOp::Dot(isLeg1 ? u1 : u0, m);
   return -kFoldCos < d && d < kFoldCos;
+}
+
+// The legs of a vertex where only two faces meet are shared by both faces, and the fan normals
+// of the two cancel whatever their bend: only the faces' own sides (the vector areas of their
+// corners) tell whether they lie folded over each other.
+bool VemoSubdivObjMakeEdge::IsFoldedTwoFaceFan(unsigned long v) const {
+  if (!IsTwoFaceFan(v)) return false;
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  VemoVec3 side[2];
+  for (unsigned char j = 0; j < 2; ++j) {
+    const VemoTopoN_SurfaceOne& face = Ring().Surface[vx.Connect[j].SurfaceNo];
+    side[j] =
+        VemoVecOp::AreaFacing(face.NumSurfaceVertex, [&](unsigned short k) -> const VemoVec3& {
+          return Net().Vertex[face.Unit[k].VertexNo].Pos;
+        });
+  }
+  return VemoVecOp::Dot(side[0], side[1]) < kFoldedFacesCos;
+}
+
+// Both edges of a vertex where only two faces meet, folded over each other, become creases: each
+// face then keeps a sector of its own at the vertex and along both edges, as the two faces of
+// any other fold edge do.
+void VemoSubdivObjMakeEdge::SetUnsmoothBoth(unsigned long v) {
+  const VemoTopoN_VertexOne& vx = Ring().Vertex[v];
+  for (unsigned short k = 0; k < 2; ++k) Net().Edge[vx.Connect[k].EdgeNo].IsSmooth = false;
 }
 
 // Marks the edge between two consecutive faces of the fan that turn against each other or

@@ -67,6 +67,9 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   bool CheckCrease0(unsigned long v, const VemoVec3& normal) const;
   bool CheckCrease2(unsigned long v) const;
   void SetUnsmooth(unsigned long v);
+  // A vertex where only two faces meet whose faces face more than 135 degrees apart.
+  bool IsFoldedTwoFaceFan(unsigned long v) const;
+  void SetUnsmoothBoth(unsigned long v);
 
   // Vertex moves and tangent planes, per vertex of T.
   void Correct();

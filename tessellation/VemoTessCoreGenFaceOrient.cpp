@@ -8,7 +8,7 @@
 VemoTessCoreGenFaceOrient::VemoTessCoreGenFaceOrient() : m_Facing(0.0, 0.0, 0.0) {}
 
 VemoTessCoreGenFaceOrient::VemoTessCoreGenFaceOrient(const VemoTessCoreInfo0_Surface& face)
-    : m_Facing(AreaFacing(face.NumEdge, [&face](unsigned short k) -> const VemoVec3& {
+    : m_Facing(VemoVecOp::AreaFacing(face.NumEdge, [&face](unsigned short k) -> const VemoVec3& {
         return face.VertexPos[k];
       })) {}
 

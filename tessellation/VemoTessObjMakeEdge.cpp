@@ -318,9 +318,9 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
 
 VemoVec3 VemoTessObjMakeEdge::SurfaceFacing(const VemoElmObjSrcTess_Object& src, unsigned long s) {
   const VemoElmObjSrcTess_SurfaceOne& one = src.Surface[s];
-  return VemoTessCoreGenFaceOrient::AreaFacing(
-      one.NumSurfaceVertex,
-      [&](unsigned short k) -> const VemoVec3& { return src.Vertex[one.Unit[k].VertexNo].Pos; });
+  return VemoVecOp::AreaFacing(one.NumSurfaceVertex, [&](unsigned short k) -> const VemoVec3& {
+    return src.Vertex[one.Unit[k].VertexNo].Pos;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

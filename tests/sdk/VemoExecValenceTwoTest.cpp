@@ -4,11 +4,13 @@
 // output is closed with the cage's Euler characteristic, and where no edge is a crease (one
 // output vertex per point) every triangle edge has its twin by output index and no two output
 // vertices lie at one point. No two triangles are the same (as sets of welded corners), and every
-// normal is a unit vector facing like the triangles that use it.
+// normal is a unit vector facing like the triangles that use it. Flat cages folded back over
+// themselves at such a vertex keep, for each face, normals that face its own way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -16,7 +18,9 @@
 #include <vector>
 
 #include "elements/VemoElmObjDstIdxFaceShare_Access.h"
+#include "elements/VemoElmObjDstTess_Object.h"
 #include "elements/VemoElmObjSrcGen_Access.h"
+#include "foundation/VemoConst.h"
 #include "sdk/VemoSDK_Enable.h"
 #include "shapes/VemoTestRun.h"
 #include "shapes/VemoTestShapes.h"
@@ -111,6 +115,141 @@ TEST_P(ValenceTwo, SharedLikeAnyEdgeAtEveryLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cages, ValenceTwo, ::testing::ValuesIn(shapes::ValenceTwoCages()),
+                         [](const auto& info) { return info.param.Name; });
+
+// Flat cages folded back over themselves where a valence-two vertex is shared by faces that face
+// opposite ways. Each face's triangles must keep normals of their own there, as at any other
+// fold: every normal is a unit vector facing like the side (the vector area of the cage corners)
+// of every face whose triangles use it.
+
+// A flat pentagon with a triangle folded back over it, the two sharing the valence-two vertex 4.
+Shape PentagonWithFoldedTriangle() {
+  Shape m;
+  m.Name = "PentagonWithFoldedTriangle";
+  m.Pos = {VemoVec3(-0.2, 0, -0.4), VemoVec3(0.2, 0, -0.4), VemoVec3(0.4, 0, 0),
+           VemoVec3(0, 0, 0.4), VemoVec3(-0.4, 0, 0)};
+  m.Face = {{0, 1, 2, 3, 4}, {3, 0, 4}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// A flat row of three quads with two quad flaps folded back over it: one over the first quad,
+// sharing both edges of its corner 0 (valence two), and one hinged on the edge 2-3 over the last
+// quad (its vertices keep three and four edges).
+Shape SheetWithFoldedFlaps() {
+  Shape m;
+  m.Name = "SheetWithFoldedFlaps";
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) m.Pos.push_back(VemoVec3(x, y, 0));
+  m.Pos.push_back(VemoVec3(0.7, 0.7, 0));
+  m.Pos.push_back(VemoVec3(2.1, 0.7, 0));
+  m.Pos.push_back(VemoVec3(2.9, 0.7, 0));
+  m.Face = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {1, 0, 4, 8}, {3, 2, 9, 10}};
+  m.Euler = 1;
+  m.BoundaryLoops = 1;
+  return m;
+}
+
+// The surfaces whose points use each output vertex: corners through their sector normals, side
+// points through the normal line of their side, grids, inner edges and origins.
+std::vector<std::set<unsigned long>> Owners(const VemoElmObjDstTess_Object& tess,
+                                            unsigned long numOut) {
+  std::vector<std::set<unsigned long>> owner(numOut);
+  const auto own = [&](unsigned long no, unsigned long s) {
+    if (no < numOut) owner[no].insert(s);
+  };
+  for (unsigned long s = 0; s < tess.Surface.NumSurface(); ++s) {
+    const VemoElmObjDstTess_SurfaceOne& one = tess.Surface[s];
+    for (unsigned short k = 0; k < one.NumSurfaceVertex; ++k) {
+      const VemoElmObjDstTess_SurfaceUnit& unit = one.Unit[k];
+      own(tess.Vertex[unit.VertexNo].Normal[unit.NormalIndex].NormalNo, s);
+    }
+    for (unsigned short g = 0; g < one.NumInnerTess; ++g) {
+      const VemoElmObjDstTess_SurfaceInnerTess& grid = one.InnerTess[g];
+      for (int i = 0; i < grid.NumU * grid.NumV; ++i) own(grid.Pos[i].NormalNo, s);
+    }
+    for (unsigned short g = 0; g < one.NumInnerEdge; ++g) {
+      for (int i = 0; i < one.InnerEdge[g].NumPos; ++i) own(one.InnerEdge[g].Pos[i].NormalNo, s);
+    }
+    if (one.Org != nullptr) own(one.Org->NormalNo, s);
+  }
+  for (unsigned long e = 0; e < tess.Edge.NumEdge(); ++e) {
+    const VemoElmObjDstTess_EdgeOne& edge = tess.Edge[e];
+    for (unsigned char side = 0; side < 2; ++side) {
+      const unsigned long s = edge.Side[side].SurfaceNo;
+      if (s == gVemoNoElement) continue;
+      const VemoElmObjDstTess_EdgeNormal* line = edge.Line[edge.NumLine == 2 ? side : 0];
+      for (int i = 0; i + 1 < edge.TessLevel; ++i) own(line[i].NormalNo, s);
+    }
+  }
+  return owner;
+}
+
+// The vector area of a cage face's corners.
+VemoVec3 Side(const Shape& cage, const std::vector<unsigned long>& face) {
+  VemoVec3 area(0, 0, 0);
+  for (size_t k = 1; k + 1 < face.size(); ++k) {
+    area += Cross(cage.Pos[face[k]] - cage.Pos[face[0]], cage.Pos[face[k + 1]] - cage.Pos[face[0]]);
+  }
+  return area;
+}
+
+class ValenceTwoFold : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(ValenceTwoFold, EveryNormalFollowsTheFaceItBelongsTo) {
+  const Shape& cage = GetParam();
+  const VemoSDK_Enable enable;
+  shapes::Pipeline run(cage);
+  for (unsigned char level : {1, 2, 3, 8}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    run.Run(level);
+    const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(run.out);
+    const VemoElmObjDstTess_Object& tess = run.tess.Object();
+    ASSERT_EQ(tess.Surface.NumSurface(), cage.Face.size());
+    const std::vector<std::set<unsigned long>> owner = Owners(tess, vertex.NumVertex());
+    int bad = 0;
+    for (unsigned long v = 0; v < vertex.NumVertex() && bad < 5; ++v) {
+      const VemoVec3& n = vertex.GetNormal(v);
+      ASSERT_FALSE(owner[v].empty()) << "vertex " << v << " belongs to no face";
+      const bool unit = std::fabs(n.Length() - 1.0) < 1e-12;
+      bad += !unit;
+      EXPECT_TRUE(unit) << "vertex " << v << " normal of length " << n.Length();
+      for (unsigned long s : owner[v]) {
+        const bool like = Dot(n, Side(cage, cage.Face[s])) > 0.0;
+        bad += !like;
+        EXPECT_TRUE(like) << "vertex " << v << " faces against face " << s;
+      }
+    }
+    // Each triangle lies in the faces that all three corners belong to; a triangle turned more
+    // than 135 degrees from such a face's side lies in a folded layer of its limit surface (its
+    // positions fold there) and is not judged.
+    const VemoElmObjDstIdxFaceShare_Surface_Access surface(run.out);
+    for (unsigned long t = 0; t < surface.NumSurface() && bad < 5; ++t) {
+      unsigned long c[3];
+      for (unsigned long k = 0; k < 3; ++k) c[k] = surface.GetSurfaceVertexNo(t, k);
+      const VemoVec3 area = Cross(vertex.GetPos(c[1]) - vertex.GetPos(c[0]),
+                                  vertex.GetPos(c[2]) - vertex.GetPos(c[0]));
+      bool inFace = false;
+      for (unsigned long s : owner[c[0]]) {
+        if (owner[c[1]].count(s) == 0 || owner[c[2]].count(s) == 0) continue;
+        inFace = true;
+        const VemoVec3 side = Side(cage, cage.Face[s]);
+        if (Dot(area, side) < -std::sqrt(0.5) * area.Length() * side.Length()) continue;
+        for (unsigned long v : c) {
+          const bool like = Dot(vertex.GetNormal(v), area) > 0.0;
+          bad += !like;
+          EXPECT_TRUE(like) << "vertex " << v << " against triangle " << t;
+        }
+      }
+      EXPECT_TRUE(inFace) << "triangle " << t << " in no face";
+    }
+    if (HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FlatCages, ValenceTwoFold,
+                         ::testing::Values(PentagonWithFoldedTriangle(), SheetWithFoldedFlaps()),
                          [](const auto& info) { return info.param.Name; });
 
 }  // namespace
