@@ -1,30 +1,38 @@
 // A cube with one creased edge through the whole pipeline, and its triangles read back.
 #include <Orvalt_SDK.h>
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
 int main() {
   const VemoSDK_Enable enable;  // builds the Bernstein tables; keep it alive while you run
-  const double pos[8][3] = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
-                            {-1, -1, 1},  {1, -1, 1},  {-1, 1, 1},  {1, 1, 1}};
-  const unsigned long face[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
-                                    {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-  const unsigned short corners[6] = {4, 4, 4, 4, 4, 4};  // per face, 3 to 25
-  const unsigned long numCrease = 1;  // read through a const void*: must be an unsigned long
 
-  // Sizing: 8 vertices, 6 faces, smoothing kind 0 (crease edges), numCrease pairs.
+  // The cage: vertex positions, faces (3 to 25 corners each) and crease edges (vertex pairs).
+  const std::vector<VemoVec3> pos = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
+                                     {-1, -1, 1},  {1, -1, 1},  {-1, 1, 1},  {1, 1, 1}};
+  const std::vector<std::vector<unsigned long>> face = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                                        {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+  const std::vector<std::array<unsigned long, 2>> creasePair = {{0, 1}};
+
+  std::vector<unsigned short> corners;  // the corner count of each face
+  for (const auto& f : face) corners.push_back(static_cast<unsigned short>(f.size()));
+  const unsigned long numCrease = creasePair.size();  // read through a const void*: unsigned long
   VemoElmObjSrcIdxFaceSet_Object_IF mesh;
-  VemoElmObjSrcIdxFaceSet_Object_Access(mesh).Reset(8, 6, corners, 0, &numCrease);
+  // Smoothing kind 0: the mesh's pairs are crease edges.
+  VemoElmObjSrcIdxFaceSet_Object_Access(mesh).Reset(pos.size(), face.size(), corners.data(), 0,
+                                                    &numCrease);
   VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(mesh);
-  for (unsigned long v = 0; v < 8; ++v) vertex.Set(v) = VemoVec3(pos[v][0], pos[v][1], pos[v][2]);
+  for (unsigned long v = 0; v < pos.size(); ++v) vertex.Set(v) = pos[v];
   VemoElmObjSrcIdxFaceSet_Surface_Access surface(mesh);
-  for (unsigned long s = 0; s < 6; ++s) {
-    for (unsigned short k = 0; k < 4; ++k) surface.Set(s, k) = face[s][k];
+  for (unsigned long s = 0; s < face.size(); ++s) {
+    for (unsigned short k = 0; k < corners[s]; ++k) surface.Set(s, k) = face[s][k];
   }
   VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(mesh);
-  crease.Set(0, 0) = 0;  // the edge from vertex 0 to vertex 1 is a sharp crease
-  crease.Set(0, 1) = 1;
+  for (unsigned long e = 0; e < numCrease; ++e) {
+    crease.Set(e, 0) = creasePair[e][0];
+    crease.Set(e, 1) = creasePair[e][1];
+  }
 
   VemoExec exec;
   VemoElmObjSrcGen_Object_IF gen;
