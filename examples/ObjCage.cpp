@@ -9,14 +9,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
+
 namespace {
 
-bool ParseDouble(const std::string& s, double& out) {
+// A number as strtod reads it: nan and inf are taken, and so is a value too large (an infinity)
+// or too small (a denormal or zero) for a double.
+bool ParseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
-  errno = 0;
   out = std::strtod(s.c_str(), &end);
-  return errno == 0 && end == s.c_str() + s.size() && std::isfinite(out);
+  return end == s.c_str() + s.size();
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+  return ParseNumber(s, out) && std::isfinite(out);
 }
 
 bool ParseLong(const std::string& s, long long& out) {
@@ -83,7 +90,7 @@ bool ObjCage::Read(const std::string& path, std::string& error) {
       if (w.size() < 4) return fail(line, "a vertex needs three coordinates");
       std::array<double, 3> p;
       for (int i = 0; i < 3; ++i) {
-        if (!ParseDouble(w[1 + i], p[i]))
+        if (!ParseNumber(w[1 + i], p[i]))
           return fail(line, "unreadable coordinate '" + w[1 + i] + "'");
       }
       Pos.push_back(p);
@@ -141,4 +148,27 @@ bool ObjCage::Read(const std::string& path, std::string& error) {
     return false;
   }
   return true;
+}
+
+void ObjCage::Fill(VemoElmObjSrcIdxFaceSet_Object_IF& mesh) const {
+  // Corner counts are 16 bits wide: CageRules refuses a face of more corners.
+  std::vector<unsigned short> corners;
+  for (const auto& f : Face) corners.push_back(static_cast<unsigned short>(f.size()));
+  // Read through a const void*: it must be an unsigned long.
+  const unsigned long numCrease = Crease.size();
+  VemoElmObjSrcIdxFaceSet_Object_Access(mesh).Reset(Pos.size(), Face.size(), corners.data(), 0,
+                                                    &numCrease);
+  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(mesh);
+  for (unsigned long v = 0; v < Pos.size(); ++v) {
+    vertex.Set(v) = VemoVec3(Pos[v][0], Pos[v][1], Pos[v][2]);
+  }
+  VemoElmObjSrcIdxFaceSet_Surface_Access surface(mesh);
+  for (unsigned long s = 0; s < Face.size(); ++s) {
+    for (unsigned short k = 0; k < corners[s]; ++k) surface.Set(s, k) = Face[s][k];
+  }
+  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(mesh);
+  for (unsigned long e = 0; e < Crease.size(); ++e) {
+    crease.Set(e, 0) = Crease[e][0];
+    crease.Set(e, 1) = Crease[e][1];
+  }
 }

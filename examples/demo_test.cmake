@@ -2,7 +2,9 @@
 #   cmake -DDEMO=<orvalt_demo> -DSOURCE=<examples dir> -DWORK=<scratch dir> -DCASE=<case> -P this
 # Cases: builtin (the built-in cage), file (examples/creased_box.obj), ngon
 # (examples/dodecahedron.obj), mixed (examples/mixed_cage.obj), bad (unusable input:
-# every run must fail with a one-line message naming the file, and the line where there is one).
+# every run must fail with a one-line message naming the file, and the line where there is one,
+# or the rule of Input that the cage breaks), rules (cages that Input takes though they look
+# unusable: the demo must take them too).
 
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -86,7 +88,7 @@ elseif(CASE STREQUAL "bad")
   # name | file contents (\n-separated, ';' avoided) | expected message
   set(quad "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n")
   set(names out_of_range zero_corner bad_number bad_tag crease_range relative two_corners
-            many_corners garbage empty)
+            many_corners many_after_drop garbage empty nan_used inf_used left_out)
   set(text_out_of_range "${quad}f 1 2 3 5\n")
   set(want_out_of_range "out_of_range.obj:5: face corner '5' is out of range \\(4 vertices\\)")
   set(text_zero_corner "${quad}f 0 1 2 3\n")
@@ -107,6 +109,15 @@ elseif(CASE STREQUAL "bad")
   endforeach()
   set(text_many_corners "${many}f 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26\n")
   set(want_many_corners "many_corners.obj:27: a face of 26 corners \\(at most 25\\)")
+  # 27 corners, one repeating its neighbour: still 26.
+  set(text_many_after_drop "${many}f 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 26\n")
+  set(want_many_after_drop "many_after_drop.obj:27: a face of 26 corners \\(at most 25\\) once its 27")
+  set(text_nan_used "${quad}v 2 2 2\nv 0 nan 0\nf 1 2 3 6\n")
+  set(want_nan_used "nan_used.obj: vertex 6, used by a face, has a coordinate that is not finite")
+  set(text_inf_used "${quad}v -inf 0 0\nf 1 2 5\n")
+  set(want_inf_used "inf_used.obj: vertex 5, used by a face, has a coordinate that is not finite")
+  set(text_left_out "${quad}f 1 1 2 2\nf 1 2 1 2\nf 3 3 3\n")
+  set(want_left_out "left_out.obj: every face is left out \\(none names three distinct vertices\\)")
   set(text_garbage "${quad}f 1 2 3 4\n%%%\n")
   set(want_garbage "garbage.obj:6: unreadable line")
   set(text_empty "${quad}")
@@ -133,6 +144,32 @@ elseif(CASE STREQUAL "bad")
   if(rc EQUAL 0 OR NOT se MATCHES "no_such_dir/x.obj: cannot open for writing")
     message(FATAL_ERROR "unwritable output: exit ${rc}:\n${se}")
   endif()
+elseif(CASE STREQUAL "rules")
+  # A convex 25-gon (corners on a parabola) and a quad beside it.
+  set(gon "")
+  set(corners "")
+  foreach(i RANGE 0 24)
+    math(EXPR y "${i} * ${i}")
+    string(APPEND gon "v ${i} ${y} 0\n")
+    math(EXPR n "${i} + 1")
+    string(APPEND corners " ${n}")
+  endforeach()
+  set(quad "v 0 -1 0\nv 1 -1 0\nv 1 -2 0\nv 0 -2 0\nf 29 28 27 26\n")
+  # name | file contents
+  set(names repeated_neighbour repeated_last_first nan_unused inf_unused nan_left_out)
+  set(text_repeated_neighbour "${gon}f${corners} 25\n")
+  set(text_repeated_last_first "${gon}f${corners} 1\n")
+  set(text_nan_unused "${gon}${quad}f${corners}\nv nan 0 0\n")
+  set(text_inf_unused "${gon}${quad}v 0 inf 0\nf${corners}\n")
+  set(text_nan_left_out "${gon}${quad}v nan nan nan\nf${corners}\nf 30 30 30 1\n")
+  foreach(name IN LISTS names)
+    file(WRITE "${WORK}/${name}.obj" "${text_${name}}")
+    run_demo(rc so se "${WORK}/${name}.obj" --level 3 --out "${WORK}/${name}_out.obj")
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${name}: the demo refused a cage that Input takes (${rc}):\n${so}\n${se}")
+    endif()
+    check_obj("${WORK}/${name}_out.obj" "${so}")
+  endforeach()
 else()
   message(FATAL_ERROR "unknown case '${CASE}'")
 endif()

@@ -4,26 +4,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <Orvalt_SDK.h>
+
+#include "CageRules.h"
 #include "ObjCage.h"
-#include "elements/VemoElmObjDstIdxFaceShare_Access.h"
-#include "elements/VemoElmObjDstIdxFaceShare_Object_IF.h"
-#include "elements/VemoElmObjDstTess_Object_IF.h"
-#include "elements/VemoElmObjSrcGen_Access.h"
-#include "elements/VemoElmObjSrcGen_Object_IF.h"
-#include "elements/VemoElmObjSrcIdxFaceSet_Access.h"
-#include "elements/VemoElmObjSrcIdxFaceSet_Object_IF.h"
-#include "sdk/VemoExec.h"
-#include "sdk/VemoSDK_Enable.h"
+#include "ObjMeshWriter.h"
 
 namespace {
 
 constexpr unsigned long kNoSurface = 0xFFFFFFFFUL;
-constexpr unsigned short kMaxCorners = 25;
 
 const char* const kUsage =
     "usage: orvalt_demo [CAGE.obj] [--level N] [--out PATH]\n"
@@ -78,41 +71,6 @@ int ParseOptions(int argc, char** argv, Options& opt) {
   return 0;
 }
 
-// Faces the pipeline can take: at most 25 corners (the reader already refuses fewer than 3).
-bool CheckFaces(const ObjCage& cage, const std::string& source, std::string& error) {
-  for (size_t s = 0; s < cage.Face.size(); ++s) {
-    const size_t n = cage.Face[s].size();
-    const std::string where =
-        cage.FaceLine[s] == 0 ? source : source + ":" + std::to_string(cage.FaceLine[s]);
-    if (n > kMaxCorners) {
-      error = where + ": a face of " + std::to_string(n) + " corners (at most 25)";
-      return false;
-    }
-  }
-  return true;
-}
-
-void Fill(const ObjCage& cage, VemoElmObjSrcIdxFaceSet_Object_IF& mesh) {
-  std::vector<unsigned short> corners;
-  for (const auto& f : cage.Face) corners.push_back(static_cast<unsigned short>(f.size()));
-  const unsigned long numCrease = cage.Crease.size();
-  VemoElmObjSrcIdxFaceSet_Object_Access(mesh).Reset(cage.Pos.size(), cage.Face.size(),
-                                                    corners.data(), 0, &numCrease);
-  VemoElmObjSrcIdxFaceSet_Vertex_Access vertex(mesh);
-  for (unsigned long v = 0; v < cage.Pos.size(); ++v) {
-    vertex.Set(v) = VemoVec3(cage.Pos[v][0], cage.Pos[v][1], cage.Pos[v][2]);
-  }
-  VemoElmObjSrcIdxFaceSet_Surface_Access surface(mesh);
-  for (unsigned long s = 0; s < cage.Face.size(); ++s) {
-    for (unsigned short k = 0; k < cage.Face[s].size(); ++k) surface.Set(s, k) = cage.Face[s][k];
-  }
-  VemoElmObjSrcIdxFaceSet_CreaseEdge_Access crease(mesh);
-  for (unsigned long e = 0; e < cage.Crease.size(); ++e) {
-    crease.Set(e, 0) = cage.Crease[e][0];
-    crease.Set(e, 1) = cage.Crease[e][1];
-  }
-}
-
 // Surfaces of the generation source: every one lies beside some edge.
 unsigned long NumPatch(VemoElmObjSrcGen_Object_IF& gen) {
   const VemoElmObjSrcGen_Edge_Access edge(gen);
@@ -124,39 +82,6 @@ unsigned long NumPatch(VemoElmObjSrcGen_Object_IF& gen) {
     }
   }
   return num;
-}
-
-bool WriteObj(const std::string& path, VemoElmObjDstIdxFaceShare_Object_IF& mesh,
-              std::string& error) {
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  if (f == nullptr) {
-    error = path + ": cannot open for writing: " + std::strerror(errno);
-    return false;
-  }
-  const VemoElmObjDstIdxFaceShare_Vertex_Access vertex(mesh);
-  const VemoElmObjDstIdxFaceShare_Surface_Access surface(mesh);
-  std::fprintf(f, "# orvalt_demo: %lu vertices, %lu triangles\n", vertex.NumVertex(),
-               surface.NumSurface());
-  for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
-    const VemoVec3& p = vertex.GetPos(v);
-    std::fprintf(f, "v %.9g %.9g %.9g\n", p.X(), p.Y(), p.Z());
-  }
-  for (unsigned long v = 0; v < vertex.NumVertex(); ++v) {
-    const VemoVec3& n = vertex.GetNormal(v);
-    std::fprintf(f, "vn %.6f %.6f %.6f\n", n.X(), n.Y(), n.Z());
-  }
-  for (unsigned long s = 0; s < surface.NumSurface(); ++s) {
-    const unsigned long a = surface.GetSurfaceVertexNo(s, 0) + 1;
-    const unsigned long b = surface.GetSurfaceVertexNo(s, 1) + 1;
-    const unsigned long c = surface.GetSurfaceVertexNo(s, 2) + 1;
-    std::fprintf(f, "f %lu//%lu %lu//%lu %lu//%lu\n", a, a, b, b, c, c);
-  }
-  const bool ok = std::ferror(f) == 0;
-  if (std::fclose(f) != 0 || !ok) {
-    error = path + ": write failed";
-    return false;
-  }
-  return true;
 }
 
 class Stopwatch {
@@ -187,7 +112,8 @@ int main(int argc, char** argv) {
   } else if (!cage.Read(opt.input, error)) {
     return Fail(error);
   }
-  if (!CheckFaces(cage, source, error)) return Fail(error);
+  error = CageRules::Broken(cage, source);
+  if (!error.empty()) return Fail(error);
   std::printf("read     %9.2f ms  %s: %zu vertices, %zu cage faces, %zu creases\n", read.Ms(),
               source.c_str(), cage.Pos.size(), cage.Face.size(), cage.Crease.size());
 
@@ -195,11 +121,15 @@ int main(int argc, char** argv) {
   VemoElmObjSrcIdxFaceSet_Object_IF mesh;
   VemoElmObjSrcGen_Object_IF gen;
   Stopwatch input;
-  Fill(cage, mesh);
+  cage.Fill(mesh);
   exec.Input(mesh, gen);
   const unsigned long numEdge = VemoElmObjSrcGen_Edge_Access(gen).NumEdge();
   const unsigned long numPatch = NumPatch(gen);
-  if (numEdge == 0 || numPatch == 0) return Fail(source + ": the cage was refused by Input");
+  if (numEdge == 0 || numPatch == 0) {
+    return Fail(source +
+                ": Input left the source empty, though the cage breaks none of its rules "
+                "that the demo checks");
+  }
   std::printf("input    %9.2f ms  %lu cage faces -> %lu vertices, %lu edges\n", input.Ms(),
               static_cast<unsigned long>(cage.Face.size()),
               VemoElmObjSrcGen_Vertex_Access(gen).NumVertex(), numEdge);
@@ -228,7 +158,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(opt.out).parent_path(), ec);
   }
-  if (!WriteObj(opt.out, out, error)) return Fail(error);
+  if (!ObjMeshWriter::Write(opt.out, out, error)) return Fail(error);
   std::printf("write    %9.2f ms  %s\n", write.Ms(), opt.out.c_str());
   return 0;
 }

@@ -18,8 +18,8 @@ leaves them out). Both halves share one fixed camera, framed on the cage: z is u
 is seen from the front right and above, so the surface sits where it lies inside its cage.
 
 Pure Python, no packages: a z-buffered triangle rasteriser at 2 x 2 supersampling, and zlib and
-struct to write the PNG. scripts/picture.sh runs the demo on a cage and then this script, and
-makes docs/picture.png.
+struct to write the PNG. scripts/picture.sh runs the demo on a cage and then this script; with
+--readme it redraws docs/picture.png.
 """
 
 import argparse

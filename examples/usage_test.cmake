@@ -1,0 +1,40 @@
+# The README's usage program stays true.
+#   cmake -DUSAGE=<orvalt_usage> -DSOURCE=<source root> -DCASE=run|readme -P this
+# run: the program succeeds and prints the counts of the creased cube at level 8 and the first
+# triangle's corners. readme: the fenced block under "## Using the library" in README.md is
+# examples/usage.cpp, character for character.
+
+if(CASE STREQUAL "run")
+  execute_process(COMMAND "${USAGE}" RESULT_VARIABLE rc OUTPUT_VARIABLE so ERROR_VARIABLE se)
+  set(number "[-+0-9.e]+")
+  set(vertex "vertex [0-9]+ at \\(${number}, ${number}, ${number}\\), normal \\(${number}, ${number}, ${number}\\)\n")
+  if(NOT rc EQUAL 0 OR NOT so MATCHES "^[0-9]+ vertices, 768 triangles\n${vertex}${vertex}${vertex}$")
+    message(FATAL_ERROR "orvalt_usage: exit ${rc}:\n${so}\n${se}")
+  endif()
+elseif(CASE STREQUAL "readme")
+  file(READ "${SOURCE}/README.md" readme)
+  file(READ "${SOURCE}/examples/usage.cpp" program)
+  string(FIND "${readme}" "\n## Using the library\n" section)
+  if(section LESS 0)
+    message(FATAL_ERROR "README.md has no section '## Using the library'")
+  endif()
+  string(SUBSTRING "${readme}" ${section} -1 readme)
+  set(open "\n```cpp\n")
+  string(FIND "${readme}" "${open}" start)
+  if(start LESS 0)
+    message(FATAL_ERROR "README.md: no cpp block under '## Using the library'")
+  endif()
+  string(LENGTH "${open}" skip)
+  math(EXPR start "${start} + ${skip}")
+  string(SUBSTRING "${readme}" ${start} -1 block)
+  string(FIND "${block}" "\n```\n" stop)
+  math(EXPR stop "${stop} + 1")
+  string(SUBSTRING "${block}" 0 ${stop} block)
+  if(NOT block STREQUAL program)
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/usage_readme_block.cpp" "${block}")
+    message(FATAL_ERROR "the README's usage program differs from examples/usage.cpp; the README's "
+                        "block is in ${CMAKE_CURRENT_BINARY_DIR}/usage_readme_block.cpp")
+  endif()
+else()
+  message(FATAL_ERROR "unknown case '${CASE}'")
+endif()
