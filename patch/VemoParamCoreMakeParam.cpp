@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
 
@@ -230,9 +231,11 @@ VemoBezier2 VemoParamCoreMakeParam::GuardR0(const VemoBezier2& r0) {
 
 // With D = (e, -h, c) the side's tangent (its y part dropped on a non-smooth side, where h = 0)
 // and Q = (0, 1, q) the cross direction, a cross vector (x, y, z) is (x/e) D + (y + x h/e) Q,
-// so q = e / (h x + y e) * (z - c x / e). A divisor that is zero, or negligible against the
-// magnitudes it is formed from (coincident points, a frame across the side, a cross vector
-// along the tangent), leaves no direction to take: the sample is 0, never a NaN. q is a ratio
+// so q = e / (h x + y e) * (z - c x / e). A side of negligible tangent (coincident points, a
+// frame across the side) leaves no direction to take: the sample is 0, never a NaN. A cross
+// vector along the tangent (at a vertex where two faces meet) makes q a ratio of two parts that
+// both vanish there, and rounding alone sets it: the sample goes to 0 by a smooth step in the
+// size of the part along Q, so that q follows the points continuously. q is a ratio
 // of lengths, unchanged when the side's lengths (e, h, c) are scaled by one power of two and the
 // cross vector (x, y, z) by another: a side or a cross vector far from unit size is first
 // scaled by its own power of two (QzExponent), so that no product of two lengths and no ratio
@@ -264,8 +267,11 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
     const double d = h * v.X() + v.Y() * e;
     const bool isFlatE =
         std::fabs(e) <= NegligibleRatio * std::scalbn(line.Pos(legSize, i, kLevel), ex);
-    const bool isFlatD = std::fabs(d) <= NegligibleRatio * std::sqrt(e * e + h * h) * v.Length();
-    q[i] = (isFlatE || isFlatD) ? 0.0 : e / d * (v.Z() - c * (v.X() / e));
+    // d / e is the cross vector's part along the cross direction.
+    const double w = isFlatE ? 0.0
+                             : VemoSmoothStep::Across(std::fabs(d) / (std::fabs(e) * v.Length()),
+                                                      CrossPartFrom, CrossPartTo);
+    q[i] = w > 0.0 ? w * (e / d * (v.Z() - c * (v.X() / e))) : 0.0;
   }
   return q;
 }

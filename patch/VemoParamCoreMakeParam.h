@@ -32,6 +32,14 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   // from, count as zero: the sample is then 0.
   static constexpr double NegligibleRatio = 1e-12;
 
+  // A cross vector is split into a part along the side's tangent and a part along its cross
+  // direction (0, 1, q). Where the second, relative to the vector's length, is under
+  // CrossPartTo the vector nearly runs along the tangent and q is a ratio of two vanishing
+  // parts, whose value rounding alone can set: the sample is taken towards 0 by a smooth step,
+  // wholly below CrossPartFrom.
+  static constexpr double CrossPartFrom = 1e-6;
+  static constexpr double CrossPartTo = 1e-5;
+
   // An R0 whose least value on [0, 1], taken with the sign of its mean, is at least GuardRatio
   // of its scale (the mean size of its control values) is kept bit for bit. Any other is
   // blended towards the constant of that scale and sign, the whole way once it reaches zero:

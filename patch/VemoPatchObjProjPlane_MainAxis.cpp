@@ -15,6 +15,7 @@
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoIndex.h"
+#include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
 #include "patch/VemoPatchObjProjPlane.h"
 #include "patch/VemoPatchObjProjPlane_Unit.h"
@@ -33,13 +34,6 @@ double Cross2(const VemoVec2& a, const VemoVec2& b) { return a.X() * b.Y() - a.Y
 
 // Cosine between a leg and the main direction from which a leg counts as well in front.
 constexpr double kFrontCos = 0.02;
-
-// 0 up to 0, 1 from 1 on, a smooth step between.
-double Step(double x) {
-  if (!(x > 0.0)) return 0.0;
-  if (x >= 1.0) return 1.0;
-  return x * x * (3.0 - 2.0 * x);
-}
 
 }  // namespace
 
@@ -283,7 +277,8 @@ void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3
   if (front >= kFrontCos) return;
   const VemoVec3 mean = VemoPatchObjProjPlane_Unit::Of(start + end);
   const double meanFront = std::min(VemoVecOp::Dot(start, mean), VemoVecOp::Dot(end, mean));
-  const double w = (1.0 - Step(front / kFrontCos)) * Step(meanFront / kFrontCos);
+  const double w =
+      (1.0 - VemoSmoothStep::Of(front / kFrontCos)) * VemoSmoothStep::Of(meanFront / kFrontCos);
   if (w >= 1.0) {
     main = mean;
   } else if (w > 0.0) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/VemoIndex.h"
+#include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjUnit.h"
 #include "subdivision/VemoSubdivObjWhiten.h"
@@ -204,12 +205,11 @@ void VemoSubdivObjBezierLine::MakeParam(double* const t) const {
   if (m_IsCubic) {
     take = kSampleParam;
   } else if (m_Reference != nullptr) {
-    const double x = (LargestDifference(t, m_Reference) - kBlendFrom * m_ReferenceTol) /
-                     ((1.0 - kBlendFrom) * m_ReferenceTol);
-    if (x >= 1.0) {
+    const double w = VemoSmoothStep::Across(LargestDifference(t, m_Reference),
+                                            kBlendFrom * m_ReferenceTol, m_ReferenceTol);
+    if (w >= 1.0) {
       take = m_Reference;
-    } else if (x > 0.0) {
-      const double w = x * x * (3.0 - 2.0 * x);
+    } else if (w > 0.0) {
       for (unsigned char k = 0; k < 3; ++k) t[k] += w * (m_Reference[k] - t[k]);
     }
   }

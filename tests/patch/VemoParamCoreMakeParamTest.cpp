@@ -361,6 +361,40 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
   }
 }
 
+// A cross vector that leaves the tangent by d both across and out of the plane, (1, d, d / 2) on
+// a straight side along x, has q = 1/2 for any d > 0 but none at d = 0: at a vertex where two
+// faces meet the subdivided points set d by rounding alone (1e-9 on a cage moved 1e6 from the
+// origin), which made q jump from 0 to 0.35. Its sample is 0 while the part along the cross
+// direction (0, 1, q) is under 1e-6 of the vector, the reference from 1e-5 on, and follows d
+// continuously between.
+TEST_F(VemoParamCoreMakeParamTest, CrossVectorNearTheTangentTakesItsQzInContinuously) {
+  const VemoVec3 p[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 0, 0),
+                         VemoVec3(3, 0, 0)};
+  auto q1 = [&](double d) {
+    const VemoVec3 side(0, 1, 0.5);
+    const VemoVec3 cross[4] = {side, VemoVec3(1, d, 0.5 * d), side, side};
+    const VemoParamCoreInfo1 out = Run(OneSide(p, cross, true, kWorld));
+    EXPECT_TRUE(Finite(out));
+    return out.Side[0].Qz.Pos(1.0 / 3.0);
+  };
+  struct Case {
+    double d;
+    double q;
+  };
+  for (const Case& c : {Case{0.0, 0.0}, Case{1e-12, 0.0}, Case{1e-9, 0.0}, Case{8e-7, 0.0},
+                        Case{2e-5, 0.5}, Case{1e-3, 0.5}, Case{0.1, 0.5}}) {
+    EXPECT_NEAR(q1(c.d), c.q, 1e-12) << "d " << c.d;
+  }
+  double last = q1(8e-7);
+  for (int k = 1; k <= 400; ++k) {
+    const double d = 8e-7 * std::pow(25.0, k / 400.0);  // up to 2e-5
+    const double q = q1(d);
+    EXPECT_GE(q, last - 1e-15) << "d " << d;
+    EXPECT_LE(q - last, 0.01) << "d " << d;
+    last = q;
+  }
+}
+
 // ---- The bound on the out-of-plane part ----
 
 double Rad(double deg) { return deg * 3.14159265358979323846 / 180.0; }
