@@ -36,9 +36,11 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   // direction (0, 1, q). Where the second, relative to the vector's length, is under
   // CrossPartTo the vector nearly runs along the tangent and q is a ratio of two vanishing
   // parts, whose value rounding alone can set: the sample is taken towards 0 by a smooth step,
-  // wholly below CrossPartFrom.
-  static constexpr double CrossPartFrom = 1e-6;
-  static constexpr double CrossPartTo = 1e-5;
+  // wholly below CrossPartFrom. The window lies far above the 1e-9 that rounding leaves on a
+  // cage 1e6 diagonals from the origin; a q from a part under it is far too steep for the
+  // out-of-plane bound to keep it anyway.
+  static constexpr double CrossPartFrom = 1e-5;
+  static constexpr double CrossPartTo = 1e-4;
 
   // An R0 whose least value on [0, 1], taken with the sign of its mean, is at least GuardRatio
   // of its scale (the mean size of its control values) is kept bit for bit. Any other is
