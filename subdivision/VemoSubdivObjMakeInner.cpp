@@ -303,9 +303,14 @@ void VemoSubdivObjMakeInner::ExecCore(VemoVec3* const e1, VemoVec3* const e2, Ve
   MakeThreeBezier(e1, e2, grid, rows);
   MakeTwoBezier(e3, e4, rows, cross);
   bool chordStart[2], chordEnd[2], wingStartOk[2], wingEndOk[2];
+  // Both chord tests judge the cross curve as fitted, so neither end's bend depends on which end
+  // of the curve comes first (a cage with its corner lists reversed runs its curves the other
+  // way).
   for (unsigned char j = 0; j < 2; ++j) {
+    VemoBezier3Line3 endBent = cross[j];
     chordStart[j] = CorrectBezier0_Start(cross[j]);
-    chordEnd[j] = CorrectBezier0_End(cross[j]);
+    chordEnd[j] = CorrectBezier0_End(endBent);
+    cross[j][2] = endBent[2];
   }
   for (unsigned char j = 0; j < 2; ++j) {
     wingStartOk[j] = CorrectBezier1_Start(cross[j], wingStart[j]);
