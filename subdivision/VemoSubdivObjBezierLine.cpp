@@ -14,9 +14,9 @@ bool IsFinite(const VemoVec3& v) {
   return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
 }
 
-// The reference parameters come in past the tolerance and are taken whole from this multiple
-// of it on.
-constexpr double kBlendTo = 1.1;
+// The reference parameters come in from this share of the tolerance on and are taken whole
+// from the tolerance on.
+constexpr double kBlendFrom = 0.9;
 
 double LargestDifference(const double* a, const double* b) {
   double d = 0.0;
@@ -198,15 +198,15 @@ void VemoSubdivObjBezierLine::ExecCore() {
 
 // t holds the chord-length parameters on entry. The sample parameters where the points lie on
 // one cubic there; otherwise t, moved towards the reference as far as the chord lengths stray
-// from it: not at all up to the tolerance, wholly from 1.1 times it on, by a smooth step
-// between, so that the parameters follow the points continuously.
+// from it: not at all up to 0.9 times the tolerance, wholly from the tolerance on, by a smooth
+// step between, so that the parameters follow the points continuously.
 void VemoSubdivObjBezierLine::MakeParam(double* const t) const {
   const double* take = nullptr;
   if (m_IsCubic) {
     take = kSampleParam;
   } else if (m_Reference != nullptr) {
     const double w = VemoSmoothStep::Across(LargestDifference(t, m_Reference),
-                                            m_ReferenceTol, kBlendTo * m_ReferenceTol);
+                                            kBlendFrom * m_ReferenceTol, m_ReferenceTol);
     if (w >= 1.0) {
       take = m_Reference;
     } else if (w > 0.0) {

@@ -28,8 +28,8 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   // The same for points known to lie on one cubic at the sample parameters: the fit takes those.
   VemoBezier3Line3 ExecCubic(const VemoVec3* const points);
   // The same, with reference parameters of the three inner points (increasing inside (0, 1)),
-  // blended in smoothly where the chord-length parameters differ from them by more than
-  // kReferenceTol, and taken whole from 1.1 kReferenceTol on.
+  // taken where the chord-length parameters differ from them by more than kReferenceTol, and
+  // blended in smoothly from 0.9 kReferenceTol on.
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference);
   // The same with another largest difference that keeps the chord-length parameters.
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,
