@@ -16,7 +16,7 @@ bool IsFinite(const VemoVec3& v) {
 
 // The reference parameters come in from this share of the tolerance on and are taken whole
 // from the tolerance on.
-constexpr double kBlendFrom = 0.9;
+constexpr double kBlendFrom = 0.98;
 
 double LargestDifference(const double* a, const double* b) {
   double d = 0.0;
@@ -198,7 +198,7 @@ void VemoSubdivObjBezierLine::ExecCore() {
 
 // t holds the chord-length parameters on entry. The sample parameters where the points lie on
 // one cubic there; otherwise t, moved towards the reference as far as the chord lengths stray
-// from it: not at all up to 0.9 times the tolerance, wholly from the tolerance on, by a smooth
+// from it: not at all up to 0.98 times the tolerance, wholly from the tolerance on, by a smooth
 // step between, so that the parameters follow the points continuously.
 void VemoSubdivObjBezierLine::MakeParam(double* const t) const {
   const double* take = nullptr;

@@ -29,7 +29,7 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoBezier3Line3 ExecCubic(const VemoVec3* const points);
   // The same, with reference parameters of the three inner points (increasing inside (0, 1)),
   // taken where the chord-length parameters differ from them by more than kReferenceTol, and
-  // blended in smoothly from 0.9 kReferenceTol on.
+  // blended in smoothly from 0.98 kReferenceTol on.
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference);
   // The same with another largest difference that keeps the chord-length parameters.
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,

@@ -204,7 +204,7 @@ TEST(VemoSubdivObjBezierLine, SamplesAtTheQuartersGiveTheirCubicBackUnderAnyAffi
 
 // Points of a cubic at other parameters keep the chord-length fit (the reference fit above) when
 // no reference is given, take the reference where the chord fractions stray from it by more
-// than the tolerance, and ignore it where they stay within 0.9 of it.
+// than the tolerance, and ignore it where they stay within 0.98 of it.
 TEST(VemoSubdivObjBezierLine, ReferenceParametersReplaceChordFractionsThatStrayFromThem) {
   const VemoBezier3Line3 cubic(kCubics[1]);
   const double at[3] = {0.15, 0.38, 0.66};
@@ -255,9 +255,9 @@ TEST(VemoSubdivObjBezierLine, ReferenceComesInContinuously) {
     whole = std::fmax(whole, (plain[k] - kCubics[1][k]).Length());
   ASSERT_GT(whole, 1e-3);
   const int steps = 400;
-  VemoBezier3Line3 last = fit.Exec(p, at, strayed / 0.88);
+  VemoBezier3Line3 last = fit.Exec(p, at, strayed / 0.97);
   for (int i = 1; i <= steps; ++i) {
-    const double tol = strayed / (0.88 + 0.13 * i / steps);
+    const double tol = strayed / (0.97 + 0.04 * i / steps);
     const VemoBezier3Line3 now = fit.Exec(p, at, tol);
     double step = 0.0;
     for (unsigned char k = 1; k < 3; ++k) step = std::fmax(step, (now[k] - last[k]).Length());
