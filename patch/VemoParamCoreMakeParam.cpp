@@ -267,10 +267,15 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
     const double d = h * v.X() + v.Y() * e;
     const bool isFlatE =
         std::fabs(e) <= NegligibleRatio * std::scalbn(line.Pos(legSize, i, kLevel), ex);
-    // d / e is the cross vector's part along the cross direction.
-    const double w = isFlatE ? 0.0
-                             : VemoSmoothStep::Across(std::fabs(d) / (std::fabs(e) * v.Length()),
-                                                      CrossPartFrom, CrossPartTo);
+    // d / e is the cross vector's part along the cross direction; compared squared first, so
+    // that nearly every sample needs no root (the scaled lengths keep every square plain).
+    const double size2 = e * e * v.LengthSquared();
+    double w = 1.0;
+    if (isFlatE || !(size2 > 0.0 && size2 < HUGE_VAL)) {
+      w = 0.0;  // a zero cross vector gives no direction either
+    } else if (d * d < CrossPartTo * CrossPartTo * size2) {
+      w = VemoSmoothStep::Across(std::fabs(d) / std::sqrt(size2), CrossPartFrom, CrossPartTo);
+    }
     q[i] = w > 0.0 ? w * (e / d * (v.Z() - c * (v.X() / e))) : 0.0;
   }
   return q;

@@ -271,8 +271,19 @@ void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3
   // rim). The mean of its end tangents in space keeps both in front where any direction does.
   // The direction goes over to it smoothly as the nearer leg comes within kFrontCos of square
   // to the direction, and only as far as the mean itself keeps both legs that far in front.
-  const VemoVec3 start = VemoPatchObjProjPlane_Unit::Of(curve[1] - curve[0]);
-  const VemoVec3 end = VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[2]);
+  const VemoVec3 startLeg = curve[1] - curve[0];
+  const VemoVec3 endLeg = curve[3] - curve[2];
+  // Both legs well in front, tested without roots: the usual case (legs of plain size only, whose
+  // squares neither overflow nor underflow; the others take the unit path).
+  const auto isWellInFront = [&](const VemoVec3& leg) {
+    const double dot = VemoVecOp::Dot(leg, main);
+    const double size2 = leg.LengthSquared();
+    return dot > 0.0 && size2 > 1e-100 && size2 < 1e100 &&
+           dot * dot >= kFrontCos * kFrontCos * size2;
+  };
+  if (isWellInFront(startLeg) && isWellInFront(endLeg)) return;
+  const VemoVec3 start = VemoPatchObjProjPlane_Unit::Of(startLeg);
+  const VemoVec3 end = VemoPatchObjProjPlane_Unit::Of(endLeg);
   const double front = std::min(VemoVecOp::Dot(start, main), VemoVecOp::Dot(end, main));
   if (front >= kFrontCos) return;
   const VemoVec3 mean = VemoPatchObjProjPlane_Unit::Of(start + end);

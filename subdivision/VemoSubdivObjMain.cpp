@@ -75,7 +75,9 @@ void VemoSubdivObjMain::MarkCubic(const VemoTopoN_Object& cage, VemoSubdivObjInf
                                                                       : 2;
   info.IsCubicSurface.assign(cage.Surface.NumSurface(), 0);
   for (unsigned long s = 0; s < cage.Surface.NumSurface(); ++s)
-    info.IsCubicSurface[s] = VemoSubdivObjRegular::IsCubicSurface(cage, cage.Surface[s]) ? 1 : 0;
+    info.IsCubicSurface[s] =
+        VemoSubdivObjRegular::IsCubicSurface(cage, cage.Surface[s], info.IsCubicEdge.data()) ? 1
+                                                                                             : 0;
 }
 
 void VemoSubdivObjMain::MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b,

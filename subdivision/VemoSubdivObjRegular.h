@@ -56,32 +56,41 @@ struct VemoSubdivObjRegular {
            IsRegularEnd(topo, v1, ConnectOf(v1, e), false);
   }
 
-  // A quad whose limit patch is one bicubic: every corner a regular end of both its sides
-  // with only quads around it, and every side a cubic edge.
-  static bool IsCubicSurface(const VemoTopoN_Object& topo, const VemoTopoN_SurfaceOne& surface) {
+  // A quad whose limit patch is one bicubic: every side a cubic edge (isCubicEdge, per edge as
+  // IsCubicEdge gives it) and every corner a regular end of each of its smooth edges, with
+  // only quads around it.
+  static bool IsCubicSurface(const VemoTopoN_Object& topo, const VemoTopoN_SurfaceOne& surface,
+                             const unsigned char* isCubicEdge) {
     if (surface.NumSurfaceVertex != 4) return false;
     for (unsigned short c = 0; c < 4; ++c) {
-      const unsigned long e = surface.Unit[c].EdgeNo;
-      const VemoTopoN_VertexOne& vx = topo.Vertex[surface.Unit[c].VertexNo];
-      if (!IsCubicEdge(topo, e)) return false;
-      const unsigned short k = ConnectOf(vx, e);
-      if (k == gVemoNoShort || !IsRegularCorner(topo, vx)) return false;
+      if (isCubicEdge[surface.Unit[c].EdgeNo] == 0) return false;
+    }
+    for (unsigned short c = 0; c < 4; ++c) {
+      if (!IsRegularCorner(topo, topo.Vertex[surface.Unit[c].VertexNo])) return false;
     }
     return true;
   }
 
  private:
-  // A vertex with only quads around it that is a regular end of each of its smooth edges.
+  // Only quads around the vertex, and four connections without a crease, or on a straight
+  // crease (the crease connections opposite), or on a boundary (three connections, the two
+  // boundary edges its creases): every smooth edge of it is then a regular end.
   static bool IsRegularCorner(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vx) {
     const unsigned short n = vx.NumConnect;
     if (n == 0) return false;
     const bool closed = vx.Connect[n - 1].SurfaceNo != gVemoNoElement;
     const unsigned short c = vx.NumCreaseEdConnect;
     if (!(c == 0 && closed && n == 4) && !(c == 2 && n == (closed ? 4 : 3))) return false;
-    for (unsigned short k = 0; k < n; ++k) {
-      if (!IsRegularEnd(topo, vx, k, true) && topo.Edge[vx.Connect[k].EdgeNo].IsSmooth)
+    for (unsigned short j = 0; j < n; ++j) {
+      const unsigned long f = vx.Connect[j].SurfaceNo;
+      if (f == gVemoNoElement) {
+        if (j != n - 1) return false;
+      } else if (topo.Surface[f].NumSurfaceVertex != 4) {
         return false;
+      }
     }
-    return true;
+    if (c == 0) return true;
+    const unsigned short a = vx.CreaseEdConnect[0], b = vx.CreaseEdConnect[1];
+    return closed ? (a + 2 == b || b + 2 == a) : ((a == 0 && b == 2) || (a == 2 && b == 0));
   }
 };
