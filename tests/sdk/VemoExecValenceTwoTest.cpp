@@ -120,19 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cages, ValenceTwo, ::testing::ValuesIn(shapes::ValenceT
 // Flat cages folded back over themselves where a valence-two vertex is shared by faces that face
 // opposite ways. Each face's triangles must keep normals of their own there, as at any other
 // fold: every normal is a unit vector facing like the side (the vector area of the cage corners)
-// of every face whose triangles use it.
-
-// A flat pentagon with a triangle folded back over it, the two sharing the valence-two vertex 4.
-Shape PentagonWithFoldedTriangle() {
-  Shape m;
-  m.Name = "PentagonWithFoldedTriangle";
-  m.Pos = {VemoVec3(-0.2, 0, -0.4), VemoVec3(0.2, 0, -0.4), VemoVec3(0.4, 0, 0),
-           VemoVec3(0, 0, 0.4), VemoVec3(-0.4, 0, 0)};
-  m.Face = {{0, 1, 2, 3, 4}, {3, 0, 4}};
-  m.Euler = 1;
-  m.BoundaryLoops = 1;
-  return m;
-}
+// of every face whose triangles use it. The cages: shapes::FoldPentagon (a flat pentagon with a
+// triangle folded back over it at the valence-two vertex 4) and the sheet below.
 
 // A flat row of three quads with two quad flaps folded back over it: one over the first quad,
 // sharing both edges of its corner 0 (valence two), and one hinged on the edge 2-3 over the last
@@ -249,7 +238,7 @@ TEST_P(ValenceTwoFold, EveryNormalFollowsTheFaceItBelongsTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlatCages, ValenceTwoFold,
-                         ::testing::Values(PentagonWithFoldedTriangle(), SheetWithFoldedFlaps()),
+                         ::testing::Values(shapes::FoldPentagon(), SheetWithFoldedFlaps()),
                          [](const auto& info) { return info.param.Name; });
 
 }  // namespace
