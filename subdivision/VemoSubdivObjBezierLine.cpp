@@ -18,6 +18,36 @@ bool IsFinite(const VemoVec3& v) {
 // from the tolerance on.
 constexpr double kBlendFrom = 0.98;
 
+// Parameters whose fit moves an inner control point more than kSteepFrom times as far as a
+// sample are moved towards the sample parameters, wholly from kSteepTo on: bunched chord
+// parameters make the fit extrapolate, and it then follows the points far too steeply.
+constexpr double kSteepFrom = 30.0;
+constexpr double kSteepTo = 36.5;
+
+// The largest factor by which a unit change of one of the five points moves inner control
+// point 1 or 2 of the fit at parameters t (the fit is linear in the points).
+double FitGain(const double* t) {
+  double gain = 0.0;
+  for (unsigned char j = 0; j < 5; ++j) {
+    double r[3];
+    for (unsigned char k = 0; k < 3; ++k) {
+      const double tk = t[k];
+      const double sk = 1.0 - tk;
+      const double y = j == k + 1 ? 1.0 : 0.0;
+      const double ends = j == 4 ? tk * tk * tk : j == 0 ? sk * sk * sk : 0.0;
+      r[k] = (y - ends) / (sk * (3.0 * tk));
+    }
+    const double a = 0.5 * (r[1] + r[0]);
+    const double b = 0.5 * (r[2] + r[1]);
+    const double ta = 0.5 * (t[0] + t[1]);
+    const double tb = 0.5 * (t[2] + t[1]);
+    const double slope = (a - b) / (ta - tb);
+    const double intercept = b + (a - b) * (-(tb / (ta - tb)));
+    gain = std::fmax(gain, std::fmax(std::fabs(intercept), std::fabs(intercept + slope)));
+  }
+  return gain;
+}
+
 double LargestDifference(const double* a, const double* b) {
   double d = 0.0;
   for (unsigned char k = 0; k < 3; ++k) d = std::fmax(d, std::fabs(a[k] - b[k]));
@@ -199,7 +229,8 @@ void VemoSubdivObjBezierLine::ExecCore() {
 // t holds the chord-length parameters on entry. The sample parameters where the points lie on
 // one cubic there; otherwise t, moved towards the reference as far as the chord lengths stray
 // from it: not at all up to 0.98 times the tolerance, wholly from the tolerance on, by a smooth
-// step between, so that the parameters follow the points continuously.
+// step between, so that the parameters follow the points continuously. With DampSteep, chord
+// parameters so bunched that the fit is steep are then blended towards the sample parameters.
 void VemoSubdivObjBezierLine::MakeParam(double* const t) const {
   const double* take = nullptr;
   if (m_IsCubic) {
@@ -213,8 +244,19 @@ void VemoSubdivObjBezierLine::MakeParam(double* const t) const {
       for (unsigned char k = 0; k < 3; ++k) t[k] += w * (m_Reference[k] - t[k]);
     }
   }
-  if (take == nullptr) return;
-  for (unsigned char k = 0; k < 3; ++k) t[k] = take[k];
+  if (take != nullptr) {
+    for (unsigned char k = 0; k < 3; ++k) t[k] = take[k];
+    return;
+  }
+  if (!DampSteep) return;
+  // Only parameters strictly inside (0, 1) and increasing have a finite gain; the others are
+  // left to the degenerate-set handling of the fit.
+  if (!(t[0] > 0.0 && t[0] < t[1] && t[1] < t[2] && t[2] < 1.0)) return;
+  const double gain = FitGain(t);
+  if (!std::isfinite(gain)) return;
+  const double w = VemoSmoothStep::Across(gain, kSteepFrom, kSteepTo);
+  if (w > 0.0)
+    for (unsigned char k = 0; k < 3; ++k) t[k] += w * (kSampleParam[k] - t[k]);
 }
 
 void VemoSubdivObjBezierLine::Calc(double* const t, VemoVec3* const y, VemoVec3& slope,

@@ -46,6 +46,10 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   // The sample parameters of the three inner points.
   static constexpr double kSampleParam[3] = {0.25, 0.5, 0.75};
 
+  // Fits on surfaces move bunched chord-length parameters towards the sample parameters as far
+  // as the fit would move its inner control points steeply; off by default.
+  bool DampSteep = false;
+
   VemoVec3 Pnt[5];
   VemoVec3 LocalPnt[5];
   VemoBezier3Line3 LocalCurve;

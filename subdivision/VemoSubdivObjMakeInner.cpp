@@ -325,6 +325,7 @@ void VemoSubdivObjMakeInner::ExecCore(VemoVec3* const e1, VemoVec3* const e2, Ve
 VemoBezier3Line3 VemoSubdivObjMakeInner::Fit(VemoSubdivObjBezierLine& fit,
                                              const VemoVec3* const pnt) const {
   if (m_IsCubic) return fit.ExecCubic(pnt);
+  fit.DampSteep = true;
   return fit.Exec(pnt, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr,
                   m_ReferenceTol);
 }

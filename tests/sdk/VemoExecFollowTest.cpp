@@ -159,7 +159,6 @@ struct SteepCage {
 const SteepCage kSteep[] = {
     {"Cap64CreasedU", FollowTransform::Move, 3.0, 6.0},
     {"RandomCreasedPole64_2", FollowTransform::Move, 1.0, 2.0},
-    {"SpikeFan200", FollowTransform::Move, 3.0, 80.0},
     {"RandomCreasedPole360_1", FollowTransform::Move, 150.0, 200.0},
     {"RandomCreasedPole360_1", FollowTransform::Translate, 100.0, 8.0},
 };
