@@ -266,3 +266,42 @@ TEST(VemoSubdivObjBezierLine, ReferenceComesInContinuously) {
   }
   for (unsigned char k = 0; k < 4; ++k) ExpectNear(last[k], kCubics[1][k], 1e-12);
 }
+
+namespace {
+
+// The largest distance an inner control point moves when point j of the five moves by d along
+// y, over d.
+double MovedGain(bool damp, const VemoVec3 (&p)[5], int j, double d) {
+  VemoSubdivObjBezierLine fit;
+  fit.DampSteep = damp;
+  const VemoBezier3Line3 base = fit.Exec(p);
+  VemoVec3 q[5] = {p[0], p[1], p[2], p[3], p[4]};
+  q[j][1] += d;
+  const VemoBezier3Line3 moved = fit.Exec(q);
+  return std::fmax((moved[1] - base[1]).Length(), (moved[2] - base[2]).Length()) / d;
+}
+
+}  // namespace
+
+// Points whose chord-length parameters bunch at one end (0.80, 0.89, 0.94: the limit points
+// of a thin dart's row) make the fit extrapolate: a move of one point moves a control point 36
+// times as far, and the surface follows its cage that steeply. With DampSteep the parameters go
+// over to the sample parameters, and no point moves a control point more than 3.2 times as far.
+TEST(VemoSubdivObjBezierLine, DampSteepKeepsABunchedFitFromFollowingSteeply) {
+  const VemoVec3 p[5] = {VemoVec3(0, 0, 0), VemoVec3(0.152, 0.01, 0), VemoVec3(0.169, 0.012, 0),
+                         VemoVec3(0.179, 0.013, 0), VemoVec3(0.19, 0.0135, 0)};
+  double undamped = 0.0, damped = 0.0;
+  for (int j = 1; j < 4; ++j) {
+    undamped = std::fmax(undamped, MovedGain(false, p, j, 1e-9));
+    damped = std::fmax(damped, MovedGain(true, p, j, 1e-9));
+  }
+  EXPECT_GT(undamped, 30.0);
+  EXPECT_LT(damped, 6.0);
+  // Points spread evenly are left as they are.
+  const VemoVec3 even[5] = {VemoVec3(0, 0, 0), VemoVec3(1, 0.2, 0), VemoVec3(2, 0.3, 0),
+                            VemoVec3(3, 0.2, 0), VemoVec3(4, 0, 0)};
+  VemoSubdivObjBezierLine plain, damp;
+  damp.DampSteep = true;
+  const VemoBezier3Line3 a = plain.Exec(even), b = damp.Exec(even);
+  for (unsigned char k = 0; k < 4; ++k) EXPECT_TRUE(vemotest::SameBits(a[k], b[k]));
+}
