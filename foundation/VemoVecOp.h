@@ -49,6 +49,7 @@ struct VemoVecOp {
     return (std::fabs(a.X()) + std::fabs(a.Y())) + std::fabs(a.Z());
   }
 
+  static bool IsZero(const VemoVec3& a) { return a.X() == 0.0 && a.Y() == 0.0 && a.Z() == 0.0; }
   // Whether a's squared length lies where products and cross products of two such vectors (and
   // cross products of those with a unit vector) stay far from overflow and underflow.
   static bool IsPlain(const VemoVec3& a) {

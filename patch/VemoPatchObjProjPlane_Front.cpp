@@ -10,12 +10,6 @@
 #include "patch/VemoPatchObjProjPlane.h"
 #include "patch/VemoPatchObjProjPlane_Unit.h"
 
-namespace {
-
-bool IsZero(const VemoVec3& v) { return v.X() == 0.0 && v.Y() == 0.0 && v.Z() == 0.0; }
-
-}  // namespace
-
 void VemoPatchObjProjPlane::Stations(unsigned long e, Piece piece, const bool* const sides,
                                      StationSet& st) const {
   VemoVec3 sum;
@@ -43,7 +37,7 @@ bool VemoPatchObjProjPlane::IsStationBehind(const VemoAxis2& axis, const Station
     for (unsigned char i = 0; i + 1 < kNumStation; ++i) {
       const VemoVec3& a = st[side][i];
       const VemoVec3& b = st[side][i + 1];
-      if (IsZero(a) || IsZero(b)) continue;
+      if (VemoVecOp::IsZero(a) || VemoVecOp::IsZero(b)) continue;
       const double yy = VemoVecOp::Dot(a, axis.SubAxis()) * VemoVecOp::Dot(b, axis.SubAxis());
       const double zz = VemoVecOp::Dot(a, third) * VemoVecOp::Dot(b, third);
       if (yy <= 0.0 && yy + zz > 0.0) return true;
@@ -56,7 +50,8 @@ double VemoPatchObjProjPlane::FrontMargin(const VemoVec3& sub, const StationSet&
   double margin = std::numeric_limits<double>::infinity();
   for (unsigned char side = 0; side < 2; ++side) {
     for (unsigned char i = 0; i < kNumStation; ++i) {
-      if (!IsZero(st[side][i])) margin = std::fmin(margin, VemoVecOp::Dot(st[side][i], sub));
+      if (!VemoVecOp::IsZero(st[side][i]))
+        margin = std::fmin(margin, VemoVecOp::Dot(st[side][i], sub));
     }
   }
   return margin;
@@ -74,7 +69,7 @@ void VemoPatchObjProjPlane::FrontStations(unsigned long e, Piece piece, const bo
   unsigned char n = 0;
   for (unsigned char side = 0; side < 2; ++side) {
     for (unsigned char i = 0; i < kNumStation; ++i) {
-      if (!IsZero(st[side][i])) flat[n++] = &st[side][i];
+      if (!VemoVecOp::IsZero(st[side][i])) flat[n++] = &st[side][i];
     }
   }
   const VemoVec3 chord = VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[0]);

@@ -54,7 +54,7 @@ void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN
   const VemoSubdivObjStep step;
   work.Origin = LocalOrigin(src);
   first.PreProc(src, work.Cage);
-  ToLocal(work.Origin, work.Cage.Topo);
+  MoveBy(-work.Origin, work.Cage.Topo);
   step.Exec(work.Cage, work.Level1, 0, work.Rows);
   step.Exec(work.Level1, work.Level2, 1, work.Rows);
   VemoSubdivObjLocal3().Exec(work.Cage, work.Level2, work.Near3, work.Local3);
@@ -101,7 +101,7 @@ void VemoSubdivObjMain::MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b,
   VemoSubdivObjMakeNPolyEdge().Exec(info, samples, patch);
   VemoSubdivObjMakePairEdge().Exec(info, samples, patch);
   VemoSubdivObjMakeInner().Exec(info, samples, patch);
-  ToClient(work.Origin, a);
+  MoveBy(work.Origin, a);
   Correct(patch, b, work.Origin, net);
 }
 
@@ -132,19 +132,11 @@ VemoVec3 VemoSubdivObjMain::LocalOrigin(const VemoElmObjSrcGen_Object& src) {
   return origin;
 }
 
-void VemoSubdivObjMain::ToLocal(const VemoVec3& origin, VemoTopoN_Object& topo) {
-  if (origin.X() == 0.0 && origin.Y() == 0.0 && origin.Z() == 0.0) return;
+void VemoSubdivObjMain::MoveBy(const VemoVec3& by, VemoTopoN_Object& topo) {
+  if (VemoVecOp::IsZero(by)) return;
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
-    topo.Vertex[v].Pos -= origin;
-    topo.Vertex[v].CagePos -= origin;
-  }
-}
-
-void VemoSubdivObjMain::ToClient(const VemoVec3& origin, VemoTopoN_Object& topo) {
-  if (origin.X() == 0.0 && origin.Y() == 0.0 && origin.Z() == 0.0) return;
-  for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
-    topo.Vertex[v].Pos += origin;
-    topo.Vertex[v].CagePos += origin;
+    topo.Vertex[v].Pos += by;
+    topo.Vertex[v].CagePos += by;
   }
 }
 
@@ -205,7 +197,7 @@ void VemoSubdivObjMain::Correct(const VemoSubdiv2GenObjInfo_Object& source, Vemo
 // Every point of the network (outer control points, the centre and origin slots of the inner
 // data) moved by origin; the cross vectors stay as they are.
 void VemoSubdivObjMain::ToClient(const VemoVec3& origin, VemoSubdiv2GenObjInfo_Object& net) {
-  if (origin.X() == 0.0 && origin.Y() == 0.0 && origin.Z() == 0.0) return;
+  if (VemoVecOp::IsZero(origin)) return;
   const VemoTopoN_Object& topo = *net.Topo;
   for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
     const unsigned short n = VemoSubdiv2GenObjInfo_Edge::NumOuter(topo.Edge[e].EdgeType);

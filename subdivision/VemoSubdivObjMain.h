@@ -59,9 +59,9 @@ class ORVALT_SDK_API VemoSubdivObjMain {
   static void MarkCubic(const VemoTopoN_Object& cage, VemoSubdivObjInfo1_Object& info);
   // The point the run works relative to (see VemoSubdivObjWork::Origin).
   static VemoVec3 LocalOrigin(const VemoElmObjSrcGen_Object& src);
-  // Vertex positions and cage positions into and out of the run's local coordinates.
-  static void ToLocal(const VemoVec3& origin, VemoTopoN_Object& topo);
-  static void ToClient(const VemoVec3& origin, VemoTopoN_Object& topo);
+  // Vertex positions and cage positions moved by `by`: into the run's local coordinates (by the
+  // negated origin) and back out of them.
+  static void MoveBy(const VemoVec3& by, VemoTopoN_Object& topo);
   // Every point of the network back into the client's coordinates.
   static void ToClient(const VemoVec3& origin, VemoSubdiv2GenObjInfo_Object& net);
   void CopyGeom(const VemoSubdiv2GenObjInfo_Object& source,

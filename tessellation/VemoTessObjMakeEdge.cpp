@@ -304,7 +304,7 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
   for (const VemoTopoN_EdgeSide& side : se.Side) {
     if (side.SurfaceNo == gVemoNoElement) continue;
     const VemoVec3 f = SurfaceFacing(*m_Src, side.SurfaceNo);
-    flat = flat && f.X() == 0.0 && f.Y() == 0.0 && f.Z() == 0.0;
+    flat = flat && VemoVecOp::IsZero(f);
   }
   for (unsigned short j = 0; j < count; ++j) {
     unsigned char n, i, t;
@@ -364,7 +364,7 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
   const unsigned short n = m_Src->Surface[s].NumSurfaceVertex;
   VemoVec3* row = m_Info0->Surface[s].CornerNormal;
   const VemoVec3 facing = SurfaceFacing(*m_Src, s);
-  if (facing.X() == 0.0 && facing.Y() == 0.0 && facing.Z() == 0.0) {
+  if (VemoVecOp::IsZero(facing)) {
     for (unsigned short k = 0; k < n; ++k) row[k] = facing;
     return;
   }
