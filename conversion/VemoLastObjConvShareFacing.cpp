@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoVecOp.h"
 
 namespace {
@@ -109,7 +110,8 @@ void VemoLastObjConvShareFacing::TurnAgainstFans(VemoElmObjDstIdxFaceShare_Objec
     VemoVec3& normal = dst.Vertex[m_Suspect[i]].Normal;
     const VemoVec3& fan = m_Fan[i];
     if (!(VemoVecOp::Dot(normal, fan) < 0.0)) continue;
-    const double m = std::fmax(std::fmax(std::fabs(fan[0]), std::fabs(fan[1])), std::fabs(fan[2]));
+    const double m = VemoExactMath::Max(VemoExactMath::Max(std::fabs(fan[0]), std::fabs(fan[1])),
+                                        std::fabs(fan[2]));
     if (!(m > 0.0) || !std::isfinite(m)) continue;
     const VemoVec3 scaled = fan / m;
     normal = scaled / scaled.Length();

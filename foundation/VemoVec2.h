@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoIndex.h"
 
@@ -61,7 +62,7 @@ class ORVALT_SDK_API VemoVec2 {
     const double sq = LengthSquared();
     if (sq >= std::numeric_limits<double>::min() && sq <= std::numeric_limits<double>::max())
       return std::sqrt(sq);
-    const double m = std::fmax(std::fabs(m_V[0]), std::fabs(m_V[1]));
+    const double m = VemoExactMath::Max(std::fabs(m_V[0]), std::fabs(m_V[1]));
     if (std::isnan(sq) || m == 0.0 || std::isinf(m)) return std::isnan(sq) ? sq : m;
     const double x = m_V[0] / m, y = m_V[1] / m;
     return m * std::sqrt(x * x + y * y);

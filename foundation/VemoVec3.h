@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoIndex.h"
 
@@ -67,7 +68,8 @@ class ORVALT_SDK_API VemoVec3 {
     const double sq = LengthSquared();
     if (sq >= std::numeric_limits<double>::min() && sq <= std::numeric_limits<double>::max())
       return std::sqrt(sq);
-    const double m = std::fmax(std::fmax(std::fabs(m_V[0]), std::fabs(m_V[1])), std::fabs(m_V[2]));
+    const double m = VemoExactMath::Max(VemoExactMath::Max(std::fabs(m_V[0]), std::fabs(m_V[1])),
+                                        std::fabs(m_V[2]));
     if (std::isnan(sq) || m == 0.0 || std::isinf(m)) return std::isnan(sq) ? sq : m;
     const double x = m_V[0] / m, y = m_V[1] / m, z = m_V[2] / m;
     return m * std::sqrt(x * x + y * y + z * z);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVec3.h"
 
@@ -42,7 +43,8 @@ struct VemoVecOp {
 
   // The largest size of a's components: within a factor sqrt 3 below its length, without a root.
   static double LargestComponent(const VemoVec3& a) {
-    return std::fmax(std::fmax(std::fabs(a.X()), std::fabs(a.Y())), std::fabs(a.Z()));
+    return VemoExactMath::Max(VemoExactMath::Max(std::fabs(a.X()), std::fabs(a.Y())),
+                              std::fabs(a.Z()));
   }
   // The sum of the sizes of a's components: within a factor sqrt 3 above its length.
   static double Norm1(const VemoVec3& a) {
@@ -62,8 +64,9 @@ struct VemoVecOp {
   static VemoVec3 ScaledToUnit(const VemoVec3& a) {
     const double m = LargestComponent(a);
     if (m == 0.0 || !std::isfinite(m)) return a;
-    const int e = std::ilogb(m);
-    return VemoVec3(std::scalbn(a.X(), -e), std::scalbn(a.Y(), -e), std::scalbn(a.Z(), -e));
+    const int e = VemoExactMath::Ilogb(m);
+    return VemoVec3(VemoExactMath::Scalbn(a.X(), -e), VemoExactMath::Scalbn(a.Y(), -e),
+                    VemoExactMath::Scalbn(a.Z(), -e));
   }
   // a itself where it is plain, otherwise ScaledToUnit(a).
   static VemoVec3 PlainOrScaled(const VemoVec3& a) { return IsPlain(a) ? a : ScaledToUnit(a); }
@@ -82,13 +85,14 @@ struct VemoVecOp {
     for (unsigned short k = 1; k < n; ++k) {
       const VemoVec3 d = corner(k) - origin;
       if (!(std::isfinite(d.X()) && std::isfinite(d.Y()) && std::isfinite(d.Z()))) return zero;
-      m = std::fmax(m, LargestComponent(d));
+      m = VemoExactMath::Max(m, LargestComponent(d));
     }
     if (m == 0.0) return zero;
-    const int e = std::ilogb(m);
+    const int e = VemoExactMath::Ilogb(m);
     auto scaled = [&](unsigned short k) {
       const VemoVec3 d = corner(k) - origin;
-      return VemoVec3(std::scalbn(d.X(), -e), std::scalbn(d.Y(), -e), std::scalbn(d.Z(), -e));
+      return VemoVec3(VemoExactMath::Scalbn(d.X(), -e), VemoExactMath::Scalbn(d.Y(), -e),
+                      VemoExactMath::Scalbn(d.Z(), -e));
     };
     VemoVec3 area = zero;
     VemoVec3 prev = scaled(1);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
@@ -35,7 +36,7 @@ double LeastOfQuadratic(double b0, double b1, double b2) {
 template <unsigned char Degree>
 double Largest(const VemoBezierSegment<double, Degree>& b) {
   double m = 0.0;
-  for (unsigned char k = 0; k <= Degree; ++k) m = std::fmax(m, std::fabs(b[k]));
+  for (unsigned char k = 0; k <= Degree; ++k) m = VemoExactMath::Max(m, std::fabs(b[k]));
   return m;
 }
 
@@ -156,7 +157,7 @@ double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& q
   // length and free of roots; the stations below use the length itself.
   double most = 0.0;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
-    most = std::fmax(most, VemoVecOp::LargestComponent(Pnt[4 + i]));
+    most = VemoExactMath::Max(most, VemoVecOp::LargestComponent(Pnt[4 + i]));
   if (!(most > 0.0)) return 0.0;
   const bool isOneSign = (f.R0[0] > 0.0 && f.R0[1] > 0.0 && f.R0[2] > 0.0) ||
                          (f.R0[0] < 0.0 && f.R0[1] < 0.0 && f.R0[2] < 0.0);
@@ -169,14 +170,14 @@ double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& q
   }
   most = 0.0;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
-    most = std::fmax(most, Pnt[4 + i].Length());
+    most = VemoExactMath::Max(most, Pnt[4 + i].Length());
   double grown = 0.0;
   for (unsigned char i = 0; i <= kGrowthLevel; ++i) {
     const double r0 = tu.LineD2.Pos(f.R0, i, kGrowthLevel);
     double sq = tu.LineD3.Pos(f.S0, i, kGrowthLevel);
     if (std::fabs(r0) > 0.0)
       sq += tu.LineD2.Pos(f.S1, i, kGrowthLevel) * (tu.LineD3.Pos(f.R1, i, kGrowthLevel) / r0);
-    grown = std::fmax(grown, std::fabs(sq * tu.LineD3.Pos(qz, i, kGrowthLevel)));
+    grown = VemoExactMath::Max(grown, std::fabs(sq * tu.LineD3.Pos(qz, i, kGrowthLevel)));
   }
   return grown / most;
 }
@@ -254,19 +255,20 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   }
   VemoBezier3 q;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
-    const double e = std::scalbn(line.Pos(f.R0, i, kLevel), ex);
-    const double h = std::scalbn(line.Pos(f.S1, i, kLevel), ex);
-    const double c = std::scalbn(line.Pos(dz, i, kLevel), ex);
+    const double e = VemoExactMath::Scalbn(line.Pos(f.R0, i, kLevel), ex);
+    const double h = VemoExactMath::Scalbn(line.Pos(f.S1, i, kLevel), ex);
+    const double c = VemoExactMath::Scalbn(line.Pos(dz, i, kLevel), ex);
     // Each cross vector by its own power: q does not change with the vector's size, and one
     // power for all would leave a short vector beside long ones subnormal (e / d overflowing).
     const int exCross = QzExponent(Pnt + 4 + i, 1);
-    const VemoVec3 v(std::scalbn(Pnt[4 + i].X(), exCross), std::scalbn(Pnt[4 + i].Y(), exCross),
-                     std::scalbn(Pnt[4 + i].Z(), exCross));
+    const VemoVec3 v(VemoExactMath::Scalbn(Pnt[4 + i].X(), exCross),
+                     VemoExactMath::Scalbn(Pnt[4 + i].Y(), exCross),
+                     VemoExactMath::Scalbn(Pnt[4 + i].Z(), exCross));
     // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the
     // tangent's plane part and of the whole cross vector, which also bounds q.
     const double d = h * v.X() + v.Y() * e;
     const bool isFlatE =
-        std::fabs(e) <= NegligibleRatio * std::scalbn(line.Pos(legSize, i, kLevel), ex);
+        std::fabs(e) <= NegligibleRatio * VemoExactMath::Scalbn(line.Pos(legSize, i, kLevel), ex);
     // d / e is the cross vector's part along the cross direction; compared squared first, so
     // that nearly every sample needs no root (the scaled lengths keep every square plain).
     const double size2 = e * e * v.LengthSquared();
@@ -285,8 +287,10 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
 // other set's are then plain), otherwise the power of two that brings it to [1, 2).
 int VemoParamCoreMakeParam::QzExponent(const VemoVec3* p, unsigned char n) {
   double m = 0.0;
-  for (unsigned char k = 0; k < n; ++k) m = std::fmax(m, VemoVecOp::LargestComponent(p[k]));
-  if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m)) return -std::ilogb(m);
+  for (unsigned char k = 0; k < n; ++k)
+    m = VemoExactMath::Max(m, VemoVecOp::LargestComponent(p[k]));
+  if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m))
+    return -VemoExactMath::Ilogb(m);
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "elements/VemoElmObjInfo_NonStdSurfaceAxis.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoConst.h"
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
@@ -180,7 +181,7 @@ VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side) 
   const VemoVec3 origin = corner(0);
   double largest = 0.0;
   for (unsigned short k = 1; k < n; ++k)
-    largest = std::fmax(largest, VemoPatchObjProjPlane_Unit::Largest(corner(k) - origin));
+    largest = VemoExactMath::Max(largest, VemoPatchObjProjPlane_Unit::Largest(corner(k) - origin));
   const int scale = VemoPatchObjProjPlane_Unit::Exponent(largest);
   VemoVec3 normal(0.0, 0.0, 0.0);
   for (unsigned short k = 1; k + 1 < n; ++k) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "foundation/VemoBezier.h"
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVec2.h"
@@ -19,13 +20,15 @@ class ORVALT_SDK_API VemoPatchObjProjPlane_Unit {
   // that is not finite.
   static int Exponent(double largest) {
     if (largest == 0.0 || !std::isfinite(largest)) return 0;
-    return -std::ilogb(largest);
+    return -VemoExactMath::Ilogb(largest);
   }
   static VemoVec3 Scaled(const VemoVec3& v, int e) {
-    return VemoVec3(std::scalbn(v.X(), e), std::scalbn(v.Y(), e), std::scalbn(v.Z(), e));
+    return VemoVec3(VemoExactMath::Scalbn(v.X(), e), VemoExactMath::Scalbn(v.Y(), e),
+                    VemoExactMath::Scalbn(v.Z(), e));
   }
   static double Largest(const VemoVec3& v) {
-    return std::fmax(std::fmax(std::fabs(v.X()), std::fabs(v.Y())), std::fabs(v.Z()));
+    return VemoExactMath::Max(VemoExactMath::Max(std::fabs(v.X()), std::fabs(v.Y())),
+                              std::fabs(v.Z()));
   }
 
   // The direction of a raw vector; zero only for the zero vector (or one that is not finite).
@@ -47,9 +50,9 @@ class ORVALT_SDK_API VemoPatchObjProjPlane_Unit {
   static void ToUnitSize(VemoBezier3Line2& q) {
     double m = 0.0;
     for (unsigned char k = 0; k < 4; ++k)
-      m = std::fmax(m, std::fmax(std::fabs(q[k].X()), std::fabs(q[k].Y())));
+      m = VemoExactMath::Max(m, VemoExactMath::Max(std::fabs(q[k].X()), std::fabs(q[k].Y())));
     const int e = Exponent(m);
     for (unsigned char k = 0; k < 4; ++k)
-      q[k] = VemoVec2(std::scalbn(q[k].X(), e), std::scalbn(q[k].Y(), e));
+      q[k] = VemoVec2(VemoExactMath::Scalbn(q[k].X(), e), VemoExactMath::Scalbn(q[k].Y(), e));
   }
 };

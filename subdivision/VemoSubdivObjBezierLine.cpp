@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
@@ -43,14 +44,15 @@ double FitGain(const double* t) {
     const double tb = 0.5 * (t[2] + t[1]);
     const double slope = (a - b) / (ta - tb);
     const double intercept = b + (a - b) * (-(tb / (ta - tb)));
-    gain = std::fmax(gain, std::fmax(std::fabs(intercept), std::fabs(intercept + slope)));
+    gain = VemoExactMath::Max(
+        gain, VemoExactMath::Max(std::fabs(intercept), std::fabs(intercept + slope)));
   }
   return gain;
 }
 
 double LargestDifference(const double* a, const double* b) {
   double d = 0.0;
-  for (unsigned char k = 0; k < 3; ++k) d = std::fmax(d, std::fabs(a[k] - b[k]));
+  for (unsigned char k = 0; k < 3; ++k) d = VemoExactMath::Max(d, std::fabs(a[k] - b[k]));
   return d;
 }
 

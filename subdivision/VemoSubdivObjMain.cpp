@@ -8,6 +8,7 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoBezier.h"
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjConvLimit.h"
@@ -124,7 +125,7 @@ VemoVec3 VemoSubdivObjMain::LocalOrigin(const VemoElmObjSrcGen_Object& src) {
   double size = 0.0;
   for (unsigned char c = 0; c < 3; ++c) size = std::max(size, hi[c] - lo[c]);
   if (!(size > 0.0) || !std::isfinite(size)) return origin;
-  const double grid = std::ldexp(1.0, std::ilogb(size) + 3);
+  const double grid = std::ldexp(1.0, VemoExactMath::Ilogb(size) + 3);
   for (unsigned char c = 0; c < 3; ++c) {
     const double centre = 0.5 * lo[c] + 0.5 * hi[c];
     origin[c] = grid * std::nearbyint(centre / grid);

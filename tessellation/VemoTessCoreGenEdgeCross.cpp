@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/VemoExactMath.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
@@ -35,8 +36,8 @@ void VemoTessCoreGenEdgeCross::ExecOne(unsigned char k, unsigned char n) {
   const VemoVec3 c =
       in.QAxis.MainAxis() + VemoVecOp::Scale(in.QAxis.SubAxis(), tu.LineD3.Pos(in.Qz, i, n));
   const int e = VemoTessCoreParamUnit::Exponent(in.R0, in.R1, in.S0, in.S1);
-  const double r0 = std::scalbn(tu.LineD2.Pos(in.R0, i, n), e);
-  const double r1 = std::scalbn(tu.LineD3.Pos(in.R1, i, n), e);
+  const double r0 = VemoExactMath::Scalbn(tu.LineD2.Pos(in.R0, i, n), e);
+  const double r1 = VemoExactMath::Scalbn(tu.LineD3.Pos(in.R1, i, n), e);
   const double s0 = tu.LineD3.Pos(in.S0, i, n);
   const double s1 = tu.LineD2.Pos(in.S1, i, n);
   if (std::fabs(r0) < VemoIndex::NearZero) {

@@ -10,6 +10,7 @@
 
 #include "elements/VemoElmObjSrcTess_Surface.h"
 #include "foundation/VemoBezier.h"
+#include "foundation/VemoExactMath.h"
 
 struct VemoTessCoreParamUnit {
   // The power of two for R0 and R1: 0 where the largest coefficient of R0, R1, S0 and S1 lies
@@ -20,18 +21,18 @@ struct VemoTessCoreParamUnit {
                       const VemoBezier2& s1) {
     double m = 0.0;
     for (unsigned char k = 0; k < 3; ++k)
-      m = std::fmax(m, std::fmax(std::fabs(r0[k]), std::fabs(s1[k])));
+      m = VemoExactMath::Max(m, VemoExactMath::Max(std::fabs(r0[k]), std::fabs(s1[k])));
     for (unsigned char k = 0; k < 4; ++k)
-      m = std::fmax(m, std::fmax(std::fabs(r1[k]), std::fabs(s0[k])));
+      m = VemoExactMath::Max(m, VemoExactMath::Max(std::fabs(r1[k]), std::fabs(s0[k])));
     if ((m >= kLow && m <= kHigh) || m == 0.0 || !std::isfinite(m)) return 0;
-    return -std::ilogb(m);
+    return -VemoExactMath::Ilogb(m);
   }
 
   // R0 and R1 multiplied by 2^e.
   static void ScaleR(VemoBezier2& r0, VemoBezier3& r1, int e) {
     if (e == 0) return;
-    for (unsigned char k = 0; k < 3; ++k) r0[k] = std::scalbn(r0[k], e);
-    for (unsigned char k = 0; k < 4; ++k) r1[k] = std::scalbn(r1[k], e);
+    for (unsigned char k = 0; k < 3; ++k) r0[k] = VemoExactMath::Scalbn(r0[k], e);
+    for (unsigned char k = 0; k < 4; ++k) r1[k] = VemoExactMath::Scalbn(r1[k], e);
   }
 
   // The side's functions with R0 and R1 scaled by 2^Exponent.
