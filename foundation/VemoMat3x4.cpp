@@ -103,3 +103,13 @@ VemoMat3x4 VemoMat3x4::FrameMatrix(const VemoVec3& origin, const VemoAxis2& axis
   const VemoMat3x4 rotation = Rotate(axis, status);
   return Multiply(Translation(-origin), rotation);
 }
+
+void VemoMat3x4::FrameMatrices(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLocal,
+                               VemoMat3x4& toWorld) {
+  VemoVec3 frame[3];
+  unsigned char status;
+  VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
+  const bool isUnit = status != 0;
+  toLocal = Multiply(Translation(-origin), isUnit ? Unit() : DotFrames(frame, kWorldAxes));
+  toWorld = Multiply(isUnit ? Unit() : DotFrames(kWorldAxes, frame), Translation(origin));
+}

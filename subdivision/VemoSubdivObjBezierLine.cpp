@@ -27,23 +27,34 @@ constexpr double kSteepTo = 36.5;
 
 // The largest factor by which a unit change of one of the five points moves inner control
 // point 1 or 2 of the fit at parameters t (the fit is linear in the points).
+// The terms that depend on t alone are formed once for all five points.
 double FitGain(const double* t) {
+  double den[3];
+  double cube[3];
+  double coCube[3];
+  for (unsigned char k = 0; k < 3; ++k) {
+    const double tk = t[k];
+    const double sk = 1.0 - tk;
+    den[k] = sk * (3.0 * tk);
+    cube[k] = tk * tk * tk;
+    coCube[k] = sk * sk * sk;
+  }
+  const double ta = 0.5 * (t[0] + t[1]);
+  const double tb = 0.5 * (t[2] + t[1]);
+  const double d = ta - tb;
+  const double shift = -(tb / d);
   double gain = 0.0;
   for (unsigned char j = 0; j < 5; ++j) {
     double r[3];
     for (unsigned char k = 0; k < 3; ++k) {
-      const double tk = t[k];
-      const double sk = 1.0 - tk;
       const double y = j == k + 1 ? 1.0 : 0.0;
-      const double ends = j == 4 ? tk * tk * tk : j == 0 ? sk * sk * sk : 0.0;
-      r[k] = (y - ends) / (sk * (3.0 * tk));
+      const double ends = j == 4 ? cube[k] : j == 0 ? coCube[k] : 0.0;
+      r[k] = (y - ends) / den[k];
     }
     const double a = 0.5 * (r[1] + r[0]);
     const double b = 0.5 * (r[2] + r[1]);
-    const double ta = 0.5 * (t[0] + t[1]);
-    const double tb = 0.5 * (t[2] + t[1]);
-    const double slope = (a - b) / (ta - tb);
-    const double intercept = b + (a - b) * (-(tb / (ta - tb)));
+    const double slope = (a - b) / d;
+    const double intercept = b + (a - b) * shift;
     gain = VemoExactMath::Max(
         gain, VemoExactMath::Max(std::fabs(intercept), std::fabs(intercept + slope)));
   }
@@ -96,22 +107,26 @@ VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
   return Curve;
 }
 
+// Both matrices of the chord's frame come from one build of its axes.
 void VemoSubdivObjBezierLine::ExecMain() {
   VemoVec3 origin;
   VemoAxis2 axis;
   MakeTranformInfo(origin, axis);
-  Tranform(origin, axis);
+  VemoMat3x4 toLocal;
+  VemoMat3x4 toWorld;
+  VemoMat3x4::FrameMatrices(origin, axis, toLocal, toWorld);
+  Tranform(toLocal);
   ExecCore();
-  InvTranform(origin, axis);
+  InvTranform(toWorld);
 }
 
 void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis) {
   origin = Pnt[0];
-  const VemoVec3 m =
-      VemoSubdivObjUnit::Of(Pnt[4] - Pnt[0], VemoSubdivObjUnit::PolygonLength(Pnt, 5));
+  const double polygon = VemoSubdivObjUnit::PolygonLength(Pnt, 5);
+  const VemoVec3 m = VemoSubdivObjUnit::Of(Pnt[4] - Pnt[0], polygon);
   unsigned char status;
   bool refStatus;
-  const VemoVec3 r = MakeTranformInfoSub(m, refStatus);
+  const VemoVec3 r = MakeTranformInfoSub(m, polygon, refStatus);
   if (refStatus) {
     axis = VemoAxis2::FromMainAxis(m, status);
     return;
@@ -121,8 +136,12 @@ void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis
 
 // The reference direction lies across the chord; lengths count as zero against the polygon.
 VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, bool& status) {
+  return MakeTranformInfoSub(m, VemoSubdivObjUnit::PolygonLength(Pnt, 5), status);
+}
+
+VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, const double ref,
+                                                      bool& status) {
   status = false;
-  const double ref = VemoSubdivObjUnit::PolygonLength(Pnt, 5);
   auto LongEnough = [ref](const VemoVec3& v) {
     return !VemoSubdivObjUnit::IsTiny(v.Length(), ref);
   };
@@ -165,16 +184,22 @@ VemoMat3x4 VemoSubdivObjBezierLine::SetInvMatrix(const VemoVec3& origin, const V
 }
 
 void VemoSubdivObjBezierLine::Tranform(const VemoVec3& origin, const VemoAxis2& axis) {
-  const VemoMat3x4 m = SetMatrix(origin, axis);
+  Tranform(SetMatrix(origin, axis));
+}
+
+void VemoSubdivObjBezierLine::Tranform(const VemoMat3x4& toLocal) {
   for (unsigned char k = 0; k < 5; ++k) {
-    LocalPnt[k] = Pnt[k].Point(m);
+    LocalPnt[k] = Pnt[k].Point(toLocal);
   }
 }
 
 void VemoSubdivObjBezierLine::InvTranform(const VemoVec3& origin, const VemoAxis2& axis) {
-  const VemoMat3x4 m = SetInvMatrix(origin, axis);
+  InvTranform(SetInvMatrix(origin, axis));
+}
+
+void VemoSubdivObjBezierLine::InvTranform(const VemoMat3x4& toWorld) {
   for (unsigned char k = 0; k < 4; ++k) {
-    Curve[k] = LocalCurve[k].Point(m);
+    Curve[k] = LocalCurve[k].Point(toWorld);
   }
 }
 
