@@ -137,15 +137,15 @@ void VemoMat3x4::FrameMatrices(const VemoVec3& origin, const VemoAxis2& axis, Ve
   VemoVec3 frame[3];
   unsigned char status;
   VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
-  VemoMat3x4 rotate;
-  VemoMat3x4 invRotate;
+  // Each branch builds its products on its own, so that the known elements of its rotation
+  // fold into them.
   if (status != 0) {
-    SetUnit(rotate);
-    SetUnit(invRotate);
-  } else {
-    rotate = DotFramesOf(frame, kWorldAxes);
-    invRotate = DotFramesOf(kWorldAxes, frame);
+    VemoMat3x4 unit;
+    SetUnit(unit);
+    toLocal = Product(TranslationOf(-origin), unit);
+    toWorld = Product(unit, TranslationOf(origin));
+    return;
   }
-  toLocal = Product(TranslationOf(-origin), rotate);
-  toWorld = Product(invRotate, TranslationOf(origin));
+  toLocal = Product(TranslationOf(-origin), DotFramesOf(frame, kWorldAxes));
+  toWorld = Product(DotFramesOf(kWorldAxes, frame), TranslationOf(origin));
 }
