@@ -65,6 +65,21 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   void PreUnsmoothProc(unsigned long v);
   VemoVec3 MakeNormal0(unsigned long v) const;
   bool CheckCrease0(unsigned long v, const VemoVec3& normal) const;
+  // The unit legs of one vertex, each formed once at the positions of the moment: a step fills
+  // the row for its vertex and reads it until it moves a leg or a vertex. Legs past the row's
+  // room are formed where they are read.
+  struct UnitLegRow {
+    static constexpr unsigned short kRoom = 16;
+    VemoVec3 Leg[kRoom];
+    unsigned short Num = 0;
+  };
+  void FillUnitLegs(unsigned long v, UnitLegRow& row) const;
+  VemoVec3 UnitLeg(const UnitLegRow& row, unsigned long v, unsigned short k) const {
+    return k < row.Num ? row.Leg[k] : UnitLeg(v, k);
+  }
+  // MakeNormal0 and CheckCrease0 on the filled row of v.
+  VemoVec3 MakeNormal0(unsigned long v, const UnitLegRow& row) const;
+  bool CheckCrease0(unsigned long v, const VemoVec3& normal, const UnitLegRow& row) const;
   bool CheckCrease2(unsigned long v) const;
   void SetUnsmooth(unsigned long v);
   // A vertex where only two faces meet whose faces face more than 135 degrees apart.
