@@ -126,19 +126,26 @@ VemoMat3x4 VemoMat3x4::InvRotate(const VemoAxis2& axis, unsigned char& status) {
   return DotFramesOf(kWorldAxes, frame);
 }
 
+// The unit and the frame branch build their products apart, so that the known elements of each
+// rotation fold into them.
 VemoMat3x4 VemoMat3x4::FrameMatrix(const VemoVec3& origin, const VemoAxis2& axis) {
+  VemoVec3 frame[3];
   unsigned char status;
-  const VemoMat3x4 rotation = Rotate(axis, status);
-  return Product(TranslationOf(-origin), rotation);
+  VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
+  if (status != 0) {
+    VemoMat3x4 unit;
+    SetUnit(unit);
+    return Product(TranslationOf(-origin), unit);
+  }
+  return Product(TranslationOf(-origin), DotFramesOf(frame, kWorldAxes));
 }
 
+// Branches apart as in FrameMatrix.
 void VemoMat3x4::FrameMatrices(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLocal,
                                VemoMat3x4& toWorld) {
   VemoVec3 frame[3];
   unsigned char status;
   VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
-  // Each branch builds its products on its own, so that the known elements of its rotation
-  // fold into them.
   if (status != 0) {
     VemoMat3x4 unit;
     SetUnit(unit);
