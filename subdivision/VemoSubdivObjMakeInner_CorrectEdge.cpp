@@ -26,13 +26,23 @@ constexpr unsigned char kCenter = 2;
 
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
 
+// The edge's derivative d at a station, passed through VemoVecOp::PlainOrScaled once for the
+// normals of both sides.
+struct Derivative {
+  explicit Derivative(const VemoVec3& d)
+      : Scaled(VemoVecOp::PlainOrScaled(d)), ScaledLength(Scaled.Length()) {}
+  VemoVec3 Scaled;
+  double ScaledLength;
+};
+
 // The unit normal of the surface spanned by the edge's derivative d and a cross vector.
-VemoVec3 SideNormal(const VemoVec3& d, const VemoVec3& v) {
-  return VemoSubdivObjUnit::OfCross(d, v);
+VemoVec3 SideNormal(const Derivative& d, const VemoVec3& v) {
+  return VemoSubdivObjUnit::OfCross(d.Scaled, d.ScaledLength, v);
 }
 
-bool IsNearPlane(const VemoVec3& d, const VemoVec3& v, const VemoVec3& n) {
-  return std::fabs(VemoVecOp::Dot(v, n)) < kPlaneBound * std::max(v.Length(), d.Length());
+// dLength: the length of the edge's derivative.
+bool IsNearPlane(double dLength, const VemoVec3& v, const VemoVec3& n) {
+  return std::fabs(VemoVecOp::Dot(v, n)) < kPlaneBound * std::max(v.Length(), dLength);
 }
 
 }  // namespace
@@ -231,7 +241,8 @@ void VemoSubdivObjMakeInner::CorrectEdgeExtension(unsigned long e) {
 // vB points into the surface on the other side, so the two surface normals are nA and -nB.
 VemoVec3 VemoSubdivObjMakeInner::MeanNormal(const VemoVec3& d, const VemoVec3& vA,
                                             const VemoVec3& vB) {
-  return Unit(SideNormal(d, vA) - SideNormal(d, vB));
+  const Derivative derivative(d);
+  return Unit(SideNormal(derivative, vA) - SideNormal(derivative, vB));
 }
 
 // Both vectors must stay near the mean plane. Two surfaces that leave the edge
@@ -245,12 +256,15 @@ bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA, co
 
 bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB,
                                        VemoVec3& n) {
-  const VemoVec3 nA = SideNormal(d, vA);
-  const VemoVec3 nB = SideNormal(d, vB);
+  const Derivative derivative(d);
+  const VemoVec3 nA = SideNormal(derivative, vA);
+  const VemoVec3 nB = SideNormal(derivative, vB);
   n = Unit(nA - nB);
   const bool isFolded =
       nA.LengthSquared() > 0.0 && nB.LengthSquared() > 0.0 && n.LengthSquared() == 0.0;
-  return !isFolded && IsNearPlane(d, vA, n) && IsNearPlane(d, vB, n);
+  if (isFolded) return false;
+  const double dLength = d.Length();
+  return IsNearPlane(dLength, vA, n) && IsNearPlane(dLength, vB, n);
 }
 
 void VemoSubdivObjMakeInner::CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVec3& vB) {
