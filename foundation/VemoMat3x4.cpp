@@ -88,9 +88,7 @@ void VemoMat3x4::RotateYSub(double s, double c) { SetRows(c, 0, s, 0, 1, 0, -s, 
 
 void VemoMat3x4::RotateZSub(double s, double c) { SetRows(c, -s, 0, s, c, 0, 0, 0, 1); }
 
-VemoMat3x4 VemoMat3x4::Multiply(const VemoMat3x4& a, const VemoMat3x4& b) {
-  return Product(a, b);
-}
+VemoMat3x4 VemoMat3x4::Multiply(const VemoMat3x4& a, const VemoMat3x4& b) { return Product(a, b); }
 
 VemoMat3x4 VemoMat3x4::Translation(VemoVec3 v) { return TranslationOf(v); }
 
@@ -101,6 +99,26 @@ VemoMat3x4 VemoMat3x4::DotFrames(const VemoVec3* rows, const VemoVec3* cols) {
 namespace {
 
 const VemoVec3 kWorldAxes[3] = {VemoVec3(1, 0, 0), VemoVec3(0, 1, 0), VemoVec3(0, 0, 1)};
+
+// FrameMatrix into toLocal and, where toWorld is given, Multiply(InvRotate(axis),
+// Translation(origin)) into it, from one build of the axes. The unit and the frame branch build
+// their products apart, so that the known elements of each rotation fold into them.
+template <bool kWithWorld>
+void BuildFrame(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLocal,
+                VemoMat3x4* const toWorld) {
+  VemoVec3 frame[3];
+  unsigned char status;
+  VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
+  if (status != 0) {
+    VemoMat3x4 unit;
+    SetUnit(unit);
+    toLocal = Product(TranslationOf(-origin), unit);
+    if (kWithWorld) *toWorld = Product(unit, TranslationOf(origin));
+    return;
+  }
+  toLocal = Product(TranslationOf(-origin), DotFramesOf(frame, kWorldAxes));
+  if (kWithWorld) *toWorld = Product(DotFramesOf(kWorldAxes, frame), TranslationOf(origin));
+}
 
 }  // namespace
 
@@ -126,33 +144,13 @@ VemoMat3x4 VemoMat3x4::InvRotate(const VemoAxis2& axis, unsigned char& status) {
   return DotFramesOf(kWorldAxes, frame);
 }
 
-// The unit and the frame branch build their products apart, so that the known elements of each
-// rotation fold into them.
 VemoMat3x4 VemoMat3x4::FrameMatrix(const VemoVec3& origin, const VemoAxis2& axis) {
-  VemoVec3 frame[3];
-  unsigned char status;
-  VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
-  if (status != 0) {
-    VemoMat3x4 unit;
-    SetUnit(unit);
-    return Product(TranslationOf(-origin), unit);
-  }
-  return Product(TranslationOf(-origin), DotFramesOf(frame, kWorldAxes));
+  VemoMat3x4 toLocal;
+  BuildFrame<false>(origin, axis, toLocal, nullptr);
+  return toLocal;
 }
 
-// Branches apart as in FrameMatrix.
 void VemoMat3x4::FrameMatrices(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLocal,
                                VemoMat3x4& toWorld) {
-  VemoVec3 frame[3];
-  unsigned char status;
-  VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
-  if (status != 0) {
-    VemoMat3x4 unit;
-    SetUnit(unit);
-    toLocal = Product(TranslationOf(-origin), unit);
-    toWorld = Product(unit, TranslationOf(origin));
-    return;
-  }
-  toLocal = Product(TranslationOf(-origin), DotFramesOf(frame, kWorldAxes));
-  toWorld = Product(DotFramesOf(kWorldAxes, frame), TranslationOf(origin));
+  BuildFrame<true>(origin, axis, toLocal, &toWorld);
 }
