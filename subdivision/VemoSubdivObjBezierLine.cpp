@@ -43,13 +43,22 @@ double FitGain(const double* t) {
   const double tb = 0.5 * (t[2] + t[1]);
   const double d = ta - tb;
   const double shift = -(tb / d);
+  // Sample k moves by (y - ends) / den[k] for a unit change of point j: y is 1 for inner point
+  // k + 1, ends the weight of an end point. With t inside (0, 1) every den is positive, so the
+  // zero numerators give exact zeros and only the others are divided.
+  double fromStart[3];
+  double fromEnd[3];
+  double fromInner[3];
+  for (unsigned char k = 0; k < 3; ++k) {
+    fromStart[k] = (0.0 - coCube[k]) / den[k];
+    fromEnd[k] = (0.0 - cube[k]) / den[k];
+    fromInner[k] = (1.0 - 0.0) / den[k];
+  }
   double gain = 0.0;
   for (unsigned char j = 0; j < 5; ++j) {
     double r[3];
     for (unsigned char k = 0; k < 3; ++k) {
-      const double y = j == k + 1 ? 1.0 : 0.0;
-      const double ends = j == 4 ? cube[k] : j == 0 ? coCube[k] : 0.0;
-      r[k] = (y - ends) / den[k];
+      r[k] = j == 0 ? fromStart[k] : j == 4 ? fromEnd[k] : j == k + 1 ? fromInner[k] : 0.0;
     }
     const double a = 0.5 * (r[1] + r[0]);
     const double b = 0.5 * (r[2] + r[1]);
