@@ -445,8 +445,9 @@ void VemoSubdivObjMakeEdge::Correct() {
     const bool twoFace = k <= 1 && IsTwoFaceFan(v);
     if (k <= 1 && !twoFace) {
       const VemoVec3 normal = MakeNormal0(v);
-      const double min = GetMin0(v, normal);
-      const double max = GetMax0(v, normal);
+      double min;
+      double max;
+      GetMinMax0(v, normal, min, max);
       MoveVertex(v, normal, min, max);
       MoveCtl0(v, normal);
     } else if (k == 2 && !CheckCrease2(v)) {
@@ -470,23 +471,30 @@ void VemoSubdivObjMakeEdge::Correct() {
 
 // The signed leg height of smallest size (the first on ties).
 double VemoSubdivObjMakeEdge::GetMin0(unsigned long v, const VemoVec3& normal) const {
-  double best = 0.0;
-  for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
-    const double d = VemoVecOp::Dot(Leg(Net(), v, k), normal);
-    if (k == 0 || std::fabs(d) < std::fabs(best)) best = d;
-  }
-  return best;
+  double min;
+  double max;
+  GetMinMax0(v, normal, min, max);
+  return min;
 }
 
 // The signed leg height of largest size (the first on ties), so that the vertex moves the way
 // its legs bend and not the way the normal points, which the winding of the faces sets.
 double VemoSubdivObjMakeEdge::GetMax0(unsigned long v, const VemoVec3& normal) const {
-  double best = 0.0;
+  double min;
+  double max;
+  GetMinMax0(v, normal, min, max);
+  return max;
+}
+
+void VemoSubdivObjMakeEdge::GetMinMax0(unsigned long v, const VemoVec3& normal, double& min,
+                                       double& max) const {
+  min = 0.0;
+  max = 0.0;
   for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
     const double d = VemoVecOp::Dot(Leg(Net(), v, k), normal);
-    if (std::fabs(d) > std::fabs(best)) best = d;
+    if (k == 0 || std::fabs(d) < std::fabs(min)) min = d;
+    if (std::fabs(d) > std::fabs(max)) max = d;
   }
-  return best;
 }
 
 // The normal is the normalised sum of the two legs a and b; min and max are their signed

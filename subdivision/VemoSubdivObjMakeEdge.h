@@ -90,6 +90,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   void Correct();
   double GetMin0(unsigned long v, const VemoVec3& normal) const;
   double GetMax0(unsigned long v, const VemoVec3& normal) const;
+  // GetMin0 and GetMax0 from one pass over the leg heights.
+  void GetMinMax0(unsigned long v, const VemoVec3& normal, double& min, double& max) const;
   // True when the largest leg height is negligible against the longest leg: nothing to move.
   bool IsLevel(unsigned long v, double max) const;
   void MoveVertex(unsigned long v, const VemoVec3& normal, double min, double max);
