@@ -1,5 +1,7 @@
 #include "foundation/VemoMat3x4.h"
 
+#include <cmath>
+
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoVec3.h"
 
@@ -103,6 +105,15 @@ const VemoVec3 kWorldAxes[3] = {VemoVec3(1, 0, 0), VemoVec3(0, 1, 0), VemoVec3(0
 // FrameMatrix into toLocal and, where toWorld is given, Multiply(InvRotate(axis),
 // Translation(origin)) into it, from one build of the axes. The unit and the frame branch build
 // their products apart, so that the known elements of each rotation fold into them.
+bool IsFiniteLinear(const VemoMat3x4& m) {
+  for (unsigned char i = 0; i < 3; ++i) {
+    for (unsigned char j = 0; j < 3; ++j) {
+      if (!std::isfinite(m[i][j])) return false;
+    }
+  }
+  return true;
+}
+
 template <bool kWithWorld>
 void BuildFrame(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLocal,
                 VemoMat3x4* const toWorld) {
@@ -116,8 +127,28 @@ void BuildFrame(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLoc
     if (kWithWorld) *toWorld = Product(unit, TranslationOf(origin));
     return;
   }
-  toLocal = Product(TranslationOf(-origin), DotFramesOf(frame, kWorldAxes));
-  if (kWithWorld) *toWorld = Product(DotFramesOf(kWorldAxes, frame), TranslationOf(origin));
+  const VemoMat3x4 rotate = DotFramesOf(frame, kWorldAxes);
+  if (!IsFiniteLinear(rotate)) {
+    toLocal = Product(TranslationOf(-origin), rotate);
+    if (kWithWorld) *toWorld = Product(DotFramesOf(kWorldAxes, frame), TranslationOf(origin));
+    return;
+  }
+  // Against a unit linear part Product gives a finite rotation's elements back bit for bit: its
+  // other terms are zeros that carry the signs of the rotation's row, which decide nothing but
+  // the sign of a zero element, and that they keep. InvRotate's elements are Rotate's products
+  // in the other order, its transpose. So only the translation columns are formed, as Product
+  // forms them (InvRotate's translation is zero).
+  const VemoVec3 back = -origin;
+  for (unsigned char i = 0; i < 3; ++i) {
+    for (unsigned char j = 0; j < 3; ++j) toLocal[i][j] = rotate[i][j];
+    toLocal[i][3] =
+        rotate[i][0] * back[0] + rotate[i][1] * back[1] + rotate[i][2] * back[2] + rotate[i][3];
+  }
+  if (!kWithWorld) return;
+  for (unsigned char i = 0; i < 3; ++i) {
+    for (unsigned char j = 0; j < 3; ++j) (*toWorld)[i][j] = rotate[j][i];
+    (*toWorld)[i][3] = 0.0 + origin[i];
+  }
 }
 
 }  // namespace
