@@ -6,20 +6,27 @@ namespace {
 
 const VemoAxis2 kZeroAxis(VemoVec3(0, 0, 0), VemoVec3(0, 0, 0));
 
+// The regular pair of main and sub into m and s; false (m and s unset) for a degenerate pair.
+// Inline here for Frame3, which takes the pair apart at once.
+inline bool Regular(const VemoVec3& main, const VemoVec3& sub, VemoVec3& m, VemoVec3& s) {
+  unsigned char status;
+  m = main.Normalize(status);
+  if (status != 0) return false;
+  s = VemoVecOp::Cross(VemoVecOp::Cross(m, sub), m).Normalize(status);
+  return status == 0;
+}
+
 }  // namespace
 
 VemoAxis2 VemoAxis2::RegularAxis(unsigned char& status) const {
+  VemoVec3 m;
+  VemoVec3 s;
+  if (!Regular(MainAxis(), SubAxis(), m, s)) {
+    status = 1;
+    return kZeroAxis;
+  }
   status = 0;
-  const VemoVec3 m = MainAxis().Normalize(status);
-  if (status != 0) {
-    return kZeroAxis;
-  }
-  const VemoVec3 s = VemoVecOp::Cross(VemoVecOp::Cross(m, SubAxis()), m);
-  const VemoVec3 sn = s.Normalize(status);
-  if (status != 0) {
-    return kZeroAxis;
-  }
-  return VemoAxis2(m, sn);
+  return VemoAxis2(m, s);
 }
 
 VemoAxis2 VemoAxis2::RegularAxis() const {
@@ -42,12 +49,14 @@ VemoAxis2 VemoAxis2::FromMainAxis(VemoVec3 v, unsigned char& status) {
 
 void VemoAxis2::Frame3(const VemoAxis2& axis, unsigned char& status, VemoVec3& main, VemoVec3& sub,
                        VemoVec3& third) {
-  status = 0;
-  const VemoAxis2 r = axis.RegularAxis(status);
-  if (status != 0) {
+  VemoVec3 m;
+  VemoVec3 s;
+  if (!Regular(axis.MainAxis(), axis.SubAxis(), m, s)) {
+    status = 1;
     return;
   }
-  main = r.MainAxis();
-  sub = r.SubAxis();
-  third = VemoVecOp::Cross(r.MainAxis(), r.SubAxis());
+  status = 0;
+  main = m;
+  sub = s;
+  third = VemoVecOp::Cross(m, s);
 }

@@ -51,6 +51,10 @@ class ORVALT_SDK_API VemoMat3x4 {
   // World-to-local matrix of the frame placed at origin: local = R (p - origin). A degenerate
   // axis pair gives the unit rotation; nothing is reported.
   ORVALT_SDK_LOCAL static VemoMat3x4 FrameMatrix(const VemoVec3& origin, const VemoAxis2& axis);
+  // Both matrices of the frame placed at origin from one build of its axes: toLocal as
+  // FrameMatrix gives it, toWorld = Multiply(InvRotate(axis), Translation(origin)).
+  ORVALT_SDK_LOCAL static void FrameMatrices(const VemoVec3& origin, const VemoAxis2& axis,
+                                             VemoMat3x4& toLocal, VemoMat3x4& toWorld);
 
  private:
   friend class VemoMath;

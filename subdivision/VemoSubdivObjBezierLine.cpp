@@ -27,27 +27,106 @@ constexpr double kSteepTo = 36.5;
 
 // The largest factor by which a unit change of one of the five points moves inner control
 // point 1 or 2 of the fit at parameters t (the fit is linear in the points).
+// The terms that depend on t alone are formed once for all five points.
 double FitGain(const double* t) {
+  double den[3];
+  double cube[3];
+  double coCube[3];
+  for (unsigned char k = 0; k < 3; ++k) {
+    const double tk = t[k];
+    const double sk = 1.0 - tk;
+    den[k] = sk * (3.0 * tk);
+    cube[k] = tk * tk * tk;
+    coCube[k] = sk * sk * sk;
+  }
+  const double ta = 0.5 * (t[0] + t[1]);
+  const double tb = 0.5 * (t[2] + t[1]);
+  const double d = ta - tb;
+  const double shift = -(tb / d);
+  // Sample k moves by (y - ends) / den[k] for a unit change of point j: y is 1 for inner point
+  // k + 1, ends the weight of an end point. With t inside (0, 1) every den is positive, so the
+  // zero numerators give exact zeros and only the others are divided.
+  double fromStart[3];
+  double fromEnd[3];
+  double fromInner[3];
+  for (unsigned char k = 0; k < 3; ++k) {
+    fromStart[k] = (0.0 - coCube[k]) / den[k];
+    fromEnd[k] = (0.0 - cube[k]) / den[k];
+    fromInner[k] = (1.0 - 0.0) / den[k];
+  }
   double gain = 0.0;
   for (unsigned char j = 0; j < 5; ++j) {
     double r[3];
     for (unsigned char k = 0; k < 3; ++k) {
-      const double tk = t[k];
-      const double sk = 1.0 - tk;
-      const double y = j == k + 1 ? 1.0 : 0.0;
-      const double ends = j == 4 ? tk * tk * tk : j == 0 ? sk * sk * sk : 0.0;
-      r[k] = (y - ends) / (sk * (3.0 * tk));
+      r[k] = j == 0 ? fromStart[k] : j == 4 ? fromEnd[k] : j == k + 1 ? fromInner[k] : 0.0;
     }
     const double a = 0.5 * (r[1] + r[0]);
     const double b = 0.5 * (r[2] + r[1]);
-    const double ta = 0.5 * (t[0] + t[1]);
-    const double tb = 0.5 * (t[2] + t[1]);
-    const double slope = (a - b) / (ta - tb);
-    const double intercept = b + (a - b) * (-(tb / (ta - tb)));
+    const double slope = (a - b) / d;
+    const double intercept = b + (a - b) * shift;
     gain = VemoExactMath::Max(
         gain, VemoExactMath::Max(std::fabs(intercept), std::fabs(intercept + slope)));
   }
   return gain;
+}
+
+// The line through the mid points of the first and the last two (parameter, value) pairs: its
+// slope and its value at 0.
+inline void LineFit(const double* t, const double* y, double& slope, double& intercept) {
+  const double a = 0.5 * (y[1] + y[0]);
+  const double b = 0.5 * (y[2] + y[1]);
+  const double ta = 0.5 * (t[0] + t[1]);
+  const double tb = 0.5 * (t[2] + t[1]);
+  const double e = a - b;
+  const double d = ta - tb;
+  slope = e / d;
+  intercept = b + e * (-(tb / d));
+}
+
+inline void LineFit(const double* t, const VemoVec3* y, VemoVec3& slope, VemoVec3& intercept) {
+  for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
+    const double yc[3] = {y[0][c], y[1][c], y[2][c]};
+    LineFit(t, yc, slope[c], intercept[c]);
+  }
+}
+
+// The inner controls c1, c2 of the fit of the five points q at the inner parameters t; false
+// where the fit would divide by zero (coincident points leave a parameter at an end or two
+// averaged parameters equal) or its controls are not finite: such a set yields the straight
+// segment through its end points. Inline, so that known parameters fold into the fit.
+inline bool InnerControls(const VemoVec3* q, const double* t, VemoVec3& c1, VemoVec3& c2) {
+  if (t[0] + t[1] == t[1] + t[2]) return false;
+  VemoVec3 r[3];
+  for (unsigned char k = 0; k < 3; ++k) {
+    const double tk = t[k];
+    const double sk = 1.0 - tk;
+    const double den = sk * (3.0 * tk);
+    if (den == 0.0) return false;
+    for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
+      r[k][c] = (q[k + 1][c] - (tk * tk * tk * q[4][c] + sk * sk * sk * q[0][c])) / den;
+    }
+  }
+  VemoVec3 slope;
+  VemoVec3 intercept;
+  LineFit(t, r, slope, intercept);
+  c1 = intercept;
+  c2 = intercept + slope;
+  return IsFinite(c1) && IsFinite(c2);
+}
+
+// Whether the lengths of the four steps between the five points sum to a positive total: some
+// step is non-zero and none has a NaN component (whose length is NaN). Other steps have lengths
+// of zero or above, which sum to zero only where all are zero.
+bool HasPositiveLength(const VemoVec3* q) {
+  bool isNonZero = false;
+  for (unsigned char k = 0; k < 4; ++k) {
+    const VemoVec3 d = q[k + 1] - q[k];
+    for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
+      if (std::isnan(d[c])) return false;
+      isNonZero = isNonZero || d[c] != 0.0;
+    }
+  }
+  return isNonZero;
 }
 
 double LargestDifference(const double* a, const double* b) {
@@ -96,22 +175,26 @@ VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
   return Curve;
 }
 
+// Both matrices of the chord's frame come from one build of its axes.
 void VemoSubdivObjBezierLine::ExecMain() {
   VemoVec3 origin;
   VemoAxis2 axis;
   MakeTranformInfo(origin, axis);
-  Tranform(origin, axis);
+  VemoMat3x4 toLocal;
+  VemoMat3x4 toWorld;
+  VemoMat3x4::FrameMatrices(origin, axis, toLocal, toWorld);
+  Tranform(toLocal);
   ExecCore();
-  InvTranform(origin, axis);
+  InvTranform(toWorld);
 }
 
 void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis) {
   origin = Pnt[0];
-  const VemoVec3 m =
-      VemoSubdivObjUnit::Of(Pnt[4] - Pnt[0], VemoSubdivObjUnit::PolygonLength(Pnt, 5));
+  const double polygon = VemoSubdivObjUnit::PolygonLength(Pnt, 5);
+  const VemoVec3 m = VemoSubdivObjUnit::Of(Pnt[4] - Pnt[0], polygon);
   unsigned char status;
   bool refStatus;
-  const VemoVec3 r = MakeTranformInfoSub(m, refStatus);
+  const VemoVec3 r = MakeTranformInfoSub(m, polygon, refStatus);
   if (refStatus) {
     axis = VemoAxis2::FromMainAxis(m, status);
     return;
@@ -121,8 +204,12 @@ void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis
 
 // The reference direction lies across the chord; lengths count as zero against the polygon.
 VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, bool& status) {
+  return MakeTranformInfoSub(m, VemoSubdivObjUnit::PolygonLength(Pnt, 5), status);
+}
+
+VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, const double ref,
+                                                      bool& status) {
   status = false;
-  const double ref = VemoSubdivObjUnit::PolygonLength(Pnt, 5);
   auto LongEnough = [ref](const VemoVec3& v) {
     return !VemoSubdivObjUnit::IsTiny(v.Length(), ref);
   };
@@ -165,64 +252,52 @@ VemoMat3x4 VemoSubdivObjBezierLine::SetInvMatrix(const VemoVec3& origin, const V
 }
 
 void VemoSubdivObjBezierLine::Tranform(const VemoVec3& origin, const VemoAxis2& axis) {
-  const VemoMat3x4 m = SetMatrix(origin, axis);
+  Tranform(SetMatrix(origin, axis));
+}
+
+void VemoSubdivObjBezierLine::Tranform(const VemoMat3x4& toLocal) {
   for (unsigned char k = 0; k < 5; ++k) {
-    LocalPnt[k] = Pnt[k].Point(m);
+    LocalPnt[k] = Pnt[k].Point(toLocal);
   }
 }
 
 void VemoSubdivObjBezierLine::InvTranform(const VemoVec3& origin, const VemoAxis2& axis) {
-  const VemoMat3x4 m = SetInvMatrix(origin, axis);
+  InvTranform(SetInvMatrix(origin, axis));
+}
+
+void VemoSubdivObjBezierLine::InvTranform(const VemoMat3x4& toWorld) {
   for (unsigned char k = 0; k < 4; ++k) {
-    Curve[k] = LocalCurve[k].Point(m);
+    Curve[k] = LocalCurve[k].Point(toWorld);
   }
 }
 
 void VemoSubdivObjBezierLine::ExecCore() {
   const VemoVec3* q = LocalPnt;
-  double len[4];
-  double total = 0.0;
-  for (unsigned char k = 0; k < 4; ++k) {
-    len[k] = m_Metric != nullptr ? m_Metric->Map(Pnt[k + 1] - Pnt[k]).Length()
-                                 : (q[k + 1] - q[k]).Length();
-    total += len[k];
-  }
-  double t[3];
-  t[0] = len[0] / total;
-  t[1] = t[0] + len[1] / total;
-  t[2] = t[1] + len[2] / total;
-  MakeParam(t);
-  for (unsigned char k = 0; k < 3; ++k) Param[k] = t[k];
-
-  // Coincident points leave a parameter at an end or two averaged parameters equal, where the
-  // fit would divide by zero: such a set yields the straight segment through its end points.
-  bool degenerate = !(total > 0.0) || t[0] + t[1] == t[1] + t[2];
-  VemoVec3 r[3];
-  for (unsigned char k = 0; k < 3 && !degenerate; ++k) {
-    const double tk = t[k];
-    const double sk = 1.0 - tk;
-    const double den = sk * (3.0 * tk);
-    if (den == 0.0) {
-      degenerate = true;
-      break;
-    }
-    for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
-      r[k][c] = (q[k + 1][c] - (tk * tk * tk * q[4][c] + sk * sk * sk * q[0][c])) / den;
-    }
-  }
-
   LocalCurve[0] = q[0];
   LocalCurve[3] = q[4];
-  if (!degenerate) {
-    VemoVec3 slope;
-    VemoVec3 intercept;
-    Calc(t, r, slope, intercept);
-    LocalCurve[1] = intercept;
-    LocalCurve[2] = intercept + slope;
-    if (IsFinite(LocalCurve[1]) && IsFinite(LocalCurve[2])) {
-      return;
+  bool isFitted;
+  if (m_IsCubic && m_Metric == nullptr) {
+    // The sample parameters are taken whatever the chord lengths: of those only whether their
+    // sum is positive counts, and the fit at the known parameters folds its parameter terms.
+    for (unsigned char k = 0; k < 3; ++k) Param[k] = kSampleParam[k];
+    isFitted = HasPositiveLength(q) && InnerControls(q, kSampleParam, LocalCurve[1], LocalCurve[2]);
+  } else {
+    double len[4];
+    double total = 0.0;
+    for (unsigned char k = 0; k < 4; ++k) {
+      len[k] = m_Metric != nullptr ? m_Metric->Map(Pnt[k + 1] - Pnt[k]).Length()
+                                   : (q[k + 1] - q[k]).Length();
+      total += len[k];
     }
+    double t[3];
+    t[0] = len[0] / total;
+    t[1] = t[0] + len[1] / total;
+    t[2] = t[1] + len[2] / total;
+    MakeParam(t);
+    for (unsigned char k = 0; k < 3; ++k) Param[k] = t[k];
+    isFitted = total > 0.0 && InnerControls(q, t, LocalCurve[1], LocalCurve[2]);
   }
+  if (isFitted) return;
   const VemoVec3 third = (q[4] - q[0]) / 3.0;
   LocalCurve[1] = q[0] + third;
   LocalCurve[2] = q[0] + (third + third);
@@ -263,20 +338,10 @@ void VemoSubdivObjBezierLine::MakeParam(double* const t) const {
 
 void VemoSubdivObjBezierLine::Calc(double* const t, VemoVec3* const y, VemoVec3& slope,
                                    VemoVec3& intercept) {
-  for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
-    double yc[3] = {y[0][c], y[1][c], y[2][c]};
-    Calc(t, yc, slope[c], intercept[c]);
-  }
+  LineFit(t, y, slope, intercept);
 }
 
 void VemoSubdivObjBezierLine::Calc(double* const t, double* const y, double& slope,
                                    double& intercept) {
-  const double a = 0.5 * (y[1] + y[0]);
-  const double b = 0.5 * (y[2] + y[1]);
-  const double ta = 0.5 * (t[0] + t[1]);
-  const double tb = 0.5 * (t[2] + t[1]);
-  const double e = a - b;
-  const double d = ta - tb;
-  slope = e / d;
-  intercept = b + e * (-(tb / d));
+  LineFit(t, y, slope, intercept);
 }

@@ -66,9 +66,13 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   void ExecMain();
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);
   VemoVec3 MakeTranformInfoSub(const VemoVec3& main, bool& status);
+  // The same with the polygon length of the points already known.
+  VemoVec3 MakeTranformInfoSub(const VemoVec3& main, double polygon, bool& status);
   void Tranform(const VemoVec3& origin, const VemoAxis2& axis);
+  void Tranform(const VemoMat3x4& toLocal);
   VemoMat3x4 SetMatrix(const VemoVec3& origin, const VemoAxis2& axis);
   void InvTranform(const VemoVec3& origin, const VemoAxis2& axis);
+  void InvTranform(const VemoMat3x4& toWorld);
   VemoMat3x4 SetInvMatrix(const VemoVec3& origin, const VemoAxis2& axis);
   void ExecCore();
   // The parameters of the three inner points (see the class comment).

@@ -222,7 +222,9 @@ void VemoSubdivObjMakeEdge::UnsmoothMain() {
     const unsigned short k = Ring().Vertex[v].NumCreaseEdConnect;
     bool pass = true;
     if (k <= 1) {
-      pass = CheckCrease0(v, MakeNormal0(v));
+      UnitLegRow row;
+      FillUnitLegs(v, row);
+      pass = CheckCrease0(v, MakeNormal0(v, row), row);
     } else if (k == 2) {
       pass = CheckCrease2(v);
     }
@@ -313,16 +315,28 @@ bool VemoSubdivObjMakeEdge::IsSoundCubic(const VemoTopoN_Connect& c, const VemoV
 // consecutive legs is taken if it holds every leg: a flattened fan's thin faces cancel in the
 // first, while the second is the plane that an affine map of the legs carries along.
 VemoVec3 VemoSubdivObjMakeEdge::MakeNormal0(unsigned long v) const {
+  UnitLegRow row;
+  FillUnitLegs(v, row);
+  return MakeNormal0(v, row);
+}
+
+void VemoSubdivObjMakeEdge::FillUnitLegs(unsigned long v, UnitLegRow& row) const {
+  const unsigned short total = Ring().Vertex[v].NumConnect;
+  row.Num = std::min(total, UnitLegRow::kRoom);
+  for (unsigned short k = 0; k < row.Num; ++k) row.Leg[k] = UnitLeg(v, k);
+}
+
+VemoVec3 VemoSubdivObjMakeEdge::MakeNormal0(unsigned long v, const UnitLegRow& row) const {
   const unsigned short total = Ring().Vertex[v].NumConnect;
   const unsigned short fan = NumFan(v);
   VemoVec3 sum(0.0, 0.0, 0.0);
   for (unsigned short j = 0; j < fan; ++j) {
-    const VemoVec3 t0 = UnitLeg(v, j);
-    const VemoVec3 t1 = UnitLeg(v, static_cast<unsigned short>((j + 1) % total));
+    const VemoVec3 t0 = UnitLeg(row, v, j);
+    const VemoVec3 t1 = UnitLeg(row, v, static_cast<unsigned short>((j + 1) % total));
     sum += Unit(VemoVecOp::Cross(t0, t1));
   }
   const VemoVec3 normal = Unit(sum);
-  if (CheckCrease0(v, normal)) return normal;
+  if (CheckCrease0(v, normal, row)) return normal;
   VemoVec3 area(0.0, 0.0, 0.0);
   const double unit = LongestLeg(v);
   if (!(unit > 0.0)) return normal;
@@ -332,12 +346,19 @@ VemoVec3 VemoSubdivObjMakeEdge::MakeNormal0(unsigned long v) const {
     area += VemoVecOp::Cross(l0, l1);
   }
   const VemoVec3 plane = VemoSubdivObjUnit::Of(area, 1.0);
-  return CheckCrease0(v, plane) ? plane : normal;
+  return CheckCrease0(v, plane, row) ? plane : normal;
 }
 
 bool VemoSubdivObjMakeEdge::CheckCrease0(unsigned long v, const VemoVec3& normal) const {
+  UnitLegRow row;
+  FillUnitLegs(v, row);
+  return CheckCrease0(v, normal, row);
+}
+
+bool VemoSubdivObjMakeEdge::CheckCrease0(unsigned long v, const VemoVec3& normal,
+                                         const UnitLegRow& row) const {
   for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
-    const double d = VemoVecOp::Dot(UnitLeg(v, k), normal);
+    const double d = VemoVecOp::Dot(UnitLeg(row, v, k), normal);
     if (!(-kFoldCos < d && d < kFoldCos)) return false;
   }
   return true;
@@ -395,16 +416,19 @@ void VemoSubdivObjMakeEdge::SetUnsmooth(unsigned long v) {
   if (total == 0) return;
   const bool isOpen = vx.Connect[total - 1].SurfaceNo == gVemoNoElement;
   const int pairs = isOpen ? total - 2 : total;
+  if (pairs <= 0) return;
+  // Marks move no leg: each face normal is formed once and carried to the next pair.
+  VemoVec3 l1 = Leg(Net(), v, static_cast<unsigned short>(1 % total));
+  VemoVec3 f0 = VemoSubdivObjUnit::OfCross(Leg(Net(), v, 0), l1);
   for (int j = 0; j < pairs; ++j) {
-    const VemoVec3 l0 = Leg(Net(), v, static_cast<unsigned short>(j % total));
-    const VemoVec3 l1 = Leg(Net(), v, static_cast<unsigned short>((j + 1) % total));
     const VemoVec3 l2 = Leg(Net(), v, static_cast<unsigned short>((j + 2) % total));
-    const VemoVec3 f0 = VemoSubdivObjUnit::OfCross(l0, l1);
     const VemoVec3 f1 = VemoSubdivObjUnit::OfCross(l1, l2);
-    if (f0.LengthSquared() == 0.0 || f1.LengthSquared() == 0.0) continue;
-    if (VemoVecOp::Dot(f0, f1) <= 0.0 || VemoVecOp::Cross(f0, f1).Length() >= kFoldCos) {
+    if (f0.LengthSquared() != 0.0 && f1.LengthSquared() != 0.0 &&
+        (VemoVecOp::Dot(f0, f1) <= 0.0 || VemoVecOp::Cross(f0, f1).Length() >= kFoldCos)) {
       Net().Edge[vx.Connect[(j + 1) % total].EdgeNo].IsSmooth = false;
     }
+    l1 = l2;
+    f0 = f1;
   }
 }
 
@@ -421,8 +445,9 @@ void VemoSubdivObjMakeEdge::Correct() {
     const bool twoFace = k <= 1 && IsTwoFaceFan(v);
     if (k <= 1 && !twoFace) {
       const VemoVec3 normal = MakeNormal0(v);
-      const double min = GetMin0(v, normal);
-      const double max = GetMax0(v, normal);
+      double min;
+      double max;
+      GetMinMax0(v, normal, min, max);
       MoveVertex(v, normal, min, max);
       MoveCtl0(v, normal);
     } else if (k == 2 && !CheckCrease2(v)) {
@@ -446,23 +471,30 @@ void VemoSubdivObjMakeEdge::Correct() {
 
 // The signed leg height of smallest size (the first on ties).
 double VemoSubdivObjMakeEdge::GetMin0(unsigned long v, const VemoVec3& normal) const {
-  double best = 0.0;
-  for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
-    const double d = VemoVecOp::Dot(Leg(Net(), v, k), normal);
-    if (k == 0 || std::fabs(d) < std::fabs(best)) best = d;
-  }
-  return best;
+  double min;
+  double max;
+  GetMinMax0(v, normal, min, max);
+  return min;
 }
 
 // The signed leg height of largest size (the first on ties), so that the vertex moves the way
 // its legs bend and not the way the normal points, which the winding of the faces sets.
 double VemoSubdivObjMakeEdge::GetMax0(unsigned long v, const VemoVec3& normal) const {
-  double best = 0.0;
+  double min;
+  double max;
+  GetMinMax0(v, normal, min, max);
+  return max;
+}
+
+void VemoSubdivObjMakeEdge::GetMinMax0(unsigned long v, const VemoVec3& normal, double& min,
+                                       double& max) const {
+  min = 0.0;
+  max = 0.0;
   for (unsigned short k = 0; k < Ring().Vertex[v].NumConnect; ++k) {
     const double d = VemoVecOp::Dot(Leg(Net(), v, k), normal);
-    if (std::fabs(d) > std::fabs(best)) best = d;
+    if (k == 0 || std::fabs(d) < std::fabs(min)) min = d;
+    if (std::fabs(d) > std::fabs(max)) max = d;
   }
-  return best;
 }
 
 // The normal is the normalised sum of the two legs a and b; min and max are their signed
@@ -553,10 +585,14 @@ void VemoSubdivObjMakeEdge::MoveCtl1(unsigned long v) {
     const unsigned short b = vx.CreaseEdConnect[(i + 1) % numCrease];
     VemoVec3 sum(0.0, 0.0, 0.0);
     unsigned short j = a;
+    // The sum reads the legs before any is moved: each is formed once.
+    VemoVec3 u = UnitLeg(v, j);
     do {
       const unsigned short next = static_cast<unsigned short>((j + 1) % total);
-      const VemoVec3 c = VemoVecOp::Cross(UnitLeg(v, j), UnitLeg(v, next));
+      const VemoVec3 uNext = UnitLeg(v, next);
+      const VemoVec3 c = VemoVecOp::Cross(u, uNext);
       if (c.Length() > kNearZero) sum += Unit(c);
+      u = uNext;
       j = next;
     } while (j != b);
     const double len = sum.Length();

@@ -65,6 +65,21 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   void PreUnsmoothProc(unsigned long v);
   VemoVec3 MakeNormal0(unsigned long v) const;
   bool CheckCrease0(unsigned long v, const VemoVec3& normal) const;
+  // The unit legs of one vertex, each formed once at the positions of the moment: a step fills
+  // the row for its vertex and reads it until it moves a leg or a vertex. Legs past the row's
+  // room are formed where they are read.
+  struct UnitLegRow {
+    static constexpr unsigned short kRoom = 16;
+    VemoVec3 Leg[kRoom];
+    unsigned short Num = 0;
+  };
+  void FillUnitLegs(unsigned long v, UnitLegRow& row) const;
+  VemoVec3 UnitLeg(const UnitLegRow& row, unsigned long v, unsigned short k) const {
+    return k < row.Num ? row.Leg[k] : UnitLeg(v, k);
+  }
+  // MakeNormal0 and CheckCrease0 on the filled row of v.
+  VemoVec3 MakeNormal0(unsigned long v, const UnitLegRow& row) const;
+  bool CheckCrease0(unsigned long v, const VemoVec3& normal, const UnitLegRow& row) const;
   bool CheckCrease2(unsigned long v) const;
   void SetUnsmooth(unsigned long v);
   // A vertex where only two faces meet whose faces face more than 135 degrees apart.
@@ -75,6 +90,8 @@ class ORVALT_SDK_API VemoSubdivObjMakeEdge {
   void Correct();
   double GetMin0(unsigned long v, const VemoVec3& normal) const;
   double GetMax0(unsigned long v, const VemoVec3& normal) const;
+  // GetMin0 and GetMax0 from one pass over the leg heights.
+  void GetMinMax0(unsigned long v, const VemoVec3& normal, double& min, double& max) const;
   // True when the largest leg height is negligible against the longest leg: nothing to move.
   bool IsLevel(unsigned long v, double max) const;
   void MoveVertex(unsigned long v, const VemoVec3& normal, double min, double max);

@@ -307,6 +307,12 @@ void VemoSubdivObjMakeInner::ExecCore(VemoVec3* const e1, VemoVec3* const e2, Ve
   // of the curve comes first (a cage with its corner lists reversed runs its curves the other
   // way).
   for (unsigned char j = 0; j < 2; ++j) {
+    // A sound curve passes both chord tests as it is: one test of it serves both ends.
+    if (VemoSubdivObjChordSpeed::IsSound(cross[j][0], cross[j][1], cross[j][2], cross[j][3])) {
+      chordStart[j] = true;
+      chordEnd[j] = true;
+      continue;
+    }
     VemoBezier3Line3 endBent = cross[j];
     chordStart[j] = CorrectBezier0_Start(cross[j]);
     chordEnd[j] = CorrectBezier0_End(endBent);

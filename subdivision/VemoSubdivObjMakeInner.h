@@ -130,6 +130,14 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   // vA the side-0 vector, vB the side-1 vector at one station, d the edge direction there.
   static bool CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB);
   static void CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVec3& vB);
+  // The check and the move of a standard edge with the mean normal of every station kept from
+  // the check (both read the same vectors and derivatives): the check fills normal, the move
+  // takes it.
+  bool CheckEdgeStandard(unsigned long e, VemoVec3* const normal) const;
+  void CorrectEdgeStandard(unsigned long e, const VemoVec3* const normal);
+  // CheckCore that also gives the mean normal n, and CorrectCore on the known mean normal.
+  static bool CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB, VemoVec3& n);
+  static void IntoPlane(const VemoVec3& n, VemoVec3& vA, VemoVec3& vB);
   // The mean of the two surface normals at a station (zero when they cancel).
   static VemoVec3 MeanNormal(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB);
 

@@ -26,13 +26,23 @@ constexpr unsigned char kCenter = 2;
 
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
 
+// The edge's derivative d at a station, passed through VemoVecOp::PlainOrScaled once for the
+// normals of both sides.
+struct Derivative {
+  explicit Derivative(const VemoVec3& d)
+      : Scaled(VemoVecOp::PlainOrScaled(d)), ScaledLength(Scaled.Length()) {}
+  VemoVec3 Scaled;
+  double ScaledLength;
+};
+
 // The unit normal of the surface spanned by the edge's derivative d and a cross vector.
-VemoVec3 SideNormal(const VemoVec3& d, const VemoVec3& v) {
-  return VemoSubdivObjUnit::OfCross(d, v);
+VemoVec3 SideNormal(const Derivative& d, const VemoVec3& v) {
+  return VemoSubdivObjUnit::OfCross(d.Scaled, d.ScaledLength, v);
 }
 
-bool IsNearPlane(const VemoVec3& d, const VemoVec3& v, const VemoVec3& n) {
-  return std::fabs(VemoVecOp::Dot(v, n)) < kPlaneBound * std::max(v.Length(), d.Length());
+// dLength: the length of the edge's derivative.
+bool IsNearPlane(double dLength, const VemoVec3& v, const VemoVec3& n) {
+  return std::fabs(VemoVecOp::Dot(v, n)) < kPlaneBound * std::max(v.Length(), dLength);
 }
 
 }  // namespace
@@ -48,7 +58,8 @@ void VemoSubdivObjMakeInner::CorrectEdge() {
       continue;
     }
     const bool isExt = IsExtensionCheck(e);
-    const bool pass = isExt ? CheckEdgeExtension(e) : CheckEdgeStandard(e);
+    VemoVec3 normal[kNumStd];
+    const bool pass = isExt ? CheckEdgeExtension(e) : CheckEdgeStandard(e, normal);
     if (!pass) {
       edge.IsSmooth = false;
       continue;
@@ -56,7 +67,7 @@ void VemoSubdivObjMakeInner::CorrectEdge() {
     if (isExt) {
       CorrectEdgeExtension(e);
     } else {
-      CorrectEdgeStandard(e);
+      CorrectEdgeStandard(e, normal);
     }
   }
 }
@@ -127,9 +138,16 @@ void VemoSubdivObjMakeInner::SetVec_Extension(unsigned long e, unsigned long s, 
 // Both stations are checked whatever the first one found. A side whose kind has no slot for
 // the station cannot be matched and fails.
 bool VemoSubdivObjMakeInner::CheckEdgeStandard(unsigned long e) const {
+  VemoVec3 normal[kNumStd];
+  return CheckEdgeStandard(e, normal);
+}
+
+// The edge's derivative curve is formed once for both stations.
+bool VemoSubdivObjMakeInner::CheckEdgeStandard(unsigned long e, VemoVec3* const normal) const {
   const VemoTopoN_EdgeOne& edge = m_Gen->Topo->Edge[e];
   const unsigned long s0 = edge.Side[0].SurfaceNo;
   const unsigned long s1 = edge.Side[1].SurfaceNo;
+  const VemoBezier2Line3 diff = GetDiffCurve(e, edge.EdgeType != VemoElmObjInfo_EdgeKind::Std);
   bool pass = true;
   for (unsigned char i = 0; i < kNumStd; ++i) {
     const unsigned char slotA = SlotStandard(s0, edge.Side[0].UnitNo, i);
@@ -139,8 +157,10 @@ bool VemoSubdivObjMakeInner::CheckEdgeStandard(unsigned long e) const {
       pass = false;
       continue;
     }
-    const bool r = CheckCore(GetDiff_Standard(e, i), m_Gen->Geom.Surface[s0].Inner[slotA],
-                             m_Gen->Geom.Surface[s1].Inner[slotB]);
+    const VemoVec3 d =
+        gVemoTessUtil->LineD2.Pos(diff, static_cast<unsigned char>(i + 1), kNumStd + 1);
+    const bool r = CheckCore(d, m_Gen->Geom.Surface[s0].Inner[slotA],
+                             m_Gen->Geom.Surface[s1].Inner[slotB], normal[i]);
     pass = pass & r;
   }
   return pass;
@@ -159,6 +179,25 @@ void VemoSubdivObjMakeInner::CorrectEdgeStandard(unsigned long e) {
     CorrectCore(GetDiff_Standard(e, i), vA, vB);
     m_Gen->Geom.Surface[s0].Inner[slotA] = vA;
     m_Gen->Geom.Surface[s1].Inner[slotB] = vB;
+  }
+}
+
+// The stations of one surface write other slots than those the next station reads; an edge
+// with one surface on both sides is moved as CorrectEdgeStandard(e) moves it.
+void VemoSubdivObjMakeInner::CorrectEdgeStandard(unsigned long e, const VemoVec3* const normal) {
+  const VemoTopoN_EdgeOne& edge = m_Gen->Topo->Edge[e];
+  const unsigned long s0 = edge.Side[0].SurfaceNo;
+  const unsigned long s1 = edge.Side[1].SurfaceNo;
+  if (s0 == s1) {
+    CorrectEdgeStandard(e);
+    return;
+  }
+  for (unsigned char i = 0; i < kNumStd; ++i) {
+    const unsigned char slotA = SlotStandard(s0, edge.Side[0].UnitNo, i);
+    const unsigned char slotB =
+        SlotStandard(s1, edge.Side[1].UnitNo, static_cast<unsigned char>(kNumStd - 1 - i));
+    IntoPlane(normal[i], m_Gen->Geom.Surface[s0].Inner[slotA],
+              m_Gen->Geom.Surface[s1].Inner[slotB]);
   }
 }
 
@@ -202,7 +241,8 @@ void VemoSubdivObjMakeInner::CorrectEdgeExtension(unsigned long e) {
 // vB points into the surface on the other side, so the two surface normals are nA and -nB.
 VemoVec3 VemoSubdivObjMakeInner::MeanNormal(const VemoVec3& d, const VemoVec3& vA,
                                             const VemoVec3& vB) {
-  return Unit(SideNormal(d, vA) - SideNormal(d, vB));
+  const Derivative derivative(d);
+  return Unit(SideNormal(derivative, vA) - SideNormal(derivative, vB));
 }
 
 // Both vectors must stay near the mean plane. Two surfaces that leave the edge
@@ -210,18 +250,30 @@ VemoVec3 VemoSubdivObjMakeInner::MeanNormal(const VemoVec3& d, const VemoVec3& v
 // no tangent plane and fail; a side whose vector has no normal (zero, or along the edge) leaves
 // the plane to the other side.
 bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB) {
-  const VemoVec3 nA = SideNormal(d, vA);
-  const VemoVec3 nB = SideNormal(d, vB);
-  const VemoVec3 n = Unit(nA - nB);
+  VemoVec3 n;
+  return CheckCore(d, vA, vB, n);
+}
+
+bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB,
+                                       VemoVec3& n) {
+  const Derivative derivative(d);
+  const VemoVec3 nA = SideNormal(derivative, vA);
+  const VemoVec3 nB = SideNormal(derivative, vB);
+  n = Unit(nA - nB);
   const bool isFolded =
       nA.LengthSquared() > 0.0 && nB.LengthSquared() > 0.0 && n.LengthSquared() == 0.0;
-  return !isFolded && IsNearPlane(d, vA, n) && IsNearPlane(d, vB, n);
+  if (isFolded) return false;
+  const double dLength = d.Length();
+  return IsNearPlane(dLength, vA, n) && IsNearPlane(dLength, vB, n);
 }
 
 void VemoSubdivObjMakeInner::CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVec3& vB) {
+  IntoPlane(MeanNormal(d, vA, vB), vA, vB);
+}
+
+void VemoSubdivObjMakeInner::IntoPlane(const VemoVec3& n, VemoVec3& vA, VemoVec3& vB) {
   const double lA = vA.Length();
   const double lB = vB.Length();
-  const VemoVec3 n = MeanNormal(d, vA, vB);
   const VemoVec3 pA = vA - VemoVecOp::Scale(n, VemoVecOp::Dot(vA, n));
   const VemoVec3 pB = vB - VemoVecOp::Scale(n, VemoVecOp::Dot(vB, n));
   vA = VemoVecOp::Scale(VemoSubdivObjUnit::Of(pA, lA), lA);

@@ -26,8 +26,14 @@ struct VemoSubdivObjUnit {
   // of two (VemoVecOp::PlainOrScaled), which changes neither the direction nor the decision, so
   // no product overflows or underflows; plain vectors give the plain formula's bits.
   static VemoVec3 OfCross(const VemoVec3& a, const VemoVec3& b) {
-    const VemoVec3 p = VemoVecOp::PlainOrScaled(a), q = VemoVecOp::PlainOrScaled(b);
-    return Of(VemoVecOp::Cross(p, q), p.Length() * q.Length());
+    const VemoVec3 p = VemoVecOp::PlainOrScaled(a);
+    return OfCross(p, p.Length(), b);
+  }
+  // OfCross(a, b) with p = VemoVecOp::PlainOrScaled(a) and its length pLen already formed, for an
+  // a crossed with several vectors.
+  static VemoVec3 OfCross(const VemoVec3& p, double pLen, const VemoVec3& b) {
+    const VemoVec3 q = VemoVecOp::PlainOrScaled(b);
+    return Of(VemoVecOp::Cross(p, q), pLen * q.Length());
   }
 
   // Of(d x (n x d), |d|^2) for a unit n: the part of n across d, normalised; zero where n lies

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoMat3x4.h"
@@ -38,6 +40,20 @@ void ExpectRows(const VemoMat3x4& m, const double (&rows)[3][4], double tol = 1e
 }
 
 using vemotest::ExpectVec;
+
+// Every element the same bits (any NaN matching any NaN): the frame builds may form their
+// products in other ways, never with other results.
+void ExpectSameBits(const VemoMat3x4& m, const VemoMat3x4& expected, const char* what) {
+  for (unsigned char r = 0; r < 3; ++r) {
+    for (unsigned char c = 0; c < 4; ++c) {
+      const double a = m[r][c];
+      const double b = expected[r][c];
+      const bool same = (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+      EXPECT_TRUE(same) << what << " element " << int(r) << "," << int(c) << ": " << a << " vs "
+                        << b;
+    }
+  }
+}
 
 constexpr double kTol = 1e-14;
 
@@ -127,4 +143,36 @@ TEST(VemoMat3x4, FrameMatrixPlacesTheFrameAtItsOrigin) {
   ExpectVec((origin + VemoVec3(0, 2, 0)).Point(f), 2, 0, 0, kTol);
   ExpectVec((origin + VemoVec3(0, 0, -1)).Point(f), 0, 1, 0, kTol);
   ExpectVec((origin + VemoVec3(1, 0, 0)).Point(f), 0, 0, -1, kTol);  // main x sub = y x -z = -x
+}
+
+// FrameMatrix and FrameMatrices give Multiply(Translation(-origin), Rotate(axis)) and
+// Multiply(InvRotate(axis), Translation(origin)) bit for bit, signed zeros of the frame and of
+// the origin included, for a degenerate pair (unit rotation) and a pair that is not finite too.
+TEST(VemoMat3x4, FrameMatricesAreTheProductsBitForBit) {
+  const double nz = -0.0;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const VemoAxis2 axes[] = {
+      VemoAxis2(VemoVec3(0.3, -0.4, 1.2), VemoVec3(-2, 0.5, 0.1)),
+      VemoAxis2(VemoVec3(1, nz, 0), VemoVec3(nz, 1, nz)),
+      VemoAxis2(VemoVec3(nz, nz, -1), VemoVec3(nz, -1, nz)),
+      VemoAxis2(VemoVec3(-1e-300, 1, 1e-300), VemoVec3(nz, 0, -1)),
+      VemoAxis2(VemoVec3(1, 0, 0), VemoVec3(2, 0, 0)),
+      VemoAxis2(VemoVec3(nan, 1, 0), VemoVec3(0, 0, 1)),
+  };
+  const VemoVec3 origins[] = {VemoVec3(1, -2, 3), VemoVec3(nz, 0, nz), VemoVec3(1e10, -1e-10, 0.5)};
+  for (const VemoAxis2& axis : axes) {
+    for (const VemoVec3& origin : origins) {
+      unsigned char status;
+      const VemoMat3x4 local =
+          VemoMat3x4::Multiply(VemoMat3x4::Translation(-origin), VemoMat3x4::Rotate(axis, status));
+      const VemoMat3x4 world = VemoMat3x4::Multiply(VemoMat3x4::InvRotate(axis, status),
+                                                    VemoMat3x4::Translation(origin));
+      VemoMat3x4 toLocal;
+      VemoMat3x4 toWorld;
+      VemoMat3x4::FrameMatrices(origin, axis, toLocal, toWorld);
+      ExpectSameBits(toLocal, local, "toLocal");
+      ExpectSameBits(toWorld, world, "toWorld");
+      ExpectSameBits(VemoMat3x4::FrameMatrix(origin, axis), local, "FrameMatrix");
+    }
+  }
 }
