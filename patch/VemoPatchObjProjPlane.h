@@ -123,31 +123,34 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
                                 unsigned char& centerNo) const;
 
   // Main axes of the edge frames, by edge state and piece.
-  void EdgeMainAxis_StdNonCrease(unsigned long e);
-  void EdgeMainAxis_StdCrease(unsigned long e);
-  void EdgeMainAxis_ExtNonCreaseStart(unsigned long e);
-  void EdgeMainAxis_ExtNonCreaseEnd(unsigned long e);
-  void EdgeMainAxis_ExtNonCreaseAll(unsigned long e);
-  void EdgeMainAxis_ExtCreaseStart(unsigned long e);
-  void EdgeMainAxis_ExtCreaseEnd(unsigned long e);
-  void EdgeMainAxis_ExtCreaseAll(unsigned long e);
+  // normals: the side normals of the edge's two sides (SideNormal), taken once per edge.
+  void EdgeMainAxis_StdNonCrease(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_StdCrease(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtNonCreaseStart(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtNonCreaseEnd(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtNonCreaseAll(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtCreaseStart(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtCreaseEnd(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtCreaseAll(unsigned long e, const VemoVec3* const normals);
   // The Left (slot left, side 0) and Right frames of a crease piece that both sides have.
-  void CreaseFrames(unsigned long e, Piece piece, const VemoBezier3Line3& curve, unsigned char left,
-                    unsigned char right);
+  void CreaseFrames(unsigned long e, Piece piece, const VemoVec3* const normals,
+                    const VemoBezier3Line3& curve, unsigned char left, unsigned char right);
   // The Left and Right frames of the start half or (endHalf) the end half.
-  void EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf);
+  void EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf, const VemoVec3* const normals);
 
   // Turns the sub axis of a finished frame round where the frame's normal (main x sub) faces
-  // against the surfaces of the sides whose flag is set: where the piece folds back, or its side
-  // has a reflex corner, the average across the chord can point out of the surface.
-  void FaceSides(unsigned long e, const bool* const sides, VemoAxis2& axis) const;
+  // against `normal`, the summed normal of the surfaces the frame stands for (SidesNormal):
+  // where the piece folds back, or its side has a reflex corner, the average across the chord
+  // can point out of the surface.
+  static void FaceSides(const VemoVec3& normal, VemoAxis2& axis);
   // FrameProc, FaceSides, then FrontStations.
   void FacingFrame(unsigned long e, Piece piece, const bool* const sides,
-                   const VemoBezier3Line3& curve, VemoAxis2& axis) const;
+                   const VemoVec3* const normals, const VemoBezier3Line3& curve,
+                   VemoAxis2& axis) const;
   // The normal of the polygon of the corners of side `side`'s surface (zero without one).
   VemoVec3 SideNormal(unsigned long e, unsigned char side) const;
-  // The sum of the side normals of the sides whose flag is set.
-  VemoVec3 SidesNormal(unsigned long e, const bool* const sides) const;
+  // The sum of the side normals (normals[side]) of the sides whose flag is set.
+  static VemoVec3 SidesNormal(const VemoVec3* const normals, const bool* const sides);
 
   // The stations of an edge frame: per side, the four unit vectors of its average (the cross
   // vectors its cross function is made from), turned round for side 1, whose own frame is the
@@ -163,7 +166,7 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // Where a station lies behind, lays the frame again from the first sub axis, chosen among the
   // stations, that puts every station furthest in front without facing against the sides'
   // surfaces; where none puts them all in front the frame stays.
-  void FrontStations(unsigned long e, Piece piece, const bool* const sides,
+  void FrontStations(unsigned long e, Piece piece, const bool* const sides, const VemoVec3& normal,
                      const VemoBezier3Line3& curve, VemoAxis2& axis) const;
 
   // Runs step(s, r) for every surface s of kind other than 0, r its running number among them

@@ -44,21 +44,26 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
     const VemoTopoN_EdgeOne& one = TopoEdge(e);
     const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
                            one.Side[1].SurfaceNo == gVemoNoElement;
+    if (one.EdgeType != VemoElmObjInfo_EdgeKind::Std &&
+        one.EdgeType != VemoElmObjInfo_EdgeKind::Ext)
+      continue;
+    // Every piece of the edge faces the same two surfaces: their normals once per edge.
+    const VemoVec3 normals[2] = {SideNormal(e, 0), SideNormal(e, 1)};
     if (one.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
       if (nonCrease) {
-        EdgeMainAxis_StdNonCrease(e);
+        EdgeMainAxis_StdNonCrease(e, normals);
       } else {
-        EdgeMainAxis_StdCrease(e);
+        EdgeMainAxis_StdCrease(e, normals);
       }
-    } else if (one.EdgeType == VemoElmObjInfo_EdgeKind::Ext) {
+    } else {
       if (nonCrease) {
-        EdgeMainAxis_ExtNonCreaseStart(e);
-        EdgeMainAxis_ExtNonCreaseEnd(e);
-        EdgeMainAxis_ExtNonCreaseAll(e);
+        EdgeMainAxis_ExtNonCreaseStart(e, normals);
+        EdgeMainAxis_ExtNonCreaseEnd(e, normals);
+        EdgeMainAxis_ExtNonCreaseAll(e, normals);
       } else {
-        EdgeMainAxis_ExtCreaseStart(e);
-        EdgeMainAxis_ExtCreaseEnd(e);
-        EdgeMainAxis_ExtCreaseAll(e);
+        EdgeMainAxis_ExtCreaseStart(e, normals);
+        EdgeMainAxis_ExtCreaseEnd(e, normals);
+        EdgeMainAxis_ExtCreaseAll(e, normals);
       }
     }
   }
@@ -74,47 +79,55 @@ const bool kSide1[2] = {false, true};
 
 // A smooth edge's frame stands for both sides, an open edge's for the one with a surface (the
 // other adds nothing).
-void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e) {
+void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e,
+                                                      const VemoVec3* const normals) {
   const VemoBezier3Line3 curve = CurveStd(e);
   VemoAxis2& axis = Frames(e)[Axis::Std_NonCrease()].Axis;
-  FacingFrame(e, Piece::Std, kBoth, curve, axis);
+  FacingFrame(e, Piece::Std, kBoth, normals, curve, axis);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e) {
-  CreaseFrames(e, Piece::Std, CurveStd(e), Axis::Std_Crease_Left(), Axis::Std_Crease_Right());
+void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e, const VemoVec3* const normals) {
+  CreaseFrames(e, Piece::Std, normals, CurveStd(e), Axis::Std_Crease_Left(),
+               Axis::Std_Crease_Right());
 }
 
 // The halves of a smooth or open extended edge stand for the sides that split it.
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e) {
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e,
+                                                           const VemoVec3* const normals) {
   const bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
   const VemoBezier3Line3 curve = CurveStart(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_Start_NonCrease()].Axis;
-  FacingFrame(e, Piece::ExtStart, splits, curve, axis);
+  FacingFrame(e, Piece::ExtStart, splits, normals, curve, axis);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e) {
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e,
+                                                         const VemoVec3* const normals) {
   const bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
   const VemoBezier3Line3 curve = CurveEnd(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_End_NonCrease()].Axis;
-  FacingFrame(e, Piece::ExtEnd, splits, curve, axis);
+  FacingFrame(e, Piece::ExtEnd, splits, normals, curve, axis);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e) {
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e,
+                                                         const VemoVec3* const normals) {
   const VemoBezier3Line3 curve = CurveAll(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_All_NonCrease()].Axis;
-  FacingFrame(e, Piece::ExtAll, kBoth, curve, axis);
+  FacingFrame(e, Piece::ExtAll, kBoth, normals, curve, axis);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e) {
-  EdgeMainAxis_ExtCreaseHalf(e, false);
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e,
+                                                        const VemoVec3* const normals) {
+  EdgeMainAxis_ExtCreaseHalf(e, false, normals);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseEnd(unsigned long e) {
-  EdgeMainAxis_ExtCreaseHalf(e, true);
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseEnd(unsigned long e,
+                                                      const VemoVec3* const normals) {
+  EdgeMainAxis_ExtCreaseHalf(e, true, normals);
 }
 
 // A disabled half frame (its side does not split the edge) stays the zero pair.
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf) {
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf,
+                                                       const VemoVec3* const normals) {
   const VemoBezier3Line3 curve = endHalf ? CurveEnd(e) : CurveStart(e);
   const unsigned char slots[2][2] = {
       {Axis::Ext_Start_Crease_Left(), Axis::Ext_Start_Crease_Right()},
@@ -126,43 +139,46 @@ void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool end
       frame.Axis.MainAxis() = VemoVec3(0.0, 0.0, 0.0);
       continue;
     }
-    FacingFrame(e, endHalf ? Piece::ExtEnd : Piece::ExtStart, side == 0 ? kSide0 : kSide1, curve,
-                frame.Axis);
+    FacingFrame(e, endHalf ? Piece::ExtEnd : Piece::ExtStart, side == 0 ? kSide0 : kSide1, normals,
+                curve, frame.Axis);
   }
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e) {
-  CreaseFrames(e, Piece::ExtAll, CurveAll(e), Axis::Ext_All_Crease_Left(),
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e,
+                                                      const VemoVec3* const normals) {
+  CreaseFrames(e, Piece::ExtAll, normals, CurveAll(e), Axis::Ext_All_Crease_Left(),
                Axis::Ext_All_Crease_Right());
 }
 
 void VemoPatchObjProjPlane::CreaseFrames(unsigned long e, Piece piece,
+                                         const VemoVec3* const normals,
                                          const VemoBezier3Line3& curve, unsigned char left,
                                          unsigned char right) {
-  FacingFrame(e, piece, kSide0, curve, Frames(e)[left].Axis);
-  FacingFrame(e, piece, kSide1, curve, Frames(e)[right].Axis);
+  FacingFrame(e, piece, kSide0, normals, curve, Frames(e)[left].Axis);
+  FacingFrame(e, piece, kSide1, normals, curve, Frames(e)[right].Axis);
 }
 
 void VemoPatchObjProjPlane::FacingFrame(unsigned long e, Piece piece, const bool* const sides,
+                                        const VemoVec3* const normals,
                                         const VemoBezier3Line3& curve, VemoAxis2& axis) const {
+  const VemoVec3 normal = SidesNormal(normals, sides);
   FrameProc(curve, axis);
-  FaceSides(e, sides, axis);
-  FrontStations(e, piece, sides, curve, axis);
+  FaceSides(normal, axis);
+  FrontStations(e, piece, sides, normal, curve, axis);
 }
 
 // A side-1 frame's sub axis points away from its surface, which runs along the edge reversed, so
 // for every frame main x sub is the surface's own normal.
-void VemoPatchObjProjPlane::FaceSides(unsigned long e, const bool* const sides,
-                                      VemoAxis2& axis) const {
-  const VemoVec3 normal = SidesNormal(e, sides);
+void VemoPatchObjProjPlane::FaceSides(const VemoVec3& normal, VemoAxis2& axis) {
   const VemoVec3 frameNormal = VemoVecOp::Cross(axis.MainAxis(), axis.SubAxis());
   if (VemoVecOp::Dot(frameNormal, normal) < -VemoIndex::NearZero) axis.SubAxis() = -axis.SubAxis();
 }
 
-VemoVec3 VemoPatchObjProjPlane::SidesNormal(unsigned long e, const bool* const sides) const {
+VemoVec3 VemoPatchObjProjPlane::SidesNormal(const VemoVec3* const normals,
+                                            const bool* const sides) {
   VemoVec3 normal(0.0, 0.0, 0.0);
   for (unsigned char side = 0; side < 2; ++side) {
-    if (sides[side]) normal += SideNormal(e, side);
+    if (sides[side]) normal += normals[side];
   }
   return normal;
 }
