@@ -224,6 +224,13 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   static VemoVec3 InvTranform(const VemoVec3& v, const VemoAxis2& axis);
   static VemoMat3x4 SetInvMatrix_Vec(const VemoAxis2& axis);
   static VemoMat3x4 SetMatrix_Pos(const VemoVec3& origin, const VemoAxis2& axis);
+  // The same from the frame's world-to-local rotation (VemoMat3x4::Rotate), made once for both
+  // ways: the results equal the forms above bit for bit.
+  static VemoMat3x4 Rotation(const VemoAxis2& axis);
+  static VemoBezier3Line3 Tranform(const VemoBezier3Line3& curve, const VemoMat3x4& rotation);
+  static VemoVec3 InvTranform(const VemoVec3& v, const VemoMat3x4& rotation);
+  static VemoMat3x4 SetInvMatrix_Vec(const VemoMat3x4& rotation);
+  static VemoMat3x4 SetMatrix_Pos(const VemoVec3& origin, const VemoMat3x4& rotation);
   // The main direction of a planar cubic laid along its chord: the mean end tangent, or for an
   // S-shaped curve (wavy) a pair chosen among the end tangents and the inflection tangent.
   static VemoVec2 MainAxisCore(const VemoBezier3Line2& q);

@@ -12,6 +12,7 @@
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_NonStdSurfaceAxis.h"
+#include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoExactMath.h"
@@ -35,6 +36,9 @@ double Cross2(const VemoVec2& a, const VemoVec2& b) { return a.X() * b.Y() - a.Y
 
 // Cosine between a leg and the main direction from which a leg counts as well in front.
 constexpr double kFrontCos = 0.02;
+
+// Corners of a surface whose differences a side normal keeps: the most an n-gon has.
+constexpr unsigned short kMaxGatheredCorner = VemoElmObjInfo_SlotCount::MaxNPolySides;
 
 }  // namespace
 
@@ -195,14 +199,28 @@ VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side) 
     return Pos(edge.Side[one.Unit[k].IsRevEdge ? 1 : 0].VertexNo);
   };
   const VemoVec3 origin = corner(0);
+  // The differences are gathered once; past the n-gon's largest corner count they are taken
+  // again where needed.
+  VemoVec3 diffs[kMaxGatheredCorner];
+  const bool gathered = n <= kMaxGatheredCorner;
   double largest = 0.0;
-  for (unsigned short k = 1; k < n; ++k)
-    largest = VemoExactMath::Max(largest, VemoPatchObjProjPlane_Unit::Largest(corner(k) - origin));
+  for (unsigned short k = 1; k < n; ++k) {
+    const VemoVec3 d = corner(k) - origin;
+    if (gathered) diffs[k] = d;
+    largest = VemoExactMath::Max(largest, VemoPatchObjProjPlane_Unit::Largest(d));
+  }
   const int scale = VemoPatchObjProjPlane_Unit::Exponent(largest);
+  const auto scaled = [&](unsigned short k) {
+    return VemoPatchObjProjPlane_Unit::Scaled(gathered ? diffs[k] : corner(k) - origin, scale);
+  };
   VemoVec3 normal(0.0, 0.0, 0.0);
+  if (n < 3) return VemoPatchObjProjPlane_Unit::Of(normal);
+  // Each scaled difference once: the second of one fan triangle is the first of the next.
+  VemoVec3 first = scaled(1);
   for (unsigned short k = 1; k + 1 < n; ++k) {
-    normal += VemoVecOp::Cross(VemoPatchObjProjPlane_Unit::Scaled(corner(k) - origin, scale),
-                               VemoPatchObjProjPlane_Unit::Scaled(corner(k + 1) - origin, scale));
+    const VemoVec3 second = scaled(static_cast<unsigned short>(k + 1));
+    normal += VemoVecOp::Cross(first, second);
+    first = second;
   }
   return VemoPatchObjProjPlane_Unit::Of(normal);
 }
@@ -275,14 +293,16 @@ void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3
                                          VemoVec3& main) {
   // x along the chord, y across it towards the sub axis.
   const VemoAxis2 work(VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[0]), sub);
-  const VemoBezier3Line3 local = Tranform(curve, work);
+  // The frame's rotation once, for the curve into the frame and the direction back out.
+  const VemoMat3x4 rotation = Rotation(work);
+  const VemoBezier3Line3 local = Tranform(curve, rotation);
   VemoBezier3Line2 q;
   for (unsigned char k = 0; k < 4; ++k) q[k] = VemoVec2(local[k].X(), local[k].Y());
   // The direction does not depend on the curve's size; at unit size the near-zero tests judge
   // the curve's shape.
   VemoPatchObjProjPlane_Unit::ToUnitSize(q);
   const VemoVec2 d = MainAxisCore(q);
-  main = InvTranform(VemoVec3(d.X(), d.Y(), 0.0), work);
+  main = InvTranform(VemoVec3(d.X(), d.Y(), 0.0), rotation);
   // A curve that bends across the plane of chord and sub axis lies on a line there, and the
   // rules above can leave an end leg behind the direction they give (a U-turn round a thin
   // rim). The mean of its end tangents in space keeps both in front where any direction does.
@@ -321,7 +341,12 @@ void VemoPatchObjProjPlane::CorrectSubAxis(const VemoVec3& main, VemoVec3& sub) 
 
 VemoBezier3Line3 VemoPatchObjProjPlane::Tranform(const VemoBezier3Line3& curve,
                                                  const VemoAxis2& axis) {
-  const VemoMat3x4 m = SetMatrix_Pos(curve[0], axis);
+  return Tranform(curve, Rotation(axis));
+}
+
+VemoBezier3Line3 VemoPatchObjProjPlane::Tranform(const VemoBezier3Line3& curve,
+                                                 const VemoMat3x4& rotation) {
+  const VemoMat3x4 m = SetMatrix_Pos(curve[0], rotation);
   VemoBezier3Line3 local;
   for (unsigned char k = 0; k < 4; ++k) local[k] = curve[k].Point(m);
   return local;
@@ -331,13 +356,40 @@ VemoVec3 VemoPatchObjProjPlane::InvTranform(const VemoVec3& v, const VemoAxis2& 
   return v.Vector(SetInvMatrix_Vec(axis));
 }
 
+VemoVec3 VemoPatchObjProjPlane::InvTranform(const VemoVec3& v, const VemoMat3x4& rotation) {
+  return v.Vector(SetInvMatrix_Vec(rotation));
+}
+
+VemoMat3x4 VemoPatchObjProjPlane::Rotation(const VemoAxis2& axis) {
+  unsigned char status;
+  return VemoMat3x4::Rotate(axis, status);
+}
+
 VemoMat3x4 VemoPatchObjProjPlane::SetInvMatrix_Vec(const VemoAxis2& axis) {
   unsigned char status;
   return VemoMat3x4::InvRotate(axis, status);
 }
 
+// Element (i, j) of InvRotate is world axis i . frame axis j, that of Rotate frame axis j .
+// world axis i: the same products summed in the same order, so the transpose is InvRotate's
+// matrix bit for bit (the unit matrix of a degenerate pair included).
+VemoMat3x4 VemoPatchObjProjPlane::SetInvMatrix_Vec(const VemoMat3x4& rotation) {
+  VemoMat3x4 m;
+  for (unsigned char i = 0; i < 3; ++i) {
+    for (unsigned char j = 0; j < 3; ++j) m[i][j] = rotation[j][i];
+    m[i][3] = 0.0;
+  }
+  return m;
+}
+
 VemoMat3x4 VemoPatchObjProjPlane::SetMatrix_Pos(const VemoVec3& origin, const VemoAxis2& axis) {
   return VemoMat3x4::FrameMatrix(origin, axis);
+}
+
+// FrameMatrix's product, with the rotation already made.
+VemoMat3x4 VemoPatchObjProjPlane::SetMatrix_Pos(const VemoVec3& origin,
+                                                const VemoMat3x4& rotation) {
+  return VemoMat3x4::Multiply(VemoMat3x4::Translation(-origin), rotation);
 }
 
 VemoVec2 VemoPatchObjProjPlane::MainAxisCore(const VemoBezier3Line2& q) {
