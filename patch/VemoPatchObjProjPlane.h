@@ -149,6 +149,17 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
                    VemoAxis2& axis) const;
   // The normal of the polygon of the corners of side `side`'s surface (zero without one).
   VemoVec3 SideNormal(unsigned long e, unsigned char side) const;
+  // Surface normals a step has made, by surface number modulo kSize: a surface's edges lie
+  // close together in the edge rows, so most of its sides find its normal here again.
+  struct NormalCache {
+    static constexpr unsigned short kSize = 64;
+    unsigned long Surface[kSize];  // gVemoNoElement for a free slot
+    VemoVec3 Normal[kSize];
+  };
+  // SideNormal, kept in and taken from cache.
+  VemoVec3 SideNormal(unsigned long e, unsigned char side, NormalCache& cache) const;
+  // The normal of the polygon of surface f's corners.
+  VemoVec3 SurfaceNormal(unsigned long f) const;
   // The sum of the side normals (normals[side]) of the sides whose flag is set.
   static VemoVec3 SidesNormal(const VemoVec3* const normals, const bool* const sides);
 

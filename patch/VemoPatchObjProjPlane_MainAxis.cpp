@@ -44,6 +44,8 @@ constexpr unsigned short kMaxGatheredCorner = VemoElmObjInfo_SlotCount::MaxNPoly
 
 void VemoPatchObjProjPlane::EdgeMainAxis() {
   const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
+  NormalCache cache;
+  std::fill(cache.Surface, cache.Surface + NormalCache::kSize, gVemoNoElement);
   for (unsigned long e = 0; e < numEdge; ++e) {
     const VemoTopoN_EdgeOne& one = TopoEdge(e);
     const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
@@ -52,7 +54,7 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
         one.EdgeType != VemoElmObjInfo_EdgeKind::Ext)
       continue;
     // Every piece of the edge faces the same two surfaces: their normals once per edge.
-    const VemoVec3 normals[2] = {SideNormal(e, 0), SideNormal(e, 1)};
+    const VemoVec3 normals[2] = {SideNormal(e, 0, cache), SideNormal(e, 1, cache)};
     if (one.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
       if (nonCrease) {
         EdgeMainAxis_StdNonCrease(e, normals);
@@ -192,6 +194,22 @@ VemoVec3 VemoPatchObjProjPlane::SidesNormal(const VemoVec3* const normals,
 VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side) const {
   const unsigned long f = TopoEdge(e).Side[side].SurfaceNo;
   if (f == gVemoNoElement) return VemoVec3(0.0, 0.0, 0.0);
+  return SurfaceNormal(f);
+}
+
+VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side,
+                                           NormalCache& cache) const {
+  const unsigned long f = TopoEdge(e).Side[side].SurfaceNo;
+  if (f == gVemoNoElement) return VemoVec3(0.0, 0.0, 0.0);
+  const unsigned short slot = static_cast<unsigned short>(f % NormalCache::kSize);
+  if (cache.Surface[slot] != f) {
+    cache.Surface[slot] = f;
+    cache.Normal[slot] = SurfaceNormal(f);
+  }
+  return cache.Normal[slot];
+}
+
+VemoVec3 VemoPatchObjProjPlane::SurfaceNormal(unsigned long f) const {
   const VemoTopoN_SurfaceOne& one = TopoSurface(f);
   const unsigned short n = one.NumSurfaceVertex;
   auto corner = [&](unsigned short k) {
