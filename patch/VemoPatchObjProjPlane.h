@@ -4,9 +4,11 @@
 // in the tangent plane, pointing into side 0.
 #pragma once
 
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjSrcParam_Object.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoBezier.h"
+#include "foundation/VemoConst.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoMat3x4.h"
 #include "foundation/VemoVec2.h"
@@ -283,3 +285,54 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   const VemoSubdiv2GenObjInfo_Object* m_Info;
   VemoElmObjSrcParam_Object* m_Src;
 };
+
+// The readers of the network, inline: the frame steps call them for every vector they gather.
+inline const VemoVec3& VemoPatchObjProjPlane::Pos(unsigned long v) const {
+  return m_Info->Topo->Vertex[v].Pos;
+}
+
+inline const VemoTopoN_EdgeOne& VemoPatchObjProjPlane::TopoEdge(unsigned long e) const {
+  return m_Info->Topo->Edge[e];
+}
+
+inline const VemoTopoN_SurfaceOne& VemoPatchObjProjPlane::TopoSurface(unsigned long s) const {
+  return m_Info->Topo->Surface[s];
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::Outer(unsigned long e, unsigned char k) const {
+  const VemoSubdiv2GenObjInfo_Edge& geom = m_Info->Geom.Edge;
+  if (k >= geom.AryOuter()[e].NumV()) return VemoVec3(0.0, 0.0, 0.0);
+  return geom[e].Outer[k];
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::Inner(unsigned long s, unsigned char k) const {
+  const VemoSubdiv2GenObjInfo_Surface& geom = m_Info->Geom.Surface;
+  if (k == gVemoNoByte || k >= geom.AryInner()[s].NumV()) return VemoVec3(0.0, 0.0, 0.0);
+  return geom[s].Inner[k];
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char end) const {
+  const unsigned short n = m_Info->Geom.Edge.AryOuter()[e].NumV();
+  if (n < 2) return VemoVec3(0.0, 0.0, 0.0);
+  // The outer point next to end 0 is the first of the row, the one next to end 1 the last.
+  const unsigned char k =
+      end == 0 ? VemoElmObjInfo_EdgeOuter::Std_Start_Pos() : static_cast<unsigned char>(n - 1);
+  return Outer(e, k) - Pos(TopoEdge(e).Side[end].VertexNo);
+}
+
+// The edge of side k - 1 runs into corner k: the corner is its end 1 unless the surface runs
+// along it reversed.
+inline VemoVec3 VemoPatchObjProjPlane::LegIn(unsigned long s, unsigned short k) const {
+  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const unsigned short n = one.NumSurfaceVertex;
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
+  return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 0 : 1);
+}
+
+// The edge of side k leaves corner k: the corner is its end 0 unless the surface runs along it
+// reversed.
+inline VemoVec3 VemoPatchObjProjPlane::LegOut(unsigned long s, unsigned short k) const {
+  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
+  return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 1 : 0);
+}
