@@ -80,6 +80,10 @@ void VemoPatchObjProjPlane::ForEachNonStdSurface(
   }
 }
 
+void VemoPatchObjProjPlane::ClearLegUnits() const {
+  std::fill(m_LegUnits.Key, m_LegUnits.Key + LegUnitCache::kSize, gVemoNoElement);
+}
+
 bool VemoPatchObjProjPlane::SplitsEdge(unsigned long e, unsigned char side) const {
   const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
   if (es.SurfaceNo == gVemoNoElement) return false;

@@ -13,11 +13,12 @@
 #include "foundation/VemoMat3x4.h"
 #include "foundation/VemoVec2.h"
 #include "foundation/VemoVec3.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
 
 // Holds the network it reads and the patch source it writes, owning neither, so copying copies
-// the two pointers. Nothing is kept after Exec; the only allocations are the patch source's own
-// topology and rows.
+// the two pointers (and the table of leg directions a step keeps while it runs). Nothing is kept
+// after Exec; the only allocations are the patch source's own topology and rows.
 //
 // Pieces of an edge: the whole edge; an extended edge also its start half (end 0 to its centre)
 // and its end half. A smooth or open edge has one frame per piece, a crease edge with surfaces
@@ -31,7 +32,7 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
     unsigned char Reaf[2][2];
   };
 
-  VemoPatchObjProjPlane() : m_Info(nullptr), m_Src(nullptr) {}
+  VemoPatchObjProjPlane() : m_Info(nullptr), m_Src(nullptr) { ClearLegUnits(); }
   VemoPatchObjProjPlane(const VemoPatchObjProjPlane&) = default;
   VemoPatchObjProjPlane& operator=(const VemoPatchObjProjPlane&) = default;
 
@@ -264,6 +265,12 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   VemoVec3 LegIn(unsigned long s, unsigned short k) const;
   VemoVec3 LegOut(unsigned long s, unsigned short k) const;
   VemoVec3 LegAtEnd(unsigned long e, unsigned char end) const;
+  // The directions of those legs (VemoPatchObjProjPlane_Unit::Of), kept in m_LegUnits.
+  VemoVec3 LegInUnit(unsigned long s, unsigned short k) const;
+  VemoVec3 LegOutUnit(unsigned long s, unsigned short k) const;
+  VemoVec3 LegUnitAtEnd(unsigned long e, unsigned char end) const;
+  // Empties m_LegUnits; each step that averages starts with it.
+  void ClearLegUnits() const;
   // Whether side `side` of edge e has a surface that splits the edge.
   bool SplitsEdge(unsigned long e, unsigned char side) const;
   // Chords of the pieces.
@@ -282,8 +289,18 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // to within the near-zero sine), in any unit of length.
   static VemoVec3 AcrossChord(const VemoVec3& d, const VemoVec3& s);
 
+  // Leg directions the running step has made, by edge end (2 e + end) modulo kSize: the leg of
+  // a corner enters the averages of the edges on both its sides, and of every piece of an
+  // extended edge. Emptied as each step starts, so nothing in it outlives the step.
+  struct LegUnitCache {
+    static constexpr unsigned short kSize = 128;
+    unsigned long Key[kSize];  // gVemoNoElement for a free slot
+    VemoVec3 Unit[kSize];
+  };
+
   const VemoSubdiv2GenObjInfo_Object* m_Info;
   VemoElmObjSrcParam_Object* m_Src;
+  mutable LegUnitCache m_LegUnits;
 };
 
 // The readers of the network, inline: the frame steps call them for every vector they gather.
@@ -335,4 +352,27 @@ inline VemoVec3 VemoPatchObjProjPlane::LegOut(unsigned long s, unsigned short k)
   const VemoTopoN_SurfaceOne& one = TopoSurface(s);
   const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
   return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 1 : 0);
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::LegUnitAtEnd(unsigned long e, unsigned char end) const {
+  const unsigned long key = 2 * e + end;
+  const unsigned short slot = static_cast<unsigned short>(key % LegUnitCache::kSize);
+  if (m_LegUnits.Key[slot] != key) {
+    m_LegUnits.Key[slot] = key;
+    m_LegUnits.Unit[slot] = VemoPatchObjProjPlane_Unit::Of(LegAtEnd(e, end));
+  }
+  return m_LegUnits.Unit[slot];
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::LegInUnit(unsigned long s, unsigned short k) const {
+  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const unsigned short n = one.NumSurfaceVertex;
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
+  return LegUnitAtEnd(unit.EdgeNo, unit.IsRevEdge ? 0 : 1);
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::LegOutUnit(unsigned long s, unsigned short k) const {
+  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
+  return LegUnitAtEnd(unit.EdgeNo, unit.IsRevEdge ? 1 : 0);
 }

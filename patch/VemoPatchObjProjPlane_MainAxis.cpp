@@ -46,6 +46,7 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
   const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
   NormalCache cache;
   std::fill(cache.Surface, cache.Surface + NormalCache::kSize, gVemoNoElement);
+  ClearLegUnits();
   for (unsigned long e = 0; e < numEdge; ++e) {
     const VemoTopoN_EdgeOne& one = TopoEdge(e);
     const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
