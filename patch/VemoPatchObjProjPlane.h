@@ -260,11 +260,16 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   VemoVec3 Outer(unsigned long e, unsigned char k) const;
   // Inner slot k of surface s; the zero vector for gVemoNoByte or past its row.
   VemoVec3 Inner(unsigned long s, unsigned char k) const;
-  // The leg at corner k of surface s of the edge of side k - 1 (arriving at the corner) and of
-  // side k (leaving it): that edge's outer point next to the corner minus the corner's position.
-  VemoVec3 LegIn(unsigned long s, unsigned short k) const;
-  VemoVec3 LegOut(unsigned long s, unsigned short k) const;
+  // The leg of edge e at its end `end`: the edge's outer point next to that end minus the end's
+  // position.
   VemoVec3 LegAtEnd(unsigned long e, unsigned char end) const;
+  // The legs at corner k of surface s of the edge of side k - 1 (arriving at the corner) and of
+  // side k (leaving it): the side unit whose edge holds the leg, and that edge's end at the
+  // corner.
+  const VemoTopoN_SurfaceUnit& LegInEnd(unsigned long s, unsigned short k,
+                                        unsigned char& end) const;
+  const VemoTopoN_SurfaceUnit& LegOutEnd(unsigned long s, unsigned short k,
+                                         unsigned char& end) const;
   // The directions of those legs (VemoPatchObjProjPlane_Unit::Of), kept in m_LegUnits.
   VemoVec3 LegInUnit(unsigned long s, unsigned short k) const;
   VemoVec3 LegOutUnit(unsigned long s, unsigned short k) const;
@@ -339,19 +344,25 @@ inline VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char e
 
 // The edge of side k - 1 runs into corner k: the corner is its end 1 unless the surface runs
 // along it reversed.
-inline VemoVec3 VemoPatchObjProjPlane::LegIn(unsigned long s, unsigned short k) const {
+inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegInEnd(unsigned long s,
+                                                                    unsigned short k,
+                                                                    unsigned char& end) const {
   const VemoTopoN_SurfaceOne& one = TopoSurface(s);
   const unsigned short n = one.NumSurfaceVertex;
   const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
-  return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 0 : 1);
+  end = unit.IsRevEdge ? 0 : 1;
+  return unit;
 }
 
 // The edge of side k leaves corner k: the corner is its end 0 unless the surface runs along it
 // reversed.
-inline VemoVec3 VemoPatchObjProjPlane::LegOut(unsigned long s, unsigned short k) const {
+inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegOutEnd(unsigned long s,
+                                                                     unsigned short k,
+                                                                     unsigned char& end) const {
   const VemoTopoN_SurfaceOne& one = TopoSurface(s);
   const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
-  return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 1 : 0);
+  end = unit.IsRevEdge ? 1 : 0;
+  return unit;
 }
 
 inline VemoVec3 VemoPatchObjProjPlane::LegUnitAtEnd(unsigned long e, unsigned char end) const {
@@ -365,14 +376,13 @@ inline VemoVec3 VemoPatchObjProjPlane::LegUnitAtEnd(unsigned long e, unsigned ch
 }
 
 inline VemoVec3 VemoPatchObjProjPlane::LegInUnit(unsigned long s, unsigned short k) const {
-  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
-  const unsigned short n = one.NumSurfaceVertex;
-  const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
-  return LegUnitAtEnd(unit.EdgeNo, unit.IsRevEdge ? 0 : 1);
+  unsigned char end;
+  const unsigned long e = LegInEnd(s, k, end).EdgeNo;
+  return LegUnitAtEnd(e, end);
 }
 
 inline VemoVec3 VemoPatchObjProjPlane::LegOutUnit(unsigned long s, unsigned short k) const {
-  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
-  const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
-  return LegUnitAtEnd(unit.EdgeNo, unit.IsRevEdge ? 1 : 0);
+  unsigned char end;
+  const unsigned long e = LegOutEnd(s, k, end).EdgeNo;
+  return LegUnitAtEnd(e, end);
 }
