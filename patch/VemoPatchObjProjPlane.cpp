@@ -81,7 +81,7 @@ void VemoPatchObjProjPlane::ForEachNonStdSurface(
 }
 
 void VemoPatchObjProjPlane::ClearLegUnits() const {
-  std::fill(m_LegUnits.Key, m_LegUnits.Key + LegUnitCache::kSize, gVemoNoElement);
+  std::fill(m_LegUnits.Key, m_LegUnits.Key + LegUnitCache::kSize, LegUnitCache::kFree);
 }
 
 bool VemoPatchObjProjPlane::SplitsEdge(unsigned long e, unsigned char side) const {

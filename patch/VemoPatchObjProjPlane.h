@@ -299,7 +299,9 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // extended edge. Emptied as each step starts, so nothing in it outlives the step.
   struct LegUnitCache {
     static constexpr unsigned short kSize = 128;
-    unsigned long Key[kSize];  // gVemoNoElement for a free slot
+    // No edge end's key (2 e + end) reaches it.
+    static constexpr unsigned long kFree = ~0UL;
+    unsigned long Key[kSize];  // kFree for a free slot
     VemoVec3 Unit[kSize];
   };
 
