@@ -28,6 +28,7 @@ void SumOf(const VemoVec3* const unit4, VemoVec3& sum) {
   for (int i = 0; i < 4; ++i) sum += unit4[i];
 }
 
+// The direction of a raw vector, in any unit of length.
 VemoVec3 UnitOf(const VemoVec3& v) { return VemoPatchObjProjPlane_Unit::Of(v); }
 
 void NoSurface(VemoVec3& sum, VemoVec3* const unit4) {
@@ -255,13 +256,13 @@ void VemoPatchObjProjPlane::AveSubAxis0_Half(unsigned long e, unsigned char side
   const VemoVec3 center = Outer(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
   const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : Inner(f, centerNo) - center;
   const VemoVec3 leg = rev != endHalf ? LegOutUnit(f, c + 1) : LegInUnit(f, c);
-  const VemoVec3 nearVec = Inner(f, nearNo);
-  const VemoVec3 midVec = Inner(f, midNo);
-  const unsigned char legAt = endHalf ? 3 : 0;
-  unit4[legAt] = leg;
-  unit4[endHalf ? 0 : 3] = UnitOf(centerVec);
-  unit4[endHalf ? 1 : 2] = UnitOf(midVec);
-  unit4[endHalf ? 2 : 1] = UnitOf(nearVec);
+  const VemoVec3 nearUnit = UnitOf(Inner(f, nearNo));
+  const VemoVec3 midUnit = UnitOf(Inner(f, midNo));
+  const VemoVec3 centerUnit = UnitOf(centerVec);
+  unit4[0] = endHalf ? centerUnit : leg;
+  unit4[1] = endHalf ? midUnit : nearUnit;
+  unit4[2] = endHalf ? nearUnit : midUnit;
+  unit4[3] = endHalf ? leg : centerUnit;
   SumOf(unit4, sum);
 }
 
