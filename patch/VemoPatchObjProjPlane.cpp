@@ -80,53 +80,8 @@ void VemoPatchObjProjPlane::ForEachNonStdSurface(
   }
 }
 
-const VemoVec3& VemoPatchObjProjPlane::Pos(unsigned long v) const {
-  return m_Info->Topo->Vertex[v].Pos;
-}
-
-const VemoTopoN_EdgeOne& VemoPatchObjProjPlane::TopoEdge(unsigned long e) const {
-  return m_Info->Topo->Edge[e];
-}
-
-const VemoTopoN_SurfaceOne& VemoPatchObjProjPlane::TopoSurface(unsigned long s) const {
-  return m_Info->Topo->Surface[s];
-}
-
-VemoVec3 VemoPatchObjProjPlane::Outer(unsigned long e, unsigned char k) const {
-  const VemoSubdiv2GenObjInfo_Edge& geom = m_Info->Geom.Edge;
-  if (k >= geom.AryOuter()[e].NumV()) return VemoVec3(0.0, 0.0, 0.0);
-  return geom[e].Outer[k];
-}
-
-VemoVec3 VemoPatchObjProjPlane::Inner(unsigned long s, unsigned char k) const {
-  const VemoSubdiv2GenObjInfo_Surface& geom = m_Info->Geom.Surface;
-  if (k == gVemoNoByte || k >= geom.AryInner()[s].NumV()) return VemoVec3(0.0, 0.0, 0.0);
-  return geom[s].Inner[k];
-}
-
-VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char end) const {
-  const unsigned short n = m_Info->Geom.Edge.AryOuter()[e].NumV();
-  if (n < 2) return VemoVec3(0.0, 0.0, 0.0);
-  // The outer point next to end 0 is the first of the row, the one next to end 1 the last.
-  const unsigned char k = end == 0 ? Outer::Std_Start_Pos() : static_cast<unsigned char>(n - 1);
-  return Outer(e, k) - Pos(TopoEdge(e).Side[end].VertexNo);
-}
-
-// The edge of side k - 1 runs into corner k: the corner is its end 1 unless the surface runs
-// along it reversed.
-VemoVec3 VemoPatchObjProjPlane::LegIn(unsigned long s, unsigned short k) const {
-  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
-  const unsigned short n = one.NumSurfaceVertex;
-  const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
-  return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 0 : 1);
-}
-
-// The edge of side k leaves corner k: the corner is its end 0 unless the surface runs along it
-// reversed.
-VemoVec3 VemoPatchObjProjPlane::LegOut(unsigned long s, unsigned short k) const {
-  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
-  const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
-  return LegAtEnd(unit.EdgeNo, unit.IsRevEdge ? 1 : 0);
+void VemoPatchObjProjPlane::ClearLegUnits() const {
+  std::fill(m_LegUnits.Key, m_LegUnits.Key + LegUnitCache::kSize, LegUnitCache::kFree);
 }
 
 bool VemoPatchObjProjPlane::SplitsEdge(unsigned long e, unsigned char side) const {

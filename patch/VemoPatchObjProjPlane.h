@@ -4,18 +4,21 @@
 // in the tangent plane, pointing into side 0.
 #pragma once
 
+#include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjSrcParam_Object.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoBezier.h"
+#include "foundation/VemoConst.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoMat3x4.h"
 #include "foundation/VemoVec2.h"
 #include "foundation/VemoVec3.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
 
 // Holds the network it reads and the patch source it writes, owning neither, so copying copies
-// the two pointers. Nothing is kept after Exec; the only allocations are the patch source's own
-// topology and rows.
+// the two pointers (and the table of leg directions a step keeps while it runs). Nothing is kept
+// after Exec; the only allocations are the patch source's own topology and rows.
 //
 // Pieces of an edge: the whole edge; an extended edge also its start half (end 0 to its centre)
 // and its end half. A smooth or open edge has one frame per piece, a crease edge with surfaces
@@ -29,7 +32,7 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
     unsigned char Reaf[2][2];
   };
 
-  VemoPatchObjProjPlane() : m_Info(nullptr), m_Src(nullptr) {}
+  VemoPatchObjProjPlane() : m_Info(nullptr), m_Src(nullptr) { ClearLegUnits(); }
   VemoPatchObjProjPlane(const VemoPatchObjProjPlane&) = default;
   VemoPatchObjProjPlane& operator=(const VemoPatchObjProjPlane&) = default;
 
@@ -123,31 +126,45 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
                                 unsigned char& centerNo) const;
 
   // Main axes of the edge frames, by edge state and piece.
-  void EdgeMainAxis_StdNonCrease(unsigned long e);
-  void EdgeMainAxis_StdCrease(unsigned long e);
-  void EdgeMainAxis_ExtNonCreaseStart(unsigned long e);
-  void EdgeMainAxis_ExtNonCreaseEnd(unsigned long e);
-  void EdgeMainAxis_ExtNonCreaseAll(unsigned long e);
-  void EdgeMainAxis_ExtCreaseStart(unsigned long e);
-  void EdgeMainAxis_ExtCreaseEnd(unsigned long e);
-  void EdgeMainAxis_ExtCreaseAll(unsigned long e);
+  // normals: the side normals of the edge's two sides (SideNormal), taken once per edge.
+  void EdgeMainAxis_StdNonCrease(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_StdCrease(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtNonCreaseStart(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtNonCreaseEnd(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtNonCreaseAll(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtCreaseStart(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtCreaseEnd(unsigned long e, const VemoVec3* const normals);
+  void EdgeMainAxis_ExtCreaseAll(unsigned long e, const VemoVec3* const normals);
   // The Left (slot left, side 0) and Right frames of a crease piece that both sides have.
-  void CreaseFrames(unsigned long e, Piece piece, const VemoBezier3Line3& curve, unsigned char left,
-                    unsigned char right);
+  void CreaseFrames(unsigned long e, Piece piece, const VemoVec3* const normals,
+                    const VemoBezier3Line3& curve, unsigned char left, unsigned char right);
   // The Left and Right frames of the start half or (endHalf) the end half.
-  void EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf);
+  void EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf, const VemoVec3* const normals);
 
   // Turns the sub axis of a finished frame round where the frame's normal (main x sub) faces
-  // against the surfaces of the sides whose flag is set: where the piece folds back, or its side
-  // has a reflex corner, the average across the chord can point out of the surface.
-  void FaceSides(unsigned long e, const bool* const sides, VemoAxis2& axis) const;
+  // against `normal`, the summed normal of the surfaces the frame stands for (SidesNormal):
+  // where the piece folds back, or its side has a reflex corner, the average across the chord
+  // can point out of the surface.
+  static void FaceSides(const VemoVec3& normal, VemoAxis2& axis);
   // FrameProc, FaceSides, then FrontStations.
   void FacingFrame(unsigned long e, Piece piece, const bool* const sides,
-                   const VemoBezier3Line3& curve, VemoAxis2& axis) const;
+                   const VemoVec3* const normals, const VemoBezier3Line3& curve,
+                   VemoAxis2& axis) const;
   // The normal of the polygon of the corners of side `side`'s surface (zero without one).
   VemoVec3 SideNormal(unsigned long e, unsigned char side) const;
-  // The sum of the side normals of the sides whose flag is set.
-  VemoVec3 SidesNormal(unsigned long e, const bool* const sides) const;
+  // Surface normals a step has made, by surface number modulo kSize: a surface's edges lie
+  // close together in the edge rows, so most of its sides find its normal here again.
+  struct NormalCache {
+    static constexpr unsigned short kSize = 64;
+    unsigned long Surface[kSize];  // gVemoNoElement for a free slot
+    VemoVec3 Normal[kSize];
+  };
+  // SideNormal, kept in and taken from cache.
+  VemoVec3 SideNormal(unsigned long e, unsigned char side, NormalCache& cache) const;
+  // The normal of the polygon of surface f's corners.
+  VemoVec3 SurfaceNormal(unsigned long f) const;
+  // The sum of the side normals (normals[side]) of the sides whose flag is set.
+  static VemoVec3 SidesNormal(const VemoVec3* const normals, const bool* const sides);
 
   // The stations of an edge frame: per side, the four unit vectors of its average (the cross
   // vectors its cross function is made from), turned round for side 1, whose own frame is the
@@ -163,7 +180,7 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // Where a station lies behind, lays the frame again from the first sub axis, chosen among the
   // stations, that puts every station furthest in front without facing against the sides'
   // surfaces; where none puts them all in front the frame stays.
-  void FrontStations(unsigned long e, Piece piece, const bool* const sides,
+  void FrontStations(unsigned long e, Piece piece, const bool* const sides, const VemoVec3& normal,
                      const VemoBezier3Line3& curve, VemoAxis2& axis) const;
 
   // Runs step(s, r) for every surface s of kind other than 0, r its running number among them
@@ -221,6 +238,13 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   static VemoVec3 InvTranform(const VemoVec3& v, const VemoAxis2& axis);
   static VemoMat3x4 SetInvMatrix_Vec(const VemoAxis2& axis);
   static VemoMat3x4 SetMatrix_Pos(const VemoVec3& origin, const VemoAxis2& axis);
+  // The same from the frame's world-to-local rotation (VemoMat3x4::Rotate), made once for both
+  // ways: the results equal the forms above bit for bit.
+  static VemoMat3x4 Rotation(const VemoAxis2& axis);
+  static VemoBezier3Line3 Tranform(const VemoBezier3Line3& curve, const VemoMat3x4& rotation);
+  static VemoVec3 InvTranform(const VemoVec3& v, const VemoMat3x4& rotation);
+  static VemoMat3x4 SetInvMatrix_Vec(const VemoMat3x4& rotation);
+  static VemoMat3x4 SetMatrix_Pos(const VemoVec3& origin, const VemoMat3x4& rotation);
   // The main direction of a planar cubic laid along its chord: the mean end tangent, or for an
   // S-shaped curve (wavy) a pair chosen among the end tangents and the inflection tangent.
   static VemoVec2 MainAxisCore(const VemoBezier3Line2& q);
@@ -236,11 +260,22 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   VemoVec3 Outer(unsigned long e, unsigned char k) const;
   // Inner slot k of surface s; the zero vector for gVemoNoByte or past its row.
   VemoVec3 Inner(unsigned long s, unsigned char k) const;
-  // The leg at corner k of surface s of the edge of side k - 1 (arriving at the corner) and of
-  // side k (leaving it): that edge's outer point next to the corner minus the corner's position.
-  VemoVec3 LegIn(unsigned long s, unsigned short k) const;
-  VemoVec3 LegOut(unsigned long s, unsigned short k) const;
+  // The leg of edge e at its end `end`: the edge's outer point next to that end minus the end's
+  // position.
   VemoVec3 LegAtEnd(unsigned long e, unsigned char end) const;
+  // The legs at corner k of surface s of the edge of side k - 1 (arriving at the corner) and of
+  // side k (leaving it): the side unit whose edge holds the leg, and that edge's end at the
+  // corner.
+  const VemoTopoN_SurfaceUnit& LegInEnd(unsigned long s, unsigned short k,
+                                        unsigned char& end) const;
+  const VemoTopoN_SurfaceUnit& LegOutEnd(unsigned long s, unsigned short k,
+                                         unsigned char& end) const;
+  // The directions of those legs (VemoPatchObjProjPlane_Unit::Of), kept in m_LegUnits.
+  VemoVec3 LegInUnit(unsigned long s, unsigned short k) const;
+  VemoVec3 LegOutUnit(unsigned long s, unsigned short k) const;
+  VemoVec3 LegUnitAtEnd(unsigned long e, unsigned char end) const;
+  // Empties m_LegUnits; each step that averages starts with it.
+  void ClearLegUnits() const;
   // Whether side `side` of edge e has a surface that splits the edge.
   bool SplitsEdge(unsigned long e, unsigned char side) const;
   // Chords of the pieces.
@@ -259,6 +294,97 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // to within the near-zero sine), in any unit of length.
   static VemoVec3 AcrossChord(const VemoVec3& d, const VemoVec3& s);
 
+  // Leg directions the running step has made, by edge end (2 e + end) modulo kSize: the leg of
+  // a corner enters the averages of the edges on both its sides, and of every piece of an
+  // extended edge. Emptied as each step starts, so nothing in it outlives the step.
+  struct LegUnitCache {
+    static constexpr unsigned short kSize = 128;
+    // No edge end's key (2 e + end) reaches it.
+    static constexpr unsigned long kFree = ~0UL;
+    unsigned long Key[kSize];  // kFree for a free slot
+    VemoVec3 Unit[kSize];
+  };
+
   const VemoSubdiv2GenObjInfo_Object* m_Info;
   VemoElmObjSrcParam_Object* m_Src;
+  mutable LegUnitCache m_LegUnits;
 };
+
+// The readers of the network, inline: the frame steps call them for every vector they gather.
+inline const VemoVec3& VemoPatchObjProjPlane::Pos(unsigned long v) const {
+  return m_Info->Topo->Vertex[v].Pos;
+}
+
+inline const VemoTopoN_EdgeOne& VemoPatchObjProjPlane::TopoEdge(unsigned long e) const {
+  return m_Info->Topo->Edge[e];
+}
+
+inline const VemoTopoN_SurfaceOne& VemoPatchObjProjPlane::TopoSurface(unsigned long s) const {
+  return m_Info->Topo->Surface[s];
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::Outer(unsigned long e, unsigned char k) const {
+  const VemoSubdiv2GenObjInfo_Edge& geom = m_Info->Geom.Edge;
+  if (k >= geom.AryOuter()[e].NumV()) return VemoVec3(0.0, 0.0, 0.0);
+  return geom[e].Outer[k];
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::Inner(unsigned long s, unsigned char k) const {
+  const VemoSubdiv2GenObjInfo_Surface& geom = m_Info->Geom.Surface;
+  if (k == gVemoNoByte || k >= geom.AryInner()[s].NumV()) return VemoVec3(0.0, 0.0, 0.0);
+  return geom[s].Inner[k];
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char end) const {
+  const unsigned short n = m_Info->Geom.Edge.AryOuter()[e].NumV();
+  if (n < 2) return VemoVec3(0.0, 0.0, 0.0);
+  // The outer point next to end 0 is the first of the row, the one next to end 1 the last.
+  const unsigned char k =
+      end == 0 ? VemoElmObjInfo_EdgeOuter::Std_Start_Pos() : static_cast<unsigned char>(n - 1);
+  return Outer(e, k) - Pos(TopoEdge(e).Side[end].VertexNo);
+}
+
+// The edge of side k - 1 runs into corner k: the corner is its end 1 unless the surface runs
+// along it reversed.
+inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegInEnd(unsigned long s,
+                                                                    unsigned short k,
+                                                                    unsigned char& end) const {
+  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const unsigned short n = one.NumSurfaceVertex;
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
+  end = unit.IsRevEdge ? 0 : 1;
+  return unit;
+}
+
+// The edge of side k leaves corner k: the corner is its end 0 unless the surface runs along it
+// reversed.
+inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegOutEnd(unsigned long s,
+                                                                     unsigned short k,
+                                                                     unsigned char& end) const {
+  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
+  end = unit.IsRevEdge ? 1 : 0;
+  return unit;
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::LegUnitAtEnd(unsigned long e, unsigned char end) const {
+  const unsigned long key = 2 * e + end;
+  const unsigned short slot = static_cast<unsigned short>(key % LegUnitCache::kSize);
+  if (m_LegUnits.Key[slot] != key) {
+    m_LegUnits.Key[slot] = key;
+    m_LegUnits.Unit[slot] = VemoPatchObjProjPlane_Unit::Of(LegAtEnd(e, end));
+  }
+  return m_LegUnits.Unit[slot];
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::LegInUnit(unsigned long s, unsigned short k) const {
+  unsigned char end;
+  const unsigned long e = LegInEnd(s, k, end).EdgeNo;
+  return LegUnitAtEnd(e, end);
+}
+
+inline VemoVec3 VemoPatchObjProjPlane::LegOutUnit(unsigned long s, unsigned short k) const {
+  unsigned char end;
+  const unsigned long e = LegOutEnd(s, k, end).EdgeNo;
+  return LegUnitAtEnd(e, end);
+}

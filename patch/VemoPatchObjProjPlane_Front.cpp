@@ -61,7 +61,8 @@ double VemoPatchObjProjPlane::FrontMargin(const VemoVec3& sub, const StationSet&
 // chord that puts both equally far in front (across their difference); the best of them puts
 // the hindmost station furthest in front. A straight edge's best lies among them exactly.
 void VemoPatchObjProjPlane::FrontStations(unsigned long e, Piece piece, const bool* const sides,
-                                          const VemoBezier3Line3& curve, VemoAxis2& axis) const {
+                                          const VemoVec3& normal, const VemoBezier3Line3& curve,
+                                          VemoAxis2& axis) const {
   StationSet st;
   Stations(e, piece, sides, st);
   if (!IsStationBehind(axis, st)) return;
@@ -73,7 +74,6 @@ void VemoPatchObjProjPlane::FrontStations(unsigned long e, Piece piece, const bo
     }
   }
   const VemoVec3 chord = VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[0]);
-  const VemoVec3 normal = SidesNormal(e, sides);
   VemoAxis2 best = axis;
   double bestMargin = VemoIndex::NearZero;
   auto tryFirstSub = [&](const VemoVec3& s) {

@@ -12,6 +12,7 @@
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjInfo_NonStdSurfaceAxis.h"
+#include "elements/VemoElmObjInfo_SlotCount.h"
 #include "elements/VemoElmObjInfo_SurfaceInner.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoExactMath.h"
@@ -36,29 +37,40 @@ double Cross2(const VemoVec2& a, const VemoVec2& b) { return a.X() * b.Y() - a.Y
 // Cosine between a leg and the main direction from which a leg counts as well in front.
 constexpr double kFrontCos = 0.02;
 
+// Corners of a surface whose differences a side normal keeps: the most an n-gon has.
+constexpr unsigned short kMaxGatheredCorner = VemoElmObjInfo_SlotCount::MaxNPolySides;
+
 }  // namespace
 
 void VemoPatchObjProjPlane::EdgeMainAxis() {
   const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
+  NormalCache cache;
+  std::fill(cache.Surface, cache.Surface + NormalCache::kSize, gVemoNoElement);
+  ClearLegUnits();
   for (unsigned long e = 0; e < numEdge; ++e) {
     const VemoTopoN_EdgeOne& one = TopoEdge(e);
     const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
                            one.Side[1].SurfaceNo == gVemoNoElement;
+    if (one.EdgeType != VemoElmObjInfo_EdgeKind::Std &&
+        one.EdgeType != VemoElmObjInfo_EdgeKind::Ext)
+      continue;
+    // Every piece of the edge faces the same two surfaces: their normals once per edge.
+    const VemoVec3 normals[2] = {SideNormal(e, 0, cache), SideNormal(e, 1, cache)};
     if (one.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
       if (nonCrease) {
-        EdgeMainAxis_StdNonCrease(e);
+        EdgeMainAxis_StdNonCrease(e, normals);
       } else {
-        EdgeMainAxis_StdCrease(e);
+        EdgeMainAxis_StdCrease(e, normals);
       }
-    } else if (one.EdgeType == VemoElmObjInfo_EdgeKind::Ext) {
+    } else {
       if (nonCrease) {
-        EdgeMainAxis_ExtNonCreaseStart(e);
-        EdgeMainAxis_ExtNonCreaseEnd(e);
-        EdgeMainAxis_ExtNonCreaseAll(e);
+        EdgeMainAxis_ExtNonCreaseStart(e, normals);
+        EdgeMainAxis_ExtNonCreaseEnd(e, normals);
+        EdgeMainAxis_ExtNonCreaseAll(e, normals);
       } else {
-        EdgeMainAxis_ExtCreaseStart(e);
-        EdgeMainAxis_ExtCreaseEnd(e);
-        EdgeMainAxis_ExtCreaseAll(e);
+        EdgeMainAxis_ExtCreaseStart(e, normals);
+        EdgeMainAxis_ExtCreaseEnd(e, normals);
+        EdgeMainAxis_ExtCreaseAll(e, normals);
       }
     }
   }
@@ -74,47 +86,55 @@ const bool kSide1[2] = {false, true};
 
 // A smooth edge's frame stands for both sides, an open edge's for the one with a surface (the
 // other adds nothing).
-void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e) {
+void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e,
+                                                      const VemoVec3* const normals) {
   const VemoBezier3Line3 curve = CurveStd(e);
   VemoAxis2& axis = Frames(e)[Axis::Std_NonCrease()].Axis;
-  FacingFrame(e, Piece::Std, kBoth, curve, axis);
+  FacingFrame(e, Piece::Std, kBoth, normals, curve, axis);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e) {
-  CreaseFrames(e, Piece::Std, CurveStd(e), Axis::Std_Crease_Left(), Axis::Std_Crease_Right());
+void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e, const VemoVec3* const normals) {
+  CreaseFrames(e, Piece::Std, normals, CurveStd(e), Axis::Std_Crease_Left(),
+               Axis::Std_Crease_Right());
 }
 
 // The halves of a smooth or open extended edge stand for the sides that split it.
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e) {
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e,
+                                                           const VemoVec3* const normals) {
   const bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
   const VemoBezier3Line3 curve = CurveStart(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_Start_NonCrease()].Axis;
-  FacingFrame(e, Piece::ExtStart, splits, curve, axis);
+  FacingFrame(e, Piece::ExtStart, splits, normals, curve, axis);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e) {
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e,
+                                                         const VemoVec3* const normals) {
   const bool splits[2] = {SplitsEdge(e, 0), SplitsEdge(e, 1)};
   const VemoBezier3Line3 curve = CurveEnd(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_End_NonCrease()].Axis;
-  FacingFrame(e, Piece::ExtEnd, splits, curve, axis);
+  FacingFrame(e, Piece::ExtEnd, splits, normals, curve, axis);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e) {
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e,
+                                                         const VemoVec3* const normals) {
   const VemoBezier3Line3 curve = CurveAll(e);
   VemoAxis2& axis = Frames(e)[Axis::Ext_All_NonCrease()].Axis;
-  FacingFrame(e, Piece::ExtAll, kBoth, curve, axis);
+  FacingFrame(e, Piece::ExtAll, kBoth, normals, curve, axis);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e) {
-  EdgeMainAxis_ExtCreaseHalf(e, false);
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e,
+                                                        const VemoVec3* const normals) {
+  EdgeMainAxis_ExtCreaseHalf(e, false, normals);
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseEnd(unsigned long e) {
-  EdgeMainAxis_ExtCreaseHalf(e, true);
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseEnd(unsigned long e,
+                                                      const VemoVec3* const normals) {
+  EdgeMainAxis_ExtCreaseHalf(e, true, normals);
 }
 
 // A disabled half frame (its side does not split the edge) stays the zero pair.
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf) {
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf,
+                                                       const VemoVec3* const normals) {
   const VemoBezier3Line3 curve = endHalf ? CurveEnd(e) : CurveStart(e);
   const unsigned char slots[2][2] = {
       {Axis::Ext_Start_Crease_Left(), Axis::Ext_Start_Crease_Right()},
@@ -126,43 +146,46 @@ void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool end
       frame.Axis.MainAxis() = VemoVec3(0.0, 0.0, 0.0);
       continue;
     }
-    FacingFrame(e, endHalf ? Piece::ExtEnd : Piece::ExtStart, side == 0 ? kSide0 : kSide1, curve,
-                frame.Axis);
+    FacingFrame(e, endHalf ? Piece::ExtEnd : Piece::ExtStart, side == 0 ? kSide0 : kSide1, normals,
+                curve, frame.Axis);
   }
 }
 
-void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e) {
-  CreaseFrames(e, Piece::ExtAll, CurveAll(e), Axis::Ext_All_Crease_Left(),
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e,
+                                                      const VemoVec3* const normals) {
+  CreaseFrames(e, Piece::ExtAll, normals, CurveAll(e), Axis::Ext_All_Crease_Left(),
                Axis::Ext_All_Crease_Right());
 }
 
 void VemoPatchObjProjPlane::CreaseFrames(unsigned long e, Piece piece,
+                                         const VemoVec3* const normals,
                                          const VemoBezier3Line3& curve, unsigned char left,
                                          unsigned char right) {
-  FacingFrame(e, piece, kSide0, curve, Frames(e)[left].Axis);
-  FacingFrame(e, piece, kSide1, curve, Frames(e)[right].Axis);
+  FacingFrame(e, piece, kSide0, normals, curve, Frames(e)[left].Axis);
+  FacingFrame(e, piece, kSide1, normals, curve, Frames(e)[right].Axis);
 }
 
 void VemoPatchObjProjPlane::FacingFrame(unsigned long e, Piece piece, const bool* const sides,
+                                        const VemoVec3* const normals,
                                         const VemoBezier3Line3& curve, VemoAxis2& axis) const {
+  const VemoVec3 normal = SidesNormal(normals, sides);
   FrameProc(curve, axis);
-  FaceSides(e, sides, axis);
-  FrontStations(e, piece, sides, curve, axis);
+  FaceSides(normal, axis);
+  FrontStations(e, piece, sides, normal, curve, axis);
 }
 
 // A side-1 frame's sub axis points away from its surface, which runs along the edge reversed, so
 // for every frame main x sub is the surface's own normal.
-void VemoPatchObjProjPlane::FaceSides(unsigned long e, const bool* const sides,
-                                      VemoAxis2& axis) const {
-  const VemoVec3 normal = SidesNormal(e, sides);
+void VemoPatchObjProjPlane::FaceSides(const VemoVec3& normal, VemoAxis2& axis) {
   const VemoVec3 frameNormal = VemoVecOp::Cross(axis.MainAxis(), axis.SubAxis());
   if (VemoVecOp::Dot(frameNormal, normal) < -VemoIndex::NearZero) axis.SubAxis() = -axis.SubAxis();
 }
 
-VemoVec3 VemoPatchObjProjPlane::SidesNormal(unsigned long e, const bool* const sides) const {
+VemoVec3 VemoPatchObjProjPlane::SidesNormal(const VemoVec3* const normals,
+                                            const bool* const sides) {
   VemoVec3 normal(0.0, 0.0, 0.0);
   for (unsigned char side = 0; side < 2; ++side) {
-    if (sides[side]) normal += SideNormal(e, side);
+    if (sides[side]) normal += normals[side];
   }
   return normal;
 }
@@ -172,6 +195,22 @@ VemoVec3 VemoPatchObjProjPlane::SidesNormal(unsigned long e, const bool* const s
 VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side) const {
   const unsigned long f = TopoEdge(e).Side[side].SurfaceNo;
   if (f == gVemoNoElement) return VemoVec3(0.0, 0.0, 0.0);
+  return SurfaceNormal(f);
+}
+
+VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side,
+                                           NormalCache& cache) const {
+  const unsigned long f = TopoEdge(e).Side[side].SurfaceNo;
+  if (f == gVemoNoElement) return VemoVec3(0.0, 0.0, 0.0);
+  const unsigned short slot = static_cast<unsigned short>(f % NormalCache::kSize);
+  if (cache.Surface[slot] != f) {
+    cache.Surface[slot] = f;
+    cache.Normal[slot] = SurfaceNormal(f);
+  }
+  return cache.Normal[slot];
+}
+
+VemoVec3 VemoPatchObjProjPlane::SurfaceNormal(unsigned long f) const {
   const VemoTopoN_SurfaceOne& one = TopoSurface(f);
   const unsigned short n = one.NumSurfaceVertex;
   auto corner = [&](unsigned short k) {
@@ -179,14 +218,28 @@ VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side) 
     return Pos(edge.Side[one.Unit[k].IsRevEdge ? 1 : 0].VertexNo);
   };
   const VemoVec3 origin = corner(0);
+  // The differences are gathered once; past the n-gon's largest corner count they are taken
+  // again where needed.
+  VemoVec3 diffs[kMaxGatheredCorner];
+  const bool gathered = n <= kMaxGatheredCorner;
   double largest = 0.0;
-  for (unsigned short k = 1; k < n; ++k)
-    largest = VemoExactMath::Max(largest, VemoPatchObjProjPlane_Unit::Largest(corner(k) - origin));
+  for (unsigned short k = 1; k < n; ++k) {
+    const VemoVec3 d = corner(k) - origin;
+    if (gathered) diffs[k] = d;
+    largest = VemoExactMath::Max(largest, VemoPatchObjProjPlane_Unit::Largest(d));
+  }
   const int scale = VemoPatchObjProjPlane_Unit::Exponent(largest);
+  const auto scaled = [&](unsigned short k) {
+    return VemoPatchObjProjPlane_Unit::Scaled(gathered ? diffs[k] : corner(k) - origin, scale);
+  };
   VemoVec3 normal(0.0, 0.0, 0.0);
+  if (n < 3) return VemoPatchObjProjPlane_Unit::Of(normal);
+  // Each scaled difference once: the second of one fan triangle is the first of the next.
+  VemoVec3 first = scaled(1);
   for (unsigned short k = 1; k + 1 < n; ++k) {
-    normal += VemoVecOp::Cross(VemoPatchObjProjPlane_Unit::Scaled(corner(k) - origin, scale),
-                               VemoPatchObjProjPlane_Unit::Scaled(corner(k + 1) - origin, scale));
+    const VemoVec3 second = scaled(static_cast<unsigned short>(k + 1));
+    normal += VemoVecOp::Cross(first, second);
+    first = second;
   }
   return VemoPatchObjProjPlane_Unit::Of(normal);
 }
@@ -259,14 +312,16 @@ void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3
                                          VemoVec3& main) {
   // x along the chord, y across it towards the sub axis.
   const VemoAxis2 work(VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[0]), sub);
-  const VemoBezier3Line3 local = Tranform(curve, work);
+  // The frame's rotation once, for the curve into the frame and the direction back out.
+  const VemoMat3x4 rotation = Rotation(work);
+  const VemoBezier3Line3 local = Tranform(curve, rotation);
   VemoBezier3Line2 q;
   for (unsigned char k = 0; k < 4; ++k) q[k] = VemoVec2(local[k].X(), local[k].Y());
   // The direction does not depend on the curve's size; at unit size the near-zero tests judge
   // the curve's shape.
   VemoPatchObjProjPlane_Unit::ToUnitSize(q);
   const VemoVec2 d = MainAxisCore(q);
-  main = InvTranform(VemoVec3(d.X(), d.Y(), 0.0), work);
+  main = InvTranform(VemoVec3(d.X(), d.Y(), 0.0), rotation);
   // A curve that bends across the plane of chord and sub axis lies on a line there, and the
   // rules above can leave an end leg behind the direction they give (a U-turn round a thin
   // rim). The mean of its end tangents in space keeps both in front where any direction does.
@@ -305,7 +360,12 @@ void VemoPatchObjProjPlane::CorrectSubAxis(const VemoVec3& main, VemoVec3& sub) 
 
 VemoBezier3Line3 VemoPatchObjProjPlane::Tranform(const VemoBezier3Line3& curve,
                                                  const VemoAxis2& axis) {
-  const VemoMat3x4 m = SetMatrix_Pos(curve[0], axis);
+  return Tranform(curve, Rotation(axis));
+}
+
+VemoBezier3Line3 VemoPatchObjProjPlane::Tranform(const VemoBezier3Line3& curve,
+                                                 const VemoMat3x4& rotation) {
+  const VemoMat3x4 m = SetMatrix_Pos(curve[0], rotation);
   VemoBezier3Line3 local;
   for (unsigned char k = 0; k < 4; ++k) local[k] = curve[k].Point(m);
   return local;
@@ -315,13 +375,40 @@ VemoVec3 VemoPatchObjProjPlane::InvTranform(const VemoVec3& v, const VemoAxis2& 
   return v.Vector(SetInvMatrix_Vec(axis));
 }
 
+VemoVec3 VemoPatchObjProjPlane::InvTranform(const VemoVec3& v, const VemoMat3x4& rotation) {
+  return v.Vector(SetInvMatrix_Vec(rotation));
+}
+
+VemoMat3x4 VemoPatchObjProjPlane::Rotation(const VemoAxis2& axis) {
+  unsigned char status;
+  return VemoMat3x4::Rotate(axis, status);
+}
+
 VemoMat3x4 VemoPatchObjProjPlane::SetInvMatrix_Vec(const VemoAxis2& axis) {
   unsigned char status;
   return VemoMat3x4::InvRotate(axis, status);
 }
 
+// Element (i, j) of InvRotate is world axis i . frame axis j, that of Rotate frame axis j .
+// world axis i: the same products summed in the same order, so the transpose is InvRotate's
+// matrix bit for bit (the unit matrix of a degenerate pair included).
+VemoMat3x4 VemoPatchObjProjPlane::SetInvMatrix_Vec(const VemoMat3x4& rotation) {
+  VemoMat3x4 m;
+  for (unsigned char i = 0; i < 3; ++i) {
+    for (unsigned char j = 0; j < 3; ++j) m[i][j] = rotation[j][i];
+    m[i][3] = 0.0;
+  }
+  return m;
+}
+
 VemoMat3x4 VemoPatchObjProjPlane::SetMatrix_Pos(const VemoVec3& origin, const VemoAxis2& axis) {
   return VemoMat3x4::FrameMatrix(origin, axis);
+}
+
+// FrameMatrix's product, with the rotation already made.
+VemoMat3x4 VemoPatchObjProjPlane::SetMatrix_Pos(const VemoVec3& origin,
+                                                const VemoMat3x4& rotation) {
+  return VemoMat3x4::Multiply(VemoMat3x4::Translation(-origin), rotation);
 }
 
 VemoVec2 VemoPatchObjProjPlane::MainAxisCore(const VemoBezier3Line2& q) {

@@ -22,14 +22,14 @@ const bool kBothSides[2] = {true, true};
 // Side 0 keeps its direction; side 1 looks from the other surface, so it is turned round.
 VemoVec3 Signed(const VemoVec3& v, unsigned char side) { return side == 0 ? v : -v; }
 
-// The four vectors, each normalised whatever its length, and their sum.
-void SumOfUnits(const VemoVec3 (&v)[4], VemoVec3& sum, VemoVec3* const unit4) {
+// The sum of the four unit vectors, in their order.
+void SumOf(const VemoVec3* const unit4, VemoVec3& sum) {
   sum = kZero;
-  for (int i = 0; i < 4; ++i) {
-    unit4[i] = VemoPatchObjProjPlane_Unit::Of(v[i]);
-    sum += unit4[i];
-  }
+  for (int i = 0; i < 4; ++i) sum += unit4[i];
 }
+
+// The direction of a raw vector, in any unit of length.
+VemoVec3 UnitOf(const VemoVec3& v) { return VemoPatchObjProjPlane_Unit::Of(v); }
 
 void NoSurface(VemoVec3& sum, VemoVec3* const unit4) {
   sum = kZero;
@@ -40,6 +40,7 @@ void NoSurface(VemoVec3& sum, VemoVec3* const unit4) {
 
 void VemoPatchObjProjPlane::EdgeSubAxis() {
   const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
+  ClearLegUnits();
   for (unsigned long e = 0; e < numEdge; ++e) {
     const VemoTopoN_EdgeOne& one = TopoEdge(e);
     const bool open =
@@ -235,8 +236,11 @@ void VemoPatchObjProjPlane::AveSubAxis0_Whole(unsigned long e, unsigned char sid
   } else {
     AveSubAxis0_StdMain(f, c, start, end);
   }
-  const VemoVec3 v[4] = {LegIn(f, c), Inner(f, start), Inner(f, end), LegOut(f, c + 1)};
-  SumOfUnits(v, sum, unit4);
+  unit4[0] = LegInUnit(f, c);
+  unit4[1] = UnitOf(Inner(f, start));
+  unit4[2] = UnitOf(Inner(f, end));
+  unit4[3] = LegOutUnit(f, c + 1);
+  SumOf(unit4, sum);
 }
 
 // The end half lists the start half's vectors in reverse: centre, mid, near, leg.
@@ -251,16 +255,15 @@ void VemoPatchObjProjPlane::AveSubAxis0_Half(unsigned long e, unsigned char side
   AveSubAxis0_Half_InnerNo(f, c, endHalf, nearNo, midNo, centerNo);
   const VemoVec3 center = Outer(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
   const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : Inner(f, centerNo) - center;
-  const VemoVec3 leg = rev != endHalf ? LegOut(f, c + 1) : LegIn(f, c);
-  const VemoVec3 nearVec = Inner(f, nearNo);
-  const VemoVec3 midVec = Inner(f, midNo);
-  if (endHalf) {
-    const VemoVec3 v[4] = {centerVec, midVec, nearVec, leg};
-    SumOfUnits(v, sum, unit4);
-  } else {
-    const VemoVec3 v[4] = {leg, nearVec, midVec, centerVec};
-    SumOfUnits(v, sum, unit4);
-  }
+  const VemoVec3 leg = rev != endHalf ? LegOutUnit(f, c + 1) : LegInUnit(f, c);
+  const VemoVec3 nearUnit = UnitOf(Inner(f, nearNo));
+  const VemoVec3 midUnit = UnitOf(Inner(f, midNo));
+  const VemoVec3 centerUnit = UnitOf(centerVec);
+  unit4[0] = endHalf ? centerUnit : leg;
+  unit4[1] = endHalf ? midUnit : nearUnit;
+  unit4[2] = endHalf ? nearUnit : midUnit;
+  unit4[3] = endHalf ? leg : centerUnit;
+  SumOf(unit4, sum);
 }
 
 void VemoPatchObjProjPlane::AveSubAxis0_StdMain(unsigned long s, unsigned short corner,
