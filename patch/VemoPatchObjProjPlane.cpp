@@ -60,7 +60,7 @@ void VemoPatchObjProjPlane::InitEdge() {
   const VemoElmObjSrcParam_Edge& geom = m_Src->Geom.Edge;
   const VemoVec3 zero(0.0, 0.0, 0.0);
   for (unsigned long e = 0; e < geom.NumEdge(); ++e) {
-    const unsigned char kind = TopoEdge(e).EdgeType;
+    const unsigned char kind = NetEdge(e).EdgeType;
     if (kind != VemoElmObjInfo_EdgeKind::Std && kind != VemoElmObjInfo_EdgeKind::Ext) continue;
     for (unsigned short k = 0; k < geom.AryAxis()[e].NumV(); ++k) {
       geom[e].Axis[k].Axis = VemoAxis2(zero, zero);
@@ -85,50 +85,51 @@ void VemoPatchObjProjPlane::ClearLegUnits() const {
 }
 
 bool VemoPatchObjProjPlane::SplitsEdge(unsigned long e, unsigned char side) const {
-  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  const VemoTopoN_EdgeSide& es = NetEdge(e).Side[side];
   if (es.SurfaceNo == gVemoNoElement) return false;
-  return VemoElmObjSideRule::IsSplitSide(TopoSurface(es.SurfaceNo).SurfaceType, es.UnitNo);
+  return VemoElmObjSideRule::IsSplitSide(NetSurface(es.SurfaceNo).SurfaceType, es.UnitNo);
 }
 
 VemoVec3 VemoPatchObjProjPlane::ChordAll(unsigned long e) const {
-  const VemoTopoN_EdgeOne& one = TopoEdge(e);
-  return Pos(one.Side[1].VertexNo) - Pos(one.Side[0].VertexNo);
+  const VemoTopoN_EdgeOne& one = NetEdge(e);
+  return NetPos(one.Side[1].VertexNo) - NetPos(one.Side[0].VertexNo);
 }
 
 VemoVec3 VemoPatchObjProjPlane::ChordStart(unsigned long e) const {
-  return Outer(e, Outer::Ext_Center_Pos()) - Pos(TopoEdge(e).Side[0].VertexNo);
+  return NetOuter(e, Outer::Ext_Center_Pos()) - NetPos(NetEdge(e).Side[0].VertexNo);
 }
 
 VemoVec3 VemoPatchObjProjPlane::ChordEnd(unsigned long e) const {
-  return Pos(TopoEdge(e).Side[1].VertexNo) - Outer(e, Outer::Ext_Center_Pos());
+  return NetPos(NetEdge(e).Side[1].VertexNo) - NetOuter(e, Outer::Ext_Center_Pos());
 }
 
 VemoBezier3Line3 VemoPatchObjProjPlane::CurveStd(unsigned long e) const {
-  const VemoTopoN_EdgeOne& one = TopoEdge(e);
-  const VemoVec3 p[4] = {Pos(one.Side[0].VertexNo), Outer(e, Outer::Std_Start_Pos()),
-                         Outer(e, Outer::Std_End_Pos()), Pos(one.Side[1].VertexNo)};
+  const VemoTopoN_EdgeOne& one = NetEdge(e);
+  const VemoVec3 p[4] = {NetPos(one.Side[0].VertexNo), NetOuter(e, Outer::Std_Start_Pos()),
+                         NetOuter(e, Outer::Std_End_Pos()), NetPos(one.Side[1].VertexNo)};
   return VemoBezier3Line3(p);
 }
 
 VemoBezier3Line3 VemoPatchObjProjPlane::CurveStart(unsigned long e) const {
-  const VemoVec3 p[4] = {Pos(TopoEdge(e).Side[0].VertexNo), Outer(e, Outer::Ext_Start_Pos()),
-                         Outer(e, Outer::Ext_StartMid_Pos()), Outer(e, Outer::Ext_Center_Pos())};
+  const VemoVec3 p[4] = {NetPos(NetEdge(e).Side[0].VertexNo), NetOuter(e, Outer::Ext_Start_Pos()),
+                         NetOuter(e, Outer::Ext_StartMid_Pos()),
+                         NetOuter(e, Outer::Ext_Center_Pos())};
   return VemoBezier3Line3(p);
 }
 
 VemoBezier3Line3 VemoPatchObjProjPlane::CurveEnd(unsigned long e) const {
-  const VemoVec3 p[4] = {Outer(e, Outer::Ext_Center_Pos()), Outer(e, Outer::Ext_EndMid_Pos()),
-                         Outer(e, Outer::Ext_End_Pos()), Pos(TopoEdge(e).Side[1].VertexNo)};
+  const VemoVec3 p[4] = {NetOuter(e, Outer::Ext_Center_Pos()), NetOuter(e, Outer::Ext_EndMid_Pos()),
+                         NetOuter(e, Outer::Ext_End_Pos()), NetPos(NetEdge(e).Side[1].VertexNo)};
   return VemoBezier3Line3(p);
 }
 
 // The two halves joined into one cubic: the end legs of the halves, doubled.
 VemoBezier3Line3 VemoPatchObjProjPlane::CurveAll(unsigned long e) const {
-  const VemoTopoN_EdgeOne& one = TopoEdge(e);
-  const VemoVec3 p0 = Pos(one.Side[0].VertexNo);
-  const VemoVec3 p1 = Pos(one.Side[1].VertexNo);
-  const VemoVec3 p[4] = {p0, p0 + VemoVecOp::Scale(Outer(e, Outer::Ext_Start_Pos()) - p0, 2.0),
-                         p1 + VemoVecOp::Scale(Outer(e, Outer::Ext_End_Pos()) - p1, 2.0), p1};
+  const VemoTopoN_EdgeOne& one = NetEdge(e);
+  const VemoVec3 p0 = NetPos(one.Side[0].VertexNo);
+  const VemoVec3 p1 = NetPos(one.Side[1].VertexNo);
+  const VemoVec3 p[4] = {p0, p0 + VemoVecOp::Scale(NetOuter(e, Outer::Ext_Start_Pos()) - p0, 2.0),
+                         p1 + VemoVecOp::Scale(NetOuter(e, Outer::Ext_End_Pos()) - p1, 2.0), p1};
   return VemoBezier3Line3(p);
 }
 
@@ -138,4 +139,105 @@ VemoElmObjSrcParam_EdgeAxisInfo* VemoPatchObjProjPlane::Frames(unsigned long e) 
 
 VemoVec3 VemoPatchObjProjPlane::AcrossChord(const VemoVec3& d, const VemoVec3& s) {
   return VemoPatchObjProjPlane_Unit::AcrossChord(d, s);
+}
+
+// The readers and frame steps in the forms that take what they need themselves.
+
+const VemoVec3& VemoPatchObjProjPlane::Pos(unsigned long v) const { return NetPos(v); }
+
+const VemoTopoN_EdgeOne& VemoPatchObjProjPlane::TopoEdge(unsigned long e) const {
+  return NetEdge(e);
+}
+
+const VemoTopoN_SurfaceOne& VemoPatchObjProjPlane::TopoSurface(unsigned long s) const {
+  return NetSurface(s);
+}
+
+VemoVec3 VemoPatchObjProjPlane::Outer(unsigned long e, unsigned char k) const {
+  return NetOuter(e, k);
+}
+
+VemoVec3 VemoPatchObjProjPlane::Inner(unsigned long s, unsigned char k) const {
+  return NetInner(s, k);
+}
+
+VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char end) const {
+  return NetLegAtEnd(e, end);
+}
+
+VemoVec3 VemoPatchObjProjPlane::LegIn(unsigned long s, unsigned short k) const {
+  unsigned char end;
+  const unsigned long e = LegInEnd(s, k, end).EdgeNo;
+  return NetLegAtEnd(e, end);
+}
+
+VemoVec3 VemoPatchObjProjPlane::LegOut(unsigned long s, unsigned short k) const {
+  unsigned char end;
+  const unsigned long e = LegOutEnd(s, k, end).EdgeNo;
+  return NetLegAtEnd(e, end);
+}
+
+VemoPatchObjProjPlane::EdgeNormals VemoPatchObjProjPlane::EdgeNormalsOf(unsigned long e) const {
+  return {{SideNormal(e, 0), SideNormal(e, 1)}};
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_StdNonCrease(unsigned long e) {
+  EdgeMainAxis_StdNonCrease(e, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_StdCrease(unsigned long e) {
+  EdgeMainAxis_StdCrease(e, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseStart(unsigned long e) {
+  EdgeMainAxis_ExtNonCreaseStart(e, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseEnd(unsigned long e) {
+  EdgeMainAxis_ExtNonCreaseEnd(e, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtNonCreaseAll(unsigned long e) {
+  EdgeMainAxis_ExtNonCreaseAll(e, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseStart(unsigned long e) {
+  EdgeMainAxis_ExtCreaseStart(e, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseEnd(unsigned long e) {
+  EdgeMainAxis_ExtCreaseEnd(e, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseAll(unsigned long e) {
+  EdgeMainAxis_ExtCreaseAll(e, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf) {
+  EdgeMainAxis_ExtCreaseHalf(e, endHalf, EdgeNormalsOf(e).Side);
+}
+
+void VemoPatchObjProjPlane::CreaseFrames(unsigned long e, Piece piece,
+                                         const VemoBezier3Line3& curve, unsigned char left,
+                                         unsigned char right) {
+  CreaseFrames(e, piece, EdgeNormalsOf(e).Side, curve, left, right);
+}
+
+void VemoPatchObjProjPlane::FaceSides(unsigned long e, const bool* const sides,
+                                      VemoAxis2& axis) const {
+  FaceSides(SidesNormal(e, sides), axis);
+}
+
+void VemoPatchObjProjPlane::FacingFrame(unsigned long e, Piece piece, const bool* const sides,
+                                        const VemoBezier3Line3& curve, VemoAxis2& axis) const {
+  FacingFrame(e, piece, sides, EdgeNormalsOf(e).Side, curve, axis);
+}
+
+VemoVec3 VemoPatchObjProjPlane::SidesNormal(unsigned long e, const bool* const sides) const {
+  return SidesNormal(EdgeNormalsOf(e).Side, sides);
+}
+
+void VemoPatchObjProjPlane::FrontStations(unsigned long e, Piece piece, const bool* const sides,
+                                          const VemoBezier3Line3& curve, VemoAxis2& axis) const {
+  FrontStations(e, piece, sides, SidesNormal(e, sides), curve, axis);
 }

@@ -135,6 +135,29 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   void EdgeMainAxis_ExtCreaseStart(unsigned long e, const VemoVec3* const normals);
   void EdgeMainAxis_ExtCreaseEnd(unsigned long e, const VemoVec3* const normals);
   void EdgeMainAxis_ExtCreaseAll(unsigned long e, const VemoVec3* const normals);
+  // The same, each taking the edge's side normals itself (EdgeNormals).
+  void EdgeMainAxis_StdNonCrease(unsigned long e);
+  void EdgeMainAxis_StdCrease(unsigned long e);
+  void EdgeMainAxis_ExtNonCreaseStart(unsigned long e);
+  void EdgeMainAxis_ExtNonCreaseEnd(unsigned long e);
+  void EdgeMainAxis_ExtNonCreaseAll(unsigned long e);
+  void EdgeMainAxis_ExtCreaseStart(unsigned long e);
+  void EdgeMainAxis_ExtCreaseEnd(unsigned long e);
+  void EdgeMainAxis_ExtCreaseAll(unsigned long e);
+  void EdgeMainAxis_ExtCreaseHalf(unsigned long e, bool endHalf);
+  void CreaseFrames(unsigned long e, Piece piece, const VemoBezier3Line3& curve, unsigned char left,
+                    unsigned char right);
+  void FaceSides(unsigned long e, const bool* const sides, VemoAxis2& axis) const;
+  void FacingFrame(unsigned long e, Piece piece, const bool* const sides,
+                   const VemoBezier3Line3& curve, VemoAxis2& axis) const;
+  VemoVec3 SidesNormal(unsigned long e, const bool* const sides) const;
+  void FrontStations(unsigned long e, Piece piece, const bool* const sides,
+                     const VemoBezier3Line3& curve, VemoAxis2& axis) const;
+  // The side normals of edge e's two sides, side 0 first.
+  struct EdgeNormals {
+    VemoVec3 Side[2];
+  };
+  EdgeNormals EdgeNormalsOf(unsigned long e) const;
   // The Left (slot left, side 0) and Right frames of a crease piece that both sides have.
   void CreaseFrames(unsigned long e, Piece piece, const VemoVec3* const normals,
                     const VemoBezier3Line3& curve, unsigned char left, unsigned char right);
@@ -252,17 +275,26 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   static VemoVec2 MainAxis_NonWavy(const VemoBezier3Line2& q);
   static VemoVec2 MainAxis_Wavy(const VemoBezier3Line2& q);
 
-  // Reading the network.
+  // Reading the network. The Net forms are inline, for the frame steps, which call them for
+  // every vector they gather; the others are the same readers out of line.
   const VemoVec3& Pos(unsigned long v) const;
   const VemoTopoN_EdgeOne& TopoEdge(unsigned long e) const;
   const VemoTopoN_SurfaceOne& TopoSurface(unsigned long s) const;
-  // Outer point k of edge e; the zero vector past its row.
   VemoVec3 Outer(unsigned long e, unsigned char k) const;
-  // Inner slot k of surface s; the zero vector for gVemoNoByte or past its row.
   VemoVec3 Inner(unsigned long s, unsigned char k) const;
+  VemoVec3 LegAtEnd(unsigned long e, unsigned char end) const;
+  VemoVec3 LegIn(unsigned long s, unsigned short k) const;
+  VemoVec3 LegOut(unsigned long s, unsigned short k) const;
+  const VemoVec3& NetPos(unsigned long v) const;
+  const VemoTopoN_EdgeOne& NetEdge(unsigned long e) const;
+  const VemoTopoN_SurfaceOne& NetSurface(unsigned long s) const;
+  // Outer point k of edge e; the zero vector past its row.
+  VemoVec3 NetOuter(unsigned long e, unsigned char k) const;
+  // Inner slot k of surface s; the zero vector for gVemoNoByte or past its row.
+  VemoVec3 NetInner(unsigned long s, unsigned char k) const;
   // The leg of edge e at its end `end`: the edge's outer point next to that end minus the end's
   // position.
-  VemoVec3 LegAtEnd(unsigned long e, unsigned char end) const;
+  VemoVec3 NetLegAtEnd(unsigned long e, unsigned char end) const;
   // The legs at corner k of surface s of the edge of side k - 1 (arriving at the corner) and of
   // side k (leaving it): the side unit whose edge holds the leg, and that edge's end at the
   // corner.
@@ -311,37 +343,37 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
 };
 
 // The readers of the network, inline: the frame steps call them for every vector they gather.
-inline const VemoVec3& VemoPatchObjProjPlane::Pos(unsigned long v) const {
+inline const VemoVec3& VemoPatchObjProjPlane::NetPos(unsigned long v) const {
   return m_Info->Topo->Vertex[v].Pos;
 }
 
-inline const VemoTopoN_EdgeOne& VemoPatchObjProjPlane::TopoEdge(unsigned long e) const {
+inline const VemoTopoN_EdgeOne& VemoPatchObjProjPlane::NetEdge(unsigned long e) const {
   return m_Info->Topo->Edge[e];
 }
 
-inline const VemoTopoN_SurfaceOne& VemoPatchObjProjPlane::TopoSurface(unsigned long s) const {
+inline const VemoTopoN_SurfaceOne& VemoPatchObjProjPlane::NetSurface(unsigned long s) const {
   return m_Info->Topo->Surface[s];
 }
 
-inline VemoVec3 VemoPatchObjProjPlane::Outer(unsigned long e, unsigned char k) const {
+inline VemoVec3 VemoPatchObjProjPlane::NetOuter(unsigned long e, unsigned char k) const {
   const VemoSubdiv2GenObjInfo_Edge& geom = m_Info->Geom.Edge;
   if (k >= geom.AryOuter()[e].NumV()) return VemoVec3(0.0, 0.0, 0.0);
   return geom[e].Outer[k];
 }
 
-inline VemoVec3 VemoPatchObjProjPlane::Inner(unsigned long s, unsigned char k) const {
+inline VemoVec3 VemoPatchObjProjPlane::NetInner(unsigned long s, unsigned char k) const {
   const VemoSubdiv2GenObjInfo_Surface& geom = m_Info->Geom.Surface;
   if (k == gVemoNoByte || k >= geom.AryInner()[s].NumV()) return VemoVec3(0.0, 0.0, 0.0);
   return geom[s].Inner[k];
 }
 
-inline VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char end) const {
+inline VemoVec3 VemoPatchObjProjPlane::NetLegAtEnd(unsigned long e, unsigned char end) const {
   const unsigned short n = m_Info->Geom.Edge.AryOuter()[e].NumV();
   if (n < 2) return VemoVec3(0.0, 0.0, 0.0);
   // The outer point next to end 0 is the first of the row, the one next to end 1 the last.
   const unsigned char k =
       end == 0 ? VemoElmObjInfo_EdgeOuter::Std_Start_Pos() : static_cast<unsigned char>(n - 1);
-  return Outer(e, k) - Pos(TopoEdge(e).Side[end].VertexNo);
+  return NetOuter(e, k) - NetPos(NetEdge(e).Side[end].VertexNo);
 }
 
 // The edge of side k - 1 runs into corner k: the corner is its end 1 unless the surface runs
@@ -349,7 +381,7 @@ inline VemoVec3 VemoPatchObjProjPlane::LegAtEnd(unsigned long e, unsigned char e
 inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegInEnd(unsigned long s,
                                                                     unsigned short k,
                                                                     unsigned char& end) const {
-  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const VemoTopoN_SurfaceOne& one = NetSurface(s);
   const unsigned short n = one.NumSurfaceVertex;
   const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
   end = unit.IsRevEdge ? 0 : 1;
@@ -361,7 +393,7 @@ inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegInEnd(unsigned lon
 inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegOutEnd(unsigned long s,
                                                                      unsigned short k,
                                                                      unsigned char& end) const {
-  const VemoTopoN_SurfaceOne& one = TopoSurface(s);
+  const VemoTopoN_SurfaceOne& one = NetSurface(s);
   const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
   end = unit.IsRevEdge ? 1 : 0;
   return unit;
@@ -372,7 +404,7 @@ inline VemoVec3 VemoPatchObjProjPlane::LegUnitAtEnd(unsigned long e, unsigned ch
   const unsigned short slot = static_cast<unsigned short>(key % LegUnitCache::kSize);
   if (m_LegUnits.Key[slot] != key) {
     m_LegUnits.Key[slot] = key;
-    m_LegUnits.Unit[slot] = VemoPatchObjProjPlane_Unit::Of(LegAtEnd(e, end));
+    m_LegUnits.Unit[slot] = VemoPatchObjProjPlane_Unit::Of(NetLegAtEnd(e, end));
   }
   return m_LegUnits.Unit[slot];
 }

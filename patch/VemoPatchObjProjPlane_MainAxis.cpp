@@ -48,7 +48,7 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
   std::fill(cache.Surface, cache.Surface + NormalCache::kSize, gVemoNoElement);
   ClearLegUnits();
   for (unsigned long e = 0; e < numEdge; ++e) {
-    const VemoTopoN_EdgeOne& one = TopoEdge(e);
+    const VemoTopoN_EdgeOne& one = NetEdge(e);
     const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
                            one.Side[1].SurfaceNo == gVemoNoElement;
     if (one.EdgeType != VemoElmObjInfo_EdgeKind::Std &&
@@ -193,14 +193,14 @@ VemoVec3 VemoPatchObjProjPlane::SidesNormal(const VemoVec3* const normals,
 // The normal of the polygon of the surface's corners (the sum of the cross products of its fan
 // of corner differences), scaled by a power of two first so that no product overflows.
 VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side) const {
-  const unsigned long f = TopoEdge(e).Side[side].SurfaceNo;
+  const unsigned long f = NetEdge(e).Side[side].SurfaceNo;
   if (f == gVemoNoElement) return VemoVec3(0.0, 0.0, 0.0);
   return SurfaceNormal(f);
 }
 
 VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side,
                                            NormalCache& cache) const {
-  const unsigned long f = TopoEdge(e).Side[side].SurfaceNo;
+  const unsigned long f = NetEdge(e).Side[side].SurfaceNo;
   if (f == gVemoNoElement) return VemoVec3(0.0, 0.0, 0.0);
   const unsigned short slot = static_cast<unsigned short>(f % NormalCache::kSize);
   if (cache.Surface[slot] != f) {
@@ -211,11 +211,11 @@ VemoVec3 VemoPatchObjProjPlane::SideNormal(unsigned long e, unsigned char side,
 }
 
 VemoVec3 VemoPatchObjProjPlane::SurfaceNormal(unsigned long f) const {
-  const VemoTopoN_SurfaceOne& one = TopoSurface(f);
+  const VemoTopoN_SurfaceOne& one = NetSurface(f);
   const unsigned short n = one.NumSurfaceVertex;
   auto corner = [&](unsigned short k) {
-    const VemoTopoN_EdgeOne& edge = TopoEdge(one.Unit[k].EdgeNo);
-    return Pos(edge.Side[one.Unit[k].IsRevEdge ? 1 : 0].VertexNo);
+    const VemoTopoN_EdgeOne& edge = NetEdge(one.Unit[k].EdgeNo);
+    return NetPos(edge.Side[one.Unit[k].IsRevEdge ? 1 : 0].VertexNo);
   };
   const VemoVec3 origin = corner(0);
   // The differences are gathered once; past the n-gon's largest corner count they are taken
@@ -249,7 +249,7 @@ void VemoPatchObjProjPlane::NonStdMainAxis() {
 }
 
 void VemoPatchObjProjPlane::NonStdMainAxisMain(unsigned long s, unsigned long r) {
-  switch (TopoSurface(s).SurfaceType) {
+  switch (NetSurface(s).SurfaceType) {
     case Kind::NPolygon:
       return NonStdMainAxis_NPolygon(s, r);
     case Kind::PairNPolyU:
@@ -267,12 +267,13 @@ void VemoPatchObjProjPlane::NonStdMainAxisMain(unsigned long s, unsigned long r)
 
 // Radial i runs from the centre of side i to the origin.
 void VemoPatchObjProjPlane::NonStdMainAxis_NPolygon(unsigned long s, unsigned long r) {
-  const unsigned short n = TopoSurface(s).NumSurfaceVertex;
+  const unsigned short n = NetSurface(s).NumSurfaceVertex;
   VemoAxis2* const frames = m_Src->Geom.NonStdSurface[r].Axis;
   for (unsigned short i = 0; i < n; ++i) {
-    const VemoVec3 p[4] = {
-        Outer(TopoSurface(s).Unit[i].EdgeNo, Center), Inner(s, Inner::NPoly_RimCenter_Pos(i, n)),
-        Inner(s, Inner::NPoly_RadMidIn_Pos(i, n)), Inner(s, Inner::NPoly_Origin_Pos(n))};
+    const VemoVec3 p[4] = {NetOuter(NetSurface(s).Unit[i].EdgeNo, Center),
+                           NetInner(s, Inner::NPoly_RimCenter_Pos(i, n)),
+                           NetInner(s, Inner::NPoly_RadMidIn_Pos(i, n)),
+                           NetInner(s, Inner::NPoly_Origin_Pos(n))};
     FrameProc(VemoBezier3Line3(p), frames[NonStdAxisNo::AxisNo_NPoly(i)]);
   }
 }
@@ -281,24 +282,25 @@ void VemoPatchObjProjPlane::NonStdMainAxis_NPolygon(unsigned long s, unsigned lo
 // split both ways).
 void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyU(unsigned long s, unsigned long r) {
   const VemoVec3 p[4] = {
-      Outer(TopoSurface(s).Unit[0].EdgeNo, Center), Inner(s, Inner::PairU_BottomCenter_Pos()),
-      Inner(s, Inner::PairU_TopCenter_Pos()), Outer(TopoSurface(s).Unit[2].EdgeNo, Center)};
+      NetOuter(NetSurface(s).Unit[0].EdgeNo, Center), NetInner(s, Inner::PairU_BottomCenter_Pos()),
+      NetInner(s, Inner::PairU_TopCenter_Pos()), NetOuter(NetSurface(s).Unit[2].EdgeNo, Center)};
   FrameProc(VemoBezier3Line3(p),
             m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyU()]);
 }
 
 void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyV(unsigned long s, unsigned long r) {
   const VemoVec3 p[4] = {
-      Outer(TopoSurface(s).Unit[1].EdgeNo, Center), Inner(s, Inner::PairV_RightCenter_Pos()),
-      Inner(s, Inner::PairV_LeftCenter_Pos()), Outer(TopoSurface(s).Unit[3].EdgeNo, Center)};
+      NetOuter(NetSurface(s).Unit[1].EdgeNo, Center), NetInner(s, Inner::PairV_RightCenter_Pos()),
+      NetInner(s, Inner::PairV_LeftCenter_Pos()), NetOuter(NetSurface(s).Unit[3].EdgeNo, Center)};
   FrameProc(VemoBezier3Line3(p),
             m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyV()]);
 }
 
 void VemoPatchObjProjPlane::NonStdMainAxis_PairNPolyUV_V(unsigned long s, unsigned long r) {
-  const VemoVec3 p[4] = {
-      Outer(TopoSurface(s).Unit[1].EdgeNo, Center), Inner(s, Inner::PairUV_V_RightCenter_Pos()),
-      Inner(s, Inner::PairUV_V_LeftCenter_Pos()), Outer(TopoSurface(s).Unit[3].EdgeNo, Center)};
+  const VemoVec3 p[4] = {NetOuter(NetSurface(s).Unit[1].EdgeNo, Center),
+                         NetInner(s, Inner::PairUV_V_RightCenter_Pos()),
+                         NetInner(s, Inner::PairUV_V_LeftCenter_Pos()),
+                         NetOuter(NetSurface(s).Unit[3].EdgeNo, Center)};
   FrameProc(VemoBezier3Line3(p),
             m_Src->Geom.NonStdSurface[r].Axis[NonStdAxisNo::AxisNo_PairNPolyUV_V()]);
 }

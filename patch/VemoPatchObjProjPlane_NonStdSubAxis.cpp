@@ -53,7 +53,7 @@ void VemoPatchObjProjPlane::NonStdSubAxis() {
 }
 
 void VemoPatchObjProjPlane::NonStdSubAxisMain(unsigned long s, unsigned long r) {
-  switch (TopoSurface(s).SurfaceType) {
+  switch (NetSurface(s).SurfaceType) {
     case Kind::NPolygon:
       return NonStdSubAxis_NPolygon(s, r);
     case Kind::PairNPolyU:
@@ -69,9 +69,9 @@ void VemoPatchObjProjPlane::NonStdSubAxisMain(unsigned long s, unsigned long r) 
 
 // Radial i runs from the centre of side i to the origin.
 void VemoPatchObjProjPlane::NonStdSubAxis_NPolygon(unsigned long s, unsigned long r) {
-  const unsigned short n = TopoSurface(s).NumSurfaceVertex;
+  const unsigned short n = NetSurface(s).NumSurfaceVertex;
   VemoAxis2* const frames = m_Src->Geom.NonStdSurface[r].Axis;
-  const VemoVec3 origin = Inner(s, Inner::NPoly_Origin_Pos(n));
+  const VemoVec3 origin = NetInner(s, Inner::NPoly_Origin_Pos(n));
   for (unsigned short i = 0; i < n; ++i) {
     VemoVec3 a0, a1;
     AveSubAxis0_NPolygon(s, i, 0, a0);
@@ -111,7 +111,7 @@ void VemoPatchObjProjPlane::NonStdSubAxis_PairNPolyUV_V(unsigned long s, unsigne
 // same towards corner i + 1, with the right cross vectors and radial i + 1.
 void VemoPatchObjProjPlane::AveSubAxis0_NPolygon(unsigned long s, unsigned short curve,
                                                  unsigned char side, VemoVec3& sum) const {
-  const unsigned short n = TopoSurface(s).NumSurfaceVertex;
+  const unsigned short n = NetSurface(s).NumSurfaceVertex;
   const bool right = side != 0;
   const unsigned short next = static_cast<unsigned short>((curve + (right ? 1 : n - 1)) % n);
   const unsigned char out =
@@ -119,8 +119,8 @@ void VemoPatchObjProjPlane::AveSubAxis0_NPolygon(unsigned long s, unsigned short
   const unsigned char in =
       right ? Inner::NPoly_RadRightIn_Vec(curve, n) : Inner::NPoly_RadLeftIn_Vec(curve, n);
   const VemoVec3 v[4] = {
-      LegAtCenter(s, curve, right), Inner(s, out), Inner(s, in),
-      Inner(s, Inner::NPoly_RadMidIn_Pos(next, n)) - Inner(s, Inner::NPoly_Origin_Pos(n))};
+      LegAtCenter(s, curve, right), NetInner(s, out), NetInner(s, in),
+      NetInner(s, Inner::NPoly_RadMidIn_Pos(next, n)) - NetInner(s, Inner::NPoly_Origin_Pos(n))};
   sum = SumOfUnits(v);
 }
 
@@ -150,8 +150,8 @@ void VemoPatchObjProjPlane::AveSubAxis0_Middle(unsigned long s, const MiddleCurv
                                                unsigned char side, VemoVec3& sum) const {
   const bool one = side != 0;
   const unsigned short last = static_cast<unsigned short>(curve.First + 2);
-  const VemoVec3 v[4] = {LegAtCenter(s, curve.First, one), Inner(s, curve.Reaf[one][0]),
-                         Inner(s, curve.Reaf[one][1]), LegAtCenter(s, last, !one)};
+  const VemoVec3 v[4] = {LegAtCenter(s, curve.First, one), NetInner(s, curve.Reaf[one][0]),
+                         NetInner(s, curve.Reaf[one][1]), LegAtCenter(s, last, !one)};
   sum = SumOfUnits(v);
 }
 
@@ -164,15 +164,15 @@ VemoVec3 VemoPatchObjProjPlane::MiddleSubAxis(unsigned long s, const MiddleCurve
 }
 
 VemoVec3 VemoPatchObjProjPlane::SideCenter(unsigned long s, unsigned short k) const {
-  return Outer(TopoSurface(s).Unit[k].EdgeNo, EdgeOuter::Ext_Center_Pos());
+  return NetOuter(NetSurface(s).Unit[k].EdgeNo, EdgeOuter::Ext_Center_Pos());
 }
 
 // The side's first corner is its edge's end 0 unless the surface runs along the edge reversed.
 VemoVec3 VemoPatchObjProjPlane::LegAtCenter(unsigned long s, unsigned short k, bool toEnd) const {
-  const VemoTopoN_SurfaceUnit& unit = TopoSurface(s).Unit[k];
+  const VemoTopoN_SurfaceUnit& unit = NetSurface(s).Unit[k];
   const bool atEnd1 = toEnd != unit.IsRevEdge;
   const unsigned char mid = atEnd1 ? EdgeOuter::Ext_EndMid_Pos() : EdgeOuter::Ext_StartMid_Pos();
-  return Outer(unit.EdgeNo, mid) - Outer(unit.EdgeNo, EdgeOuter::Ext_Center_Pos());
+  return NetOuter(unit.EdgeNo, mid) - NetOuter(unit.EdgeNo, EdgeOuter::Ext_Center_Pos());
 }
 
 VemoVec3 VemoPatchObjProjPlane::SubAxisOfAverages(const VemoVec3& d, const VemoVec3& a0,

@@ -42,7 +42,7 @@ void VemoPatchObjProjPlane::EdgeSubAxis() {
   const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
   ClearLegUnits();
   for (unsigned long e = 0; e < numEdge; ++e) {
-    const VemoTopoN_EdgeOne& one = TopoEdge(e);
+    const VemoTopoN_EdgeOne& one = NetEdge(e);
     const bool open =
         one.Side[0].SurfaceNo == gVemoNoElement || one.Side[1].SurfaceNo == gVemoNoElement;
     if (one.EdgeType == VemoElmObjInfo_EdgeKind::Std) {
@@ -71,7 +71,7 @@ void VemoPatchObjProjPlane::EdgeSubAxis_StdSmooth(unsigned long e) {
 
 // Only one side has a surface: the frame is laid as if that surface were on side 0.
 void VemoPatchObjProjPlane::EdgeSubAxis_StdOpenEdge(unsigned long e) {
-  const unsigned char side = TopoEdge(e).Side[0].SurfaceNo != gVemoNoElement ? 0 : 1;
+  const unsigned char side = NetEdge(e).Side[0].SurfaceNo != gVemoNoElement ? 0 : 1;
   Frames(e)[Axis::Std_NonCrease()].Axis.SubAxis() = SubAxisOfSide(e, side, Piece::Std);
 }
 
@@ -104,7 +104,7 @@ VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtSmooth_All(unsigned long e) const
 }
 
 void VemoPatchObjProjPlane::EdgeSubAxis_ExtOpenEdge(unsigned long e) {
-  const unsigned char side = TopoEdge(e).Side[0].SurfaceNo != gVemoNoElement ? 0 : 1;
+  const unsigned char side = NetEdge(e).Side[0].SurfaceNo != gVemoNoElement ? 0 : 1;
   VemoElmObjSrcParam_EdgeAxisInfo* const frames = Frames(e);
   frames[Axis::Ext_Start_NonCrease()].Axis.SubAxis() = EdgeSubAxis_ExtOpenEdge_Start(e, side);
   frames[Axis::Ext_End_NonCrease()].Axis.SubAxis() = EdgeSubAxis_ExtOpenEdge_End(e, side);
@@ -226,7 +226,7 @@ void VemoPatchObjProjPlane::AveSubAxis0_ExtAll(unsigned long e, unsigned char si
 
 void VemoPatchObjProjPlane::AveSubAxis0_Whole(unsigned long e, unsigned char side, bool ext,
                                               VemoVec3& sum, VemoVec3* const unit4) const {
-  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  const VemoTopoN_EdgeSide& es = NetEdge(e).Side[side];
   if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
   const unsigned long f = es.SurfaceNo;
   const unsigned short c = es.UnitNo;
@@ -237,8 +237,8 @@ void VemoPatchObjProjPlane::AveSubAxis0_Whole(unsigned long e, unsigned char sid
     AveSubAxis0_StdMain(f, c, start, end);
   }
   unit4[0] = LegInUnit(f, c);
-  unit4[1] = UnitOf(Inner(f, start));
-  unit4[2] = UnitOf(Inner(f, end));
+  unit4[1] = UnitOf(NetInner(f, start));
+  unit4[2] = UnitOf(NetInner(f, end));
   unit4[3] = LegOutUnit(f, c + 1);
   SumOf(unit4, sum);
 }
@@ -246,18 +246,18 @@ void VemoPatchObjProjPlane::AveSubAxis0_Whole(unsigned long e, unsigned char sid
 // The end half lists the start half's vectors in reverse: centre, mid, near, leg.
 void VemoPatchObjProjPlane::AveSubAxis0_Half(unsigned long e, unsigned char side, bool endHalf,
                                              VemoVec3& sum, VemoVec3* const unit4) const {
-  const VemoTopoN_EdgeSide& es = TopoEdge(e).Side[side];
+  const VemoTopoN_EdgeSide& es = NetEdge(e).Side[side];
   if (es.SurfaceNo == gVemoNoElement) return NoSurface(sum, unit4);
   const unsigned long f = es.SurfaceNo;
   const unsigned short c = es.UnitNo;
-  const bool rev = TopoSurface(f).Unit[c].IsRevEdge;
+  const bool rev = NetSurface(f).Unit[c].IsRevEdge;
   unsigned char nearNo, midNo, centerNo;
   AveSubAxis0_Half_InnerNo(f, c, endHalf, nearNo, midNo, centerNo);
-  const VemoVec3 center = Outer(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
-  const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : Inner(f, centerNo) - center;
+  const VemoVec3 center = NetOuter(e, VemoElmObjInfo_EdgeOuter::Ext_Center_Pos());
+  const VemoVec3 centerVec = centerNo == gVemoNoByte ? kZero : NetInner(f, centerNo) - center;
   const VemoVec3 leg = rev != endHalf ? LegOutUnit(f, c + 1) : LegInUnit(f, c);
-  const VemoVec3 nearUnit = UnitOf(Inner(f, nearNo));
-  const VemoVec3 midUnit = UnitOf(Inner(f, midNo));
+  const VemoVec3 nearUnit = UnitOf(NetInner(f, nearNo));
+  const VemoVec3 midUnit = UnitOf(NetInner(f, midNo));
   const VemoVec3 centerUnit = UnitOf(centerVec);
   unit4[0] = endHalf ? centerUnit : leg;
   unit4[1] = endHalf ? midUnit : nearUnit;
@@ -268,7 +268,7 @@ void VemoPatchObjProjPlane::AveSubAxis0_Half(unsigned long e, unsigned char side
 
 void VemoPatchObjProjPlane::AveSubAxis0_StdMain(unsigned long s, unsigned short corner,
                                                 unsigned char& start, unsigned char& end) const {
-  AveSubAxis0_Std_Slots(TopoSurface(s).SurfaceType, corner, start, end);
+  AveSubAxis0_Std_Slots(NetSurface(s).SurfaceType, corner, start, end);
 }
 
 // Only a side that does not split its edge has the slots of a standard edge: every side of a
@@ -294,7 +294,7 @@ void VemoPatchObjProjPlane::AveSubAxis0_Std_PairNPolyV(unsigned short corner, un
 }
 
 unsigned char VemoPatchObjProjPlane::CenterInnerNo(unsigned long s, unsigned short corner) const {
-  return VemoElmObjSideRule::ExtensionSlot(TopoSurface(s).SurfaceType, corner,
+  return VemoElmObjSideRule::ExtensionSlot(NetSurface(s).SurfaceType, corner,
                                            VemoElmObjSideRule::kCenter);
 }
 
@@ -324,8 +324,8 @@ void VemoPatchObjProjPlane::AveSubAxis0_Half_InnerNo(unsigned long s, unsigned s
     nearNo = midNo = gVemoNoByte;
     return;
   }
-  const bool fromEnd = TopoSurface(s).Unit[corner].IsRevEdge != endHalf;
-  const unsigned char kind = TopoSurface(s).SurfaceType;
+  const bool fromEnd = NetSurface(s).Unit[corner].IsRevEdge != endHalf;
+  const unsigned char kind = NetSurface(s).SurfaceType;
   nearNo = VemoElmObjSideRule::ExtensionSlot(
       kind, corner, fromEnd ? VemoElmObjSideRule::kEnd : VemoElmObjSideRule::kStart);
   midNo = VemoElmObjSideRule::ExtensionSlot(
@@ -337,7 +337,7 @@ void VemoPatchObjProjPlane::AveSubAxis0_Half_InnerNo(unsigned long s, unsigned s
 void VemoPatchObjProjPlane::AveSubAxis0_ExtAll_InnerNo(unsigned long s, unsigned short corner,
                                                        unsigned char& start,
                                                        unsigned char& end) const {
-  const unsigned char kind = TopoSurface(s).SurfaceType;
+  const unsigned char kind = NetSurface(s).SurfaceType;
   if (kind == Kind::NPolygon) {
     start = VemoElmObjSideRule::ExtensionSlot(kind, corner, VemoElmObjSideRule::kStartMid);
     end = VemoElmObjSideRule::ExtensionSlot(kind, corner, VemoElmObjSideRule::kEndMid);

@@ -56,8 +56,8 @@ TEST(VemoExactMath, IlogbIsIlogbOnEveryOperand) {
 }
 
 TEST(VemoExactMath, ScalbnIsScalbnAcrossTheExponentRange) {
-  const int exponents[] = {0, 1, -1, 52, -52, 1022, -1022, 1023, -1023, 1024, -1074, -1075, 2100,
-                           -2100};
+  const int exponents[] = {0,    1,     -1,   52,    -52,   1022, -1022,
+                           1023, -1023, 1024, -1074, -1075, 2100, -2100};
   for (double x : Operands())
     for (int n : exponents) {
       const double want = std::scalbn(x, n), got = VemoExactMath::Scalbn(x, n);
