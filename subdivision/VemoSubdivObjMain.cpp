@@ -59,7 +59,7 @@ void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN
   step.Exec(work.Cage, work.Level1, 0, work.Rows);
   step.Exec(work.Level1, work.Level2, 1, work.Rows);
   VemoSubdivObjLocal3().Exec(work.Cage, work.Level2, work.Near3, work.Local3);
-  VemoSubdivObjTmp().Exec(work.Cage, work.Near3, work.Tmp);
+  VemoSubdivObjTmp().Exec(work.Cage, work.Near3, work.Tmp, work.Local3.Rows);
 
   const VemoSubdivObjConvLimit limit;
   limit.ExecNext(work.Level2, work.Next);
