@@ -1,7 +1,10 @@
 // Limit positions and the gathering of limit points.
 #include "subdivision/VemoSubdivObjConvLimit.h"
 
+#include <memory>
+
 #include "foundation/VemoConst.h"
+#include "foundation/VemoRow.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjPoint.h"
 
@@ -68,28 +71,33 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 }
 
 // Every point is formed before any position is replaced: the vertex points and the edge points
-// read the coarse neighbours. An edge point is formed where a limit reads it, at each of its
-// ends, by the rule and from the inputs the step uses, so it is the step's point bit for bit and
-// needs no row of its own. The limits take the vertex points' places in their row, each read
-// only by its own limit, and go into the positions last.
+// read the coarse neighbours. Each edge point is formed once, by the rule and from the inputs
+// the step uses, so it is the step's point bit for bit; it lives only while the limits of its
+// two ends read it. The limits take the vertex points' places in their row, each read only by
+// its own limit, and go into the positions last.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
   MakeNextPoints(ct, rows);
-  const auto facePnt = [&rows](unsigned long f) -> const VemoVec3& { return rows.Face[f]; };
-  const auto edgePnt = [&ct, &facePnt](unsigned long e) {
-    return VemoSubdivObjPoint::Edge(ct, ct.Edge[e], facePnt);
-  };
+  const VemoVec3* face = rows.Face.Data();
+  const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
+  const unsigned long nE = ct.Edge.NumEdge();
+  const std::unique_ptr<VemoVec3[]> edgeRow = VemoRow::New<VemoVec3>(nE);
+  VemoVec3* const edge = edgeRow.get();
+  for (unsigned long e = 0; e < nE; ++e)
+    edge[e] = VemoSubdivObjPoint::Edge(ct, ct.Edge[e], facePnt);
+  const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };
   const unsigned long nV = ct.Vertex.NumVertex();
+  VemoVec3* const vertex = rows.Vertex.Data();
   for (unsigned long v = 0; v < nV; ++v) {
     VemoVec3 limit;
-    if (VemoSubdivObjPoint::Limit(ct.Vertex[v], rows.Vertex[v], edgePnt, facePnt, limit)) {
-      rows.Vertex[v] = limit;
+    if (VemoSubdivObjPoint::Limit(ct.Vertex[v], vertex[v], edgePnt, facePnt, limit)) {
+      vertex[v] = limit;
     } else {
-      rows.Vertex[v] = ct.Vertex[v].Pos;
+      vertex[v] = ct.Vertex[v].Pos;
     }
   }
-  for (unsigned long v = 0; v < nV; ++v) ct.Vertex[v].Pos = rows.Vertex[v];
+  for (unsigned long v = 0; v < nV; ++v) ct.Vertex[v].Pos = vertex[v];
 }
 
 // The face points, then the vertex points (which read the face points and the coarse level).
