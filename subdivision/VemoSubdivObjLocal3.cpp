@@ -150,6 +150,5 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
     part.Topo.Surface[t].SurfaceType = 0;
     part.Geom.Surface[t] = level2.Geom.Surface[q];
   }
-  VemoSubdivObjStep::MakeTopoEdge(part.Topo);
-  VemoSubdivObjStep::MakeTopoSurface(part.Topo);
+  VemoSubdivObjStep::MakeTopoEdgeSurface(part.Topo);
 }

@@ -26,6 +26,8 @@ class ORVALT_SDK_API VemoSubdivObjStep {
   // Corner units from the rings: every connection with a face writes the unit at its corner
   // (vertex j, slot k, its edge, IsRevEdge = its end flag).
   static void MakeTopoSurface(VemoTopoN_Object& topo);
+  // Both of the above in one pass over the rings.
+  static void MakeTopoEdgeSurface(VemoTopoN_Object& topo);
 
  private:
   void Size(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,

@@ -188,8 +188,7 @@ void VemoSubdivObjTmp::Exec(const VemoSubdivObjInfo0_Object& cage,
   }
   Size(ctx);
   MakeTmpTopoVertex(ctx);
-  VemoSubdivObjStep::MakeTopoEdge(tmp.Topo);
-  VemoSubdivObjStep::MakeTopoSurface(tmp.Topo);
+  VemoSubdivObjStep::MakeTopoEdgeSurface(tmp.Topo);
   MakeTmpEtcVertex(ctx);
   MakeTmpEtcEdge(ctx);
   MakeTmpGeomSurface(ctx);
