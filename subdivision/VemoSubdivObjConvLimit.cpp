@@ -107,12 +107,13 @@ void VemoSubdivObjConvLimit::MakeNextPoints(const VemoTopoN_Object& coarse,
   const unsigned long nV = coarse.Vertex.NumVertex();
   rows.Face.Reset(nF);
   rows.Vertex.Reset(nV);
-  for (unsigned long f = 0; f < nF; ++f) {
-    rows.Face[f] = VemoSubdivObjPoint::Face(coarse, coarse.Surface[f]);
-  }
-  const auto facePnt = [&rows](unsigned long f) -> const VemoVec3& { return rows.Face[f]; };
+  VemoVec3* const face = rows.Face.Data();
+  VemoVec3* const vertex = rows.Vertex.Data();
+  for (unsigned long f = 0; f < nF; ++f)
+    face[f] = VemoSubdivObjPoint::Face(coarse, coarse.Surface[f]);
+  const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
   for (unsigned long v = 0; v < nV; ++v) {
-    rows.Vertex[v] = VemoSubdivObjPoint::Vertex(coarse, coarse.Vertex[v], facePnt);
+    vertex[v] = VemoSubdivObjPoint::Vertex(coarse, coarse.Vertex[v], facePnt);
   }
 }
 
