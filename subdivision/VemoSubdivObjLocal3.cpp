@@ -128,6 +128,7 @@ void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned
 void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& work) const {
   const VemoTopoN_Object& topo = level2.Topo;
   VemoSubdivObjInfo0_Object& part = work.Near2;
+  VemoSubdivObjStep::ClearTopoEdgeSurface(part.Topo);
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
     const unsigned long t = work.VertexMap[v];
     if (t == gVemoNoElement) continue;
@@ -146,6 +147,7 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
       into.EdgeEnd = c.EdgeEnd;
       into.SurfaceNo = face;
       into.UnitNo = face == gVemoNoElement ? gVemoNoShort : c.UnitNo;
+      VemoSubdivObjStep::MakeTopoConnect(part.Topo, t, kk);
       if (!part.Topo.Edge[into.EdgeNo].IsSmooth) to.CreaseEdConnect[numCrease++] = kk;
       ++kk;
     }
@@ -161,5 +163,4 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
     part.Topo.Surface[t].SurfaceType = 0;
     part.Geom.Surface[t] = level2.Geom.Surface[q];
   }
-  VemoSubdivObjStep::MakeTopoEdgeSurface(part.Topo);
 }

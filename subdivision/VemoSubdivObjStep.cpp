@@ -50,25 +50,6 @@ void ClearUnits(VemoTopoN_Object& topo) {
   }
 }
 
-// The edge side that connection c (slot k of vertex j) makes.
-void SideOf(VemoTopoN_Object& topo, unsigned long j, unsigned short k, const VemoTopoN_Connect& c) {
-  VemoTopoN_EdgeSide& side = topo.Edge[c.EdgeNo].Side[c.EdgeEnd];
-  side.VertexNo = j;
-  side.ConnectNo = k;
-  side.SurfaceNo = c.SurfaceNo;
-  side.UnitNo = c.UnitNo;
-}
-
-// The corner unit that connection c makes, when it has a face.
-void UnitOf(VemoTopoN_Object& topo, unsigned long j, unsigned short k, const VemoTopoN_Connect& c) {
-  if (c.SurfaceNo == gVemoNoElement) return;
-  VemoTopoN_SurfaceUnit& unit = topo.Surface[c.SurfaceNo].Unit[c.UnitNo];
-  unit.VertexNo = j;
-  unit.ConnectNo = k;
-  unit.EdgeNo = c.EdgeNo;
-  unit.IsRevEdge = c.EdgeEnd != 0;
-}
-
 }  // namespace
 
 void VemoSubdivObjStep::Exec(const VemoSubdivObjInfo0_Object& coarse,
@@ -293,14 +274,7 @@ void VemoSubdivObjStep::MakeTopoSurface(VemoTopoN_Object& topo) {
   }
 }
 
-void VemoSubdivObjStep::MakeTopoEdgeSurface(VemoTopoN_Object& topo) {
+void VemoSubdivObjStep::ClearTopoEdgeSurface(VemoTopoN_Object& topo) {
   ClearSides(topo);
   ClearUnits(topo);
-  for (unsigned long j = 0; j < topo.Vertex.NumVertex(); ++j) {
-    const VemoTopoN_VertexOne& vertex = topo.Vertex[j];
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
-      SideOf(topo, j, k, vertex.Connect[k]);
-      UnitOf(topo, j, k, vertex.Connect[k]);
-    }
-  }
 }

@@ -188,7 +188,6 @@ void VemoSubdivObjTmp::Exec(const VemoSubdivObjInfo0_Object& cage,
   }
   Size(ctx);
   MakeTmpTopoVertex(ctx);
-  VemoSubdivObjStep::MakeTopoEdgeSurface(tmp.Topo);
   MakeTmpEtcVertex(ctx);
   MakeTmpEtcEdge(ctx);
   MakeTmpGeomSurface(ctx);
@@ -357,12 +356,17 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
   const CutMap& map = ctx.Map;
   const TmpRevMap& rev = ctx.Rev;
   VemoTopoN_Object& topo = ctx.Tmp.Topo;
-  auto connect = [&](VemoTopoN_Connect& to, unsigned long edge, unsigned char end,
+  // Slot k of vertex t, and the edge side and corner unit it makes; the slots are written in
+  // vertex and slot order.
+  VemoSubdivObjStep::ClearTopoEdgeSurface(topo);
+  auto connect = [&](unsigned long t, unsigned short k, unsigned long edge, unsigned char end,
                      const VemoTopoN_Connect* face) {
+    VemoTopoN_Connect& to = topo.Vertex[t].Connect[k];
     to.EdgeNo = edge;
     to.EdgeEnd = end;
     to.SurfaceNo = face == nullptr ? gVemoNoElement : rev.Surface[face->SurfaceNo];
     to.UnitNo = face == nullptr ? gVemoNoShort : face->UnitNo;
+    VemoSubdivObjStep::MakeTopoConnect(topo, t, k);
   };
 
   for (const Region& region : ctx.Regions) {
@@ -372,29 +376,27 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
       const unsigned long t = region.Vertex + i;
       const unsigned long w = map.Vertex(t);
       const VemoTopoN_VertexOne& from = l3.Vertex[w];
-      VemoTopoN_VertexOne& to = topo.Vertex[t];
       const unsigned long out = region.Edge + i;
       const unsigned long in = region.Edge + (i + numBorder - 1) % numBorder;
       const unsigned char outEnd = EndOf(l3, map.Edge(out), w);
       const unsigned char inEnd = EndOf(l3, map.Edge(in), w);
       const unsigned long c3 = from.NumConnect;
       const unsigned long outSlot = l3.Edge[map.Edge(out)].Side[outEnd].ConnectNo;
-      connect(to.Connect[kOutgoingSlot], out, outEnd, &from.Connect[outSlot]);
+      connect(t, kOutgoingSlot, out, outEnd, &from.Connect[outSlot]);
       if (!IsCorner(i)) {
         const unsigned long inSlot = l3.Edge[map.Edge(in)].Side[inEnd].ConnectNo;
         const VemoTopoN_Connect& innerEdge = from.Connect[(inSlot + c3 - 1) % c3];
-        connect(to.Connect[kInnerEdgeSlot], rev.Edge[innerEdge.EdgeNo], innerEdge.EdgeEnd,
+        connect(t, kInnerEdgeSlot, rev.Edge[innerEdge.EdgeNo], innerEdge.EdgeEnd,
                 &from.Connect[(outSlot + 1) % c3]);
       }
-      connect(to.Connect[to.NumConnect - 1], in, inEnd, nullptr);
+      connect(t, static_cast<unsigned short>(topo.Vertex[t].NumConnect - 1), in, inEnd, nullptr);
     }
     for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
       const unsigned long t = region.Vertex + numBorder + i;
       const VemoTopoN_VertexOne& from = l3.Vertex[map.Vertex(t)];
-      VemoTopoN_VertexOne& to = topo.Vertex[t];
       for (unsigned short k = 0; k < from.NumConnect; ++k) {
         const VemoTopoN_Connect& c = from.Connect[k];
-        connect(to.Connect[k], rev.Edge[c.EdgeNo], c.EdgeEnd, &c);
+        connect(t, k, rev.Edge[c.EdgeNo], c.EdgeEnd, &c);
       }
     }
   }
