@@ -282,32 +282,41 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
     map.Vertex(region.Vertex + NumBorder(region.NumCorner) + region.NumInnerVertex++) = v;
   }
 
+  unsigned long* const revEdge = rev.Edge;
+  unsigned long* const revSurface = rev.Surface;
   for (Region& region : ctx.Regions) {
     if (region.NumCorner == 0) continue;
     const unsigned long numBorder = NumBorder(region.NumCorner);
     const unsigned long inner = region.Vertex + numBorder;
+    const unsigned long numInner = region.NumInnerVertex;
+    // The counts are kept in locals while the maps are written.
+    const unsigned long firstEdge = region.Edge + numBorder;
     const unsigned long maxEdge = NumRegionEdge(region.NumCorner) - numBorder;
-    for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
+    unsigned long numEdge = region.NumInnerEdge;
+    for (unsigned long i = 0; i < numInner; ++i) {
       const VemoTopoN_VertexOne& vertex = topo.Vertex[map.Vertex(inner + i)];
       for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
         const unsigned long e = vertex.Connect[k].EdgeNo;
-        if (rev.Edge[e] != gVemoNoElement || region.NumInnerEdge == maxEdge) continue;
-        const unsigned long t = region.Edge + numBorder + region.NumInnerEdge++;
-        rev.Edge[e] = t;
+        if (revEdge[e] != gVemoNoElement || numEdge == maxEdge) continue;
+        const unsigned long t = firstEdge + numEdge++;
+        revEdge[e] = t;
         map.Edge(t) = e;
       }
     }
+    region.NumInnerEdge = numEdge;
     const unsigned long maxSurface = NumRegionSurface(region.NumCorner);
-    for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
+    unsigned long numSurface = region.NumSurface;
+    for (unsigned long i = 0; i < numInner; ++i) {
       const VemoTopoN_VertexOne& vertex = topo.Vertex[map.Vertex(inner + i)];
       for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
         const unsigned long q = vertex.Connect[k].SurfaceNo;
-        if (rev.Surface[q] != gVemoNoElement || region.NumSurface == maxSurface) continue;
-        const unsigned long t = region.Surface + region.NumSurface++;
-        rev.Surface[q] = t;
+        if (revSurface[q] != gVemoNoElement || numSurface == maxSurface) continue;
+        const unsigned long t = region.Surface + numSurface++;
+        revSurface[q] = t;
         map.Surface(t) = q;
       }
     }
+    region.NumSurface = numSurface;
   }
 }
 
