@@ -71,33 +71,31 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 }
 
 // Every point is formed before any position is replaced: the vertex points and the edge points
-// read the coarse neighbours. Each edge point is formed once, by the rule and from the inputs
-// the step uses, so it is the step's point bit for bit; it lives only while the limits of its
-// two ends read it. The limits take the vertex points' places in their row, each read only by
-// its own limit, and go into the positions last.
+// read the coarse neighbours. The face points, then the edge points, each once, by the rules and
+// from the inputs the step uses, so they are the step's points bit for bit; the edge points live
+// only while the limits read them. A vertex point is formed by its limit, which walks the same
+// ring and adds up the same face points. The limits go into their row, then into the positions.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
-  MakeNextPoints(ct, rows);
-  const VemoVec3* face = rows.Face.Data();
-  const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
+  const unsigned long nF = ct.Surface.NumSurface();
   const unsigned long nE = ct.Edge.NumEdge();
+  const unsigned long nV = ct.Vertex.NumVertex();
+  rows.Face.Reset(nF);
+  rows.Vertex.Reset(nV);
+  VemoVec3* const face = rows.Face.Data();
+  for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct, ct.Surface[f]);
+  const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
   const std::unique_ptr<VemoVec3[]> edgeRow = VemoRow::New<VemoVec3>(nE);
   VemoVec3* const edge = edgeRow.get();
   for (unsigned long e = 0; e < nE; ++e)
     edge[e] = VemoSubdivObjPoint::Edge(ct, ct.Edge[e], facePnt);
   const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };
-  const unsigned long nV = ct.Vertex.NumVertex();
-  VemoVec3* const vertex = rows.Vertex.Data();
+  VemoVec3* const limit = rows.Vertex.Data();
   for (unsigned long v = 0; v < nV; ++v) {
-    VemoVec3 limit;
-    if (VemoSubdivObjPoint::Limit(ct.Vertex[v], vertex[v], edgePnt, facePnt, limit)) {
-      vertex[v] = limit;
-    } else {
-      vertex[v] = ct.Vertex[v].Pos;
-    }
+    limit[v] = VemoSubdivObjPoint::LimitOfNext(ct, ct.Vertex[v], edgePnt, facePnt);
   }
-  for (unsigned long v = 0; v < nV; ++v) ct.Vertex[v].Pos = vertex[v];
+  for (unsigned long v = 0; v < nV; ++v) ct.Vertex[v].Pos = limit[v];
 }
 
 // The face points, then the vertex points (which read the face points and the coarse level).
