@@ -207,8 +207,9 @@ void VemoSubdivObjConvLimit::CopySurfacePosRadialOrigin(const VemoSubdivObjInfo0
     const unsigned long n = cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex;
     const unsigned short b = org.PathNo[0], c = org.PathNo[1], d = org.PathNo[2];
     if (b >= n) continue;
+    if (!((c == 0 && (d == 2 || d == 3)) || (c == 1 && d == 1))) continue;
     VemoSubdivObjInfo1_SurfaceOne& row = surface[org.OrgSurfaceNo];
-    VemoSubdivObjInfo1_SurfaceRadial& radial = *row.Unit[(b + n - 1) % n].Radial;
+    VemoSubdivObjInfo1_SurfaceRadial& radial = *row.Unit[b == 0 ? n - 1 : b - 1].Radial;
     if (c == 0 && d == 2) {
       radial.Pos[2] = Corner(tmp.Topo, q, 3);
       if (b == 0) *row.Origin = Corner(tmp.Topo, q, 2);
