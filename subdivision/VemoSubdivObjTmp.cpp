@@ -350,9 +350,10 @@ void VemoSubdivObjTmp::Size(Context& ctx) const {
   rows.CreaseCounts.Reset(numCrease, kCreasePerBorderVertex);
   rows.NumUnit.Reset(map.NumSurface, kQuadCorners);
   rows.HasSubType.Reset(map.NumSurface, false);
-  ctx.Tmp.Reset(map.NumVertex, numConnect, hasCrease, numCrease, rows.CreaseCounts.Data(),
-                map.NumEdge, map.NumSurface, rows.NumUnit.Data(), rows.HasSubType.Data(), 0,
-                nullptr);
+  // The origin arrays were sized with the map and hold it.
+  ctx.Tmp.Topo.Reset(map.NumVertex, numConnect, hasCrease, numCrease, rows.CreaseCounts.Data(),
+                     map.NumEdge, map.NumSurface, rows.NumUnit.Data(), rows.HasSubType.Data(), 0,
+                     nullptr);
 }
 
 // Rings. A border vertex: [outgoing border edge, incoming border edge] at a cage corner,
