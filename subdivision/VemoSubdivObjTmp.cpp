@@ -249,11 +249,11 @@ void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long 
     const unsigned long f = arrive.ConnectNo;
     const unsigned long n = level3.Vertex[arrive.VertexNo].NumConnect;
     if (IsCorner(i + 1)) {
-      leave = (f + n - 1) % n;
+      leave = f == 0 ? n - 1 : f - 1;
     } else if (n == 4) {
       leave = (f + 2) % 4;
     } else {
-      leave = (f + 1) % n;
+      leave = f + 1 == n ? 0 : f + 1;
     }
     at = arrive.VertexNo;
   }
@@ -387,7 +387,7 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
       const unsigned long w = map.Vertex(t);
       const VemoTopoN_VertexOne& from = l3.Vertex[w];
       const unsigned long out = region.Edge + i;
-      const unsigned long in = region.Edge + (i + numBorder - 1) % numBorder;
+      const unsigned long in = region.Edge + (i == 0 ? numBorder - 1 : i - 1);
       const unsigned char outEnd = EndOf(l3, map.Edge(out), w);
       const unsigned char inEnd = EndOf(l3, map.Edge(in), w);
       const unsigned long c3 = from.NumConnect;
@@ -395,9 +395,9 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
       connect(t, kOutgoingSlot, out, outEnd, &from.Connect[outSlot]);
       if (!IsCorner(i)) {
         const unsigned long inSlot = l3.Edge[map.Edge(in)].Side[inEnd].ConnectNo;
-        const VemoTopoN_Connect& innerEdge = from.Connect[(inSlot + c3 - 1) % c3];
+        const VemoTopoN_Connect& innerEdge = from.Connect[inSlot == 0 ? c3 - 1 : inSlot - 1];
         connect(t, kInnerEdgeSlot, rev.Edge[innerEdge.EdgeNo], innerEdge.EdgeEnd,
-                &from.Connect[(outSlot + 1) % c3]);
+                &from.Connect[outSlot + 1 == c3 ? 0 : outSlot + 1]);
       }
       connect(t, static_cast<unsigned short>(topo.Vertex[t].NumConnect - 1), in, inEnd, nullptr);
     }
