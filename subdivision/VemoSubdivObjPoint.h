@@ -47,7 +47,6 @@ struct VemoSubdivObjPoint {
       return VemoVecOp::Scale((VemoVecOp::Scale(vertex.Pos, 6.0) + a) + b, 0.125);
     }
     if (numCrease > 2) return vertex.Pos;
-    // n may reach 65,535: the weights are formed in double, never as n * n in an int.
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
@@ -61,7 +60,7 @@ struct VemoSubdivObjPoint {
   }
 
   // The smooth rule from the sums over the ring: sumEdge of the edge ends, sumFace of the new
-  // face points.
+  // face points. n may reach 65,535: the weights are formed in double, never as n * n in an int.
   static VemoVec3 VertexSmooth(const VemoVec3& pos, unsigned short numConnect,
                                const VemoVec3& sumEdge, const VemoVec3& sumFace) {
     const double n = static_cast<double>(numConnect);
