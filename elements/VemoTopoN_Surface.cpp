@@ -53,16 +53,22 @@ void VemoTopoN_Surface::Reset(unsigned long numSurface, const unsigned short* nu
 void VemoTopoN_Surface::SetRows(VemoTopoN_SurfaceOne* surface, unsigned long numSurface,
                                 const unsigned short* numUnit, const bool* hasSubType,
                                 const unsigned short* subTypeCounts) {
+  // The rows lie back to back in the held arrays, each as long as its count: every row starts
+  // where the one before it ends.
+  VemoTopoN_SurfaceUnit* unit = m_AryUnit.NumRow() == 0 ? nullptr : m_AryUnit[0].Get();
+  unsigned char* subType = m_ArySubType.NumRow() == 0 ? nullptr : m_ArySubType[0].Get();
   unsigned long row = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
     VemoTopoN_SurfaceOne& one = surface[s];
-    one.Unit = m_AryUnit[s].Get();
+    one.Unit = unit;
     one.NumSurfaceVertex = numUnit[s];
+    unit += numUnit[s];
     one.SubType = nullptr;
     one.NumSubType = 0;
     if (hasSubType[s]) {
-      one.SubType = m_ArySubType[row].Get();
+      one.SubType = subType;
       one.NumSubType = static_cast<unsigned char>(subTypeCounts[row]);
+      subType += subTypeCounts[row];
       ++row;
     }
   }

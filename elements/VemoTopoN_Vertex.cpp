@@ -53,16 +53,22 @@ void VemoTopoN_Vertex::Reset(unsigned long numVertex, const unsigned short* numC
 void VemoTopoN_Vertex::SetRows(VemoTopoN_VertexOne* vertex, unsigned long numVertex,
                                const unsigned short* numConnect, const bool* hasCrease,
                                const unsigned short* creaseCounts) {
+  // The rows lie back to back in the held arrays, each as long as its count: every row starts
+  // where the one before it ends.
+  VemoTopoN_Connect* connect = m_AryConnect.NumRow() == 0 ? nullptr : m_AryConnect[0].Get();
+  unsigned short* crease = m_AryCreaseEd.NumRow() == 0 ? nullptr : m_AryCreaseEd[0].Get();
   unsigned long row = 0;
   for (unsigned long v = 0; v < numVertex; ++v) {
     VemoTopoN_VertexOne& one = vertex[v];
-    one.Connect = m_AryConnect[v].Get();
+    one.Connect = connect;
     one.NumConnect = numConnect[v];
+    connect += numConnect[v];
     one.CreaseEdConnect = nullptr;
     one.NumCreaseEdConnect = 0;
     if (hasCrease[v]) {
-      one.CreaseEdConnect = m_AryCreaseEd[row].Get();
+      one.CreaseEdConnect = crease;
       one.NumCreaseEdConnect = creaseCounts[row];
+      crease += creaseCounts[row];
       ++row;
     }
   }

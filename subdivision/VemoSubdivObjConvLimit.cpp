@@ -1,7 +1,10 @@
 // Limit positions and the gathering of limit points.
 #include "subdivision/VemoSubdivObjConvLimit.h"
 
+#include <memory>
+
 #include "foundation/VemoConst.h"
+#include "foundation/VemoRow.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjPoint.h"
 
@@ -68,28 +71,31 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 }
 
 // Every point is formed before any position is replaced: the vertex points and the edge points
-// read the coarse neighbours. An edge point is formed where a limit reads it, at each of its
-// ends, by the rule and from the inputs the step uses, so it is the step's point bit for bit and
-// needs no row of its own. The limits take the vertex points' places in their row, each read
-// only by its own limit, and go into the positions last.
+// read the coarse neighbours. The face points, then the edge points, each once, by the rules and
+// from the inputs the step uses, so they are the step's points bit for bit; the edge points live
+// only while the limits read them. A vertex point is formed by its limit, which walks the same
+// ring and adds up the same face points. The limits go into their row, then into the positions.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
-  MakeNextPoints(ct, rows);
-  const auto facePnt = [&rows](unsigned long f) -> const VemoVec3& { return rows.Face[f]; };
-  const auto edgePnt = [&ct, &facePnt](unsigned long e) {
-    return VemoSubdivObjPoint::Edge(ct, ct.Edge[e], facePnt);
-  };
+  const unsigned long nF = ct.Surface.NumSurface();
+  const unsigned long nE = ct.Edge.NumEdge();
   const unsigned long nV = ct.Vertex.NumVertex();
+  rows.Face.Reset(nF);
+  rows.Vertex.Reset(nV);
+  VemoVec3* const face = rows.Face.Data();
+  for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct, ct.Surface[f]);
+  const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
+  const std::unique_ptr<VemoVec3[]> edgeRow = VemoRow::New<VemoVec3>(nE);
+  VemoVec3* const edge = edgeRow.get();
+  for (unsigned long e = 0; e < nE; ++e)
+    edge[e] = VemoSubdivObjPoint::Edge(ct, ct.Edge[e], facePnt);
+  const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };
+  VemoVec3* const limit = rows.Vertex.Data();
   for (unsigned long v = 0; v < nV; ++v) {
-    VemoVec3 limit;
-    if (VemoSubdivObjPoint::Limit(ct.Vertex[v], rows.Vertex[v], edgePnt, facePnt, limit)) {
-      rows.Vertex[v] = limit;
-    } else {
-      rows.Vertex[v] = ct.Vertex[v].Pos;
-    }
+    limit[v] = VemoSubdivObjPoint::LimitOfNext(ct, ct.Vertex[v], edgePnt, facePnt);
   }
-  for (unsigned long v = 0; v < nV; ++v) ct.Vertex[v].Pos = rows.Vertex[v];
+  for (unsigned long v = 0; v < nV; ++v) ct.Vertex[v].Pos = limit[v];
 }
 
 // The face points, then the vertex points (which read the face points and the coarse level).
@@ -99,12 +105,13 @@ void VemoSubdivObjConvLimit::MakeNextPoints(const VemoTopoN_Object& coarse,
   const unsigned long nV = coarse.Vertex.NumVertex();
   rows.Face.Reset(nF);
   rows.Vertex.Reset(nV);
-  for (unsigned long f = 0; f < nF; ++f) {
-    rows.Face[f] = VemoSubdivObjPoint::Face(coarse, coarse.Surface[f]);
-  }
-  const auto facePnt = [&rows](unsigned long f) -> const VemoVec3& { return rows.Face[f]; };
+  VemoVec3* const face = rows.Face.Data();
+  VemoVec3* const vertex = rows.Vertex.Data();
+  for (unsigned long f = 0; f < nF; ++f)
+    face[f] = VemoSubdivObjPoint::Face(coarse, coarse.Surface[f]);
+  const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
   for (unsigned long v = 0; v < nV; ++v) {
-    rows.Vertex[v] = VemoSubdivObjPoint::Vertex(coarse, coarse.Vertex[v], facePnt);
+    vertex[v] = VemoSubdivObjPoint::Vertex(coarse, coarse.Vertex[v], facePnt);
   }
 }
 
@@ -200,8 +207,9 @@ void VemoSubdivObjConvLimit::CopySurfacePosRadialOrigin(const VemoSubdivObjInfo0
     const unsigned long n = cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex;
     const unsigned short b = org.PathNo[0], c = org.PathNo[1], d = org.PathNo[2];
     if (b >= n) continue;
+    if (!((c == 0 && (d == 2 || d == 3)) || (c == 1 && d == 1))) continue;
     VemoSubdivObjInfo1_SurfaceOne& row = surface[org.OrgSurfaceNo];
-    VemoSubdivObjInfo1_SurfaceRadial& radial = *row.Unit[(b + n - 1) % n].Radial;
+    VemoSubdivObjInfo1_SurfaceRadial& radial = *row.Unit[b == 0 ? n - 1 : b - 1].Radial;
     if (c == 0 && d == 2) {
       radial.Pos[2] = Corner(tmp.Topo, q, 3);
       if (b == 0) *row.Origin = Corner(tmp.Topo, q, 2);

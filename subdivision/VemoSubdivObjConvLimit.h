@@ -21,8 +21,9 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
   // it in `fine` (the level made from `coarse` by one step), which is only read.
   void ExecMain(VemoSubdivObjInfo0_Object& coarse, const VemoSubdivObjInfo0_Object& fine) const;
   // The same limits without the finer level: its face, edge and vertex points, the only ones a
-  // limit reads, are formed by the rules of the step (the face and vertex points into `rows`,
-  // the edge points where a limit reads them), so the limits are those of ExecMain bit for bit.
+  // limit reads, are formed by the rules of the step (the face points into `rows`, the edge
+  // points into a row of the call's own, each vertex point by its limit), so the limits are
+  // those of ExecMain bit for bit. rows.Vertex is left holding the limits.
   void ExecNext(VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjPointRows& rows) const;
   // `topo` becomes a copy of the cage topology with CagePos = the cage level's positions and Pos =
   // the limit positions, and `limit` points at it and holds the limit points. Level 2 and the
@@ -40,7 +41,8 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
                          const VemoSubdivObjInfo0_Object& fine);
   static void ExecSmooth(unsigned long v, unsigned long point, VemoSubdivObjInfo0_Object& coarse,
                          const VemoSubdivObjInfo0_Object& fine);
-  // The face and vertex points of the level after `coarse` into `rows`.
+  // The face and vertex points of the level after `coarse` into `rows` (ExecNext forms the
+  // vertex points within the limits instead).
   static void MakeNextPoints(const VemoTopoN_Object& coarse, VemoSubdivObjPointRows& rows);
 
   void CopyVertexPos0(const VemoSubdivObjInfo0_Object& cage,

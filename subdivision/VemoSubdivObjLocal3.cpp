@@ -37,11 +37,12 @@ bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
   }
   if (!any) return false;
 
-  // Part elements are first marked with 0, then numbered in level-2 order.
+  // Part elements are first marked with 0 and counted, then numbered in level-2 order; the
+  // part's edges take their flags as they are numbered, once each.
   work.VertexMap.Reset(numVertex, gVemoNoElement);
   work.EdgeMap.Reset(numEdge, gVemoNoElement);
   work.SurfaceMap.Reset(numSurface, gVemoNoElement);
-  unsigned long numPartSurface = 0;
+  unsigned long numPartSurface = 0, numPartEdge = 0;
   for (unsigned long q = 0; q < numSurface; ++q) {
     const VemoTopoN_SurfaceOne& quad = topo.Surface[q];
     bool near = false;
@@ -52,16 +53,24 @@ bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
     work.SurfaceMap[q] = numPartSurface++;
     for (unsigned short k = 0; k < quad.NumSurfaceVertex; ++k) {
       work.VertexMap[quad.Unit[k].VertexNo] = 0;
-      work.EdgeMap[quad.Unit[k].EdgeNo] = 0;
+      unsigned long& edge = work.EdgeMap[quad.Unit[k].EdgeNo];
+      if (edge == gVemoNoElement) ++numPartEdge;
+      edge = 0;
     }
   }
   unsigned long numPartVertex = 0;
   for (unsigned long v = 0; v < numVertex; ++v) {
     if (work.VertexMap[v] != gVemoNoElement) work.VertexMap[v] = numPartVertex++;
   }
-  unsigned long numPartEdge = 0;
+  VemoTopoN_Edge& partEdge = work.Near2.Topo.Edge;
+  partEdge.Reset(numPartEdge);
+  unsigned long t = 0;
   for (unsigned long e = 0; e < numEdge; ++e) {
-    if (work.EdgeMap[e] != gVemoNoElement) work.EdgeMap[e] = numPartEdge++;
+    if (work.EdgeMap[e] == gVemoNoElement) continue;
+    work.EdgeMap[e] = t;
+    partEdge[t].IsSmooth = IsSmooth(level2, e, work);
+    partEdge[t].EdgeType = 0;
+    ++t;
   }
   Size(level2, numPartVertex, numPartEdge, numPartSurface, work);
   return true;
@@ -83,6 +92,7 @@ bool VemoSubdivObjLocal3::IsSmooth(const VemoSubdivObjInfo0_Object& level2, unsi
 void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned long numVertex,
                                unsigned long numEdge, unsigned long numSurface, Work& work) const {
   const VemoTopoN_Object& topo = level2.Topo;
+  const VemoTopoN_Edge& partEdge = work.Near2.Topo.Edge;
   VemoSubdivObjSizeRows& rows = work.Rows;
   rows.NumConnect.Reset(numVertex);
   rows.HasCrease.Reset(numVertex);
@@ -97,7 +107,7 @@ void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned
       const unsigned long e = vertex.Connect[k].EdgeNo;
       if (work.EdgeMap[e] == gVemoNoElement) continue;
       ++numConnect;
-      if (!IsSmooth(level2, e, work)) ++numCreaseConnect;
+      if (!partEdge[work.EdgeMap[e]].IsSmooth) ++numCreaseConnect;
     }
     rows.NumConnect[t] = numConnect;
     rows.HasCrease[t] = numCreaseConnect != 0;
@@ -105,9 +115,12 @@ void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned
   }
   rows.NumUnit.Reset(numSurface, 4);
   rows.HasSubType.Reset(numSurface, false);
-  work.Near2.Reset(numVertex, rows.NumConnect.Data(), rows.HasCrease.Data(), numCrease,
-                   rows.CreaseCounts.Data(), numEdge, numSurface, rows.NumUnit.Data(),
-                   rows.HasSubType.Data(), 0, nullptr);
+  // The edge part is sized and flagged already.
+  VemoSubdivObjInfo0_Object& part = work.Near2;
+  part.Topo.Vertex.Reset(numVertex, rows.NumConnect.Data(), rows.HasCrease.Data(), numCrease,
+                         rows.CreaseCounts.Data());
+  part.Topo.Surface.Reset(numSurface, rows.NumUnit.Data(), rows.HasSubType.Data(), 0, nullptr);
+  part.Geom.Reset(numVertex, numEdge, numSurface);
 }
 
 // Rings in level-2 order, faces outside the part dropped; edge sides and corner units from the
@@ -115,6 +128,7 @@ void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned
 void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& work) const {
   const VemoTopoN_Object& topo = level2.Topo;
   VemoSubdivObjInfo0_Object& part = work.Near2;
+  VemoSubdivObjStep::ClearTopoEdgeSurface(part.Topo);
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
     const unsigned long t = work.VertexMap[v];
     if (t == gVemoNoElement) continue;
@@ -133,15 +147,14 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
       into.EdgeEnd = c.EdgeEnd;
       into.SurfaceNo = face;
       into.UnitNo = face == gVemoNoElement ? gVemoNoShort : c.UnitNo;
-      if (!IsSmooth(level2, c.EdgeNo, work)) to.CreaseEdConnect[numCrease++] = kk;
+      VemoSubdivObjStep::MakeTopoConnect(part.Topo, t, kk);
+      if (!part.Topo.Edge[into.EdgeNo].IsSmooth) to.CreaseEdConnect[numCrease++] = kk;
       ++kk;
     }
   }
   for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
     const unsigned long t = work.EdgeMap[e];
     if (t == gVemoNoElement) continue;
-    part.Topo.Edge[t].IsSmooth = IsSmooth(level2, e, work);
-    part.Topo.Edge[t].EdgeType = 0;
     part.Geom.Edge[t] = level2.Geom.Edge[e];
   }
   for (unsigned long q = 0; q < topo.Surface.NumSurface(); ++q) {
@@ -150,6 +163,4 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
     part.Topo.Surface[t].SurfaceType = 0;
     part.Geom.Surface[t] = level2.Geom.Surface[q];
   }
-  VemoSubdivObjStep::MakeTopoEdge(part.Topo);
-  VemoSubdivObjStep::MakeTopoSurface(part.Topo);
 }

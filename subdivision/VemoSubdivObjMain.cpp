@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
@@ -59,7 +60,7 @@ void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN
   step.Exec(work.Cage, work.Level1, 0, work.Rows);
   step.Exec(work.Level1, work.Level2, 1, work.Rows);
   VemoSubdivObjLocal3().Exec(work.Cage, work.Level2, work.Near3, work.Local3);
-  VemoSubdivObjTmp().Exec(work.Cage, work.Near3, work.Tmp);
+  VemoSubdivObjTmp().Exec(work.Cage, work.Near3, work.Tmp, work.Local3.Rows);
 
   const VemoSubdivObjConvLimit limit;
   limit.ExecNext(work.Level2, work.Next);
@@ -74,11 +75,15 @@ void VemoSubdivObjMain::MarkCubic(const VemoTopoN_Object& cage, VemoSubdivObjInf
     info.IsCubicEdge[e] = !VemoSubdivObjRegular::IsCubicEdge(cage, e) ? 0
                           : cage.Edge[e].IsSmooth                     ? 1
                                                                       : 2;
+  // Every vertex is a corner of several quads: its test is done once.
+  std::vector<unsigned char> isRegularCorner(cage.Vertex.NumVertex());
+  VemoSubdivObjRegular::RegularCorners(cage, isRegularCorner.data());
   info.IsCubicSurface.assign(cage.Surface.NumSurface(), 0);
   for (unsigned long s = 0; s < cage.Surface.NumSurface(); ++s)
-    info.IsCubicSurface[s] =
-        VemoSubdivObjRegular::IsCubicSurface(cage, cage.Surface[s], info.IsCubicEdge.data()) ? 1
-                                                                                             : 0;
+    info.IsCubicSurface[s] = VemoSubdivObjRegular::IsCubicSurface(
+                                 cage.Surface[s], info.IsCubicEdge.data(), isRegularCorner.data())
+                                 ? 1
+                                 : 0;
 }
 
 void VemoSubdivObjMain::MakePatch(VemoTopoN_Object& a, VemoTopoN_Object& b,

@@ -47,8 +47,6 @@ struct VemoSubdivObjPoint {
       return VemoVecOp::Scale((VemoVecOp::Scale(vertex.Pos, 6.0) + a) + b, 0.125);
     }
     if (numCrease > 2) return vertex.Pos;
-    // n may reach 65,535: the weights are formed in double, never as n * n in an int.
-    const double n = static_cast<double>(vertex.NumConnect);
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
@@ -58,7 +56,15 @@ struct VemoSubdivObjPoint {
       // test only keeps a malformed ring from reading outside the level.
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
     }
-    return VemoVecOp::Scale(vertex.Pos, n - 2.0) / n + (sumEdge + sumFace) / (n * n);
+    return VertexSmooth(vertex.Pos, vertex.NumConnect, sumEdge, sumFace);
+  }
+
+  // The smooth rule from the sums over the ring: sumEdge of the edge ends, sumFace of the new
+  // face points. n may reach 65,535: the weights are formed in double, never as n * n in an int.
+  static VemoVec3 VertexSmooth(const VemoVec3& pos, unsigned short numConnect,
+                               const VemoVec3& sumEdge, const VemoVec3& sumFace) {
+    const double n = static_cast<double>(numConnect);
+    return VemoVecOp::Scale(pos, n - 2.0) / n + (sumEdge + sumFace) / (n * n);
   }
 
   // (e1 + (e0 + 4 p)) / 6: p the vertex point, e0 and e1 the edge points of its two crease
@@ -76,28 +82,30 @@ struct VemoSubdivObjPoint {
            (n * (n + 5.0));
   }
 
-  // The limit of a coarse vertex from the points of the next level: vertexPnt its vertex
-  // point, edgePnt(e) and facePnt(f) the edge and face points of coarse edge e and face f.
-  // Two crease connections take the crease limit, none or one the smooth limit; a corner
-  // (three or more) keeps its position, so nothing is returned for it (false).
+  // The limit of a coarse vertex from the points of the next level: edgePnt(e) and facePnt(f)
+  // the edge and face points of coarse edge e and face f; its own vertex point is formed on the
+  // way, by Vertex's rule, from the same walk round its ring. Two crease connections take the
+  // crease limit, none or one the smooth limit; a corner (three or more) keeps its position.
   template <class EdgePnt, class FacePnt>
-  static bool Limit(const VemoTopoN_VertexOne& vertex, const VemoVec3& vertexPnt,
-                    const EdgePnt& edgePnt, const FacePnt& facePnt, VemoVec3& limit) {
+  static VemoVec3 LimitOfNext(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
+                              const EdgePnt& edgePnt, const FacePnt& facePnt) {
     const unsigned short numCrease = vertex.NumCreaseEdConnect;
+    if (numCrease > 2) return vertex.Pos;
     if (numCrease == 2) {
-      limit = LimitCrease(vertexPnt, edgePnt(vertex.Connect[vertex.CreaseEdConnect[0]].EdgeNo),
-                          edgePnt(vertex.Connect[vertex.CreaseEdConnect[1]].EdgeNo));
-      return true;
+      return LimitCrease(Vertex(topo, vertex, facePnt),
+                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[0]].EdgeNo),
+                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[1]].EdgeNo));
     }
-    if (numCrease > 2) return false;
+    VemoVec3 sumEnd(0.0, 0.0, 0.0);
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
+      sumEnd += OtherEnd(topo, c);
       sumEdge += edgePnt(c.EdgeNo);
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
     }
-    limit = LimitSmooth(vertexPnt, vertex.NumConnect, sumEdge, sumFace);
-    return true;
+    const VemoVec3 vertexPnt = VertexSmooth(vertex.Pos, vertex.NumConnect, sumEnd, sumFace);
+    return LimitSmooth(vertexPnt, vertex.NumConnect, sumEdge, sumFace);
   }
 };

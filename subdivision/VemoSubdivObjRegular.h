@@ -25,11 +25,11 @@ struct VemoSubdivObjRegular {
       return f != gVemoNoElement && topo.Surface[f].NumSurfaceVertex == 4;
     };
     for (unsigned short j = 0; j < n; ++j) {
-      const bool beside = j == k || (j + 1) % n == k;
+      const bool beside = j == k || (j + 1U == n ? 0U : j + 1U) == k;
       if ((beside || allQuads) && vx.Connect[j].SurfaceNo != gVemoNoElement && !isQuad(j))
         return false;
     }
-    if (!isQuad(k) || !isQuad(static_cast<unsigned short>((k + n - 1) % n))) return false;
+    if (!isQuad(k) || !isQuad(static_cast<unsigned short>(k == 0 ? n - 1 : k - 1))) return false;
     if (vx.NumCreaseEdConnect == 0) return closed && n == 4;
     if (vx.NumCreaseEdConnect != 2) return false;
     const unsigned short a = vx.CreaseEdConnect[0], b = vx.CreaseEdConnect[1];
@@ -61,17 +61,37 @@ struct VemoSubdivObjRegular {
   // only quads around it.
   static bool IsCubicSurface(const VemoTopoN_Object& topo, const VemoTopoN_SurfaceOne& surface,
                              const unsigned char* isCubicEdge) {
+    return IsCubicSurfaceOf(surface, isCubicEdge, [&topo](unsigned long v) {
+      return IsRegularCorner(topo, topo.Vertex[v]);
+    });
+  }
+  // The same with the corner test of every vertex done once (isRegularCorner, per vertex as
+  // RegularCorners gives it).
+  static bool IsCubicSurface(const VemoTopoN_SurfaceOne& surface, const unsigned char* isCubicEdge,
+                             const unsigned char* isRegularCorner) {
+    return IsCubicSurfaceOf(surface, isCubicEdge,
+                            [isRegularCorner](unsigned long v) { return isRegularCorner[v] != 0; });
+  }
+  // Per vertex 1 when every smooth edge of it is a regular end with only quads around it, else 0.
+  static void RegularCorners(const VemoTopoN_Object& topo, unsigned char* isRegularCorner) {
+    for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v)
+      isRegularCorner[v] = IsRegularCorner(topo, topo.Vertex[v]) ? 1 : 0;
+  }
+
+ private:
+  template <class Corner>
+  static bool IsCubicSurfaceOf(const VemoTopoN_SurfaceOne& surface,
+                               const unsigned char* isCubicEdge, const Corner& isRegularCorner) {
     if (surface.NumSurfaceVertex != 4) return false;
     for (unsigned short c = 0; c < 4; ++c) {
       if (isCubicEdge[surface.Unit[c].EdgeNo] == 0) return false;
     }
     for (unsigned short c = 0; c < 4; ++c) {
-      if (!IsRegularCorner(topo, topo.Vertex[surface.Unit[c].VertexNo])) return false;
+      if (!isRegularCorner(surface.Unit[c].VertexNo)) return false;
     }
     return true;
   }
 
- private:
   // Only quads around the vertex, and four connections without a crease, or on a straight
   // crease (the crease connections opposite), or on a boundary (three connections, the two
   // boundary edges its creases): every smooth edge of it is then a regular end.

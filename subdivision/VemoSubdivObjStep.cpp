@@ -33,6 +33,23 @@ void Link(VemoTopoN_Object& topo, unsigned long j, unsigned short k, unsigned lo
   u.IsRevEdge = end != 0;
 }
 
+// Edge sides and corner units not reached from a ring stay without a vertex.
+void ClearSides(VemoTopoN_Object& topo) {
+  for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
+    topo.Edge[e].Side[0].VertexNo = gVemoNoElement;
+    topo.Edge[e].Side[1].VertexNo = gVemoNoElement;
+  }
+}
+
+void ClearUnits(VemoTopoN_Object& topo) {
+  for (unsigned long s = 0; s < topo.Surface.NumSurface(); ++s) {
+    const VemoTopoN_SurfaceOne& surface = topo.Surface[s];
+    for (unsigned short u = 0; u < surface.NumSurfaceVertex; ++u) {
+      surface.Unit[u].VertexNo = gVemoNoElement;
+    }
+  }
+}
+
 }  // namespace
 
 void VemoSubdivObjStep::Exec(const VemoSubdivObjInfo0_Object& coarse,
@@ -242,40 +259,22 @@ void VemoSubdivObjStep::MakeEdgeRing(const VemoTopoN_Object& coarse, unsigned lo
 }
 
 void VemoSubdivObjStep::MakeTopoEdge(VemoTopoN_Object& topo) {
-  for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
-    topo.Edge[e].Side[0].VertexNo = gVemoNoElement;
-    topo.Edge[e].Side[1].VertexNo = gVemoNoElement;
-  }
+  ClearSides(topo);
   for (unsigned long j = 0; j < topo.Vertex.NumVertex(); ++j) {
     const VemoTopoN_VertexOne& vertex = topo.Vertex[j];
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
-      const VemoTopoN_Connect& c = vertex.Connect[k];
-      VemoTopoN_EdgeSide& side = topo.Edge[c.EdgeNo].Side[c.EdgeEnd];
-      side.VertexNo = j;
-      side.ConnectNo = k;
-      side.SurfaceNo = c.SurfaceNo;
-      side.UnitNo = c.UnitNo;
-    }
+    for (unsigned short k = 0; k < vertex.NumConnect; ++k) SideOf(topo, j, k, vertex.Connect[k]);
   }
 }
 
 void VemoSubdivObjStep::MakeTopoSurface(VemoTopoN_Object& topo) {
-  for (unsigned long s = 0; s < topo.Surface.NumSurface(); ++s) {
-    const VemoTopoN_SurfaceOne& surface = topo.Surface[s];
-    for (unsigned short u = 0; u < surface.NumSurfaceVertex; ++u) {
-      surface.Unit[u].VertexNo = gVemoNoElement;
-    }
-  }
+  ClearUnits(topo);
   for (unsigned long j = 0; j < topo.Vertex.NumVertex(); ++j) {
     const VemoTopoN_VertexOne& vertex = topo.Vertex[j];
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
-      const VemoTopoN_Connect& c = vertex.Connect[k];
-      if (c.SurfaceNo == gVemoNoElement) continue;
-      VemoTopoN_SurfaceUnit& unit = topo.Surface[c.SurfaceNo].Unit[c.UnitNo];
-      unit.VertexNo = j;
-      unit.ConnectNo = k;
-      unit.EdgeNo = c.EdgeNo;
-      unit.IsRevEdge = c.EdgeEnd != 0;
-    }
+    for (unsigned short k = 0; k < vertex.NumConnect; ++k) UnitOf(topo, j, k, vertex.Connect[k]);
   }
+}
+
+void VemoSubdivObjStep::ClearTopoEdgeSurface(VemoTopoN_Object& topo) {
+  ClearSides(topo);
+  ClearUnits(topo);
 }

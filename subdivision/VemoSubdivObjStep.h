@@ -5,6 +5,7 @@
 #pragma once
 
 #include "elements/VemoTopoN_Object.h"
+#include "foundation/VemoConst.h"
 #include "foundation/VemoExport.h"
 #include "subdivision/VemoSubdivObjInfo0.h"
 #include "subdivision/VemoSubdivObjSizeRows.h"
@@ -26,8 +27,37 @@ class ORVALT_SDK_API VemoSubdivObjStep {
   // Corner units from the rings: every connection with a face writes the unit at its corner
   // (vertex j, slot k, its edge, IsRevEdge = its end flag).
   static void MakeTopoSurface(VemoTopoN_Object& topo);
+  // Both of the above as the rings are written: first every edge side and corner unit without
+  // a vertex, then, for each connection written in vertex and slot order, the side and unit it
+  // makes.
+  static void ClearTopoEdgeSurface(VemoTopoN_Object& topo);
+  static void MakeTopoConnect(VemoTopoN_Object& topo, unsigned long j, unsigned short k) {
+    const VemoTopoN_Connect& c = topo.Vertex[j].Connect[k];
+    SideOf(topo, j, k, c);
+    UnitOf(topo, j, k, c);
+  }
 
  private:
+  // The edge side that connection c (slot k of vertex j) makes.
+  static void SideOf(VemoTopoN_Object& topo, unsigned long j, unsigned short k,
+                     const VemoTopoN_Connect& c) {
+    VemoTopoN_EdgeSide& side = topo.Edge[c.EdgeNo].Side[c.EdgeEnd];
+    side.VertexNo = j;
+    side.ConnectNo = k;
+    side.SurfaceNo = c.SurfaceNo;
+    side.UnitNo = c.UnitNo;
+  }
+  // The corner unit that connection c makes, when it has a face.
+  static void UnitOf(VemoTopoN_Object& topo, unsigned long j, unsigned short k,
+                     const VemoTopoN_Connect& c) {
+    if (c.SurfaceNo == gVemoNoElement) return;
+    VemoTopoN_SurfaceUnit& unit = topo.Surface[c.SurfaceNo].Unit[c.UnitNo];
+    unit.VertexNo = j;
+    unit.ConnectNo = k;
+    unit.EdgeNo = c.EdgeNo;
+    unit.IsRevEdge = c.EdgeEnd != 0;
+  }
+
   void Size(const VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjInfo0_Object& fine,
             VemoSubdivObjSizeRows& rows) const;
   // Each of the three writes its points, their rings and, from the rings, the edge sides and

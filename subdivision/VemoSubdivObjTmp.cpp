@@ -82,16 +82,42 @@ struct VemoSubdivObjTmp::Layout {
   unsigned long NumSurface;
 };
 
-// Owns the regions and the maps; refers to the levels. Not copyable. Without regions the
-// reverse maps are never read, so they stay empty.
+// Temporary number to level-3 number. The numbers are kept in the origin fields of the mesh
+// being cut, sized to the block totals before the walks, until its origins replace them: those
+// fields are read by nothing else before, and each origin is written from its own entry.
+struct VemoSubdivObjTmp::CutMap {
+  CutMap(VemoSubdivObjInfo0_Geom& geom, const Layout& layout)
+      : Geom(geom),
+        NumVertex(layout.NumVertex),
+        NumEdge(layout.NumEdge),
+        NumSurface(layout.NumSurface) {
+    Geom.Reset(NumVertex, NumEdge, NumSurface);
+  }
+
+  unsigned long& Vertex(unsigned long t) { return Geom.Vertex[t].OrgVertexNo; }
+  unsigned long Vertex(unsigned long t) const { return Geom.Vertex[t].OrgVertexNo; }
+  unsigned long& Edge(unsigned long t) { return Geom.Edge[t].OrgEdgeNo; }
+  unsigned long Edge(unsigned long t) const { return Geom.Edge[t].OrgEdgeNo; }
+  unsigned long& Surface(unsigned long t) { return Geom.Surface[t].OrgSurfaceNo; }
+  unsigned long Surface(unsigned long t) const { return Geom.Surface[t].OrgSurfaceNo; }
+
+  VemoSubdivObjInfo0_Geom& Geom;
+  const unsigned long NumVertex;
+  const unsigned long NumEdge;
+  const unsigned long NumSurface;
+};
+
+// Owns the regions and the reverse maps; refers to the levels, the sizing rows and the mesh
+// being cut. Not copyable. Without regions the reverse maps are never read, so they stay empty.
 struct VemoSubdivObjTmp::Context {
   Context(const VemoSubdivObjInfo0_Object& cage, const VemoSubdivObjInfo0_Object& level3,
-          VemoSubdivObjInfo0_Object& tmp, Layout&& layout)
+          VemoSubdivObjInfo0_Object& tmp, VemoSubdivObjSizeRows& rows, Layout&& layout)
       : Cage(cage),
         Level3(level3),
         Tmp(tmp),
+        Rows(rows),
         Regions(std::move(layout.Regions)),
-        Map(layout.NumVertex, layout.NumEdge, layout.NumSurface),
+        Map(tmp.Geom, layout),
         Rev(HasRegion() ? level3.Topo.Edge.NumEdge() : 0,
             HasRegion() ? level3.Topo.Surface.NumSurface() : 0) {}
   Context(const Context&) = delete;
@@ -102,8 +128,9 @@ struct VemoSubdivObjTmp::Context {
   const VemoSubdivObjInfo0_Object& Cage;
   const VemoSubdivObjInfo0_Object& Level3;
   VemoSubdivObjInfo0_Object& Tmp;
+  VemoSubdivObjSizeRows& Rows;
   std::vector<Region> Regions;
-  TmpMap Map;
+  CutMap Map;
   TmpRevMap Rev;
 };
 
@@ -147,15 +174,20 @@ VemoSubdivObjTmp::TmpRevMap::~TmpRevMap() {
 void VemoSubdivObjTmp::Exec(const VemoSubdivObjInfo0_Object& cage,
                             const VemoSubdivObjInfo0_Object& level3,
                             VemoSubdivObjInfo0_Object& tmp) const {
-  Context ctx(cage, level3, tmp, MakeRegions(cage));
+  VemoSubdivObjSizeRows rows;
+  Exec(cage, level3, tmp, rows);
+}
+
+void VemoSubdivObjTmp::Exec(const VemoSubdivObjInfo0_Object& cage,
+                            const VemoSubdivObjInfo0_Object& level3, VemoSubdivObjInfo0_Object& tmp,
+                            VemoSubdivObjSizeRows& rows) const {
+  Context ctx(cage, level3, tmp, rows, MakeRegions(cage));
   if (ctx.HasRegion()) {
     Tmp_Param1Border(ctx);
     Tmp_Param1Inner(ctx);
   }
   Size(ctx);
   MakeTmpTopoVertex(ctx);
-  VemoSubdivObjStep::MakeTopoEdge(tmp.Topo);
-  VemoSubdivObjStep::MakeTopoSurface(tmp.Topo);
   MakeTmpEtcVertex(ctx);
   MakeTmpEtcEdge(ctx);
   MakeTmpGeomSurface(ctx);
@@ -205,23 +237,23 @@ void VemoSubdivObjTmp::Tmp_Param1Border(Context& ctx) const {
 // walk turns at a cage corner to slot f - 1, goes straight on through f + 2 at a vertex of four
 // connections, and through f + 1 at a vertex of an open cage edge.
 void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long start,
-                                  unsigned short slot, const Region& region, TmpMap& map) {
+                                  unsigned short slot, const Region& region, CutMap& map) {
   const unsigned long numBorder = NumBorder(region.NumCorner);
   unsigned long at = start;
   unsigned long leave = slot;
   for (unsigned long i = 0; i < numBorder; ++i) {
     const VemoTopoN_Connect& c = level3.Vertex[at].Connect[leave];
-    map.Vertex[region.Vertex + i] = at;
-    map.Edge[region.Edge + i] = c.EdgeNo;
+    map.Vertex(region.Vertex + i) = at;
+    map.Edge(region.Edge + i) = c.EdgeNo;
     const VemoTopoN_EdgeSide& arrive = level3.Edge[c.EdgeNo].Side[1 - c.EdgeEnd];
     const unsigned long f = arrive.ConnectNo;
     const unsigned long n = level3.Vertex[arrive.VertexNo].NumConnect;
     if (IsCorner(i + 1)) {
-      leave = (f + n - 1) % n;
+      leave = f == 0 ? n - 1 : f - 1;
     } else if (n == 4) {
       leave = (f + 2) % 4;
     } else {
-      leave = (f + 1) % n;
+      leave = f + 1 == n ? 0 : f + 1;
     }
     at = arrive.VertexNo;
   }
@@ -233,7 +265,7 @@ void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long 
 void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
   const VemoSubdivObjInfo0_Object& level3 = ctx.Level3;
   const VemoTopoN_Object& topo = level3.Topo;
-  TmpMap& map = ctx.Map;
+  CutMap& map = ctx.Map;
   TmpRevMap& rev = ctx.Rev;
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
     const VemoTopoN_VertexOne& vertex = topo.Vertex[v];
@@ -247,35 +279,44 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
       inner = quad != gVemoNoElement && level3.Geom.Surface[quad].OrgSurfaceNo == face;
     }
     if (!inner || region.NumInnerVertex == NumInnerVertex(region.NumCorner)) continue;
-    map.Vertex[region.Vertex + NumBorder(region.NumCorner) + region.NumInnerVertex++] = v;
+    map.Vertex(region.Vertex + NumBorder(region.NumCorner) + region.NumInnerVertex++) = v;
   }
 
+  unsigned long* const revEdge = rev.Edge;
+  unsigned long* const revSurface = rev.Surface;
   for (Region& region : ctx.Regions) {
     if (region.NumCorner == 0) continue;
     const unsigned long numBorder = NumBorder(region.NumCorner);
-    const unsigned long* inner = map.Vertex + region.Vertex + numBorder;
+    const unsigned long inner = region.Vertex + numBorder;
+    const unsigned long numInner = region.NumInnerVertex;
+    // The counts are kept in locals while the maps are written.
+    const unsigned long firstEdge = region.Edge + numBorder;
     const unsigned long maxEdge = NumRegionEdge(region.NumCorner) - numBorder;
-    for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
-      const VemoTopoN_VertexOne& vertex = topo.Vertex[inner[i]];
+    unsigned long numEdge = region.NumInnerEdge;
+    for (unsigned long i = 0; i < numInner; ++i) {
+      const VemoTopoN_VertexOne& vertex = topo.Vertex[map.Vertex(inner + i)];
       for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
         const unsigned long e = vertex.Connect[k].EdgeNo;
-        if (rev.Edge[e] != gVemoNoElement || region.NumInnerEdge == maxEdge) continue;
-        const unsigned long t = region.Edge + numBorder + region.NumInnerEdge++;
-        rev.Edge[e] = t;
-        map.Edge[t] = e;
+        if (revEdge[e] != gVemoNoElement || numEdge == maxEdge) continue;
+        const unsigned long t = firstEdge + numEdge++;
+        revEdge[e] = t;
+        map.Edge(t) = e;
       }
     }
+    region.NumInnerEdge = numEdge;
     const unsigned long maxSurface = NumRegionSurface(region.NumCorner);
-    for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
-      const VemoTopoN_VertexOne& vertex = topo.Vertex[inner[i]];
+    unsigned long numSurface = region.NumSurface;
+    for (unsigned long i = 0; i < numInner; ++i) {
+      const VemoTopoN_VertexOne& vertex = topo.Vertex[map.Vertex(inner + i)];
       for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
         const unsigned long q = vertex.Connect[k].SurfaceNo;
-        if (rev.Surface[q] != gVemoNoElement || region.NumSurface == maxSurface) continue;
-        const unsigned long t = region.Surface + region.NumSurface++;
-        rev.Surface[q] = t;
-        map.Surface[t] = q;
+        if (revSurface[q] != gVemoNoElement || numSurface == maxSurface) continue;
+        const unsigned long t = region.Surface + numSurface++;
+        revSurface[q] = t;
+        map.Surface(t) = q;
       }
     }
+    region.NumSurface = numSurface;
   }
 }
 
@@ -283,9 +324,12 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
 // as its level-3 vertex. Every border vertex is a crease vertex with its two border edges; every
 // quad has 4 corners and no sub-types.
 void VemoSubdivObjTmp::Size(Context& ctx) const {
-  const TmpMap& map = ctx.Map;
-  std::vector<unsigned short> numConnect(map.NumVertex);
-  const std::unique_ptr<bool[]> hasCrease = VemoRow::New<bool>(std::max(map.NumVertex, 1ul));
+  const CutMap& map = ctx.Map;
+  VemoSubdivObjSizeRows& rows = ctx.Rows;
+  rows.NumConnect.Reset(map.NumVertex);
+  rows.HasCrease.Reset(map.NumVertex);
+  unsigned short* numConnect = rows.NumConnect.Data();
+  bool* hasCrease = rows.HasCrease.Data();
   unsigned long numCrease = 0;
   for (const Region& region : ctx.Regions) {
     if (region.NumCorner == 0) continue;
@@ -298,17 +342,18 @@ void VemoSubdivObjTmp::Size(Context& ctx) const {
         hasCrease[t] = true;
         ++numCrease;
       } else {
-        numConnect[t] = ctx.Level3.Topo.Vertex[map.Vertex[t]].NumConnect;
+        numConnect[t] = ctx.Level3.Topo.Vertex[map.Vertex(t)].NumConnect;
         hasCrease[t] = false;
       }
     }
   }
-  std::vector<unsigned short> creaseCounts(numCrease, kCreasePerBorderVertex);
-  std::vector<unsigned short> numUnit(map.NumSurface, kQuadCorners);
-  const std::unique_ptr<bool[]> hasSubType =
-      std::make_unique<bool[]>(std::max(map.NumSurface, 1ul));
-  ctx.Tmp.Reset(map.NumVertex, numConnect.data(), hasCrease.get(), numCrease, creaseCounts.data(),
-                map.NumEdge, map.NumSurface, numUnit.data(), hasSubType.get(), 0, nullptr);
+  rows.CreaseCounts.Reset(numCrease, kCreasePerBorderVertex);
+  rows.NumUnit.Reset(map.NumSurface, kQuadCorners);
+  rows.HasSubType.Reset(map.NumSurface, false);
+  // The origin arrays were sized with the map and hold it.
+  ctx.Tmp.Topo.Reset(map.NumVertex, numConnect, hasCrease, numCrease, rows.CreaseCounts.Data(),
+                     map.NumEdge, map.NumSurface, rows.NumUnit.Data(), rows.HasSubType.Data(), 0,
+                     nullptr);
 }
 
 // Rings. A border vertex: [outgoing border edge, incoming border edge] at a cage corner,
@@ -318,15 +363,20 @@ void VemoSubdivObjTmp::Size(Context& ctx) const {
 // ring, edges and faces translated.
 void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
   const VemoTopoN_Object& l3 = ctx.Level3.Topo;
-  const TmpMap& map = ctx.Map;
+  const CutMap& map = ctx.Map;
   const TmpRevMap& rev = ctx.Rev;
   VemoTopoN_Object& topo = ctx.Tmp.Topo;
-  auto connect = [&](VemoTopoN_Connect& to, unsigned long edge, unsigned char end,
+  // Slot k of vertex t, and the edge side and corner unit it makes; the slots are written in
+  // vertex and slot order.
+  VemoSubdivObjStep::ClearTopoEdgeSurface(topo);
+  auto connect = [&](unsigned long t, unsigned short k, unsigned long edge, unsigned char end,
                      const VemoTopoN_Connect* face) {
+    VemoTopoN_Connect& to = topo.Vertex[t].Connect[k];
     to.EdgeNo = edge;
     to.EdgeEnd = end;
     to.SurfaceNo = face == nullptr ? gVemoNoElement : rev.Surface[face->SurfaceNo];
     to.UnitNo = face == nullptr ? gVemoNoShort : face->UnitNo;
+    VemoSubdivObjStep::MakeTopoConnect(topo, t, k);
   };
 
   for (const Region& region : ctx.Regions) {
@@ -334,31 +384,29 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
     const unsigned long numBorder = NumBorder(region.NumCorner);
     for (unsigned long i = 0; i < numBorder; ++i) {
       const unsigned long t = region.Vertex + i;
-      const unsigned long w = map.Vertex[t];
+      const unsigned long w = map.Vertex(t);
       const VemoTopoN_VertexOne& from = l3.Vertex[w];
-      VemoTopoN_VertexOne& to = topo.Vertex[t];
       const unsigned long out = region.Edge + i;
-      const unsigned long in = region.Edge + (i + numBorder - 1) % numBorder;
-      const unsigned char outEnd = EndOf(l3, map.Edge[out], w);
-      const unsigned char inEnd = EndOf(l3, map.Edge[in], w);
+      const unsigned long in = region.Edge + (i == 0 ? numBorder - 1 : i - 1);
+      const unsigned char outEnd = EndOf(l3, map.Edge(out), w);
+      const unsigned char inEnd = EndOf(l3, map.Edge(in), w);
       const unsigned long c3 = from.NumConnect;
-      const unsigned long outSlot = l3.Edge[map.Edge[out]].Side[outEnd].ConnectNo;
-      connect(to.Connect[kOutgoingSlot], out, outEnd, &from.Connect[outSlot]);
+      const unsigned long outSlot = l3.Edge[map.Edge(out)].Side[outEnd].ConnectNo;
+      connect(t, kOutgoingSlot, out, outEnd, &from.Connect[outSlot]);
       if (!IsCorner(i)) {
-        const unsigned long inSlot = l3.Edge[map.Edge[in]].Side[inEnd].ConnectNo;
-        const VemoTopoN_Connect& innerEdge = from.Connect[(inSlot + c3 - 1) % c3];
-        connect(to.Connect[kInnerEdgeSlot], rev.Edge[innerEdge.EdgeNo], innerEdge.EdgeEnd,
-                &from.Connect[(outSlot + 1) % c3]);
+        const unsigned long inSlot = l3.Edge[map.Edge(in)].Side[inEnd].ConnectNo;
+        const VemoTopoN_Connect& innerEdge = from.Connect[inSlot == 0 ? c3 - 1 : inSlot - 1];
+        connect(t, kInnerEdgeSlot, rev.Edge[innerEdge.EdgeNo], innerEdge.EdgeEnd,
+                &from.Connect[outSlot + 1 == c3 ? 0 : outSlot + 1]);
       }
-      connect(to.Connect[to.NumConnect - 1], in, inEnd, nullptr);
+      connect(t, static_cast<unsigned short>(topo.Vertex[t].NumConnect - 1), in, inEnd, nullptr);
     }
     for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
       const unsigned long t = region.Vertex + numBorder + i;
-      const VemoTopoN_VertexOne& from = l3.Vertex[map.Vertex[t]];
-      VemoTopoN_VertexOne& to = topo.Vertex[t];
+      const VemoTopoN_VertexOne& from = l3.Vertex[map.Vertex(t)];
       for (unsigned short k = 0; k < from.NumConnect; ++k) {
         const VemoTopoN_Connect& c = from.Connect[k];
-        connect(to.Connect[k], rev.Edge[c.EdgeNo], c.EdgeEnd, &c);
+        connect(t, k, rev.Edge[c.EdgeNo], c.EdgeEnd, &c);
       }
     }
   }
@@ -370,7 +418,7 @@ void VemoSubdivObjTmp::MakeTmpEtcVertex(Context& ctx) const {
   const VemoSubdivObjInfo0_Object& level3 = ctx.Level3;
   VemoSubdivObjInfo0_Object& tmp = ctx.Tmp;
   for (unsigned long t = 0; t < ctx.Map.NumVertex; ++t) {
-    const unsigned long w = ctx.Map.Vertex[t];
+    const unsigned long w = ctx.Map.Vertex(t);
     tmp.Topo.Vertex[t].Pos = level3.Topo.Vertex[w].Pos;
     tmp.Geom.Vertex[t].OrgVertexNo = level3.Geom.Vertex[w].OrgVertexNo;
   }
@@ -391,7 +439,7 @@ void VemoSubdivObjTmp::MakeTmpEtcEdge(Context& ctx) const {
     VemoTopoN_EdgeOne& to = tmp.Topo.Edge[t];
     to.IsSmooth = true;
     to.EdgeType = 0;
-    tmp.Geom.Edge[t] = ctx.Level3.Geom.Edge[ctx.Map.Edge[t]];
+    tmp.Geom.Edge[t] = ctx.Level3.Geom.Edge[ctx.Map.Edge(t)];
   }
   for (const Region& region : ctx.Regions) {
     for (unsigned long i = 0; i < NumBorder(region.NumCorner); ++i) {
@@ -405,7 +453,7 @@ void VemoSubdivObjTmp::MakeTmpEtcEdge(Context& ctx) const {
 void VemoSubdivObjTmp::MakeTmpGeomSurface(Context& ctx) const {
   VemoSubdivObjInfo0_Object& tmp = ctx.Tmp;
   for (unsigned long t = 0; t < ctx.Map.NumSurface; ++t) {
-    const VemoSubdivObjInfo0_SurfaceOne& from = ctx.Level3.Geom.Surface[ctx.Map.Surface[t]];
+    const VemoSubdivObjInfo0_SurfaceOne& from = ctx.Level3.Geom.Surface[ctx.Map.Surface(t)];
     VemoSubdivObjInfo0_SurfaceOne& to = tmp.Geom.Surface[t];
     to.OrgSurfaceNo = from.OrgSurfaceNo;
     for (unsigned char i = 0; i < VemoSubdivObjInfo0_SurfaceOne::NumPath; ++i) {

@@ -6,6 +6,7 @@
 
 #include "foundation/VemoExport.h"
 #include "subdivision/VemoSubdivObjInfo0.h"
+#include "subdivision/VemoSubdivObjSizeRows.h"
 
 // No data members; copying copies nothing.
 //
@@ -46,13 +47,17 @@ class ORVALT_SDK_API VemoSubdivObjTmp {
     unsigned long NumSurface;
   };
 
-  // Fills `tmp` from the cage level and level 3.
+  // Fills `tmp` from the cage level and level 3; `rows` is scratch for the sizing.
+  void Exec(const VemoSubdivObjInfo0_Object& cage, const VemoSubdivObjInfo0_Object& level3,
+            VemoSubdivObjInfo0_Object& tmp, VemoSubdivObjSizeRows& rows) const;
+  // The same with scratch rows of its own.
   void Exec(const VemoSubdivObjInfo0_Object& cage, const VemoSubdivObjInfo0_Object& level3,
             VemoSubdivObjInfo0_Object& tmp) const;
 
  private:
   struct Region;
   struct Layout;
+  struct CutMap;
   // What every member of the cut reads and writes: the cage level and level 3 (read), the
   // regions and both maps (filled by the border and inner passes, read by the later members)
   // and the mesh being filled.
@@ -69,5 +74,5 @@ class ORVALT_SDK_API VemoSubdivObjTmp {
   void MakeTmpGeomSurface(Context& ctx) const;
 
   static void WalkBorder(const VemoTopoN_Object& level3, unsigned long start, unsigned short slot,
-                         const Region& region, TmpMap& map);
+                         const Region& region, CutMap& map);
 };
