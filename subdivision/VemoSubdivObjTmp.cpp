@@ -236,15 +236,18 @@ void VemoSubdivObjTmp::Tmp_Param1Border(Context& ctx) const {
 // kStepsPerSide steps per cage side. After arriving at a vertex through its slot f (of c), the
 // walk turns at a cage corner to slot f - 1, goes straight on through f + 2 at a vertex of four
 // connections, and through f + 1 at a vertex of an open cage edge.
-void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long start,
-                                  unsigned short slot, const Region& region, CutMap& map) {
-  const unsigned long numBorder = NumBorder(region.NumCorner);
+namespace {
+
+// The walk of WalkBorder, storing each border vertex and edge through put(i, vertex, edge).
+template <class Put>
+void WalkBorderBy(const VemoTopoN_Object& level3, unsigned long start, unsigned short slot,
+                  unsigned long numCorner, Put put) {
+  const unsigned long numBorder = NumBorder(numCorner);
   unsigned long at = start;
   unsigned long leave = slot;
   for (unsigned long i = 0; i < numBorder; ++i) {
     const VemoTopoN_Connect& c = level3.Vertex[at].Connect[leave];
-    map.Vertex(region.Vertex + i) = at;
-    map.Edge(region.Edge + i) = c.EdgeNo;
+    put(i, at, c.EdgeNo);
     const VemoTopoN_EdgeSide& arrive = level3.Edge[c.EdgeNo].Side[1 - c.EdgeEnd];
     const unsigned long f = arrive.ConnectNo;
     const unsigned long n = level3.Vertex[arrive.VertexNo].NumConnect;
@@ -257,6 +260,26 @@ void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long 
     }
     at = arrive.VertexNo;
   }
+}
+
+}  // namespace
+
+void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long start,
+                                  unsigned short slot, const Region& region, CutMap& map) {
+  WalkBorderBy(level3, start, slot, region.NumCorner,
+               [&](unsigned long i, unsigned long vertex, unsigned long edge) {
+                 map.Vertex(region.Vertex + i) = vertex;
+                 map.Edge(region.Edge + i) = edge;
+               });
+}
+
+void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long start,
+                                  unsigned short slot, const Region& region, TmpMap& map) {
+  WalkBorderBy(level3, start, slot, region.NumCorner,
+               [&](unsigned long i, unsigned long vertex, unsigned long edge) {
+                 map.Vertex[region.Vertex + i] = vertex;
+                 map.Edge[region.Edge + i] = edge;
+               });
 }
 
 // Inner vertices: every connection has a quad, and all of them lie in the same region. A vertex

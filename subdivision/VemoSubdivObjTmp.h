@@ -75,4 +75,7 @@ class ORVALT_SDK_API VemoSubdivObjTmp {
 
   static void WalkBorder(const VemoTopoN_Object& level3, unsigned long start, unsigned short slot,
                          const Region& region, CutMap& map);
+  // The same walk into a TmpMap.
+  static void WalkBorder(const VemoTopoN_Object& level3, unsigned long start, unsigned short slot,
+                         const Region& region, TmpMap& map);
 };
