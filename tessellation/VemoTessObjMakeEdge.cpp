@@ -395,10 +395,11 @@ VemoVec3 VemoTessObjMakeEdge::CornerByTangents(unsigned long s, unsigned short p
                                                unsigned short k, const VemoVec3& normal) const {
   const VemoVec3 a = CornerTangent(s, k, false);
   const VemoVec3 b = CornerTangent(s, prev, true);
+  // Only an acute corner can take the tangents' cross product, so the others skip it.
+  if (!(VemoVecOp::Dot(a, b) > 0.0)) return normal;
   unsigned char status;
   const VemoVec3 c = VemoVecOp::UnitCross(a, b, status);
-  if (status != 0 || !(VemoVecOp::Dot(a, b) > 0.0) || !(VemoVecOp::Dot(c, normal) < 0.0))
-    return normal;
+  if (status != 0 || !(VemoVecOp::Dot(c, normal) < 0.0)) return normal;
   return VemoVecOp::Dot(c, SurfaceFacing(*m_Src, s)) > 0.0 ? c : normal;
 }
 
