@@ -344,9 +344,9 @@ VemoTessCoreGenFaceStd::BezCrossInfo VemoTessCoreGenFaceStd::MakeBez_CrossInit(
 // P + rq T + sq Q: E and E + (rq' T + rq T') + (sq' Q + sq q' Sub), with E the side's own
 // derivative, T' the derivative of T and Q' = q' Sub from the cross function. The end point's
 // goes to the curve's cross-derivative cubic at that end.
-void VemoTessCoreGenFaceStd::MakeCurveEnd_Cross(const CurveEnd& e, const BezCrossInfo& info,
-                                                const VemoBezier2& tau,
-                                                VemoTessCoreInfo1_SurfaceBezOne& b) const {
+inline void VemoTessCoreGenFaceStd::MakeCurveEnd_Cross(const CurveEnd& e, const BezCrossInfo& info,
+                                                       const VemoBezier2& tau,
+                                                       VemoTessCoreInfo1_SurfaceBezOne& b) const {
   const unsigned char end = e.End;
   const VemoTessCoreInfo0_SurfaceETypeData& frame = m_Src->Edge[e.Side].ETypeData[0];
   const double dqz = Weigh2(info.SlopeQz, e.W2);
