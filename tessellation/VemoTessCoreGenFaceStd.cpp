@@ -85,9 +85,10 @@ VemoVec3 Sum(const VemoVec3& a, double s, const VemoVec3& b, double t) {
 // lost component tau = E.M is the integral of E'.M = (Diff2.M) / 2, fixed by the chord between
 // the side's corners, which it integrates to; as a quadratic in the side's parameter it has the
 // control values tau0, tau0 + g0 / 2 and tau0 + (g0 + g1) / 2, with g the end values of E'.M.
-// The quadratic of side k, the same at every point of the side (unset on a smooth side).
+// The quadratic of side k, the same at every point of the side (zero on a smooth side, where it
+// is not read).
 VemoBezier2 SideTau(const VemoTessCoreInfo0_Surface& src, unsigned char k) {
-  VemoBezier2 tau;
+  VemoBezier2 tau = VemoBezier2();
   if (src.Edge[k].IsSmooth) return tau;
   const VemoTessCoreInfo0_SurfaceETypeData& frame = src.Edge[k].ETypeData[0];
   const VemoVec3& main = frame.QAxis.MainAxis();
