@@ -45,7 +45,8 @@ void VemoFirstObjConvCreaseEd2::ClearUse(unsigned long low,
 }
 
 // Each edge is counted at its first use; its counter is then cleared so that it is not
-// counted again.
+// counted again. Only counters above low are raised, and each is cleared at its first use, so
+// every counter is zero again when the vertex is done.
 unsigned long VemoFirstObjConvCreaseEd2::NumAddVertex(
     boost::scoped_array<unsigned long>& count) const {
   unsigned long num = 0;
@@ -59,7 +60,6 @@ unsigned long VemoFirstObjConvCreaseEd2::NumAddVertex(
         if (h > low) count[h] = 0;
       }
     }
-    ClearUse(low, count);
   }
   return num;
 }

@@ -60,6 +60,17 @@ VemoVec3 Weigh2(const VemoBezier2Line3& c, const double* w) {
                   c[0].Z() * w[0] + c[1].Z() * w[1] + c[2].Z() * w[2]);
 }
 
+// A cubic, quadratic or linear function with the table weights of one parameter.
+double Weigh3(const VemoBezier3& c, const double* w) {
+  return c[0] * w[0] + c[1] * w[1] + c[2] * w[2] + c[3] * w[3];
+}
+
+double Weigh2(const VemoBezier2& c, const double* w) {
+  return c[0] * w[0] + c[1] * w[1] + c[2] * w[2];
+}
+
+double Weigh1(const VemoBezier1& c, const double* w) { return c[0] * w[0] + c[1] * w[1]; }
+
 // a s + b t
 VemoVec3 Sum(const VemoVec3& a, double s, const VemoVec3& b, double t) {
   return VemoVec3(a.X() * s + b.X() * t, a.Y() * s + b.Y() * t, a.Z() * s + b.Z() * t);
@@ -74,22 +85,32 @@ VemoVec3 Sum(const VemoVec3& a, double s, const VemoVec3& b, double t) {
 // lost component tau = E.M is the integral of E'.M = (Diff2.M) / 2, fixed by the chord between
 // the side's corners, which it integrates to; as a quadratic in the side's parameter it has the
 // control values tau0, tau0 + g0 / 2 and tau0 + (g0 + g1) / 2, with g the end values of E'.M.
-// Gives E at i/n from the projected tangent t, and in d2 the derivative of t.
-VemoVec3 SideDiff(const VemoTessUtil& tu, const VemoTessCoreInfo0_Surface& src, unsigned char k,
-                  unsigned char i, unsigned char n, const VemoVec3& t, VemoVec3& d2) {
+// The quadratic of side k, the same at every point of the side (zero on a smooth side, where it
+// is not read).
+VemoBezier2 SideTau(const VemoTessCoreInfo0_Surface& src, unsigned char k) {
+  VemoBezier2 tau = VemoBezier2();
+  if (src.Edge[k].IsSmooth) return tau;
   const VemoTessCoreInfo0_SurfaceETypeData& frame = src.Edge[k].ETypeData[0];
-  d2 = tu.LineD1.Pos(frame.Diff2, i, n);
-  if (src.Edge[k].IsSmooth) return t;
   const VemoVec3& main = frame.QAxis.MainAxis();
-  d2 -= VemoVecOp::Scale(main, VemoVecOp::Dot(d2, main));
   const double g0 = 0.5 * VemoVecOp::Dot(frame.Diff2[0], main);
   const double g1 = 0.5 * VemoVecOp::Dot(frame.Diff2[1], main);
   const VemoVec3 chord = src.VertexPos[(k + 1) % 4] - src.VertexPos[k];
-  VemoBezier2 tau;
   tau[0] = VemoVecOp::Dot(chord, main) - g0 / 3.0 - g1 / 6.0;
   tau[1] = tau[0] + 0.5 * g0;
   tau[2] = tau[0] + 0.5 * (g0 + g1);
-  return t + VemoVecOp::Scale(main, tu.LineD2.Pos(tau, i, n));
+  return tau;
+}
+
+// Gives E at the side point whose table rows are w1 (linear) and w2 (quadratic) from the
+// projected tangent t and the side's tau, and in d2 the derivative of t.
+VemoVec3 SideDiff(const VemoTessCoreInfo0_Surface& src, unsigned char k, const VemoBezier2& tau,
+                  const double* w1, const double* w2, const VemoVec3& t, VemoVec3& d2) {
+  const VemoTessCoreInfo0_SurfaceETypeData& frame = src.Edge[k].ETypeData[0];
+  d2 = Sum(frame.Diff2[0], w1[0], frame.Diff2[1], w1[1]);
+  if (src.Edge[k].IsSmooth) return t;
+  const VemoVec3& main = frame.QAxis.MainAxis();
+  d2 -= VemoVecOp::Scale(main, VemoVecOp::Dot(d2, main));
+  return t + VemoVecOp::Scale(main, Weigh2(tau, w2));
 }
 
 // One row of blended samples (one v sample, or one u sample): positions and both derivatives.
@@ -247,18 +268,26 @@ VemoTessCoreGenFaceStd::CurveEnd VemoTessCoreGenFaceStd::CurveFamily::At(unsigne
   e.Num = Tess.Num;
   e.End = end;
   e.IsAgainst = side.IsAgainst;
+  e.W1 = e.W2 = e.W3 = nullptr;
   return e;
 }
 
 void VemoTessCoreGenFaceStd::MakeFamily(const CurveFamily& family) {
+  const VemoTessUtil& tu = *m_Tu;
   const BezCrossInfo info[2] = {MakeBez_CrossInit(family.Ends[0].Side),
                                 MakeBez_CrossInit(family.Ends[1].Side)};
+  const VemoBezier2 tau[2] = {SideTau(*m_Src, family.Ends[0].Side),
+                              SideTau(*m_Src, family.Ends[1].Side)};
   for (unsigned char j = 0; j < family.Count; ++j) {
     VemoTessCoreInfo1_SurfaceBezOne& b = family.Curves[j];
     for (unsigned char end = 0; end < 2; ++end) {
-      const CurveEnd e = family.At(j, end);
+      // Curve ends lie strictly inside their sides, so every one has its rows in the tables.
+      CurveEnd e = family.At(j, end);
+      e.W1 = tu.LineD1.At(e.Numer, e.Num).W;
+      e.W2 = tu.LineD2.At(e.Numer, e.Num).W;
+      e.W3 = tu.LineD3.At(e.Numer, e.Num).W;
       MakeCurveEnd_Pos(e, b);
-      MakeCurveEnd_Cross(e, info[end], b);
+      MakeCurveEnd_Cross(e, info[end], tau[end], b);
     }
     b.Diff = DiffNet(b.Pos);
   }
@@ -268,16 +297,15 @@ void VemoTessCoreGenFaceStd::MakeFamily(const CurveFamily& family) {
 // side's derivative and Q its cross vector. A near-zero R0 drops the terms divided by it.
 void VemoTessCoreGenFaceStd::MakeCurveEnd_Pos(const CurveEnd& e,
                                               VemoTessCoreInfo1_SurfaceBezOne& b) const {
-  const VemoTessUtil& tu = *m_Tu;
   const VemoTessCoreInfo0_SurfaceEdgeOne& side = m_Src->Edge[e.Side];
   const VemoVec3& p = side.TessPnt[e.Point].Pos;
   const VemoVec3 t = VemoVecOp::Scale(side.TessPnt[e.Point].Tan[0], 3.0);
   const VemoVec3& q = side.TessQ[0][e.Point].Cross;
   const VemoElmObjSrcTess_SurfaceParam& param = m_Src->Param[e.Side];
-  const double r0 = tu.LineD2.Pos(param.R0, e.Numer, e.Num);
-  const double r1 = tu.LineD3.Pos(param.R1, e.Numer, e.Num);
-  const double s0 = tu.LineD3.Pos(param.S0, e.Numer, e.Num);
-  const double s1 = tu.LineD2.Pos(param.S1, e.Numer, e.Num);
+  const double r0 = Weigh2(param.R0, e.W2);
+  const double r1 = Weigh3(param.R1, e.W3);
+  const double s0 = Weigh3(param.S0, e.W3);
+  const double s1 = Weigh2(param.S1, e.W2);
   const double sr = s1 * r1;
   const bool flat = IsNearZero(r0);
   const double rq = flat ? 0.0 : r1 / r0;
@@ -317,16 +345,16 @@ VemoTessCoreGenFaceStd::BezCrossInfo VemoTessCoreGenFaceStd::MakeBez_CrossInit(
 // P + rq T + sq Q: E and E + (rq' T + rq T') + (sq' Q + sq q' Sub), with E the side's own
 // derivative, T' the derivative of T and Q' = q' Sub from the cross function. The end point's
 // goes to the curve's cross-derivative cubic at that end.
-void VemoTessCoreGenFaceStd::MakeCurveEnd_Cross(const CurveEnd& e, const BezCrossInfo& info,
-                                                VemoTessCoreInfo1_SurfaceBezOne& b) const {
-  const VemoTessUtil& tu = *m_Tu;
-  const unsigned char i = e.Numer, n = e.Num, end = e.End;
+inline void VemoTessCoreGenFaceStd::MakeCurveEnd_Cross(const CurveEnd& e, const BezCrossInfo& info,
+                                                       const VemoBezier2& tau,
+                                                       VemoTessCoreInfo1_SurfaceBezOne& b) const {
+  const unsigned char end = e.End;
   const VemoTessCoreInfo0_SurfaceETypeData& frame = m_Src->Edge[e.Side].ETypeData[0];
-  const double dqz = tu.LineD2.Pos(info.SlopeQz, i, n);
-  const double dr0 = tu.LineD1.Pos(info.SlopeR0, i, n);
-  const double dr1 = tu.LineD2.Pos(info.SlopeR1, i, n);
-  const double ds0 = tu.LineD2.Pos(info.SlopeS0, i, n);
-  const double ds1 = tu.LineD1.Pos(info.SlopeS1, i, n);
+  const double dqz = Weigh2(info.SlopeQz, e.W2);
+  const double dr0 = Weigh1(info.SlopeR0, e.W1);
+  const double dr1 = Weigh2(info.SlopeR1, e.W2);
+  const double ds0 = Weigh2(info.SlopeS0, e.W2);
+  const double ds1 = Weigh1(info.SlopeS1, e.W1);
   const VemoVec3& sub = frame.QAxis.SubAxis();
 
   const double r0 = b.R0[end];
@@ -341,7 +369,7 @@ void VemoTessCoreGenFaceStd::MakeCurveEnd_Cross(const CurveEnd& e, const BezCros
   }
   const VemoVec3& t = b.Tan[end];
   VemoVec3 d2;
-  const VemoVec3 x0 = SideDiff(tu, *m_Src, e.Side, i, n, t, d2);
+  const VemoVec3 x0 = SideDiff(*m_Src, e.Side, tau, e.W1, e.W2, t, d2);
   VemoVec3 x = x0;
   x += VemoVecOp::Scale(t, rqd);
   x += VemoVecOp::Scale(d2, b.RQ[end]);

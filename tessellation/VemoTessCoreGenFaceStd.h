@@ -65,6 +65,10 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
     unsigned char Num;
     unsigned char End;  // 0 the curve's start (control point 1), 1 its end (control point 2)
     bool IsAgainst;
+    // The linear, quadratic and cubic Bernstein weights at Numer / Num.
+    const double* W1;
+    const double* W2;
+    const double* W3;
   };
   // A family of curves: one per sample of Tess, the sampling of the sides they run between.
   class CurveFamily {
@@ -94,8 +98,9 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
   // The outer and inner control points of the curve end `end` of curve b, and its boundary data.
   void MakeCurveEnd_Pos(const CurveEnd& end, VemoTessCoreInfo1_SurfaceBezOne& b) const;
   BezCrossInfo MakeBez_CrossInit(unsigned char k) const;
-  // The cross-derivative control points of the same end.
-  void MakeCurveEnd_Cross(const CurveEnd& end, const BezCrossInfo& info,
+  // The cross-derivative control points of the same end; tau is the side's lost tangent part
+  // along its main axis (crease and open sides).
+  void MakeCurveEnd_Cross(const CurveEnd& end, const BezCrossInfo& info, const VemoBezier2& tau,
                           VemoTessCoreInfo1_SurfaceBezOne& b) const;
 
   // The blend's denominator at one sample and its reciprocal and squared reciprocal.

@@ -148,17 +148,6 @@ void VemoTessObjGenFaceMain::ToCore_StandardEdgeTess(unsigned long s, unsigned c
   side.IsSmooth = m_Src->Edge[e].IsSmooth ? 1 : 0;
 }
 
-void VemoTessObjGenFaceMain::ToCore_EdgeTessPnt_SetTan(bool halve, unsigned char piece,
-                                                       const VemoVec3& main, unsigned long e,
-                                                       unsigned short tan, unsigned short k,
-                                                       unsigned short point, bool isRev) {
-  VemoVec3 t = m_Info0->Edge[e].Tan[tan];
-  if (isRev) t = -t;
-  if (halve) t *= 0.5;
-  if (!m_Src->Edge[e].IsSmooth) t -= VemoVecOp::Scale(main, VemoVecOp::Dot(t, main));
-  m_In->Src.Edge[k].TessPnt[point].Tan[piece] = t;
-}
-
 // The side's frame (reversed for a reversed side: main axis negated, cross function reversed
 // and negated) and the second derivative of its cubic in side order.
 void VemoTessObjGenFaceMain::ToCore_StandardETypeData(unsigned long s, unsigned char k,

@@ -10,6 +10,7 @@
 #include "elements/VemoElmObjSrcTess_Object.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoVec3.h"
+#include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessCoreInfo0_SurfacePack.h"
 #include "tessellation/VemoTessCoreInfo1_SurfacePack.h"
 #include "tessellation/VemoTessObjInfo0_Object.h"
@@ -87,9 +88,16 @@ class ORVALT_SDK_API VemoTessObjGenFaceMain {
 
   // The edge-stage tangent `tan` of edge e, negated when reversed, halved when asked, and on a
   // crease edge without its component along main, into point `point` of side k, piece `piece`.
+  // Inline: it runs for every side point of every surface, from both source files.
   void ToCore_EdgeTessPnt_SetTan(bool halve, unsigned char piece, const VemoVec3& main,
                                  unsigned long e, unsigned short tan, unsigned short k,
-                                 unsigned short point, bool isRev);
+                                 unsigned short point, bool isRev) {
+    VemoVec3 t = m_Info0->Edge[e].Tan[tan];
+    if (isRev) t = -t;
+    if (halve) t *= 0.5;
+    if (!m_Src->Edge[e].IsSmooth) t -= VemoVecOp::Scale(main, VemoVecOp::Dot(t, main));
+    m_In->Src.Edge[k].TessPnt[point].Tan[piece] = t;
+  }
 
   const VemoElmObjSrcTess_Object* m_Src;
   const VemoTessObjInfo0_Object* m_Info0;

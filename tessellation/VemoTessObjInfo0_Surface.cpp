@@ -56,4 +56,5 @@ void VemoTessObjInfo0_Surface::Reset(const VemoTessObjInfo0_Surface& other) {
   }
   m_NumSurface = other.m_NumSurface;
   Aim();
+  for (unsigned long s = 0; s < m_NumSurface; ++s) m_Surface[s].IsFlat = other.m_Surface[s].IsFlat;
 }

@@ -12,6 +12,7 @@ class ORVALT_SDK_API VemoTessObjInfo0_SurfaceOne {
  public:
   VemoVec3* CornerNormal;  // entry k: the unit normal at the corner where side k starts
   unsigned short NumSide;
+  bool IsFlat;  // its corners span no area: VemoTessObjMakeEdge::SurfaceFacing is zero
 };
 
 // Owns the corner-normal rows and the records. Copying is deep (copy constructor, Reset(other),

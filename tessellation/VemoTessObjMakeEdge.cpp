@@ -37,6 +37,7 @@ void VemoTessObjMakeEdge::Exec(const VemoElmObjSrcTess_Object& src,
   VemoTessObjLevel::Make(src, levels.get());
 
   PreProc(levels.get());
+  MarkFlatSurface();
   ExecEdge_Main(levels.get());
   ExecNonStdSurface_Main();
   CorrectSurfaceVertex();
@@ -136,6 +137,13 @@ void VemoTessObjMakeEdge::PreProc_NonStdSurface1(const unsigned char* levels,
       points[k++] = VemoTessObjInfo0_NonStdSurface::NumPosLine(one.SurfaceType, level0, level1, a);
     }
   }
+}
+
+// Every edge line and corner asks whether its surfaces span an area: each surface's facing is
+// made once here.
+void VemoTessObjMakeEdge::MarkFlatSurface() {
+  for (unsigned long s = 0; s < m_Src->Surface.NumSurface(); ++s)
+    m_Info0->Surface[s].IsFlat = VemoVecOp::IsZero(SurfaceFacing(*m_Src, s));
 }
 
 void VemoTessObjMakeEdge::ClearNonStdSurface() {
@@ -303,8 +311,7 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
   bool flat = true;
   for (const VemoTopoN_EdgeSide& side : se.Side) {
     if (side.SurfaceNo == gVemoNoElement) continue;
-    const VemoVec3 f = SurfaceFacing(*m_Src, side.SurfaceNo);
-    flat = flat && VemoVecOp::IsZero(f);
+    flat = flat && m_Info0->Surface[side.SurfaceNo].IsFlat;
   }
   for (unsigned short j = 0; j < count; ++j) {
     unsigned char n, i, t;
@@ -363,8 +370,8 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertex() {
 void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
   const unsigned short n = m_Src->Surface[s].NumSurfaceVertex;
   VemoVec3* row = m_Info0->Surface[s].CornerNormal;
-  const VemoVec3 facing = SurfaceFacing(*m_Src, s);
-  if (VemoVecOp::IsZero(facing)) {
+  if (m_Info0->Surface[s].IsFlat) {
+    const VemoVec3 facing = SurfaceFacing(*m_Src, s);
     for (unsigned short k = 0; k < n; ++k) row[k] = facing;
     return;
   }
@@ -388,10 +395,11 @@ VemoVec3 VemoTessObjMakeEdge::CornerByTangents(unsigned long s, unsigned short p
                                                unsigned short k, const VemoVec3& normal) const {
   const VemoVec3 a = CornerTangent(s, k, false);
   const VemoVec3 b = CornerTangent(s, prev, true);
+  // Only an acute corner can take the tangents' cross product, so the others skip it.
+  if (!(VemoVecOp::Dot(a, b) > 0.0)) return normal;
   unsigned char status;
   const VemoVec3 c = VemoVecOp::UnitCross(a, b, status);
-  if (status != 0 || !(VemoVecOp::Dot(a, b) > 0.0) || !(VemoVecOp::Dot(c, normal) < 0.0))
-    return normal;
+  if (status != 0 || !(VemoVecOp::Dot(c, normal) < 0.0)) return normal;
   return VemoVecOp::Dot(c, SurfaceFacing(*m_Src, s)) > 0.0 ? c : normal;
 }
 

@@ -57,6 +57,8 @@ class ORVALT_SDK_API VemoTessObjMakeEdge {
   void PreProc_NonStdSurface1(const unsigned char* levels, VemoElmObjCountInfo& points);
   // The non-standard rows hold zero vectors until their split lines are made.
   void ClearNonStdSurface();
+  // IsFlat of every surface record.
+  void MarkFlatSurface();
 
   // Edge lines.
   void ExecEdge_Main(const unsigned char* levels);

@@ -113,6 +113,7 @@ TEST(TessObjInfo0, CopiesOwnTheirRows) {
         one.Line[l][j] = {vec(), vec()};
   }
   for (int k = 0; k < 4; ++k) object->Surface[0].CornerNormal[k] = vec();
+  object->Surface[0].IsFlat = true;
   for (unsigned short a = 0; a < 2; ++a) {
     object->NonStdSurface[0].Axis[a].MidNormal[0] = vec();
     for (unsigned short j = 0; j < points[a]; ++j) {
@@ -148,6 +149,7 @@ TEST(TessObjInfo0, CopiesOwnTheirRows) {
     }
     EXPECT_EQ(c->Surface[0].NumSide, 4);
     EXPECT_EQ(c->Surface[0].CornerNormal[3].Y(), want.Surface[0].CornerNormal[3].Y());
+    EXPECT_TRUE(c->Surface[0].IsFlat);
     const VemoTessObjInfo0_NonStdSurfaceOne& ns = c->NonStdSurface[0];
     EXPECT_EQ(ns.Axis, c->NonStdSurface.AryAxis()[0].Get());
     for (unsigned short a = 0; a < 2; ++a) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elements/VemoElmObjInfo_Kind.h"
+#include "foundation/VemoVecOp.h"
 #include "sdk/VemoSDK_Enable.h"
 #include "tessellation/TessTestMesh.h"
 #include "tessellation/TessTestRun.h"
@@ -248,6 +249,29 @@ TEST_F(EdgeTest, CornerNormalsJoinTheEdgeNormalsAtTheCorner) {
       }
     }
   }
+}
+
+// Each surface is marked flat exactly where its facing is zero: a quad of a grid whose corners
+// are pulled onto one point spans no area, and its edge lines and corners take zero normals.
+TEST_F(EdgeTest, SurfacesWithoutAreaAreMarkedFlat) {
+  VemoElmObjSrcTess_Object src;
+  Build(FlatGrid(2, 2), src);
+  const VemoElmObjSrcTess_SurfaceOne& one = src.Surface[0];
+  const VemoVec3 at = src.Vertex[one.Unit[0].VertexNo].Pos;
+  for (unsigned short k = 1; k < one.NumSurfaceVertex; ++k)
+    src.Vertex[one.Unit[k].VertexNo].Pos = at;
+  MakeEdges(src, Levels(src, 3));
+  unsigned long numFlat = 0;
+  for (unsigned long s = 0; s < src.Surface.NumSurface(); ++s) {
+    const bool flat = VemoVecOp::IsZero(VemoTessObjMakeEdge::SurfaceFacing(src, s));
+    EXPECT_EQ(info0.Surface[s].IsFlat, flat) << "surface " << s;
+    if (!flat) continue;
+    ++numFlat;
+    for (unsigned short k = 0; k < src.Surface[s].NumSurfaceVertex; ++k)
+      EXPECT_TRUE(VemoVecOp::IsZero(info0.Surface[s].CornerNormal[k])) << "surface " << s;
+  }
+  EXPECT_GE(numFlat, 1u);
+  EXPECT_FALSE(info0.Surface[src.Surface.NumSurface() - 1].IsFlat);
 }
 
 // The working levels: each clamped into 1..64, every set of edges that must share a level raised
