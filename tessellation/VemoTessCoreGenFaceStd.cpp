@@ -440,3 +440,8 @@ void VemoTessCoreGenFaceStd::ExecMain_Sample(unsigned char i, unsigned char j, c
   su = VemoVecOp::Scale(Sum(nu, d, n, -du), blend.InvSq);
   sv = VemoVecOp::Scale(Sum(nv, d, n, -dv), blend.InvSq);
 }
+
+void VemoTessCoreGenFaceStd::MakeCurveEnd_Cross(const CurveEnd& e, const BezCrossInfo& info,
+                                                VemoTessCoreInfo1_SurfaceBezOne& b) const {
+  MakeCurveEnd_Cross(e, info, SideTau(*m_Src, e.Side), b);
+}

@@ -102,6 +102,9 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
   // along its main axis (crease and open sides).
   void MakeCurveEnd_Cross(const CurveEnd& end, const BezCrossInfo& info, const VemoBezier2& tau,
                           VemoTessCoreInfo1_SurfaceBezOne& b) const;
+  // The same, making the side's tau itself.
+  void MakeCurveEnd_Cross(const CurveEnd& end, const BezCrossInfo& info,
+                          VemoTessCoreInfo1_SurfaceBezOne& b) const;
 
   // The blend's denominator at one sample and its reciprocal and squared reciprocal.
   class Blend {

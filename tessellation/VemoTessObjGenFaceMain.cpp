@@ -137,7 +137,7 @@ void VemoTessObjGenFaceMain::ToCore_StandardEdgeTess(unsigned long s, unsigned c
     const unsigned short point = rev ? h - 1 - j : j;
     const unsigned short entry = rev ? h - j : j + 1;
     side.TessPnt[j].Pos = ie.Pos[point];
-    ToCore_EdgeTessPnt_SetTan(false, 0, main, e, entry, k, j, rev);
+    SetEdgeTessPntTan(false, 0, main, e, entry, k, j, rev);
     if (!hasLine)
       side.TessQ[0][j].Cross = kZero;
     else if (rev)
@@ -237,4 +237,11 @@ void VemoTessObjGenFaceMain::ExecSurface() {
       out.InnerEdge[t].NumPos = Shape::NPolyGrid(level0);
     }
   }
+}
+
+void VemoTessObjGenFaceMain::ToCore_EdgeTessPnt_SetTan(bool halve, unsigned char piece,
+                                                       const VemoVec3& main, unsigned long e,
+                                                       unsigned short tan, unsigned short k,
+                                                       unsigned short point, bool isRev) {
+  SetEdgeTessPntTan(halve, piece, main, e, tan, k, point, isRev);
 }

@@ -88,10 +88,13 @@ class ORVALT_SDK_API VemoTessObjGenFaceMain {
 
   // The edge-stage tangent `tan` of edge e, negated when reversed, halved when asked, and on a
   // crease edge without its component along main, into point `point` of side k, piece `piece`.
-  // Inline: it runs for every side point of every surface, from both source files.
+  // SetEdgeTessPntTan is inline: it runs for every side point of every surface, from both
+  // source files.
   void ToCore_EdgeTessPnt_SetTan(bool halve, unsigned char piece, const VemoVec3& main,
                                  unsigned long e, unsigned short tan, unsigned short k,
-                                 unsigned short point, bool isRev) {
+                                 unsigned short point, bool isRev);
+  void SetEdgeTessPntTan(bool halve, unsigned char piece, const VemoVec3& main, unsigned long e,
+                         unsigned short tan, unsigned short k, unsigned short point, bool isRev) {
     VemoVec3 t = m_Info0->Edge[e].Tan[tan];
     if (isRev) t = -t;
     if (halve) t *= 0.5;

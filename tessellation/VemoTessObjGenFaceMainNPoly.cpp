@@ -107,7 +107,7 @@ void VemoTessObjGenFaceMain::ToCore_NonStdEdgeTess(unsigned long s, unsigned sho
       // Halves take the tangent with respect to their own parameter (half the whole edge's);
       // the whole edge (piece 2, pairs only) keeps it: halved, a pair's blended normals lean
       // off the tessellated surface by 0.43 degrees on a two-ring prism against 0.06.
-      ToCore_EdgeTessPnt_SetTan(p != 2, p, main, e, tan, k, j, rev);
+      SetEdgeTessPntTan(p != 2, p, main, e, tan, k, j, rev);
       const VemoVec3 cross = hasLine ? ie.Line[line][entry].Cross : kZero;
       side.TessQ[p][j].Cross = rev ? -cross : cross;
     }
