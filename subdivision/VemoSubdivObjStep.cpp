@@ -41,12 +41,15 @@ void ClearSides(VemoTopoN_Object& topo) {
   }
 }
 
+// The unit rows lie back to back, so the units run from the first surface's row to the end of
+// the last one's.
 void ClearUnits(VemoTopoN_Object& topo) {
-  for (unsigned long s = 0; s < topo.Surface.NumSurface(); ++s) {
-    const VemoTopoN_SurfaceOne& surface = topo.Surface[s];
-    for (unsigned short u = 0; u < surface.NumSurfaceVertex; ++u) {
-      surface.Unit[u].VertexNo = gVemoNoElement;
-    }
+  const unsigned long numSurface = topo.Surface.NumSurface();
+  if (numSurface == 0) return;
+  const VemoTopoN_SurfaceOne& last = topo.Surface[numSurface - 1];
+  VemoTopoN_SurfaceUnit* const end = last.Unit + last.NumSurfaceVertex;
+  for (VemoTopoN_SurfaceUnit* unit = topo.Surface[0].Unit; unit != end; ++unit) {
+    unit->VertexNo = gVemoNoElement;
   }
 }
 
