@@ -25,8 +25,9 @@ struct VemoSubdivObjSizeRows {
   VemoSubdivObjRecAry<unsigned long> First;          // per coarse face: its first new quad
 };
 
-// The face and vertex points of the level after a coarse one, per coarse face and vertex (the
-// edge points are formed where they are read, so they take no row). Deep copies.
+// The face points of the level after a coarse one, per coarse face, and a row per coarse vertex
+// (the edge points live only inside the call that reads them, so they take no row here). Deep
+// copies.
 struct VemoSubdivObjPointRows {
   void Reset() {
     Face.Reset();
@@ -34,5 +35,7 @@ struct VemoSubdivObjPointRows {
   }
 
   VemoSubdivObjRecAry<VemoVec3> Face;
-  VemoSubdivObjRecAry<VemoVec3> Vertex;  // the vertex points, then the limits that replace them
+  // MakeNextPoints leaves the vertex points here; after ExecNext it holds the limits only (each
+  // vertex point is formed inside its limit and kept nowhere).
+  VemoSubdivObjRecAry<VemoVec3> Vertex;
 };

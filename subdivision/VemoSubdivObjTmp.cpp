@@ -284,7 +284,7 @@ void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long 
 
 // Inner vertices: every connection has a quad, and all of them lie in the same region. A vertex
 // on an open cage edge has a connection without a face and so stays a border vertex. Then the
-// inner edges and, in a second pass, the quads, as first met in the rings of the inner vertices.
+// inner edges and the quads, as first met in the rings of the inner vertices.
 void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
   const VemoSubdivObjInfo0_Object& level3 = ctx.Level3;
   const VemoTopoN_Object& topo = level3.Topo;
@@ -316,29 +316,28 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
     const unsigned long firstEdge = region.Edge + numBorder;
     const unsigned long maxEdge = NumRegionEdge(region.NumCorner) - numBorder;
     unsigned long numEdge = region.NumInnerEdge;
+    const unsigned long maxSurface = NumRegionSurface(region.NumCorner);
+    unsigned long numSurface = region.NumSurface;
+    // Edges and quads are numbered apart, each in the order first met, so one walk serves both.
     for (unsigned long i = 0; i < numInner; ++i) {
       const VemoTopoN_VertexOne& vertex = topo.Vertex[map.Vertex(inner + i)];
       for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
-        const unsigned long e = vertex.Connect[k].EdgeNo;
-        if (revEdge[e] != gVemoNoElement || numEdge == maxEdge) continue;
-        const unsigned long t = firstEdge + numEdge++;
-        revEdge[e] = t;
-        map.Edge(t) = e;
+        const VemoTopoN_Connect& c = vertex.Connect[k];
+        const unsigned long e = c.EdgeNo;
+        if (revEdge[e] == gVemoNoElement && numEdge != maxEdge) {
+          const unsigned long t = firstEdge + numEdge++;
+          revEdge[e] = t;
+          map.Edge(t) = e;
+        }
+        const unsigned long q = c.SurfaceNo;
+        if (revSurface[q] == gVemoNoElement && numSurface != maxSurface) {
+          const unsigned long t = region.Surface + numSurface++;
+          revSurface[q] = t;
+          map.Surface(t) = q;
+        }
       }
     }
     region.NumInnerEdge = numEdge;
-    const unsigned long maxSurface = NumRegionSurface(region.NumCorner);
-    unsigned long numSurface = region.NumSurface;
-    for (unsigned long i = 0; i < numInner; ++i) {
-      const VemoTopoN_VertexOne& vertex = topo.Vertex[map.Vertex(inner + i)];
-      for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
-        const unsigned long q = vertex.Connect[k].SurfaceNo;
-        if (revSurface[q] != gVemoNoElement || numSurface == maxSurface) continue;
-        const unsigned long t = region.Surface + numSurface++;
-        revSurface[q] = t;
-        map.Surface(t) = q;
-      }
-    }
     region.NumSurface = numSurface;
   }
 }
