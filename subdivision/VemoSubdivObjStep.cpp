@@ -35,9 +35,12 @@ void Link(VemoTopoN_Object& topo, unsigned long j, unsigned short k, unsigned lo
 
 // Edge sides and corner units not reached from a ring stay without a vertex.
 void ClearSides(VemoTopoN_Object& topo) {
-  for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
-    topo.Edge[e].Side[0].VertexNo = gVemoNoElement;
-    topo.Edge[e].Side[1].VertexNo = gVemoNoElement;
+  const unsigned long numEdge = topo.Edge.NumEdge();
+  if (numEdge == 0) return;
+  VemoTopoN_EdgeOne* const edge = &topo.Edge[0];
+  for (unsigned long e = 0; e < numEdge; ++e) {
+    edge[e].Side[0].VertexNo = gVemoNoElement;
+    edge[e].Side[1].VertexNo = gVemoNoElement;
   }
 }
 
