@@ -168,10 +168,14 @@ class ResultSink {
   void PutRow(unsigned char j, unsigned char n, const SampleRow& row) const {
     VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
     m_Orient.Normals(n, row.Su, row.Sv, normal);
+    PutRow(j, n, row.Pos, normal);
+  }
+  // A row whose normals are made.
+  void PutRow(unsigned char j, unsigned char n, const VemoVec3* pos, const VemoVec3* normal) const {
     VemoElmObjDstTess_SurfacePosNormal* const out =
         m_Grid + static_cast<unsigned long>(m_CountU) * j;
     for (unsigned char i = 0; i < n; ++i) {
-      out[i].Pos = row.Pos[i];
+      out[i].Pos = pos[i];
       out[i].Normal = normal[i];
     }
   }
@@ -200,6 +204,37 @@ inline Lane2 operator-(const Lane2& a) { return Lane2{{-a[0], -a[1]}}; }
 #endif
 
 Lane2 Both(double s) { return Lane2{s, s}; }
+
+// The normals of a pair of samples from their derivatives' coordinates, lane by lane as
+// VemoTessCoreGenFaceOrient::Normals takes a plain pair; a lane that is not plain goes through
+// Normal.
+void PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv,
+                 VemoVec3* out) {
+  const Lane2 sa = su[0] * su[0] + su[1] * su[1] + su[2] * su[2];
+  const Lane2 sb = sv[0] * sv[0] + sv[1] * sv[1] + sv[2] * sv[2];
+  const Lane2 c[3] = {su[1] * sv[2] - su[2] * sv[1], su[2] * sv[0] - su[0] * sv[2],
+                      su[0] * sv[1] - su[1] * sv[0]};
+  const Lane2 sc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+  bool plain[2];
+  Lane2 len;
+  for (unsigned char l = 0; l < 2; ++l) {
+    const VemoVec3 du(su[0][l], su[1][l], su[2][l]), dv(sv[0][l], sv[1][l], sv[2][l]);
+    plain[l] = VemoVecOp::IsPlain(du) && VemoVecOp::IsPlain(dv) &&
+               sc[l] >= VemoIndex::NearZero * VemoIndex::NearZero * sa[l] * sb[l];
+    len[l] = std::sqrt(plain[l] ? sc[l] : 1.0);
+  }
+  const Lane2 u[3] = {c[0] / len, c[1] / len, c[2] / len};
+  const VemoVec3& facing = orient.Facing();
+  for (unsigned char l = 0; l < 2; ++l) {
+    if (!plain[l]) {
+      out[l] = orient.Normal(VemoVec3(su[0][l], su[1][l], su[2][l]),
+                             VemoVec3(sv[0][l], sv[1][l], sv[2][l]));
+      continue;
+    }
+    const VemoVec3 n(u[0][l], u[1][l], u[2][l]);
+    out[l] = VemoVecOp::Dot(n, facing) < 0.0 ? -n : n;
+  }
+}
 
 // What a pair of neighbouring columns of a row-by-v grid read from their own column: the u
 // station's table rows and weights, and the v-curve of each column, coordinate by coordinate.
@@ -471,6 +506,8 @@ void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
     }
   }
   SampleRow row;
+  VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
+  Lane2 su3[3], sv3[3];
   for (unsigned char j = 0; j < m_CountV; ++j) {
     const Station& bt = m_StationV[j];
     const VemoTessCoreInfo1_SurfaceBezOne& cu = m_CurvesU[j];
@@ -502,12 +539,11 @@ void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
         const Lane2 nv = (bDiffV * wu + aDiffV * Both(wv)) + aPos * Both(dv);
         const Lane2 su = (nu * d + n * ndu) * invSq;
         const Lane2 sv = (nv * d + n * Both(ndv)) * invSq;
-        for (unsigned char l = 0; l < 2; ++l) {
-          row.Pos[2 * p + l][x] = pos[l];
-          row.Su[2 * p + l][x] = su[l];
-          row.Sv[2 * p + l][x] = sv[l];
-        }
+        for (unsigned char l = 0; l < 2; ++l) row.Pos[2 * p + l][x] = pos[l];
+        su3[x] = su;
+        sv3[x] = sv;
       }
+      PairNormals(m_Orient, su3, sv3, normal + 2 * p);
     }
     if (m_CountU % 2 == 1) {
       const unsigned char i = static_cast<unsigned char>(m_CountU - 1);
@@ -516,8 +552,9 @@ void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
       blend.Inv = 1.0 / blend.D;
       blend.InvSq = 1.0 / (blend.D * blend.D);
       ExecMain_Sample(i, j, blend, row.Pos[i], row.Su[i], row.Sv[i]);
+      normal[i] = m_Orient.Normal(row.Su[i], row.Sv[i]);
     }
-    sink.PutRow(j, m_CountU, row);
+    sink.PutRow(j, m_CountU, row.Pos, normal);
   }
 }
 
