@@ -198,6 +198,7 @@ struct Lane2 {
   double operator[](int l) const { return V[l]; }
 };
 inline Lane2 operator+(const Lane2& a, const Lane2& b) { return Lane2{{a[0] + b[0], a[1] + b[1]}}; }
+inline Lane2 operator-(const Lane2& a, const Lane2& b) { return Lane2{{a[0] - b[0], a[1] - b[1]}}; }
 inline Lane2 operator*(const Lane2& a, const Lane2& b) { return Lane2{{a[0] * b[0], a[1] * b[1]}}; }
 inline Lane2 operator/(const Lane2& a, const Lane2& b) { return Lane2{{a[0] / b[0], a[1] / b[1]}}; }
 inline Lane2 operator-(const Lane2& a) { return Lane2{{-a[0], -a[1]}}; }
