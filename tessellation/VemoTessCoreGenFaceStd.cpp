@@ -168,10 +168,14 @@ class ResultSink {
   void PutRow(unsigned char j, unsigned char n, const SampleRow& row) const {
     VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
     m_Orient.Normals(n, row.Su, row.Sv, normal);
+    PutRow(j, n, row.Pos, normal);
+  }
+  // A row whose normals are made.
+  void PutRow(unsigned char j, unsigned char n, const VemoVec3* pos, const VemoVec3* normal) const {
     VemoElmObjDstTess_SurfacePosNormal* const out =
         m_Grid + static_cast<unsigned long>(m_CountU) * j;
     for (unsigned char i = 0; i < n; ++i) {
-      out[i].Pos = row.Pos[i];
+      out[i].Pos = pos[i];
       out[i].Normal = normal[i];
     }
   }
@@ -180,6 +184,69 @@ class ResultSink {
   VemoElmObjDstTess_SurfacePosNormal* m_Grid;
   unsigned char m_CountU;
   const VemoTessCoreGenFaceOrient& m_Orient;
+};
+
+// Two samples of a grid row side by side: every operation is taken lane by lane, the same
+// operation on the same operands as for one sample, so each lane keeps every bit (the compiler
+// issues one vector instruction for both where it can).
+#if defined(__GNUC__)
+typedef double Lane2 __attribute__((vector_size(16)));
+#else
+struct Lane2 {
+  double V[2];
+  double& operator[](int l) { return V[l]; }
+  double operator[](int l) const { return V[l]; }
+};
+inline Lane2 operator+(const Lane2& a, const Lane2& b) { return Lane2{{a[0] + b[0], a[1] + b[1]}}; }
+inline Lane2 operator-(const Lane2& a, const Lane2& b) { return Lane2{{a[0] - b[0], a[1] - b[1]}}; }
+inline Lane2 operator*(const Lane2& a, const Lane2& b) { return Lane2{{a[0] * b[0], a[1] * b[1]}}; }
+inline Lane2 operator/(const Lane2& a, const Lane2& b) { return Lane2{{a[0] / b[0], a[1] / b[1]}}; }
+inline Lane2 operator-(const Lane2& a) { return Lane2{{-a[0], -a[1]}}; }
+#endif
+
+Lane2 Both(double s) { return Lane2{s, s}; }
+
+// The normals of a pair of samples from their derivatives' coordinates, lane by lane as
+// VemoTessCoreGenFaceOrient::Normals takes a plain pair; a lane that is not plain goes through
+// Normal.
+void PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv,
+                 VemoVec3* out) {
+  const Lane2 sa = su[0] * su[0] + su[1] * su[1] + su[2] * su[2];
+  const Lane2 sb = sv[0] * sv[0] + sv[1] * sv[1] + sv[2] * sv[2];
+  const Lane2 c[3] = {su[1] * sv[2] - su[2] * sv[1], su[2] * sv[0] - su[0] * sv[2],
+                      su[0] * sv[1] - su[1] * sv[0]};
+  const Lane2 sc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+  bool plain[2];
+  Lane2 len;
+  for (unsigned char l = 0; l < 2; ++l) {
+    const VemoVec3 du(su[0][l], su[1][l], su[2][l]), dv(sv[0][l], sv[1][l], sv[2][l]);
+    plain[l] = VemoVecOp::IsPlain(du) && VemoVecOp::IsPlain(dv) &&
+               sc[l] >= VemoIndex::NearZero * VemoIndex::NearZero * sa[l] * sb[l];
+    len[l] = std::sqrt(plain[l] ? sc[l] : 1.0);
+  }
+  const Lane2 u[3] = {c[0] / len, c[1] / len, c[2] / len};
+  const VemoVec3& facing = orient.Facing();
+  for (unsigned char l = 0; l < 2; ++l) {
+    if (!plain[l]) {
+      out[l] = orient.Normal(VemoVec3(su[0][l], su[1][l], su[2][l]),
+                             VemoVec3(sv[0][l], sv[1][l], sv[2][l]));
+      continue;
+    }
+    const VemoVec3 n(u[0][l], u[1][l], u[2][l]);
+    out[l] = VemoVecOp::Dot(n, facing) < 0.0 ? -n : n;
+  }
+}
+
+// What a pair of neighbouring columns of a row-by-v grid read from their own column: the u
+// station's table rows and weights, and the v-curve of each column, coordinate by coordinate.
+struct ColumnPair {
+  Lane2 W3[4];
+  Lane2 W2[3];
+  Lane2 Weight;
+  Lane2 WeightDiff;
+  Lane2 Pos[4][3];
+  Lane2 Diff[3][3];
+  Lane2 Cross[4][3];
 };
 
 }  // namespace
@@ -387,6 +454,12 @@ inline void VemoTessCoreGenFaceStd::MakeCurveEnd_Cross(const CurveEnd& e, const 
 // then the samples.
 template <class Sink>
 void VemoTessCoreGenFaceStd::ExecMain(Sink& sink) const {
+  if constexpr (Sink::IsByV) {
+    if (m_CountU > 1) {
+      ExecMain_ByV(sink);
+      return;
+    }
+  }
   const bool byV = Sink::IsByV;
   const unsigned char numRow = byV ? m_CountV : m_CountU;
   const unsigned char numCol = byV ? m_CountU : m_CountV;
@@ -406,6 +479,83 @@ void VemoTessCoreGenFaceStd::ExecMain(Sink& sink) const {
       ExecMain_Sample(byV ? c : r, byV ? r : c, blend[c], row.Pos[c], row.Su[c], row.Sv[c]);
     }
     sink.PutRow(r, numCol, row);
+  }
+}
+
+// Rows by v with the columns two at a time, as ExecMain_Sample gives each sample (the same
+// operations in the same order, lane by lane); an odd last column goes through it alone. Each
+// pair's own column data is laid out lane by lane once, before the rows.
+template <class Sink>
+void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
+  const unsigned char numPair = m_CountU / 2;
+  ColumnPair pair[VemoTessCoreGenFaceOrient::MaxBatch / 2];
+  for (unsigned char p = 0; p < numPair; ++p) {
+    ColumnPair& cp = pair[p];
+    for (unsigned char l = 0; l < 2; ++l) {
+      const unsigned char i = static_cast<unsigned char>(2 * p + l);
+      const Station& at = m_StationU[i];
+      const VemoTessCoreInfo1_SurfaceBezOne& cv = m_CurvesV[i];
+      for (unsigned char k = 0; k < 4; ++k) cp.W3[k][l] = at.W3[k];
+      for (unsigned char k = 0; k < 3; ++k) cp.W2[k][l] = at.W2[k];
+      cp.Weight[l] = at.Weight;
+      cp.WeightDiff[l] = at.WeightDiff;
+      for (unsigned char x = 0; x < 3; ++x) {
+        for (unsigned char k = 0; k < 4; ++k) cp.Pos[k][x][l] = cv.Pos[k][x];
+        for (unsigned char k = 0; k < 3; ++k) cp.Diff[k][x][l] = cv.Diff[k][x];
+        for (unsigned char k = 0; k < 4; ++k) cp.Cross[k][x][l] = cv.Cross[k][x];
+      }
+    }
+  }
+  SampleRow row;
+  VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
+  Lane2 su3[3], sv3[3];
+  for (unsigned char j = 0; j < m_CountV; ++j) {
+    const Station& bt = m_StationV[j];
+    const VemoTessCoreInfo1_SurfaceBezOne& cu = m_CurvesU[j];
+    const double wv = bt.Weight, dv = bt.WeightDiff;
+    for (unsigned char p = 0; p < numPair; ++p) {
+      const ColumnPair& cp = pair[p];
+      const Lane2 wu = cp.Weight, du = cp.WeightDiff;
+      const Lane2 d = wu + Both(wv);
+      const Lane2 inv = Both(1.0) / d;
+      const Lane2 invSq = Both(1.0) / (d * d);
+      const Lane2 ndu = -du;
+      const double ndv = -dv;
+      for (unsigned char x = 0; x < 3; ++x) {
+        const Lane2 aPos = Both(cu.Pos[0][x]) * cp.W3[0] + Both(cu.Pos[1][x]) * cp.W3[1] +
+                           Both(cu.Pos[2][x]) * cp.W3[2] + Both(cu.Pos[3][x]) * cp.W3[3];
+        const Lane2 aDiffU = Both(cu.Diff[0][x]) * cp.W2[0] + Both(cu.Diff[1][x]) * cp.W2[1] +
+                             Both(cu.Diff[2][x]) * cp.W2[2];
+        const Lane2 aDiffV = Both(cu.Cross[0][x]) * cp.W3[0] + Both(cu.Cross[1][x]) * cp.W3[1] +
+                             Both(cu.Cross[2][x]) * cp.W3[2] + Both(cu.Cross[3][x]) * cp.W3[3];
+        const Lane2 bPos = cp.Pos[0][x] * Both(bt.W3[0]) + cp.Pos[1][x] * Both(bt.W3[1]) +
+                           cp.Pos[2][x] * Both(bt.W3[2]) + cp.Pos[3][x] * Both(bt.W3[3]);
+        const Lane2 bDiffV = cp.Diff[0][x] * Both(bt.W2[0]) + cp.Diff[1][x] * Both(bt.W2[1]) +
+                             cp.Diff[2][x] * Both(bt.W2[2]);
+        const Lane2 bDiffU = cp.Cross[0][x] * Both(bt.W3[0]) + cp.Cross[1][x] * Both(bt.W3[1]) +
+                             cp.Cross[2][x] * Both(bt.W3[2]) + cp.Cross[3][x] * Both(bt.W3[3]);
+        const Lane2 n = aPos * Both(wv) + bPos * wu;
+        const Lane2 pos = n * inv;
+        const Lane2 nu = (aDiffU * Both(wv) + bDiffU * wu) + bPos * du;
+        const Lane2 nv = (bDiffV * wu + aDiffV * Both(wv)) + aPos * Both(dv);
+        const Lane2 su = (nu * d + n * ndu) * invSq;
+        const Lane2 sv = (nv * d + n * Both(ndv)) * invSq;
+        for (unsigned char l = 0; l < 2; ++l) row.Pos[2 * p + l][x] = pos[l];
+        su3[x] = su;
+        sv3[x] = sv;
+      }
+      PairNormals(m_Orient, su3, sv3, normal + 2 * p);
+    }
+    if (m_CountU % 2 == 1) {
+      const unsigned char i = static_cast<unsigned char>(m_CountU - 1);
+      Blend blend;
+      blend.D = m_StationU[i].Weight + wv;
+      blend.Inv = 1.0 / blend.D;
+      blend.InvSq = 1.0 / (blend.D * blend.D);
+      ExecMain_Sample(i, j, blend, row.Pos[i], row.Su[i], row.Sv[i]);
+      normal[i] = m_Orient.Normal(row.Su[i], row.Sv[i]);
+    }
+    sink.PutRow(j, m_CountU, row.Pos, normal);
   }
 }
 

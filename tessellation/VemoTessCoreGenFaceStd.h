@@ -117,6 +117,9 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
   // Every sample blended, handed to the sink a row at a time.
   template <class Sink>
   void ExecMain(Sink& sink) const;
+  // The same for a sink taking rows by v, the columns two at a time.
+  template <class Sink>
+  void ExecMain_ByV(Sink& sink) const;
   // Sample [i][j]: its position and derivatives.
   void ExecMain_Sample(unsigned char i, unsigned char j, const Blend& blend, VemoVec3& pos,
                        VemoVec3& su, VemoVec3& sv) const;
