@@ -13,6 +13,12 @@
 
 namespace {
 
+// The library calls themselves, through pointers: the compiler may expand std::fmax inline,
+// and its expansion orders two zeros of either sign differently from the library's.
+double (*volatile gFmax)(double, double) = &fmax;
+int (*volatile gIlogb)(double) = &ilogb;
+double (*volatile gScalbn)(double, int) = &scalbn;
+
 std::uint64_t Bits(double x) {
   std::uint64_t b;
   std::memcpy(&b, &x, sizeof b);
@@ -42,7 +48,7 @@ const std::vector<double>& Operands() {
 TEST(VemoExactMath, MaxIsFmaxOnEveryPair) {
   for (double a : Operands())
     for (double b : Operands()) {
-      const double want = std::fmax(a, b), got = VemoExactMath::Max(a, b);
+      const double want = gFmax(a, b), got = VemoExactMath::Max(a, b);
       if (std::isnan(want)) {
         EXPECT_TRUE(std::isnan(got)) << a << " " << b;
       } else {
@@ -52,7 +58,7 @@ TEST(VemoExactMath, MaxIsFmaxOnEveryPair) {
 }
 
 TEST(VemoExactMath, IlogbIsIlogbOnEveryOperand) {
-  for (double x : Operands()) EXPECT_EQ(std::ilogb(x), VemoExactMath::Ilogb(x)) << x;
+  for (double x : Operands()) EXPECT_EQ(gIlogb(x), VemoExactMath::Ilogb(x)) << x;
 }
 
 TEST(VemoExactMath, ScalbnIsScalbnAcrossTheExponentRange) {
@@ -60,7 +66,7 @@ TEST(VemoExactMath, ScalbnIsScalbnAcrossTheExponentRange) {
                            1023, -1023, 1024, -1074, -1075, 2100, -2100};
   for (double x : Operands())
     for (int n : exponents) {
-      const double want = std::scalbn(x, n), got = VemoExactMath::Scalbn(x, n);
+      const double want = gScalbn(x, n), got = VemoExactMath::Scalbn(x, n);
       if (std::isnan(want)) {
         EXPECT_TRUE(std::isnan(got)) << x << " " << n;
       } else {
