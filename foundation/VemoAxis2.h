@@ -4,6 +4,7 @@
 #include "foundation/VemoExport.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVec3.h"
+#include "foundation/VemoVecOp.h"
 
 class ORVALT_SDK_API VemoAxis2 {
  public:
@@ -29,10 +30,31 @@ class ORVALT_SDK_API VemoAxis2 {
   // axis after the dominant component (Y for x, Z for y, X for z).
   ORVALT_SDK_LOCAL static VemoAxis2 FromMainAxis(VemoVec3 v, unsigned char& status);
   // Internal: the frame main, sub, main x sub of the regular pair; nothing is written and
-  // status is 1 when the pair is degenerate.
+  // status is 1 when the pair is degenerate. Inline, so that the frame stays in registers in
+  // the fits that build one per segment.
   ORVALT_SDK_LOCAL static void Frame3(const VemoAxis2& axis, unsigned char& status, VemoVec3& main,
-                                      VemoVec3& sub, VemoVec3& third);
+                                      VemoVec3& sub, VemoVec3& third) {
+    VemoVec3 m;
+    VemoVec3 s;
+    if (!Regular(axis.MainAxis(), axis.SubAxis(), m, s)) {
+      status = 1;
+      return;
+    }
+    status = 0;
+    main = m;
+    sub = s;
+    third = VemoVecOp::Cross(m, s);
+  }
 
  private:
+  // The regular pair of main and sub into m and s; false (m and s unset) for a degenerate pair.
+  static bool Regular(const VemoVec3& main, const VemoVec3& sub, VemoVec3& m, VemoVec3& s) {
+    unsigned char status;
+    m = main.Normalize(status);
+    if (status != 0) return false;
+    s = VemoVecOp::Cross(VemoVecOp::Cross(m, sub), m).Normalize(status);
+    return status == 0;
+  }
+
   VemoVec3 m_A[VemoIndex::NumAxis2];
 };
