@@ -1,6 +1,8 @@
 // VemoAxis2: an axis pair, a main axis (along a curve) and a sub axis (across it).
 #pragma once
 
+#include <cmath>
+
 #include "foundation/VemoExport.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVec3.h"
@@ -44,6 +46,20 @@ class ORVALT_SDK_API VemoAxis2 {
     main = m;
     sub = s;
     third = VemoVecOp::Cross(m, s);
+  }
+  // Internal: each frame vector's dots with the world X, Y and Z axes, the rows of the frame's
+  // world-to-local rotation as a matrix product forms them (the products by zero keep the signs
+  // of zero elements); false where an element is not finite.
+  ORVALT_SDK_LOCAL static bool WorldDots(const VemoVec3* frame, VemoVec3* rows) {
+    bool isFinite = true;
+    for (unsigned char i = 0; i < 3; ++i) {
+      const VemoVec3& f = frame[i];
+      rows[i] =
+          VemoVec3(f.X() * 1.0 + f.Y() * 0.0 + f.Z() * 0.0, f.X() * 0.0 + f.Y() * 1.0 + f.Z() * 0.0,
+                   f.X() * 0.0 + f.Y() * 0.0 + f.Z() * 1.0);
+      for (unsigned char j = 0; j < 3; ++j) isFinite = isFinite && std::isfinite(rows[i][j]);
+    }
+    return isFinite;
   }
 
  private:

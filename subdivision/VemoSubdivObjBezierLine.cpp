@@ -198,23 +198,13 @@ void VemoSubdivObjBezierLine::ExecMain() {
   InvTranform(toWorld);
 }
 
-// The rows of the frame's rotation, each element the frame vector's dot with a world axis as
-// VemoMat3x4 forms it (the products by zero keep the signs of zero elements); false for a
-// degenerate pair or a rotation with an element that is not finite.
+// The rows of the frame's rotation as VemoMat3x4 forms them; false for a degenerate pair or a
+// rotation with an element that is not finite.
 bool VemoSubdivObjBezierLine::RotationRows(const VemoAxis2& axis, VemoVec3* const row) {
   VemoVec3 frame[3];
   unsigned char status;
   VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
-  if (status != 0) return false;
-  bool isFinite = true;
-  for (unsigned char i = 0; i < 3; ++i) {
-    const VemoVec3& f = frame[i];
-    row[i] =
-        VemoVec3(f.X() * 1.0 + f.Y() * 0.0 + f.Z() * 0.0, f.X() * 0.0 + f.Y() * 1.0 + f.Z() * 0.0,
-                 f.X() * 0.0 + f.Y() * 0.0 + f.Z() * 1.0);
-    isFinite = isFinite && IsFinite(row[i]);
-  }
-  return isFinite;
+  return status == 0 && VemoAxis2::WorldDots(frame, row);
 }
 
 // local = rows . p + (rows . (-origin) + 0), the translation column as the frame build forms it.
