@@ -105,15 +105,6 @@ const VemoVec3 kWorldAxes[3] = {VemoVec3(1, 0, 0), VemoVec3(0, 1, 0), VemoVec3(0
 // FrameMatrix into toLocal and, where toWorld is given, Multiply(InvRotate(axis),
 // Translation(origin)) into it, from one build of the axes. The unit and the frame branch build
 // their products apart, so that the known elements of each rotation fold into them.
-bool IsFiniteLinear(const VemoMat3x4& m) {
-  for (unsigned char i = 0; i < 3; ++i) {
-    for (unsigned char j = 0; j < 3; ++j) {
-      if (!std::isfinite(m[i][j])) return false;
-    }
-  }
-  return true;
-}
-
 template <bool kWithWorld>
 void BuildFrame(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLocal,
                 VemoMat3x4* const toWorld) {
@@ -127,9 +118,10 @@ void BuildFrame(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLoc
     if (kWithWorld) *toWorld = Product(unit, TranslationOf(origin));
     return;
   }
-  const VemoMat3x4 rotate = DotFramesOf(frame, kWorldAxes);
-  if (!IsFiniteLinear(rotate)) {
-    toLocal = Product(TranslationOf(-origin), rotate);
+  // The rotation's rows, DotFramesOf(frame, kWorldAxes) formed row by row in registers.
+  VemoVec3 rotate[3];
+  if (!VemoAxis2::WorldDots(frame, rotate)) {
+    toLocal = Product(TranslationOf(-origin), DotFramesOf(frame, kWorldAxes));
     if (kWithWorld) *toWorld = Product(DotFramesOf(kWorldAxes, frame), TranslationOf(origin));
     return;
   }
@@ -141,8 +133,7 @@ void BuildFrame(const VemoVec3& origin, const VemoAxis2& axis, VemoMat3x4& toLoc
   const VemoVec3 back = -origin;
   for (unsigned char i = 0; i < 3; ++i) {
     for (unsigned char j = 0; j < 3; ++j) toLocal[i][j] = rotate[i][j];
-    toLocal[i][3] =
-        rotate[i][0] * back[0] + rotate[i][1] * back[1] + rotate[i][2] * back[2] + rotate[i][3];
+    toLocal[i][3] = rotate[i][0] * back[0] + rotate[i][1] * back[1] + rotate[i][2] * back[2] + 0.0;
   }
   if (!kWithWorld) return;
   for (unsigned char i = 0; i < 3; ++i) {

@@ -175,17 +175,68 @@ VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
   return Curve;
 }
 
-// Both matrices of the chord's frame come from one build of its axes.
+// Both matrices of the chord's frame come from one build of its axes. A regular frame with a
+// finite rotation (nearly every fit) moves the points with the rotation's rows in registers, the
+// very products and sums VemoMat3x4::FrameMatrices and VemoVec3::Point form; any other frame
+// takes the matrices as they are built.
 void VemoSubdivObjBezierLine::ExecMain() {
   VemoVec3 origin;
   VemoAxis2 axis;
   MakeTranformInfo(origin, axis);
+  VemoVec3 row[3];
+  if (RotationRows(axis, row)) {
+    TranformRows(origin, row);
+    ExecCore();
+    InvTranformRows(origin, row);
+    return;
+  }
   VemoMat3x4 toLocal;
   VemoMat3x4 toWorld;
   VemoMat3x4::FrameMatrices(origin, axis, toLocal, toWorld);
   Tranform(toLocal);
   ExecCore();
   InvTranform(toWorld);
+}
+
+// The rows of the frame's rotation as VemoMat3x4 forms them; false for a degenerate pair or a
+// rotation with an element that is not finite.
+bool VemoSubdivObjBezierLine::RotationRows(const VemoAxis2& axis, VemoVec3* const row) {
+  VemoVec3 frame[3];
+  unsigned char status;
+  VemoAxis2::Frame3(axis, status, frame[0], frame[1], frame[2]);
+  return status == 0 && VemoAxis2::WorldDots(frame, row);
+}
+
+// local = rows . p + (rows . (-origin) + 0), the translation column as the frame build forms it.
+void VemoSubdivObjBezierLine::TranformRows(const VemoVec3& origin, const VemoVec3* const row) {
+  const VemoVec3 back = -origin;
+  double move[3];
+  for (unsigned char i = 0; i < 3; ++i) {
+    move[i] = row[i].X() * back.X() + row[i].Y() * back.Y() + row[i].Z() * back.Z() + 0.0;
+  }
+  for (unsigned char k = 0; k < 5; ++k) {
+    const VemoVec3& p = Pnt[k];
+    double local[3];
+    for (unsigned char i = 0; i < 3; ++i) {
+      local[i] = row[i].X() * p.X() + row[i].Y() * p.Y() + row[i].Z() * p.Z() + move[i];
+    }
+    LocalPnt[k] = VemoVec3(local[0], local[1], local[2]);
+  }
+}
+
+// world = rows^T . c + (0 + origin): the transpose of the rotation and the world matrix's
+// translation column.
+void VemoSubdivObjBezierLine::InvTranformRows(const VemoVec3& origin, const VemoVec3* const row) {
+  double move[3];
+  for (unsigned char i = 0; i < 3; ++i) move[i] = 0.0 + origin[i];
+  for (unsigned char k = 0; k < 4; ++k) {
+    const VemoVec3& c = LocalCurve[k];
+    double world[3];
+    for (unsigned char i = 0; i < 3; ++i) {
+      world[i] = row[0][i] * c.X() + row[1][i] * c.Y() + row[2][i] * c.Z() + move[i];
+    }
+    Curve[k] = VemoVec3(world[0], world[1], world[2]);
+  }
 }
 
 void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis) {

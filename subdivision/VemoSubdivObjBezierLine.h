@@ -74,6 +74,9 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   void InvTranform(const VemoVec3& origin, const VemoAxis2& axis);
   void InvTranform(const VemoMat3x4& toWorld);
   VemoMat3x4 SetInvMatrix(const VemoVec3& origin, const VemoAxis2& axis);
+  static bool RotationRows(const VemoAxis2& axis, VemoVec3* const row);
+  void TranformRows(const VemoVec3& origin, const VemoVec3* const row);
+  void InvTranformRows(const VemoVec3& origin, const VemoVec3* const row);
   void ExecCore();
   // The parameters of the three inner points (see the class comment).
   void MakeParam(double* const t) const;

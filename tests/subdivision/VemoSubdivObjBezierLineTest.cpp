@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/VemoVecOp.h"
+#include "subdivision/VemoSubdivObjUnit.h"
 #include "tests/support/VemoTestCompare.h"
 
 namespace {
@@ -304,4 +305,42 @@ TEST(VemoSubdivObjBezierLine, DampSteepKeepsABunchedFitFromFollowingSteeply) {
   damp.DampSteep = true;
   const VemoBezier3Line3 a = plain.Exec(even), b = damp.Exec(even);
   for (unsigned char k = 0; k < 4; ++k) EXPECT_TRUE(vemotest::SameBits(a[k], b[k]));
+}
+
+namespace {
+
+// Every component of a and b agrees, a zero in its sign too.
+void ExpectSameBits(const VemoVec3& a, const VemoVec3& b) {
+  for (unsigned char c = 0; c < 3; ++c) {
+    EXPECT_EQ(std::signbit(a[c]), std::signbit(b[c]));
+    EXPECT_EQ(a[c], b[c]);
+  }
+}
+
+}  // namespace
+
+// The fit moves its points into the chord frame and its controls back with the frame matrices'
+// very products: on chords along world axes too, whose frames hold zeros of either sign.
+TEST(VemoSubdivObjBezierLine, ChordFrameMovesThePointsAsItsMatricesDo) {
+  const VemoVec3 sets[3][5] = {{kArch[0], kArch[1], kArch[2], kArch[3], kArch[4]},
+                               {VemoVec3(-1, 2, 0), VemoVec3(0, 3, 0), VemoVec3(1, 3.5, 0),
+                                VemoVec3(2, 3, 0), VemoVec3(3, 2, 0)},
+                               {VemoVec3(0, 0, -2), VemoVec3(0, -0.5, -1), VemoVec3(0, -0.75, 0),
+                                VemoVec3(0, -0.5, 1), VemoVec3(0, 0, 2)}};
+  for (const auto& p : sets) {
+    VemoSubdivObjBezierLine fit;
+    fit.Exec(p);
+    // The chord frame as the fit builds it for points whose centroid lies off the chord.
+    const double polygon = VemoSubdivObjUnit::PolygonLength(p, 5);
+    const VemoVec3 m = VemoSubdivObjUnit::Of(p[4] - p[0], polygon);
+    const VemoVec3 r = VemoVecOp::Cross(m, ((p[2] + p[1]) + p[3]) / 3.0 - p[0]);
+    const VemoAxis2 axis(m, VemoSubdivObjUnit::Of(VemoVecOp::Cross(r, m), 0.0));
+    VemoMat3x4 toLocal;
+    VemoMat3x4 toWorld;
+    VemoMat3x4::FrameMatrices(p[0], axis, toLocal, toWorld);
+    for (unsigned char k = 0; k < 5; ++k) ExpectSameBits(fit.LocalPnt[k], p[k].Point(toLocal));
+    for (unsigned char k = 0; k < 4; ++k) {
+      ExpectSameBits(fit.Curve[k], fit.LocalCurve[k].Point(toWorld));
+    }
+  }
 }
