@@ -1,6 +1,7 @@
 // The whole pipeline (Input, Gen_MkPrm_Tess, Output_DstShare) and each of its stages on a
-// 64 x 32 quad torus and on a creased cube of 1,014 quads (13 x 13 per side, the 12 cube edges
-// sharp), at levels 2, 8 and 32. Warm runs keep the handles between iterations, so every
+// 64 x 32 quad torus, on a creased cube of 1,014 quads (13 x 13 per side, the 12 cube edges
+// sharp) and on the irregular torus with triangles and pentagons (cage 2), at levels 2, 8, 32
+// and 64. Warm runs keep the handles between iterations, so every
 // operation overwrites the objects of the previous one; cold runs make new handles for every
 // iteration (warm runs first make two untimed rounds). The rate counter "vertices" is output
 // vertices per second; "peak_B_per_face" is the largest heap in use above the starting point
@@ -77,7 +78,8 @@ namespace {
 const bench::Cage& TheCage(int which) {
   static const bench::Cage torus = bench::Torus(64, 32);
   static const bench::Cage cube = bench::CreasedCube(13);
-  return which == 0 ? torus : cube;
+  static const bench::Cage irregular = bench::Irregular();
+  return which == 0 ? torus : which == 1 ? cube : irregular;
 }
 
 // The handles of one pipeline run.
@@ -202,7 +204,7 @@ void BM_Stage(benchmark::State& state) {
 
 void PipelineArgs(benchmark::internal::Benchmark* b) {
   b->ArgNames({"cage", "level", "warm"});
-  for (int cage : {0, 1}) {
+  for (int cage : {0, 1, 2}) {
     for (int level : {2, 8, 32, 64}) {
       for (int warm : {1, 0}) b->Args({cage, level, warm});
     }
