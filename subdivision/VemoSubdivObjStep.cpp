@@ -56,6 +56,46 @@ void ClearUnits(VemoTopoN_Object& topo) {
   }
 }
 
+// The ring of the edge point of edge e. With F1 the face along the edge from end 0 to end 1 (at
+// its side i) and F2 the face from end 1 to end 0 (at its side j): the end-0 half, F2's inner
+// edge, the end-1 half, F1's inner edge. An open edge keeps its face's two connections and
+// closes with the half of the other end.
+// Inline in the edge loop: one call per edge point would cost as much as the links themselves.
+inline void EdgeRing(const VemoTopoN_Object& coarse, unsigned long e, const unsigned long* first,
+                     unsigned long numCorner, VemoTopoN_Object& fine, unsigned long point) {
+  const VemoTopoN_EdgeOne& edge = coarse.Edge[e];
+  const unsigned long half0 = numCorner + 2 * e;
+  const unsigned long half1 = half0 + 1;
+  const VemoTopoN_EdgeSide& side0 = edge.Side[0];
+  const VemoTopoN_EdgeSide& side1 = edge.Side[1];
+  // The quad of face f at its corner k, and at corner k + 1.
+  auto quadAt = [&](unsigned long f, unsigned short k) { return first[f] + k; };
+  auto quadAfter = [&](unsigned long f, unsigned short k) {
+    return first[f] + (k + 1U == coarse.Surface[f].NumSurfaceVertex ? 0U : k + 1U);
+  };
+
+  if (side0.SurfaceNo != gVemoNoElement && side1.SurfaceNo != gVemoNoElement) {
+    const unsigned long f1 = side0.SurfaceNo, f2 = side1.SurfaceNo;
+    const unsigned short i = side0.UnitNo, j = side1.UnitNo;
+    Link(fine, point, 0, half0, 1, quadAfter(f2, j), 1);
+    Link(fine, point, 1, quadAt(f2, j), 1, quadAt(f2, j), 3);
+    Link(fine, point, 2, half1, 0, quadAfter(f1, i), 1);
+    Link(fine, point, 3, quadAt(f1, i), 1, quadAt(f1, i), 3);
+  } else if (side0.SurfaceNo != gVemoNoElement) {
+    const unsigned long f = side0.SurfaceNo;
+    const unsigned short i = side0.UnitNo;
+    Link(fine, point, 0, half1, 0, quadAfter(f, i), 1);
+    Link(fine, point, 1, quadAt(f, i), 1, quadAt(f, i), 3);
+    Link(fine, point, 2, half0, 1, gVemoNoElement, gVemoNoShort);
+  } else {
+    const unsigned long f = side1.SurfaceNo;
+    const unsigned short j = side1.UnitNo;
+    Link(fine, point, 0, half0, 1, quadAfter(f, j), 1);
+    Link(fine, point, 1, quadAt(f, j), 1, quadAt(f, j), 3);
+    Link(fine, point, 2, half1, 0, gVemoNoElement, gVemoNoShort);
+  }
+}
+
 }  // namespace
 
 void VemoSubdivObjStep::Exec(const VemoSubdivObjInfo0_Object& coarse,
@@ -190,7 +230,7 @@ void VemoSubdivObjStep::MakeEdge0(const VemoSubdivObjInfo0_Object& coarse,
                                  ? gVemoNoShort
                                  : static_cast<unsigned short>(2 * org.OrgEdgeSubNo + h);
     }
-    MakeEdgeRing(ct, e, first, numCorner, ft, nF + e);
+    EdgeRing(ct, e, first, numCorner, ft, nF + e);
   }
 }
 
@@ -224,44 +264,11 @@ void VemoSubdivObjStep::MakeVertex0(const VemoSubdivObjInfo0_Object& coarse,
   }
 }
 
-// The ring of the edge point of edge e. With F1 the face along the edge from end 0 to end 1 (at
-// its side i) and F2 the face from end 1 to end 0 (at its side j): the end-0 half, F2's inner
-// edge, the end-1 half, F1's inner edge. An open edge keeps its face's two connections and
-// closes with the half of the other end.
+// Kept for callers outside the step; the edge loop uses EdgeRing directly.
 void VemoSubdivObjStep::MakeEdgeRing(const VemoTopoN_Object& coarse, unsigned long e,
                                      const unsigned long* first, unsigned long numCorner,
                                      VemoTopoN_Object& fine, unsigned long point) {
-  const VemoTopoN_EdgeOne& edge = coarse.Edge[e];
-  const unsigned long half0 = numCorner + 2 * e;
-  const unsigned long half1 = half0 + 1;
-  const VemoTopoN_EdgeSide& side0 = edge.Side[0];
-  const VemoTopoN_EdgeSide& side1 = edge.Side[1];
-  // The quad of face f at its corner k, and at corner k + 1.
-  auto quadAt = [&](unsigned long f, unsigned short k) { return first[f] + k; };
-  auto quadAfter = [&](unsigned long f, unsigned short k) {
-    return first[f] + (k + 1U == coarse.Surface[f].NumSurfaceVertex ? 0U : k + 1U);
-  };
-
-  if (side0.SurfaceNo != gVemoNoElement && side1.SurfaceNo != gVemoNoElement) {
-    const unsigned long f1 = side0.SurfaceNo, f2 = side1.SurfaceNo;
-    const unsigned short i = side0.UnitNo, j = side1.UnitNo;
-    Link(fine, point, 0, half0, 1, quadAfter(f2, j), 1);
-    Link(fine, point, 1, quadAt(f2, j), 1, quadAt(f2, j), 3);
-    Link(fine, point, 2, half1, 0, quadAfter(f1, i), 1);
-    Link(fine, point, 3, quadAt(f1, i), 1, quadAt(f1, i), 3);
-  } else if (side0.SurfaceNo != gVemoNoElement) {
-    const unsigned long f = side0.SurfaceNo;
-    const unsigned short i = side0.UnitNo;
-    Link(fine, point, 0, half1, 0, quadAfter(f, i), 1);
-    Link(fine, point, 1, quadAt(f, i), 1, quadAt(f, i), 3);
-    Link(fine, point, 2, half0, 1, gVemoNoElement, gVemoNoShort);
-  } else {
-    const unsigned long f = side1.SurfaceNo;
-    const unsigned short j = side1.UnitNo;
-    Link(fine, point, 0, half0, 1, quadAfter(f, j), 1);
-    Link(fine, point, 1, quadAt(f, j), 1, quadAt(f, j), 3);
-    Link(fine, point, 2, half1, 0, gVemoNoElement, gVemoNoShort);
-  }
+  EdgeRing(coarse, e, first, numCorner, fine, point);
 }
 
 void VemoSubdivObjStep::MakeTopoEdge(VemoTopoN_Object& topo) {
