@@ -124,13 +124,11 @@ void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned
 }
 
 // Rings in level-2 order, faces outside the part dropped; edge sides and corner units from the
-// rings, so every edge and quad keeps its orientation and corner order. Every side and unit of
-// the part is written here: both ends of a part edge and every corner of a part quad are part
-// vertices, and the level-2 connection that made that side or unit lies on a part edge, so it
-// is kept; nothing needs clearing first.
+// rings, so every edge and quad keeps its orientation and corner order.
 void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& work) const {
   const VemoTopoN_Object& topo = level2.Topo;
   VemoSubdivObjInfo0_Object& part = work.Near2;
+  VemoSubdivObjStep::ClearTopoEdgeSurface(part.Topo);
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
     const unsigned long t = work.VertexMap[v];
     if (t == gVemoNoElement) continue;
