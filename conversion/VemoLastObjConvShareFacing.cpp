@@ -37,16 +37,20 @@ VemoVec3 VemoLastObjConvShareFacing::Side(const VemoLastObjConvShareSurface& x) 
 // angle above cos 30 degrees).
 bool VemoLastObjConvShareFacing::IsJudged(const VemoElmObjDstTess_Object& src,
                                           const VemoLastObjConvShareSurface& x) {
-  bool creased = false, thin = false;
+  // The levels and the sectors are read first: most surfaces fail there, before any angle.
+  bool creased = false;
   for (unsigned short k = 0; k < x.NumSide(); ++k) {
     if (x.Level(k) < 3) return false;
+    creased = creased || src.Vertex[x.V(k)].NumNormal > 1;
+  }
+  if (!creased) return false;
+  for (unsigned short k = 0; k < x.NumSide(); ++k) {
     const VemoVec3& p = *x.C(k).Pos;
     const VemoVec3 a = *x.C(x.Next(k)).Pos - p;
     const VemoVec3 b = *x.C(x.Prev(k)).Pos - p;
-    creased = creased || src.Vertex[x.V(k)].NumNormal > 1;
-    thin = thin || VemoVecOp::Dot(a, b) > kThinCos * a.Length() * b.Length();
+    if (VemoVecOp::Dot(a, b) > kThinCos * a.Length() * b.Length()) return true;
   }
-  return creased && thin;
+  return false;
 }
 
 // A triangle is compared with the side through the cosine of their angle; one whose area vector

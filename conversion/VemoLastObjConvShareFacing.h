@@ -20,7 +20,8 @@
 // the normal is right, and it keeps its bits. A triangle turned more than 135 degrees from its
 // surface's side (the vector area of the surface's corners) lies in a layer where the patch
 // folds back over itself; the normals there face the surface's side on purpose, so such
-// triangles count in no sum. The runs and lists live for one conversion; copying is refused.
+// triangles count in no sum. Every conversion rewrites the runs and lists, which keep their
+// storage for the next; copying is refused.
 class ORVALT_SDK_API VemoLastObjConvShareFacing {
  public:
   VemoLastObjConvShareFacing() = default;

@@ -19,7 +19,7 @@ void VemoExec_Impl::Input(const VemoElmObjSrcIdxFaceSet_Object& src, VemoElmObjS
 
 void VemoExec_Impl::Output_DstShare(const VemoElmObjDstTess_Object& src, bool isNextVertex,
                                     VemoElmObjDstIdxFaceShare_Object& dst) {
-  VemoLastObjConvShare().Exec(src, isNextVertex, dst);
+  m_Work.Last.Exec(src, isNextVertex, dst);
 }
 
 // The topologies and the network stay in the workspace; the network points at its B.

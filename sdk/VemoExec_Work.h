@@ -4,6 +4,7 @@
 // it is freed when the driver is destroyed.
 #pragma once
 
+#include "conversion/VemoLastObjConvShare.h"
 #include "elements/VemoElmObjDstGen_Object.h"
 #include "elements/VemoElmObjSrcParam_Object.h"
 #include "elements/VemoElmObjSrcTess_Object.h"
@@ -18,8 +19,8 @@
 // Owns every object below. Not copyable: each driver has a workspace of its own. What an
 // operation finds here is left over from an earlier call; every stage overwrites (sizes and
 // writes) the objects it is handed, so no result depends on it. Members go in reverse order:
-// the tessellation records, the tessellation source, the made parameters, the patch source,
-// the network, then the topologies it points at.
+// the last conversion, the tessellation records, the tessellation source, the made parameters,
+// the patch source, the network, then the topologies it points at.
 class ORVALT_SDK_API VemoExec_Work {
  public:
   VemoExec_Work() = default;
@@ -46,4 +47,6 @@ class ORVALT_SDK_API VemoExec_Work {
   // The edge-stage and vertex-stage records of Tessellate.
   VemoTessObjInfo0_Object Info0;
   VemoTessObjInfo1_Object Info1;
+  // The last conversion, whose facing step keeps its run and suspect lists between calls.
+  VemoLastObjConvShare Last;
 };
