@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ struct CageArgs {
   bool Shapes = false;  // every test shape (shapes::TestShapes)
   bool List = false;    // print the test shape names and stop
   std::vector<std::string> Names;
+
+  // The output level in text: true for a whole number from 1 to 64.
+  static bool ParseLevel(const char* text, int& level) {
+    char* end = nullptr;
+    const long l = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || l < 1 || l > 64) return false;
+    level = int(l);
+    return true;
+  }
 
   // Takes the argument if it is --shapes, --list or a cage (anything not starting with '-').
   bool Take(const std::string& a) {

@@ -43,13 +43,12 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--level" && i + 1 < argc) {
-      char* end = nullptr;
-      const long level = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || level < 1 || level > 64) {
+      int level = 0;
+      if (!bench::CageArgs::ParseLevel(argv[++i], level)) {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
       }
-      levels.push_back(int(level));
+      levels.push_back(level);
     } else if (a == "--only" && i + 1 < argc) {
       const std::string k = argv[++i];
       if (k == "translate") {
