@@ -1,6 +1,6 @@
-// VemoExactMath: inline forms of std::fmax, std::ilogb and std::scalbn that give the library
-// calls' results bit for bit. The common cases (ordered operands, normal numbers, exponents a
-// double can hold) are done in registers; every other operand goes to the library call.
+// VemoExactMath: inline forms of std::fmax, std::fmin, std::ilogb and std::scalbn that give the
+// library calls' results bit for bit. The common cases (ordered operands, normal numbers, exponents
+// a double can hold) are done in registers; every other operand goes to the library call.
 #pragma once
 
 #include <cmath>
@@ -14,6 +14,12 @@ struct VemoExactMath {
     if (a > b) return a;
     if (b >= a) return b;
     return std::fmax(a, b);  // a NaN
+  }
+  // std::fmin(a, b): the smaller; of two equal values b, as the library returns.
+  static double Min(double a, double b) {
+    if (a < b) return a;
+    if (b <= a) return b;
+    return std::fmin(a, b);  // a NaN
   }
   // std::ilogb(x): the exponent of a normal x read from its bits.
   static int Ilogb(double x) {

@@ -24,20 +24,12 @@ constexpr double kCrossGrowth = 4.0;
 constexpr double kPlainLow = 1e-50;
 constexpr double kPlainHigh = 1e50;
 
-// std::fmin(a, b) without the library call: the smaller; of two equal values b, as the library
-// returns (the counterpart of VemoExactMath::Max).
-double Min(double a, double b) {
-  if (a < b) return a;
-  if (b <= a) return b;
-  return std::fmin(a, b);  // a NaN
-}
-
 // The least value on [0, 1] of the quadratic with control values b0, b1, b2: at an end, or at
 // the vertex where b1 lies under both ends. Symmetric in b0 and b2, to the bit.
 double LeastOfQuadratic(double b0, double b1, double b2) {
-  const double atEnd = Min(b0, b2);
+  const double atEnd = VemoExactMath::Min(b0, b2);
   if (!(b1 < b0 && b1 < b2)) return atEnd;
-  return Min(atEnd, (b0 * b2 - b1 * b1) / ((b0 + b2) - 2.0 * b1));
+  return VemoExactMath::Min(atEnd, (b0 * b2 - b1 * b1) / ((b0 + b2) - 2.0 * b1));
 }
 
 // The largest size of a Bezier function's control values, which bounds the function.
@@ -170,7 +162,8 @@ double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& q
   const bool isOneSign = (f.R0[0] > 0.0 && f.R0[1] > 0.0 && f.R0[2] > 0.0) ||
                          (f.R0[0] < 0.0 && f.R0[1] < 0.0 && f.R0[2] < 0.0);
   if (isOneSign) {
-    const double least = Min(Min(std::fabs(f.R0[0]), std::fabs(f.R0[1])), std::fabs(f.R0[2]));
+    const double least = VemoExactMath::Min(
+        VemoExactMath::Min(std::fabs(f.R0[0]), std::fabs(f.R0[1])), std::fabs(f.R0[2]));
     const double sq = Largest(f.S0) + Largest(f.S1) * (Largest(f.R1) / least);
     const double bound = sq * Largest(qz) / most;
     if (bound <= kCrossGrowth) return bound;

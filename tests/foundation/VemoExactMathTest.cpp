@@ -16,6 +16,7 @@ namespace {
 // The library calls themselves, through pointers: the compiler may expand std::fmax inline,
 // and its expansion orders two zeros of either sign differently from the library's.
 double (*volatile gFmax)(double, double) = &fmax;
+double (*volatile gFmin)(double, double) = &fmin;
 int (*volatile gIlogb)(double) = &ilogb;
 double (*volatile gScalbn)(double, int) = &scalbn;
 
@@ -45,15 +46,18 @@ const std::vector<double>& Operands() {
   return v;
 }
 
-TEST(VemoExactMath, MaxIsFmaxOnEveryPair) {
+// The same bits, or both NaN (a NaN's payload is the library's own).
+testing::AssertionResult SameBits(double want, double got) {
+  if (std::isnan(want) ? std::isnan(got) : Bits(want) == Bits(got))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "want " << want << ", got " << got;
+}
+
+TEST(VemoExactMath, MaxAndMinAreFmaxAndFminOnEveryPair) {
   for (double a : Operands())
     for (double b : Operands()) {
-      const double want = gFmax(a, b), got = VemoExactMath::Max(a, b);
-      if (std::isnan(want)) {
-        EXPECT_TRUE(std::isnan(got)) << a << " " << b;
-      } else {
-        EXPECT_EQ(Bits(want), Bits(got)) << a << " " << b;
-      }
+      EXPECT_TRUE(SameBits(gFmax(a, b), VemoExactMath::Max(a, b))) << a << " " << b;
+      EXPECT_TRUE(SameBits(gFmin(a, b), VemoExactMath::Min(a, b))) << a << " " << b;
     }
 }
 
@@ -66,12 +70,7 @@ TEST(VemoExactMath, ScalbnIsScalbnAcrossTheExponentRange) {
                            1023, -1023, 1024, -1074, -1075, 2100, -2100};
   for (double x : Operands())
     for (int n : exponents) {
-      const double want = gScalbn(x, n), got = VemoExactMath::Scalbn(x, n);
-      if (std::isnan(want)) {
-        EXPECT_TRUE(std::isnan(got)) << x << " " << n;
-      } else {
-        EXPECT_EQ(Bits(want), Bits(got)) << x << " " << n;
-      }
+      EXPECT_TRUE(SameBits(gScalbn(x, n), VemoExactMath::Scalbn(x, n))) << x << " " << n;
     }
 }
 
