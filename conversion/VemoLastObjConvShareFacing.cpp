@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "foundation/VemoExactMath.h"
+#include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr double kFoldedCos = -0.70710678118654752;
 // cos 30 degrees: a corner whose sides leave it closer together is thin.
 constexpr double kThinCos = 0.86602540378443865;
+// A normal whose cosine with its fan is under this turns towards the fan, wholly from 0 down.
+constexpr double kTurnCos = 0.05;
 }  // namespace
 
 void VemoLastObjConvShareFacing::Exec(const VemoElmObjDstTess_Object& src,
@@ -113,11 +116,21 @@ void VemoLastObjConvShareFacing::TurnAgainstFans(VemoElmObjDstIdxFaceShare_Objec
   for (unsigned long i = 0; i < m_Suspect.size(); ++i) {
     VemoVec3& normal = dst.Vertex[m_Suspect[i]].Normal;
     const VemoVec3& fan = m_Fan[i];
-    if (!(VemoVecOp::Dot(normal, fan) < 0.0)) continue;
     const double m = VemoExactMath::Max(VemoExactMath::Max(std::fabs(fan[0]), std::fabs(fan[1])),
                                         std::fabs(fan[2]));
     if (!(m > 0.0) || !std::isfinite(m)) continue;
     const VemoVec3 scaled = fan / m;
-    normal = scaled / scaled.Length();
+    const VemoVec3 unit = scaled / scaled.Length();
+    // A normal against its fan takes the fan's direction; one nearly square to it turns part of
+    // the way, so that the normal follows the cage continuously.
+    const double along = VemoVecOp::Dot(normal, unit);
+    if (!(along < kTurnCos)) continue;
+    const double w = along > 0.0 ? 1.0 - VemoSmoothStep::Of(along / kTurnCos) : 1.0;
+    if (w >= 1.0) {
+      normal = unit;
+      continue;
+    }
+    unsigned char status;
+    normal = (VemoVecOp::Scale(normal, 1.0 - w) + VemoVecOp::Scale(unit, w)).Normalize(status);
   }
 }

@@ -15,11 +15,12 @@
 // that sector's normal in the mesh. In a thin face (a corner under 30 degrees, as the faces of
 // a pole of many triangles) with a corner at a vertex of several sectors, the cross-boundary
 // functions beside a crease can twist, and a normal there can point through the surface its own
-// triangles make: it takes their sum. Elsewhere, and wherever a side of the face has level 1 or
-// 2, a normal against its triangles means the triangles are coarse chords of a tight bend while
-// the normal is right, and it keeps its bits. A triangle turned more than 135 degrees from its
-// surface's side (the vector area of the surface's corners) lies in a layer where the patch
-// folds back over itself; the normals there face the surface's side on purpose, so such
+// triangles make: it takes their sum, and one within a cosine of 0.05 of square to it turns
+// part of the way, so that it follows the cage continuously. Elsewhere, and wherever a side of the
+// face has level 1 or 2, a normal against its triangles means the triangles are coarse chords of a
+// tight bend while the normal is right, and it keeps its bits. A triangle turned more than 135
+// degrees from its surface's side (the vector area of the surface's corners) lies in a layer where
+// the patch folds back over itself; the normals there face the surface's side on purpose, so such
 // triangles count in no sum. Every conversion rewrites the runs and lists, which keep their
 // storage for the next; copying is refused.
 class ORVALT_SDK_API VemoLastObjConvShareFacing {

@@ -34,13 +34,14 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
 
   // A cross vector is split into a part along the side's tangent and a part along its cross
   // direction (0, 1, q). Where the second, relative to the vector's length, is under
-  // CrossPartTo the vector nearly runs along the tangent and q is a ratio of two vanishing
-  // parts, whose value rounding alone can set: the sample is taken towards 0 by a smooth step,
-  // wholly below CrossPartFrom. The window lies far above the 1e-9 that rounding leaves on a
-  // cage 1e6 diagonals from the origin; a q from a part under it is far too steep for the
-  // out-of-plane bound to keep it anyway.
-  static constexpr double CrossPartFrom = 1e-5;
-  static constexpr double CrossPartTo = 1e-4;
+  // CrossPartTo the vector nearly runs along the tangent and q is a ratio over a small part: q
+  // grows as its inverse, and a move of the cage changes q by the move's share of that part, so
+  // the output follows the cage the more steeply the smaller it is (thin triangles at a pole
+  // with parts of 2e-5 moved their output 1,800 times as far as the cage). The sample is taken
+  // towards 0 by a smooth step, wholly below CrossPartFrom; the parts of round cages lie far
+  // above the window, those of thin slivers and folds from 5e-3 up.
+  static constexpr double CrossPartFrom = 2e-3;
+  static constexpr double CrossPartTo = 1e-2;
 
   // An R0 whose least value on [0, 1], taken with the sign of its mean, is at least GuardRatio
   // of its scale (the mean size of its control values) is kept bit for bit. Any other is

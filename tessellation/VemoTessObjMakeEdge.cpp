@@ -8,6 +8,7 @@
 #include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoRow.h"
+#include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
 #include "tessellation/VemoTessCoreGenFaceOrient.h"
 #include "tessellation/VemoTessObjLevel.h"
@@ -383,6 +384,15 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
   }
 }
 
+namespace {
+
+// The cosine of the corner's angle, the edge normals' part against the tangents' cross product
+// and that cross product's part along the facing over which a thin corner goes over to the cross
+// product.
+constexpr double kCornerWindow = 0.05;
+
+}  // namespace
+
 // At a thin corner, whose two sides leave it almost together (a sliver at a pole, a crease
 // pulled far out beside it), the cross vectors of the edge lines can fall on the far side of the
 // other side's tangent: both edge normals then tilt far out of the corner's tangent plane, or
@@ -390,17 +400,28 @@ void VemoTessObjMakeEdge::CorrectSurfaceVertexMain0(unsigned long s) {
 // and open the way the surface faces (their cross product along its facing, so no reflex
 // corner), and the edge normals point against their cross product, the corner takes that cross
 // product. Every other corner keeps the edge normals' sum: near a straight angle the tangents'
-// cross product turns with the smallest bend of either side and tells no side.
+// cross product turns with the smallest bend of either side and tells no side. The corner goes
+// over from the sum to the cross product smoothly as each of the three tests is passed by more,
+// so that no corner normal jumps when the cage moves a hair.
 VemoVec3 VemoTessObjMakeEdge::CornerByTangents(unsigned long s, unsigned short prev,
                                                unsigned short k, const VemoVec3& normal) const {
   const VemoVec3 a = CornerTangent(s, k, false);
   const VemoVec3 b = CornerTangent(s, prev, true);
   // Only an acute corner can take the tangents' cross product, so the others skip it.
-  if (!(VemoVecOp::Dot(a, b) > 0.0)) return normal;
+  const double ab = VemoVecOp::Dot(a, b);
+  if (!(ab > 0.0)) return normal;
   unsigned char status;
   const VemoVec3 c = VemoVecOp::UnitCross(a, b, status);
-  if (status != 0 || !(VemoVecOp::Dot(c, normal) < 0.0)) return normal;
-  return VemoVecOp::Dot(c, SurfaceFacing(*m_Src, s)) > 0.0 ? c : normal;
+  const double against = -VemoVecOp::Dot(c, normal);
+  if (status != 0 || !(against > 0.0)) return normal;
+  const double faces = VemoVecOp::Dot(c, SurfaceFacing(*m_Src, s));
+  if (!(faces > 0.0)) return normal;
+  // Each of the three tests goes over smoothly, so that the corner normal follows the cage.
+  const double w = VemoSmoothStep::Of(ab / (a.Length() * b.Length()) / kCornerWindow) *
+                   VemoSmoothStep::Of(against / kCornerWindow) *
+                   VemoSmoothStep::Of(faces / kCornerWindow);
+  if (w >= 1.0) return c;
+  return (VemoVecOp::Scale(normal, 1.0 - w) + VemoVecOp::Scale(c, w)).Normalize(status);
 }
 
 VemoVec3 VemoTessObjMakeEdge::CornerTangent(unsigned long s, unsigned short u, bool atEnd) const {

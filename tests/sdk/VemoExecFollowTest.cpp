@@ -158,9 +158,8 @@ struct SteepCage {
 };
 const SteepCage kSteep[] = {
     {"Cap64CreasedU", FollowTransform::Move, 3.0, 6.0},
-    {"RandomCreasedPole64_2", FollowTransform::Move, 1.0, 2.0},
-    {"RandomCreasedPole360_1", FollowTransform::Move, 150.0, 200.0},
-    {"RandomCreasedPole360_1", FollowTransform::Translate, 100.0, 8.0},
+    {"RandomCreasedPole360_1", FollowTransform::Move, 15.0, 40.0},
+    {"RandomCreasedPole360_1", FollowTransform::Translate, 4.0, 8.0},
 };
 
 const SteepCage* SteepOf(const FollowCase& c) {
