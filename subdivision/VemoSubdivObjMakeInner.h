@@ -180,6 +180,10 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   void GetWingVec_Pair(unsigned long s, const TmpPairHalf& half, const VemoBezier3Line3& mid,
                        const TmpPairMiddle& middle, VemoVec3* const wingStart,
                        VemoVec3* const wingEnd) const;
+  void ExecChordLength_Pair(VemoVec3* const e1, VemoVec3* const e2, VemoVec3* const e3,
+                            VemoVec3* const e4, VemoVec3* const grid, VemoVec3* const wingStart,
+                            VemoVec3* const wingEnd, VemoVec3* const vecStart,
+                            VemoVec3* const vecEnd, bool* const ok) const;
   VemoVec3 GetWingVecOne_Pair(unsigned long s, const TmpPairWing& wing, const VemoBezier3Line3& mid,
                               const TmpPairMiddle& middle) const;
   void SetVec_Pair(unsigned long s, const TmpPairHalf& half, bool isUV,

@@ -248,9 +248,32 @@ void VemoSubdivObjMakeInner::ExecHalf_Pair(unsigned long s, const TmpPairHalf& h
   ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
   m_IsSampleReference = false;
   m_ReferenceTol = VemoSubdivObjBezierLine::kReferenceTol;
-  if (!(ok[0] && ok[1])) ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
+  if (!(ok[0] && ok[1]))
+    ExecChordLength_Pair(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
   SetVec_Pair(s, half, isUV, vecStart, vecEnd);
   Unsmooth_Pair(s, half, ok);
+}
+
+// The chord-length fits replace the step fits only where they pass a test at an end that the
+// step fits fail there, and fail none that those pass: where they fail as well, they would only
+// trade one bent leg for another, and their legs follow the points of a thin half far more
+// steeply.
+void VemoSubdivObjMakeInner::ExecChordLength_Pair(VemoVec3* const e1, VemoVec3* const e2,
+                                                  VemoVec3* const e3, VemoVec3* const e4,
+                                                  VemoVec3* const grid, VemoVec3* const wingStart,
+                                                  VemoVec3* const wingEnd, VemoVec3* const vecStart,
+                                                  VemoVec3* const vecEnd, bool* const ok) const {
+  VemoVec3 start[2], end[2];
+  bool chordOk[2];
+  ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, start, end, chordOk);
+  const bool isNoWorse = (chordOk[0] || !ok[0]) && (chordOk[1] || !ok[1]);
+  const bool isBetter = (chordOk[0] && !ok[0]) || (chordOk[1] && !ok[1]);
+  if (!(isNoWorse && isBetter)) return;
+  for (unsigned char j = 0; j < 2; ++j) {
+    vecStart[j] = start[j];
+    vecEnd[j] = end[j];
+    ok[j] = chordOk[j];
+  }
 }
 
 void VemoSubdivObjMakeInner::GetEdgePnt_Pair(unsigned long s, const TmpPairHalf& half,

@@ -157,7 +157,7 @@ struct SteepCage {
   double DegFactor;  // times the usual normal bound
 };
 const SteepCage kSteep[] = {
-    {"Cap64CreasedU", FollowTransform::Move, 3.0, 6.0},
+    {"Cap64CreasedU", FollowTransform::Move, 2.0, 2.0},
     {"RandomCreasedPole360_1", FollowTransform::Move, 15.0, 40.0},
     {"RandomCreasedPole360_1", FollowTransform::Translate, 4.0, 8.0},
 };
