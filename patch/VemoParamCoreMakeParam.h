@@ -36,12 +36,13 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   // direction (0, 1, q). Where the second, relative to the vector's length, is under
   // CrossPartTo the vector nearly runs along the tangent and q is a ratio over a small part: q
   // grows as its inverse, and a move of the cage changes q by the move's share of that part, so
-  // the output follows the cage the more steeply the smaller it is (thin triangles at a pole
-  // with parts of 2e-5 moved their output 1,800 times as far as the cage). The sample is taken
-  // towards 0 by a smooth step, wholly below CrossPartFrom; the parts of round cages lie far
-  // above the window, those of thin slivers and folds from 5e-3 up.
-  static constexpr double CrossPartFrom = 2e-3;
-  static constexpr double CrossPartTo = 1e-2;
+  // the output follows the cage the more steeply the smaller the part (thin triangles at a pole
+  // moved their output 1,800 times as far as the cage from parts of 2e-5, and 30 to 50 times
+  // from parts of 1e-2 to 5e-2). The sample is taken towards 0 by a smooth step, wholly below
+  // CrossPartFrom. Round cages have no part within the window, or none whose sample reaches the
+  // output beyond its last bits.
+  static constexpr double CrossPartFrom = 1e-2;
+  static constexpr double CrossPartTo = 5e-2;
 
   // An R0 whose least value on [0, 1], taken with the sign of its mean, is at least GuardRatio
   // of its scale (the mean size of its control values) is kept bit for bit. Any other is

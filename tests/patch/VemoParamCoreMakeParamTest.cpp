@@ -365,8 +365,8 @@ TEST_F(VemoParamCoreMakeParamTest, DegenerateSidesGiveZeroAtAnyScale) {
 // a straight side along x, has q = 1/2 for any d > 0 but none at d = 0: at a vertex where two
 // faces meet the subdivided points set d by rounding alone (1e-9 on a cage moved 1e6 from the
 // origin), which made q jump from 0 to 0.35, and a small d makes q follow the cage steeply. Its
-// sample is 0 while the part along the cross direction (0, 1, q) is under 2e-3 of the vector,
-// the reference from 1e-2 on, and follows d continuously between.
+// sample is 0 while the part along the cross direction (0, 1, q) is under 1e-2 of the vector,
+// the reference from 5e-2 on, and follows d continuously between.
 TEST_F(VemoParamCoreMakeParamTest, CrossVectorNearTheTangentTakesItsQzInContinuously) {
   const VemoVec3 p[4] = {VemoVec3(0, 0, 0), VemoVec3(1, 0, 0), VemoVec3(2, 0, 0),
                          VemoVec3(3, 0, 0)};
@@ -381,13 +381,13 @@ TEST_F(VemoParamCoreMakeParamTest, CrossVectorNearTheTangentTakesItsQzInContinuo
     double d;
     double q;
   };
-  for (const Case& c : {Case{0.0, 0.0}, Case{1e-12, 0.0}, Case{1e-9, 0.0}, Case{1.6e-3, 0.0},
-                        Case{2e-2, 0.5}, Case{0.1, 0.5}}) {
+  for (const Case& c : {Case{0.0, 0.0}, Case{1e-12, 0.0}, Case{1e-9, 0.0}, Case{8e-3, 0.0},
+                        Case{6e-2, 0.5}, Case{0.1, 0.5}}) {
     EXPECT_NEAR(q1(c.d), c.q, 1e-12) << "d " << c.d;
   }
-  double last = q1(1.6e-3);
+  double last = q1(8e-3);
   for (int k = 1; k <= 400; ++k) {
-    const double d = 1.6e-3 * std::pow(12.5, k / 400.0);  // up to 2e-2
+    const double d = 8e-3 * std::pow(10.0, k / 400.0);  // up to 8e-2
     const double q = q1(d);
     EXPECT_GE(q, last - 1e-15) << "d " << d;
     EXPECT_LE(q - last, 0.01) << "d " << d;

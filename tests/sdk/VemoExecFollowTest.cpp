@@ -153,13 +153,13 @@ std::string CaseName(const ::testing::TestParamInfo<FollowCase>& info) {
 struct SteepCage {
   const char* Name;
   FollowTransform::Kind Kind;
-  double GapFactor;  // times the usual gap bound
-  double DegFactor;  // times the usual normal bound
+  double GapFactor;     // times the usual gap bound
+  double DegFactor;     // times the usual normal bound
+  double DegFactorFar;  // the same for a move of 1e-6 of the diagonal, where some normals turn far
 };
 const SteepCage kSteep[] = {
-    {"Cap64CreasedU", FollowTransform::Move, 2.0, 2.0},
-    {"RandomCreasedPole360_1", FollowTransform::Move, 15.0, 40.0},
-    {"RandomCreasedPole360_1", FollowTransform::Translate, 4.0, 8.0},
+    {"RandomCreasedPole360_1", FollowTransform::Move, 15.0, 16.0, 160.0},
+    {"RandomCreasedPole360_1", FollowTransform::Translate, 4.0, 2.5, 2.5},
 };
 
 const SteepCage* SteepOf(const FollowCase& c) {
@@ -187,7 +187,11 @@ TEST_P(FollowCage, OutputFollowsTheCage) {
       }
       const SteepCage* steep = SteepOf(c);
       EXPECT_LE(f.Gap, t.GapLimit() * (steep != nullptr ? steep->GapFactor : 1.0));
-      EXPECT_LE(f.WorstDeg, t.DegLimit() * (steep != nullptr ? steep->DegFactor : 1.0));
+      const double degFactor = steep == nullptr ? 1.0
+                               : t.What == FollowTransform::Move && t.Amount >= 1e-6
+                                   ? steep->DegFactorFar
+                                   : steep->DegFactor;
+      EXPECT_LE(f.WorstDeg, t.DegLimit() * degFactor);
     }
   }
 }
