@@ -155,11 +155,12 @@ struct SteepCage {
   FollowTransform::Kind Kind;
   double GapFactor;     // times the usual gap bound
   double DegFactor;     // times the usual normal bound
-  double DegFactorFar;  // the same for a move of 1e-6 of the diagonal, where some normals turn far
+  int FarLevel;         // from this level on, a move of 1e-6 of the diagonal turns some normals
+  double DegFactorFar;  // far: the normal factor there
 };
 const SteepCage kSteep[] = {
-    {"RandomCreasedPole360_1", FollowTransform::Move, 15.0, 16.0, 160.0},
-    {"RandomCreasedPole360_1", FollowTransform::Translate, 4.0, 2.5, 2.5},
+    {"RandomCreasedPole360_1", FollowTransform::Move, 15.0, 16.0, 8, 160.0},
+    {"RandomCreasedPole360_1", FollowTransform::Translate, 4.0, 2.5, 8, 2.5},
 };
 
 const SteepCage* SteepOf(const FollowCase& c) {
@@ -187,10 +188,11 @@ TEST_P(FollowCage, OutputFollowsTheCage) {
       }
       const SteepCage* steep = SteepOf(c);
       EXPECT_LE(f.Gap, t.GapLimit() * (steep != nullptr ? steep->GapFactor : 1.0));
+      const bool far = steep != nullptr && t.What == FollowTransform::Move && t.Amount >= 1e-6 &&
+                       levels[l] >= steep->FarLevel;
       const double degFactor = steep == nullptr ? 1.0
-                               : t.What == FollowTransform::Move && t.Amount >= 1e-6
-                                   ? steep->DegFactorFar
-                                   : steep->DegFactor;
+                               : far            ? steep->DegFactorFar
+                                                : steep->DegFactor;
       EXPECT_LE(f.WorstDeg, t.DegLimit() * degFactor);
     }
   }
