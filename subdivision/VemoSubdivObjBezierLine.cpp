@@ -55,11 +55,14 @@ inline Lane2 Lengths(const VemoVec3& a, const VemoVec3& b) {
   const Lane2 sq = x * x + y * y + z * z;
   const double low = std::numeric_limits<double>::min();
   const double high = std::numeric_limits<double>::max();
-  if (!(sq[0] >= low && sq[0] <= high && sq[1] >= low && sq[1] <= high))
-    return Lane2{a.Length(), b.Length()};
 #if defined(__GNUC__) && defined(__SSE2__)
+  // Both range tests in lanes, read as one mask.
+  const __m128d plain = _mm_and_pd(_mm_cmpge_pd(sq, Both(low)), _mm_cmple_pd(sq, Both(high)));
+  if (_mm_movemask_pd(plain) != 3) return Lane2{a.Length(), b.Length()};
   return _mm_sqrt_pd(sq);
 #else
+  if (!(sq[0] >= low && sq[0] <= high && sq[1] >= low && sq[1] <= high))
+    return Lane2{a.Length(), b.Length()};
   return Lane2{std::sqrt(sq[0]), std::sqrt(sq[1])};
 #endif
 }
