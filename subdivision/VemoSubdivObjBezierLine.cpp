@@ -200,6 +200,52 @@ double LargestDifference(const double* a, const double* b) {
   return d;
 }
 
+// Lengths count as zero against ref.
+bool LongEnough(const VemoVec3& v, double ref) {
+  return !VemoSubdivObjUnit::IsTiny(v.Length(), ref);
+}
+
+// The reference directions tried where the inner points' mean lies on the chord m: the
+// directions of the end legs across it, or of the middle point.
+VemoVec3 OtherReference(const VemoVec3* pnt, const VemoVec3& m, const double ref, bool& status) {
+  const VemoVec3 s1 = VemoVecOp::Cross(m, pnt[1] - pnt[0]);
+  const VemoVec3 s2 = VemoVecOp::Cross(m, pnt[3] - pnt[4]);
+  const bool long1 = LongEnough(s1, ref);
+  const bool long2 = LongEnough(s2, ref);
+  if (long1 && long2) {
+    VemoVec3 h = VemoSubdivObjUnit::Of(s2, 0.0) + VemoSubdivObjUnit::Of(s1, 0.0);
+    h *= 0.5;
+    const VemoVec3 w = VemoVecOp::Cross(m, h);
+    return VemoSubdivObjUnit::IsTiny(w.Length(), 1.0) ? s1 : w;
+  }
+  if (long1) {
+    return s1;
+  }
+  if (long2) {
+    return s2;
+  }
+  const VemoVec3 s3 = VemoVecOp::Cross(m, pnt[2] - pnt[0]);
+  if (LongEnough(s3, ref)) {
+    return s3;
+  }
+  status = true;
+  return VemoVec3(0.0, 0.0, 0.0);
+}
+
+// The reference direction across the chord m of the five points pnt (see MakeTranformInfoSub),
+// first from the mean of the inner points. Inline, so that the frame build keeps its values in
+// registers.
+inline VemoVec3 ReferenceAcross(const VemoVec3* pnt, const VemoVec3& m, const double ref,
+                                bool& status) {
+  status = false;
+  const VemoVec3 c = ((pnt[2] + pnt[1]) + pnt[3]) / 3.0;
+  const VemoVec3 r0 = VemoVecOp::Cross(m, c - pnt[0]);
+  if (LongEnough(r0, ref)) {
+    return r0;
+  }
+  return OtherReference(pnt, m, ref, status);
+}
+
 }  // namespace
 
 VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points) {
@@ -317,7 +363,7 @@ void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis
   const VemoVec3 m = VemoSubdivObjUnit::Of(Pnt[4] - Pnt[0], polygon);
   unsigned char status;
   bool refStatus;
-  const VemoVec3 r = MakeTranformInfoSub(m, polygon, refStatus);
+  const VemoVec3 r = ReferenceAcross(Pnt, m, polygon, refStatus);
   if (refStatus) {
     axis = VemoAxis2::FromMainAxis(m, status);
     return;
@@ -332,37 +378,7 @@ VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, bool& s
 
 VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, const double ref,
                                                       bool& status) {
-  status = false;
-  auto LongEnough = [ref](const VemoVec3& v) {
-    return !VemoSubdivObjUnit::IsTiny(v.Length(), ref);
-  };
-  const VemoVec3 c = ((Pnt[2] + Pnt[1]) + Pnt[3]) / 3.0;
-  const VemoVec3 r0 = VemoVecOp::Cross(m, c - Pnt[0]);
-  if (LongEnough(r0)) {
-    return r0;
-  }
-  const VemoVec3 s1 = VemoVecOp::Cross(m, Pnt[1] - Pnt[0]);
-  const VemoVec3 s2 = VemoVecOp::Cross(m, Pnt[3] - Pnt[4]);
-  const bool long1 = LongEnough(s1);
-  const bool long2 = LongEnough(s2);
-  if (long1 && long2) {
-    VemoVec3 h = VemoSubdivObjUnit::Of(s2, 0.0) + VemoSubdivObjUnit::Of(s1, 0.0);
-    h *= 0.5;
-    const VemoVec3 w = VemoVecOp::Cross(m, h);
-    return VemoSubdivObjUnit::IsTiny(w.Length(), 1.0) ? s1 : w;
-  }
-  if (long1) {
-    return s1;
-  }
-  if (long2) {
-    return s2;
-  }
-  const VemoVec3 s3 = VemoVecOp::Cross(m, Pnt[2] - Pnt[0]);
-  if (LongEnough(s3)) {
-    return s3;
-  }
-  status = true;
-  return VemoVec3(0.0, 0.0, 0.0);
+  return ReferenceAcross(Pnt, m, ref, status);
 }
 
 VemoMat3x4 VemoSubdivObjBezierLine::SetMatrix(const VemoVec3& origin, const VemoAxis2& axis) {
