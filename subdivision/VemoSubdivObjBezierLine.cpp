@@ -77,6 +77,15 @@ constexpr double kBlendFrom = 0.98;
 constexpr double kSteepFrom = 30.0;
 constexpr double kSteepTo = 36.5;
 
+// The terms of the sample at parameter tk: the divisor 3 tk (1 - tk) of its inner point's
+// share and the end points' weights tk^3 and (1 - tk)^3.
+inline void SampleTerms(double tk, double& den, double& cube, double& coCube) {
+  const double sk = 1.0 - tk;
+  den = sk * (3.0 * tk);
+  cube = tk * tk * tk;
+  coCube = sk * sk * sk;
+}
+
 // The largest factor by which a unit change of one of the five points moves inner control
 // point 1 or 2 of the fit at parameters t (the fit is linear in the points).
 // The terms that depend on t alone are formed once for all five points.
@@ -84,13 +93,7 @@ double FitGain(const double* t) {
   double den[3];
   double cube[3];
   double coCube[3];
-  for (unsigned char k = 0; k < 3; ++k) {
-    const double tk = t[k];
-    const double sk = 1.0 - tk;
-    den[k] = sk * (3.0 * tk);
-    cube[k] = tk * tk * tk;
-    coCube[k] = sk * sk * sk;
-  }
+  for (unsigned char k = 0; k < 3; ++k) SampleTerms(t[k], den[k], cube[k], coCube[k]);
   const double ta = 0.5 * (t[0] + t[1]);
   const double tb = 0.5 * (t[2] + t[1]);
   const double d = ta - tb;
@@ -155,12 +158,10 @@ inline bool InnerControls(const VemoVec3* q, const double* t, VemoVec3& c1, Vemo
   Lane2 xy[3];
   double z[3];
   for (unsigned char k = 0; k < 3; ++k) {
-    const double tk = t[k];
-    const double sk = 1.0 - tk;
-    den[k] = sk * (3.0 * tk);
+    double cube;
+    double coCube;
+    SampleTerms(t[k], den[k], cube, coCube);
     if (den[k] == 0.0) return false;
-    const double cube = tk * tk * tk;
-    const double coCube = sk * sk * sk;
     xy[k] = XY(q[k + 1]) - (Both(cube) * XY(q[4]) + Both(coCube) * XY(q[0]));
     z[k] = q[k + 1].Z() - (cube * q[4].Z() + coCube * q[0].Z());
   }
