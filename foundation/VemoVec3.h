@@ -45,19 +45,23 @@ class ORVALT_SDK_API VemoVec3 {
     m_V[2] *= s;
     return *this;
   }
-  VemoVec3& operator/=(double s) {
-    m_V[0] /= s;
-    m_V[1] /= s;
-    m_V[2] /= s;
-    return *this;
-  }
+  VemoVec3& operator/=(double s) { return *this = *this / s; }
   VemoVec3 operator+(const VemoVec3& b) const {
     return VemoVec3(m_V[0] + b.m_V[0], m_V[1] + b.m_V[1], m_V[2] + b.m_V[2]);
   }
   VemoVec3 operator-(const VemoVec3& b) const {
     return VemoVec3(m_V[0] - b.m_V[0], m_V[1] - b.m_V[1], m_V[2] - b.m_V[2]);
   }
-  VemoVec3 operator/(double s) const { return VemoVec3(m_V[0] / s, m_V[1] / s, m_V[2] / s); }
+  // Each component divided by s; x and y in one two-lane division where the compiler has lanes,
+  // which gives each quotient's bits as a division of its own.
+  VemoVec3 operator/(double s) const {
+#if defined(__GNUC__)
+    const Lane2 xy = Lane2{m_V[0], m_V[1]} / Lane2{s, s};
+    return VemoVec3(xy[0], xy[1], m_V[2] / s);
+#else
+    return VemoVec3(m_V[0] / s, m_V[1] / s, m_V[2] / s);
+#endif
+  }
   VemoVec3 operator-() const { return VemoVec3(-m_V[0], -m_V[1], -m_V[2]); }
 
   double LengthSquared() const { return m_V[0] * m_V[0] + m_V[1] * m_V[1] + m_V[2] * m_V[2]; }
@@ -84,7 +88,7 @@ class ORVALT_SDK_API VemoVec3 {
       return VemoVec3(0.0, 0.0, 0.0);
     }
     status = 0;
-    return VemoVec3(m_V[0] / len, m_V[1] / len, m_V[2] / len);
+    return *this / len;
   }
   VemoVec3 Normalize() const {
     unsigned char status;
@@ -97,6 +101,9 @@ class ORVALT_SDK_API VemoVec3 {
   inline VemoVec3 Vector(const VemoMat3x4& m) const;
 
  private:
+#if defined(__GNUC__)
+  typedef double Lane2 __attribute__((vector_size(16)));
+#endif
   double m_V[VemoIndex::NumVec3];
 };
 

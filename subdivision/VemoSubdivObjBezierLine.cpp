@@ -1,6 +1,10 @@
 #include "subdivision/VemoSubdivObjBezierLine.h"
 
 #include <cmath>
+#include <limits>
+#if defined(__GNUC__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/VemoExactMath.h"
 #include "foundation/VemoIndex.h"
@@ -15,6 +19,54 @@ bool IsFinite(const VemoVec3& v) {
   return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
 }
 
+// Two values side by side, each lane taking the very operations one value would: the compiler
+// issues one vector instruction for both where it has lanes, which keeps every lane's bits.
+#if defined(__GNUC__)
+typedef double Lane2 __attribute__((vector_size(16)));
+inline Lane2 Both(double s) { return Lane2{s, s}; }
+#else
+struct Lane2 {
+  double V[2];
+  double& operator[](int l) { return V[l]; }
+  double operator[](int l) const { return V[l]; }
+};
+inline Lane2 Both(double s) { return Lane2{{s, s}}; }
+#define ORVALT_LANE2_OPERATOR(op)                                             \
+  inline Lane2 operator op(const Lane2& a, const Lane2& b) {                  \
+    return Lane2{{a[0] op b[0], a[1] op b[1]}};                               \
+  }                                                                           \
+  inline Lane2 operator op(double a, const Lane2& b) { return Both(a) op b; } \
+  inline Lane2 operator op(const Lane2& a, double b) { return a op Both(b); }
+ORVALT_LANE2_OPERATOR(+)
+ORVALT_LANE2_OPERATOR(-)
+ORVALT_LANE2_OPERATOR(*)
+ORVALT_LANE2_OPERATOR(/)
+#undef ORVALT_LANE2_OPERATOR
+#endif
+
+inline Lane2 XY(const VemoVec3& v) { return Lane2{v.X(), v.Y()}; }
+
+// The lengths of steps a and b as VemoVec3::Length forms each: both roots in one where both
+// sums of squares are plain.
+inline Lane2 Lengths(const VemoVec3& a, const VemoVec3& b) {
+  const Lane2 x = {a.X(), b.X()};
+  const Lane2 y = {a.Y(), b.Y()};
+  const Lane2 z = {a.Z(), b.Z()};
+  const Lane2 sq = x * x + y * y + z * z;
+  const double low = std::numeric_limits<double>::min();
+  const double high = std::numeric_limits<double>::max();
+#if defined(__GNUC__) && defined(__SSE2__)
+  // Both range tests in lanes, read as one mask.
+  const __m128d plain = _mm_and_pd(_mm_cmpge_pd(sq, Both(low)), _mm_cmple_pd(sq, Both(high)));
+  if (_mm_movemask_pd(plain) != 3) return Lane2{a.Length(), b.Length()};
+  return _mm_sqrt_pd(sq);
+#else
+  if (!(sq[0] >= low && sq[0] <= high && sq[1] >= low && sq[1] <= high))
+    return Lane2{a.Length(), b.Length()};
+  return Lane2{std::sqrt(sq[0]), std::sqrt(sq[1])};
+#endif
+}
+
 // The reference parameters come in from this share of the tolerance on and are taken whole
 // from the tolerance on.
 constexpr double kBlendFrom = 0.98;
@@ -25,6 +77,15 @@ constexpr double kBlendFrom = 0.98;
 constexpr double kSteepFrom = 30.0;
 constexpr double kSteepTo = 36.5;
 
+// The terms of the sample at parameter tk: the divisor 3 tk (1 - tk) of its inner point's
+// share and the end points' weights tk^3 and (1 - tk)^3.
+inline void SampleTerms(double tk, double& den, double& cube, double& coCube) {
+  const double sk = 1.0 - tk;
+  den = sk * (3.0 * tk);
+  cube = tk * tk * tk;
+  coCube = sk * sk * sk;
+}
+
 // The largest factor by which a unit change of one of the five points moves inner control
 // point 1 or 2 of the fit at parameters t (the fit is linear in the points).
 // The terms that depend on t alone are formed once for all five points.
@@ -32,13 +93,7 @@ double FitGain(const double* t) {
   double den[3];
   double cube[3];
   double coCube[3];
-  for (unsigned char k = 0; k < 3; ++k) {
-    const double tk = t[k];
-    const double sk = 1.0 - tk;
-    den[k] = sk * (3.0 * tk);
-    cube[k] = tk * tk * tk;
-    coCube[k] = sk * sk * sk;
-  }
+  for (unsigned char k = 0; k < 3; ++k) SampleTerms(t[k], den[k], cube[k], coCube[k]);
   const double ta = 0.5 * (t[0] + t[1]);
   const double tb = 0.5 * (t[2] + t[1]);
   const double d = ta - tb;
@@ -71,13 +126,14 @@ double FitGain(const double* t) {
 }
 
 // The line through the mid points of the first and the last two (parameter, value) pairs: its
-// slope and its value at 0.
-inline void LineFit(const double* t, const double* y, double& slope, double& intercept) {
-  const double a = 0.5 * (y[1] + y[0]);
-  const double b = 0.5 * (y[2] + y[1]);
+// slope and its value at 0; for values or for lanes of them.
+template <class Value>
+inline void LineFit(const double* t, const Value* y, Value& slope, Value& intercept) {
+  const Value a = 0.5 * (y[1] + y[0]);
+  const Value b = 0.5 * (y[2] + y[1]);
   const double ta = 0.5 * (t[0] + t[1]);
   const double tb = 0.5 * (t[2] + t[1]);
-  const double e = a - b;
+  const Value e = a - b;
   const double d = ta - tb;
   slope = e / d;
   intercept = b + e * (-(tb / d));
@@ -96,21 +152,31 @@ inline void LineFit(const double* t, const VemoVec3* y, VemoVec3& slope, VemoVec
 // segment through its end points. Inline, so that known parameters fold into the fit.
 inline bool InnerControls(const VemoVec3* q, const double* t, VemoVec3& c1, VemoVec3& c2) {
   if (t[0] + t[1] == t[1] + t[2]) return false;
-  VemoVec3 r[3];
+  // Sample k's x and y in lanes, its z beside the other samples' z: nine quotients in five
+  // divisions.
+  double den[3];
+  Lane2 xy[3];
+  double z[3];
   for (unsigned char k = 0; k < 3; ++k) {
-    const double tk = t[k];
-    const double sk = 1.0 - tk;
-    const double den = sk * (3.0 * tk);
-    if (den == 0.0) return false;
-    for (unsigned char c = 0; c < VemoIndex::NumVec3; ++c) {
-      r[k][c] = (q[k + 1][c] - (tk * tk * tk * q[4][c] + sk * sk * sk * q[0][c])) / den;
-    }
+    double cube;
+    double coCube;
+    SampleTerms(t[k], den[k], cube, coCube);
+    if (den[k] == 0.0) return false;
+    xy[k] = XY(q[k + 1]) - (Both(cube) * XY(q[4]) + Both(coCube) * XY(q[0]));
+    z[k] = q[k + 1].Z() - (cube * q[4].Z() + coCube * q[0].Z());
   }
-  VemoVec3 slope;
-  VemoVec3 intercept;
-  LineFit(t, r, slope, intercept);
-  c1 = intercept;
-  c2 = intercept + slope;
+  for (unsigned char k = 0; k < 3; ++k) xy[k] = xy[k] / Both(den[k]);
+  const Lane2 z01 = Lane2{z[0], z[1]} / Lane2{den[0], den[1]};
+  const double rz[3] = {z01[0], z01[1], z[2] / den[2]};
+  Lane2 slope;
+  Lane2 intercept;
+  LineFit(t, xy, slope, intercept);
+  double slopeZ;
+  double interceptZ;
+  LineFit(t, rz, slopeZ, interceptZ);
+  c1 = VemoVec3(intercept[0], intercept[1], interceptZ);
+  const Lane2 end = intercept + slope;
+  c2 = VemoVec3(end[0], end[1], interceptZ + slopeZ);
   return IsFinite(c1) && IsFinite(c2);
 }
 
@@ -133,6 +199,52 @@ double LargestDifference(const double* a, const double* b) {
   double d = 0.0;
   for (unsigned char k = 0; k < 3; ++k) d = VemoExactMath::Max(d, std::fabs(a[k] - b[k]));
   return d;
+}
+
+// Lengths count as zero against ref.
+bool LongEnough(const VemoVec3& v, double ref) {
+  return !VemoSubdivObjUnit::IsTiny(v.Length(), ref);
+}
+
+// The reference directions tried where the inner points' mean lies on the chord m: the
+// directions of the end legs across it, or of the middle point.
+VemoVec3 OtherReference(const VemoVec3* pnt, const VemoVec3& m, const double ref, bool& status) {
+  const VemoVec3 s1 = VemoVecOp::Cross(m, pnt[1] - pnt[0]);
+  const VemoVec3 s2 = VemoVecOp::Cross(m, pnt[3] - pnt[4]);
+  const bool long1 = LongEnough(s1, ref);
+  const bool long2 = LongEnough(s2, ref);
+  if (long1 && long2) {
+    VemoVec3 h = VemoSubdivObjUnit::Of(s2, 0.0) + VemoSubdivObjUnit::Of(s1, 0.0);
+    h *= 0.5;
+    const VemoVec3 w = VemoVecOp::Cross(m, h);
+    return VemoSubdivObjUnit::IsTiny(w.Length(), 1.0) ? s1 : w;
+  }
+  if (long1) {
+    return s1;
+  }
+  if (long2) {
+    return s2;
+  }
+  const VemoVec3 s3 = VemoVecOp::Cross(m, pnt[2] - pnt[0]);
+  if (LongEnough(s3, ref)) {
+    return s3;
+  }
+  status = true;
+  return VemoVec3(0.0, 0.0, 0.0);
+}
+
+// The reference direction across the chord m of the five points pnt (see MakeTranformInfoSub),
+// first from the mean of the inner points. Inline, so that the frame build keeps its values in
+// registers.
+inline VemoVec3 ReferenceAcross(const VemoVec3* pnt, const VemoVec3& m, const double ref,
+                                bool& status) {
+  status = false;
+  const VemoVec3 c = ((pnt[2] + pnt[1]) + pnt[3]) / 3.0;
+  const VemoVec3 r0 = VemoVecOp::Cross(m, c - pnt[0]);
+  if (LongEnough(r0, ref)) {
+    return r0;
+  }
+  return OtherReference(pnt, m, ref, status);
 }
 
 }  // namespace
@@ -208,44 +320,51 @@ bool VemoSubdivObjBezierLine::RotationRows(const VemoAxis2& axis, VemoVec3* cons
 }
 
 // local = rows . p + (rows . (-origin) + 0), the translation column as the frame build forms it.
+// Rows 0 and 1 go side by side in lanes, row 2 alone.
 void VemoSubdivObjBezierLine::TranformRows(const VemoVec3& origin, const VemoVec3* const row) {
   const VemoVec3 back = -origin;
-  double move[3];
-  for (unsigned char i = 0; i < 3; ++i) {
-    move[i] = row[i].X() * back.X() + row[i].Y() * back.Y() + row[i].Z() * back.Z() + 0.0;
-  }
+  const Lane2 cx = {row[0].X(), row[1].X()};
+  const Lane2 cy = {row[0].Y(), row[1].Y()};
+  const Lane2 cz = {row[0].Z(), row[1].Z()};
+  const VemoVec3& r2 = row[2];
+  const Lane2 move = cx * Both(back.X()) + cy * Both(back.Y()) + cz * Both(back.Z()) + Both(0.0);
+  const double moveZ = r2.X() * back.X() + r2.Y() * back.Y() + r2.Z() * back.Z() + 0.0;
   for (unsigned char k = 0; k < 5; ++k) {
     const VemoVec3& p = Pnt[k];
-    double local[3];
-    for (unsigned char i = 0; i < 3; ++i) {
-      local[i] = row[i].X() * p.X() + row[i].Y() * p.Y() + row[i].Z() * p.Z() + move[i];
-    }
-    LocalPnt[k] = VemoVec3(local[0], local[1], local[2]);
+    const Lane2 xy = cx * Both(p.X()) + cy * Both(p.Y()) + cz * Both(p.Z()) + move;
+    LocalPnt[k] = VemoVec3(xy[0], xy[1], r2.X() * p.X() + r2.Y() * p.Y() + r2.Z() * p.Z() + moveZ);
   }
 }
 
 // world = rows^T . c + (0 + origin): the transpose of the rotation and the world matrix's
-// translation column.
+// translation column, x and y in lanes.
 void VemoSubdivObjBezierLine::InvTranformRows(const VemoVec3& origin, const VemoVec3* const row) {
-  double move[3];
-  for (unsigned char i = 0; i < 3; ++i) move[i] = 0.0 + origin[i];
+  const Lane2 r0 = XY(row[0]);
+  const Lane2 r1 = XY(row[1]);
+  const Lane2 r2 = XY(row[2]);
+  const Lane2 move = Both(0.0) + XY(origin);
+  const double moveZ = 0.0 + origin.Z();
   for (unsigned char k = 0; k < 4; ++k) {
     const VemoVec3& c = LocalCurve[k];
-    double world[3];
-    for (unsigned char i = 0; i < 3; ++i) {
-      world[i] = row[0][i] * c.X() + row[1][i] * c.Y() + row[2][i] * c.Z() + move[i];
-    }
-    Curve[k] = VemoVec3(world[0], world[1], world[2]);
+    const Lane2 xy = r0 * Both(c.X()) + r1 * Both(c.Y()) + r2 * Both(c.Z()) + move;
+    Curve[k] = VemoVec3(xy[0], xy[1],
+                        row[0].Z() * c.X() + row[1].Z() * c.Y() + row[2].Z() * c.Z() + moveZ);
   }
 }
 
 void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis) {
   origin = Pnt[0];
-  const double polygon = VemoSubdivObjUnit::PolygonLength(Pnt, 5);
+  const Lane2 front = Lengths(Pnt[1] - Pnt[0], Pnt[2] - Pnt[1]);
+  const Lane2 back = Lengths(Pnt[3] - Pnt[2], Pnt[4] - Pnt[3]);
+  double polygon = 0.0;
+  polygon += front[0];
+  polygon += front[1];
+  polygon += back[0];
+  polygon += back[1];
   const VemoVec3 m = VemoSubdivObjUnit::Of(Pnt[4] - Pnt[0], polygon);
   unsigned char status;
   bool refStatus;
-  const VemoVec3 r = MakeTranformInfoSub(m, polygon, refStatus);
+  const VemoVec3 r = ReferenceAcross(Pnt, m, polygon, refStatus);
   if (refStatus) {
     axis = VemoAxis2::FromMainAxis(m, status);
     return;
@@ -260,37 +379,7 @@ VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, bool& s
 
 VemoVec3 VemoSubdivObjBezierLine::MakeTranformInfoSub(const VemoVec3& m, const double ref,
                                                       bool& status) {
-  status = false;
-  auto LongEnough = [ref](const VemoVec3& v) {
-    return !VemoSubdivObjUnit::IsTiny(v.Length(), ref);
-  };
-  const VemoVec3 c = ((Pnt[2] + Pnt[1]) + Pnt[3]) / 3.0;
-  const VemoVec3 r0 = VemoVecOp::Cross(m, c - Pnt[0]);
-  if (LongEnough(r0)) {
-    return r0;
-  }
-  const VemoVec3 s1 = VemoVecOp::Cross(m, Pnt[1] - Pnt[0]);
-  const VemoVec3 s2 = VemoVecOp::Cross(m, Pnt[3] - Pnt[4]);
-  const bool long1 = LongEnough(s1);
-  const bool long2 = LongEnough(s2);
-  if (long1 && long2) {
-    VemoVec3 h = VemoSubdivObjUnit::Of(s2, 0.0) + VemoSubdivObjUnit::Of(s1, 0.0);
-    h *= 0.5;
-    const VemoVec3 w = VemoVecOp::Cross(m, h);
-    return VemoSubdivObjUnit::IsTiny(w.Length(), 1.0) ? s1 : w;
-  }
-  if (long1) {
-    return s1;
-  }
-  if (long2) {
-    return s2;
-  }
-  const VemoVec3 s3 = VemoVecOp::Cross(m, Pnt[2] - Pnt[0]);
-  if (LongEnough(s3)) {
-    return s3;
-  }
-  status = true;
-  return VemoVec3(0.0, 0.0, 0.0);
+  return ReferenceAcross(Pnt, m, ref, status);
 }
 
 VemoMat3x4 VemoSubdivObjBezierLine::SetMatrix(const VemoVec3& origin, const VemoAxis2& axis) {
@@ -334,15 +423,22 @@ void VemoSubdivObjBezierLine::ExecCore() {
     isFitted = HasPositiveLength(q) && InnerControls(q, kSampleParam, LocalCurve[1], LocalCurve[2]);
   } else {
     double len[4];
-    double total = 0.0;
-    for (unsigned char k = 0; k < 4; ++k) {
-      len[k] = m_Metric != nullptr ? m_Metric->Map(Pnt[k + 1] - Pnt[k]).Length()
-                                   : (q[k + 1] - q[k]).Length();
-      total += len[k];
+    if (m_Metric != nullptr) {
+      for (unsigned char k = 0; k < 4; ++k) len[k] = m_Metric->Map(Pnt[k + 1] - Pnt[k]).Length();
+    } else {
+      const Lane2 front = Lengths(q[1] - q[0], q[2] - q[1]);
+      const Lane2 back = Lengths(q[3] - q[2], q[4] - q[3]);
+      len[0] = front[0];
+      len[1] = front[1];
+      len[2] = back[0];
+      len[3] = back[1];
     }
+    double total = 0.0;
+    for (unsigned char k = 0; k < 4; ++k) total += len[k];
+    const Lane2 step = Lane2{len[0], len[1]} / Both(total);
     double t[3];
-    t[0] = len[0] / total;
-    t[1] = t[0] + len[1] / total;
+    t[0] = step[0];
+    t[1] = t[0] + step[1];
     t[2] = t[1] + len[2] / total;
     MakeParam(t);
     for (unsigned char k = 0; k < 3; ++k) Param[k] = t[k];
