@@ -228,17 +228,18 @@ void PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const
   const Lane2 c[3] = {su[1] * sv[2] - su[2] * sv[1], su[2] * sv[0] - su[0] * sv[2],
                       su[0] * sv[1] - su[1] * sv[0]};
   const Lane2 sc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+  const Lane2 least = Both(VemoIndex::NearZero * VemoIndex::NearZero) * sa * sb;
   bool plain[2];
   Lane2 sq;
   for (unsigned char l = 0; l < 2; ++l) {
-    const VemoVec3 du(su[0][l], su[1][l], su[2][l]), dv(sv[0][l], sv[1][l], sv[2][l]);
-    plain[l] = VemoVecOp::IsPlain(du) && VemoVecOp::IsPlain(dv) &&
-               sc[l] >= VemoIndex::NearZero * VemoIndex::NearZero * sa[l] * sb[l];
+    plain[l] = VemoTessCoreGenFaceOrient::IsPlainSquare(sa[l]) &&
+               VemoTessCoreGenFaceOrient::IsPlainSquare(sb[l]) && sc[l] >= least[l];
     sq[l] = plain[l] ? sc[l] : 1.0;
   }
   const Lane2 len = Sqrt(sq);
   const Lane2 u[3] = {c[0] / len, c[1] / len, c[2] / len};
   const VemoVec3& facing = orient.Facing();
+  const Lane2 dot = u[0] * Both(facing.X()) + u[1] * Both(facing.Y()) + u[2] * Both(facing.Z());
   for (unsigned char l = 0; l < 2; ++l) {
     if (!plain[l]) {
       out[l] = orient.Normal(VemoVec3(su[0][l], su[1][l], su[2][l]),
@@ -246,7 +247,7 @@ void PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const
       continue;
     }
     const VemoVec3 n(u[0][l], u[1][l], u[2][l]);
-    out[l] = VemoVecOp::Dot(n, facing) < 0.0 ? -n : n;
+    out[l] = dot[l] < 0.0 ? -n : n;
   }
 }
 
