@@ -171,16 +171,15 @@ class ResultSink {
   void PutRow(unsigned char j, unsigned char n, const SampleRow& row) const {
     VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
     m_Orient.Normals(n, row.Su, row.Sv, normal);
-    PutRow(j, n, row.Pos, normal);
-  }
-  // A row whose normals are made.
-  void PutRow(unsigned char j, unsigned char n, const VemoVec3* pos, const VemoVec3* normal) const {
-    VemoElmObjDstTess_SurfacePosNormal* const out =
-        m_Grid + static_cast<unsigned long>(m_CountU) * j;
+    VemoElmObjDstTess_SurfacePosNormal* const out = Row(j);
     for (unsigned char i = 0; i < n; ++i) {
-      out[i].Pos = pos[i];
+      out[i].Pos = row.Pos[i];
       out[i].Normal = normal[i];
     }
+  }
+  // The grid's row j, for samples written in place.
+  VemoElmObjDstTess_SurfacePosNormal* Row(unsigned char j) const {
+    return m_Grid + static_cast<unsigned long>(m_CountU) * j;
   }
 
  private:
@@ -566,9 +565,10 @@ void VemoTessCoreGenFaceStd::ExecMain(Sink& sink) const {
 }
 
 // Rows by v with the columns two at a time, as ExecMain_Sample gives each sample (the same
-// operations in the same order, lane by lane). Each column pair's own data is laid out lane by
-// lane once, before the rows, and each row's in both lanes once per row; an odd last column
-// takes its samples two rows at a time, a last odd row's alone.
+// operations in the same order, lane by lane), written in place into the sink's rows. Each
+// column pair's own data is laid out lane by lane once, before the rows, and each row's in both
+// lanes once per row; an odd last column takes its samples two rows at a time, a last odd row's
+// alone.
 template <class Sink>
 void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
   const unsigned char numPair = m_CountU / 2;
@@ -583,43 +583,43 @@ void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
   // The odd column's station and v-curve in both lanes.
   const LaneStation lastAt = Lanes(m_StationU[last], m_StationU[last]);
   const LaneCurve lastCv = Lanes(m_CurvesV[last], m_CurvesV[last]);
-  SampleRow row;
-  VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
   VemoVec3 nextPos, nextNormal;  // the odd column's sample of the next row
   Lane2 pos3[3], su3[3], sv3[3];
+  VemoVec3 normal[2];
   for (unsigned char j = 0; j < m_CountV; ++j) {
     const Station& st = m_StationV[j];
     const LaneStation bt = Lanes(st, st);
     const LaneCurve cu = Lanes(m_CurvesU[j], m_CurvesU[j]);
+    VemoElmObjDstTess_SurfacePosNormal* const out = sink.Row(j);
     for (unsigned char p = 0; p < numPair; ++p) {
       BlendPair(cu, pairAt[p], pairCv[p], bt, pos3, su3, sv3);
+      PairNormals(m_Orient, su3, sv3, normal);
       for (unsigned char l = 0; l < 2; ++l) {
-        row.Pos[2 * p + l] = VemoVec3(pos3[0][l], pos3[1][l], pos3[2][l]);
+        out[2 * p + l].Pos = VemoVec3(pos3[0][l], pos3[1][l], pos3[2][l]);
+        out[2 * p + l].Normal = normal[l];
       }
-      PairNormals(m_Orient, su3, sv3, normal + 2 * p);
     }
     if (oddColumn && j % 2 == 1) {
-      row.Pos[last] = nextPos;
-      normal[last] = nextNormal;
+      out[last].Pos = nextPos;
+      out[last].Normal = nextNormal;
     } else if (oddColumn && j + 1 < m_CountV) {
       // Rows j and j + 1 in the lanes.
       BlendPair(Lanes(m_CurvesU[j], m_CurvesU[j + 1]), lastAt, lastCv, Lanes(st, m_StationV[j + 1]),
                 pos3, su3, sv3);
-      VemoVec3 both[2];
-      PairNormals(m_Orient, su3, sv3, both);
-      row.Pos[last] = VemoVec3(pos3[0][0], pos3[1][0], pos3[2][0]);
-      normal[last] = both[0];
+      PairNormals(m_Orient, su3, sv3, normal);
+      out[last].Pos = VemoVec3(pos3[0][0], pos3[1][0], pos3[2][0]);
+      out[last].Normal = normal[0];
       nextPos = VemoVec3(pos3[0][1], pos3[1][1], pos3[2][1]);
-      nextNormal = both[1];
+      nextNormal = normal[1];
     } else if (oddColumn) {
       Blend blend;
       blend.D = m_StationU[last].Weight + st.Weight;
       blend.Inv = 1.0 / blend.D;
       blend.InvSq = 1.0 / (blend.D * blend.D);
-      ExecMain_Sample(last, j, blend, row.Pos[last], row.Su[last], row.Sv[last]);
-      normal[last] = m_Orient.Normal(row.Su[last], row.Sv[last]);
+      VemoVec3 su, sv;
+      ExecMain_Sample(last, j, blend, out[last].Pos, su, sv);
+      out[last].Normal = m_Orient.Normal(su, sv);
     }
-    sink.PutRow(j, m_CountU, row.Pos, normal);
   }
 }
 
