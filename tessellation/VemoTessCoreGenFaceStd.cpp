@@ -219,9 +219,13 @@ Lane2 Sqrt(const Lane2& a) {
 
 // The normals of a pair of samples from their derivatives' coordinates, lane by lane as
 // VemoTessCoreGenFaceOrient::Normals takes a plain pair; a lane that is not plain goes through
-// Normal.
-void PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv,
-                 VemoVec3* out) {
+// Normal. Inline in the row loops, where the lanes come from.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void
+PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv,
+            VemoVec3* out) {
   const Lane2 sa = su[0] * su[0] + su[1] * su[1] + su[2] * su[2];
   const Lane2 sb = sv[0] * sv[0] + sv[1] * sv[1] + sv[2] * sv[2];
   const Lane2 c[3] = {su[1] * sv[2] - su[2] * sv[1], su[2] * sv[0] - su[0] * sv[2],
