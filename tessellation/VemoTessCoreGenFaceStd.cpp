@@ -439,7 +439,7 @@ void VemoTessCoreGenFaceStd::MakeFamily(const CurveFamily& family) {
       e.W1 = tu.LineD1.At(e.Numer, e.Num).W;
       e.W2 = tu.LineD2.At(e.Numer, e.Num).W;
       e.W3 = tu.LineD3.At(e.Numer, e.Num).W;
-      MakeCurveEnd_Pos(e, b);
+      CurveEndPos(e, b);
       MakeCurveEnd_Cross(e, info[end], tau[end], b);
     }
     b.Diff = DiffNet(b.Pos);
@@ -448,8 +448,8 @@ void VemoTessCoreGenFaceStd::MakeFamily(const CurveFamily& family) {
 
 // The end point P, and the inner control point P + (R1/R0) T + (S0 + S1 R1/R0) Q, with T the
 // side's derivative and Q its cross vector. A near-zero R0 drops the terms divided by it.
-void VemoTessCoreGenFaceStd::MakeCurveEnd_Pos(const CurveEnd& e,
-                                              VemoTessCoreInfo1_SurfaceBezOne& b) const {
+inline void VemoTessCoreGenFaceStd::CurveEndPos(const CurveEnd& e,
+                                                VemoTessCoreInfo1_SurfaceBezOne& b) const {
   const VemoTessCoreInfo0_SurfaceEdgeOne& side = m_Src->Edge[e.Side];
   const VemoVec3& p = side.TessPnt[e.Point].Pos;
   const VemoVec3 t = VemoVecOp::Scale(side.TessPnt[e.Point].Tan[0], 3.0);
@@ -475,6 +475,11 @@ void VemoTessCoreGenFaceStd::MakeCurveEnd_Pos(const CurveEnd& e,
   b.RQ[end] = rq;
   b.SR[end] = sr;
   b.SQ[end] = sq;
+}
+
+void VemoTessCoreGenFaceStd::MakeCurveEnd_Pos(const CurveEnd& e,
+                                              VemoTessCoreInfo1_SurfaceBezOne& b) const {
+  CurveEndPos(e, b);
 }
 
 VemoTessCoreGenFaceStd::BezCrossInfo VemoTessCoreGenFaceStd::MakeBez_CrossInit(
