@@ -24,6 +24,10 @@ constexpr double kCrossGrowth = 4.0;
 constexpr double kPlainLow = 1e-50;
 constexpr double kPlainHigh = 1e50;
 
+// x 2^n as VemoExactMath::Scalbn gives it; for n = 0 (nearly every side and cross vector) x
+// itself, which the product by 1 would return unchanged.
+double ScaledBy(double x, int n) { return n == 0 ? x : VemoExactMath::Scalbn(x, n); }
+
 // The least value on [0, 1] of the quadratic with control values b0, b1, b2: at an end, or at
 // the vertex where b1 lies under both ends. Symmetric in b0 and b2, to the bit.
 double LeastOfQuadratic(double b0, double b1, double b2) {
@@ -255,20 +259,19 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   }
   VemoBezier3 q;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
-    const double e = VemoExactMath::Scalbn(line.Pos(f.R0, i, kLevel), ex);
-    const double h = VemoExactMath::Scalbn(line.Pos(f.S1, i, kLevel), ex);
-    const double c = VemoExactMath::Scalbn(line.Pos(dz, i, kLevel), ex);
+    const double e = ScaledBy(line.Pos(f.R0, i, kLevel), ex);
+    const double h = ScaledBy(line.Pos(f.S1, i, kLevel), ex);
+    const double c = ScaledBy(line.Pos(dz, i, kLevel), ex);
     // Each cross vector by its own power: q does not change with the vector's size, and one
     // power for all would leave a short vector beside long ones subnormal (e / d overflowing).
     const int exCross = QzExponent(Pnt + 4 + i, 1);
-    const VemoVec3 v(VemoExactMath::Scalbn(Pnt[4 + i].X(), exCross),
-                     VemoExactMath::Scalbn(Pnt[4 + i].Y(), exCross),
-                     VemoExactMath::Scalbn(Pnt[4 + i].Z(), exCross));
+    const VemoVec3 v(ScaledBy(Pnt[4 + i].X(), exCross), ScaledBy(Pnt[4 + i].Y(), exCross),
+                     ScaledBy(Pnt[4 + i].Z(), exCross));
     // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the
     // tangent's plane part and of the whole cross vector, which also bounds q.
     const double d = h * v.X() + v.Y() * e;
     const bool isFlatE =
-        std::fabs(e) <= NegligibleRatio * VemoExactMath::Scalbn(line.Pos(legSize, i, kLevel), ex);
+        std::fabs(e) <= NegligibleRatio * ScaledBy(line.Pos(legSize, i, kLevel), ex);
     // d / e is the cross vector's part along the cross direction; compared squared first, so
     // that nearly every sample needs no root (the scaled lengths keep every square plain).
     const double size2 = e * e * v.LengthSquared();

@@ -383,7 +383,9 @@ inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegInEnd(unsigned lon
                                                                     unsigned char& end) const {
   const VemoTopoN_SurfaceOne& one = NetSurface(s);
   const unsigned short n = one.NumSurfaceVertex;
-  const VemoTopoN_SurfaceUnit& unit = one.Unit[(k + n - 1) % n];
+  // (k + n - 1) mod n, without a division for a corner of the surface.
+  const unsigned short prev = k == 0 ? n - 1 : k < n ? k - 1 : (k + n - 1) % n;
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[prev];
   end = unit.IsRevEdge ? 0 : 1;
   return unit;
 }
@@ -394,7 +396,10 @@ inline const VemoTopoN_SurfaceUnit& VemoPatchObjProjPlane::LegOutEnd(unsigned lo
                                                                      unsigned short k,
                                                                      unsigned char& end) const {
   const VemoTopoN_SurfaceOne& one = NetSurface(s);
-  const VemoTopoN_SurfaceUnit& unit = one.Unit[k % one.NumSurfaceVertex];
+  // k mod n, without a division for a corner of the surface or the one past the last.
+  const unsigned short n = one.NumSurfaceVertex;
+  const unsigned short side = k < n ? k : k == n ? 0 : k % n;
+  const VemoTopoN_SurfaceUnit& unit = one.Unit[side];
   end = unit.IsRevEdge ? 1 : 0;
   return unit;
 }

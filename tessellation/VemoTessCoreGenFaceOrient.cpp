@@ -22,7 +22,7 @@ void VemoTessCoreGenFaceOrient::Normals(unsigned short n, const VemoVec3* du, co
     const double sa = du[k].LengthSquared(), sb = dv[k].LengthSquared();
     const VemoVec3 c = VemoVecOp::Cross(du[k], dv[k]);
     const double sc = c.LengthSquared();
-    plain[k] = VemoVecOp::IsPlain(du[k]) && VemoVecOp::IsPlain(dv[k]) &&
+    plain[k] = IsPlainSquare(sa) && IsPlainSquare(sb) &&
                sc >= VemoIndex::NearZero * VemoIndex::NearZero * sa * sb;
     cx[k] = c.X();
     cy[k] = c.Y();

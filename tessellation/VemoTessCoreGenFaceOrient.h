@@ -33,6 +33,9 @@ class ORVALT_SDK_API VemoTessCoreGenFaceOrient {
   // pass (they pipeline, or go two at a time in vector lanes); the others go through Normal.
   static constexpr unsigned short MaxBatch = 64;
   void Normals(unsigned short n, const VemoVec3* du, const VemoVec3* dv, VemoVec3* out) const;
+  // VemoVecOp::IsPlain of a vector whose squared length s is at hand: the plain test of a pair
+  // reads the squares its lengths are made from.
+  static bool IsPlainSquare(double s) { return s >= 1e-100 && s <= 1e100; }
 
  private:
   static bool IsFinite(const VemoVec3& v) {

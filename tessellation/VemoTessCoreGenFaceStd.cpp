@@ -2,6 +2,9 @@
 #include "tessellation/VemoTessCoreGenFaceStd.h"
 
 #include <cmath>
+#if defined(__GNUC__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "elements/VemoElmObjDstTess_Surface.h"
 #include "foundation/VemoIndex.h"
@@ -168,16 +171,15 @@ class ResultSink {
   void PutRow(unsigned char j, unsigned char n, const SampleRow& row) const {
     VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
     m_Orient.Normals(n, row.Su, row.Sv, normal);
-    PutRow(j, n, row.Pos, normal);
-  }
-  // A row whose normals are made.
-  void PutRow(unsigned char j, unsigned char n, const VemoVec3* pos, const VemoVec3* normal) const {
-    VemoElmObjDstTess_SurfacePosNormal* const out =
-        m_Grid + static_cast<unsigned long>(m_CountU) * j;
+    VemoElmObjDstTess_SurfacePosNormal* const out = Row(j);
     for (unsigned char i = 0; i < n; ++i) {
-      out[i].Pos = pos[i];
+      out[i].Pos = row.Pos[i];
       out[i].Normal = normal[i];
     }
+  }
+  // The grid's row j, for samples written in place.
+  VemoElmObjDstTess_SurfacePosNormal* Row(unsigned char j) const {
+    return m_Grid + static_cast<unsigned long>(m_CountU) * j;
   }
 
  private:
@@ -206,26 +208,41 @@ inline Lane2 operator-(const Lane2& a) { return Lane2{{-a[0], -a[1]}}; }
 
 Lane2 Both(double s) { return Lane2{s, s}; }
 
+// Both lanes' square roots; one sqrtpd gives the bits of two sqrtsd.
+Lane2 Sqrt(const Lane2& a) {
+#if defined(__GNUC__) && defined(__SSE2__)
+  return static_cast<Lane2>(_mm_sqrt_pd(static_cast<__m128d>(a)));
+#else
+  return Lane2{std::sqrt(a[0]), std::sqrt(a[1])};
+#endif
+}
+
 // The normals of a pair of samples from their derivatives' coordinates, lane by lane as
 // VemoTessCoreGenFaceOrient::Normals takes a plain pair; a lane that is not plain goes through
-// Normal.
-void PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv,
-                 VemoVec3* out) {
+// Normal. Inline in the row loops, where the lanes come from.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void
+PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv,
+            VemoVec3* out) {
   const Lane2 sa = su[0] * su[0] + su[1] * su[1] + su[2] * su[2];
   const Lane2 sb = sv[0] * sv[0] + sv[1] * sv[1] + sv[2] * sv[2];
   const Lane2 c[3] = {su[1] * sv[2] - su[2] * sv[1], su[2] * sv[0] - su[0] * sv[2],
                       su[0] * sv[1] - su[1] * sv[0]};
   const Lane2 sc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+  const Lane2 least = Both(VemoIndex::NearZero * VemoIndex::NearZero) * sa * sb;
   bool plain[2];
-  Lane2 len;
+  Lane2 sq;
   for (unsigned char l = 0; l < 2; ++l) {
-    const VemoVec3 du(su[0][l], su[1][l], su[2][l]), dv(sv[0][l], sv[1][l], sv[2][l]);
-    plain[l] = VemoVecOp::IsPlain(du) && VemoVecOp::IsPlain(dv) &&
-               sc[l] >= VemoIndex::NearZero * VemoIndex::NearZero * sa[l] * sb[l];
-    len[l] = std::sqrt(plain[l] ? sc[l] : 1.0);
+    plain[l] = VemoTessCoreGenFaceOrient::IsPlainSquare(sa[l]) &&
+               VemoTessCoreGenFaceOrient::IsPlainSquare(sb[l]) && sc[l] >= least[l];
+    sq[l] = plain[l] ? sc[l] : 1.0;
   }
+  const Lane2 len = Sqrt(sq);
   const Lane2 u[3] = {c[0] / len, c[1] / len, c[2] / len};
   const VemoVec3& facing = orient.Facing();
+  const Lane2 dot = u[0] * Both(facing.X()) + u[1] * Both(facing.Y()) + u[2] * Both(facing.Z());
   for (unsigned char l = 0; l < 2; ++l) {
     if (!plain[l]) {
       out[l] = orient.Normal(VemoVec3(su[0][l], su[1][l], su[2][l]),
@@ -233,21 +250,90 @@ void PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const
       continue;
     }
     const VemoVec3 n(u[0][l], u[1][l], u[2][l]);
-    out[l] = VemoVecOp::Dot(n, facing) < 0.0 ? -n : n;
+    out[l] = dot[l] < 0.0 ? -n : n;
   }
 }
 
-// What a pair of neighbouring columns of a row-by-v grid read from their own column: the u
-// station's table rows and weights, and the v-curve of each column, coordinate by coordinate.
-struct ColumnPair {
-  Lane2 W3[4];
-  Lane2 W2[3];
-  Lane2 Weight;
-  Lane2 WeightDiff;
+// One curve of a family and one grid station, coordinate by coordinate in two lanes: the same
+// curve or station in both (laid out once for a row or a column), or those of two neighbouring
+// columns or rows.
+struct LaneCurve {
   Lane2 Pos[4][3];
   Lane2 Diff[3][3];
   Lane2 Cross[4][3];
 };
+
+struct LaneStation {
+  Lane2 W3[4];
+  Lane2 W2[3];
+  Lane2 Weight;
+  Lane2 WeightDiff;
+};
+
+// Station a in lane 0 and b in lane 1 (the generator's Station).
+template <class Station>
+LaneStation Lanes(const Station& a, const Station& b) {
+  LaneStation to;
+  for (unsigned char k = 0; k < 4; ++k) to.W3[k] = Lane2{a.W3[k], b.W3[k]};
+  for (unsigned char k = 0; k < 3; ++k) to.W2[k] = Lane2{a.W2[k], b.W2[k]};
+  to.Weight = Lane2{a.Weight, b.Weight};
+  to.WeightDiff = Lane2{a.WeightDiff, b.WeightDiff};
+  return to;
+}
+
+// Curve a in lane 0 and b in lane 1.
+LaneCurve Lanes(const VemoTessCoreInfo1_SurfaceBezOne& a,
+                const VemoTessCoreInfo1_SurfaceBezOne& b) {
+  LaneCurve to;
+  for (unsigned char x = 0; x < 3; ++x) {
+    for (unsigned char k = 0; k < 4; ++k) to.Pos[k][x] = Lane2{a.Pos[k][x], b.Pos[k][x]};
+    for (unsigned char k = 0; k < 3; ++k) to.Diff[k][x] = Lane2{a.Diff[k][x], b.Diff[k][x]};
+    for (unsigned char k = 0; k < 4; ++k) to.Cross[k][x] = Lane2{a.Cross[k][x], b.Cross[k][x]};
+  }
+  return to;
+}
+
+// Coordinate x of a cubic and of a quadratic with the table weights of one station, lane by
+// lane as Weigh3 and Weigh2 take them.
+Lane2 Weigh3(const Lane2 (&c)[4][3], unsigned char x, const Lane2* w) {
+  return c[0][x] * w[0] + c[1][x] * w[1] + c[2][x] * w[2] + c[3][x] * w[3];
+}
+
+Lane2 Weigh2(const Lane2 (&c)[3][3], unsigned char x, const Lane2* w) {
+  return c[0][x] * w[0] + c[1][x] * w[1] + c[2][x] * w[2];
+}
+
+// Two samples of the blend, lane by lane as ExecMain_Sample makes one: u-curve cu at u station
+// at, v-curve cv at v station bt. Gives the positions and both derivatives by coordinate. Inline
+// in both its callers, so that the lanes stay in registers.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void
+BlendPair(const LaneCurve& cu, const LaneStation& at, const LaneCurve& cv, const LaneStation& bt,
+          Lane2* pos3, Lane2* su3, Lane2* sv3) {
+  const Lane2 wu = at.Weight, du = at.WeightDiff;
+  const Lane2 wv = bt.Weight, dv = bt.WeightDiff;
+  const Lane2 d = wu + wv;
+  const Lane2 inv = Both(1.0) / d;
+  const Lane2 invSq = Both(1.0) / (d * d);
+  const Lane2 ndu = -du;
+  const Lane2 ndv = -dv;
+  for (unsigned char x = 0; x < 3; ++x) {
+    const Lane2 aPos = Weigh3(cu.Pos, x, at.W3);
+    const Lane2 aDiffU = Weigh2(cu.Diff, x, at.W2);
+    const Lane2 aDiffV = Weigh3(cu.Cross, x, at.W3);
+    const Lane2 bPos = Weigh3(cv.Pos, x, bt.W3);
+    const Lane2 bDiffV = Weigh2(cv.Diff, x, bt.W2);
+    const Lane2 bDiffU = Weigh3(cv.Cross, x, bt.W3);
+    const Lane2 n = aPos * wv + bPos * wu;
+    pos3[x] = n * inv;
+    const Lane2 nu = (aDiffU * wv + bDiffU * wu) + bPos * du;
+    const Lane2 nv = (bDiffV * wu + aDiffV * wv) + aPos * dv;
+    su3[x] = (nu * d + n * ndu) * invSq;
+    sv3[x] = (nv * d + n * ndv) * invSq;
+  }
+}
 
 }  // namespace
 
@@ -353,7 +439,7 @@ void VemoTessCoreGenFaceStd::MakeFamily(const CurveFamily& family) {
       e.W1 = tu.LineD1.At(e.Numer, e.Num).W;
       e.W2 = tu.LineD2.At(e.Numer, e.Num).W;
       e.W3 = tu.LineD3.At(e.Numer, e.Num).W;
-      MakeCurveEnd_Pos(e, b);
+      CurveEndPos(e, b);
       MakeCurveEnd_Cross(e, info[end], tau[end], b);
     }
     b.Diff = DiffNet(b.Pos);
@@ -362,8 +448,8 @@ void VemoTessCoreGenFaceStd::MakeFamily(const CurveFamily& family) {
 
 // The end point P, and the inner control point P + (R1/R0) T + (S0 + S1 R1/R0) Q, with T the
 // side's derivative and Q its cross vector. A near-zero R0 drops the terms divided by it.
-void VemoTessCoreGenFaceStd::MakeCurveEnd_Pos(const CurveEnd& e,
-                                              VemoTessCoreInfo1_SurfaceBezOne& b) const {
+inline void VemoTessCoreGenFaceStd::CurveEndPos(const CurveEnd& e,
+                                                VemoTessCoreInfo1_SurfaceBezOne& b) const {
   const VemoTessCoreInfo0_SurfaceEdgeOne& side = m_Src->Edge[e.Side];
   const VemoVec3& p = side.TessPnt[e.Point].Pos;
   const VemoVec3 t = VemoVecOp::Scale(side.TessPnt[e.Point].Tan[0], 3.0);
@@ -389,6 +475,11 @@ void VemoTessCoreGenFaceStd::MakeCurveEnd_Pos(const CurveEnd& e,
   b.RQ[end] = rq;
   b.SR[end] = sr;
   b.SQ[end] = sq;
+}
+
+void VemoTessCoreGenFaceStd::MakeCurveEnd_Pos(const CurveEnd& e,
+                                              VemoTessCoreInfo1_SurfaceBezOne& b) const {
+  CurveEndPos(e, b);
 }
 
 VemoTessCoreGenFaceStd::BezCrossInfo VemoTessCoreGenFaceStd::MakeBez_CrossInit(
@@ -483,79 +574,61 @@ void VemoTessCoreGenFaceStd::ExecMain(Sink& sink) const {
 }
 
 // Rows by v with the columns two at a time, as ExecMain_Sample gives each sample (the same
-// operations in the same order, lane by lane); an odd last column goes through it alone. Each
-// pair's own column data is laid out lane by lane once, before the rows.
+// operations in the same order, lane by lane), written in place into the sink's rows. Each
+// column pair's own data is laid out lane by lane once, before the rows, and each row's in both
+// lanes once per row; an odd last column takes its samples two rows at a time, a last odd row's
+// alone.
 template <class Sink>
 void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
   const unsigned char numPair = m_CountU / 2;
-  ColumnPair pair[VemoTessCoreGenFaceOrient::MaxBatch / 2];
+  const bool oddColumn = m_CountU % 2 == 1;
+  const unsigned char last = static_cast<unsigned char>(m_CountU - 1);
+  LaneStation pairAt[VemoTessCoreGenFaceOrient::MaxBatch / 2];
+  LaneCurve pairCv[VemoTessCoreGenFaceOrient::MaxBatch / 2];
   for (unsigned char p = 0; p < numPair; ++p) {
-    ColumnPair& cp = pair[p];
-    for (unsigned char l = 0; l < 2; ++l) {
-      const unsigned char i = static_cast<unsigned char>(2 * p + l);
-      const Station& at = m_StationU[i];
-      const VemoTessCoreInfo1_SurfaceBezOne& cv = m_CurvesV[i];
-      for (unsigned char k = 0; k < 4; ++k) cp.W3[k][l] = at.W3[k];
-      for (unsigned char k = 0; k < 3; ++k) cp.W2[k][l] = at.W2[k];
-      cp.Weight[l] = at.Weight;
-      cp.WeightDiff[l] = at.WeightDiff;
-      for (unsigned char x = 0; x < 3; ++x) {
-        for (unsigned char k = 0; k < 4; ++k) cp.Pos[k][x][l] = cv.Pos[k][x];
-        for (unsigned char k = 0; k < 3; ++k) cp.Diff[k][x][l] = cv.Diff[k][x];
-        for (unsigned char k = 0; k < 4; ++k) cp.Cross[k][x][l] = cv.Cross[k][x];
-      }
-    }
+    pairAt[p] = Lanes(m_StationU[2 * p], m_StationU[2 * p + 1]);
+    pairCv[p] = Lanes(m_CurvesV[2 * p], m_CurvesV[2 * p + 1]);
   }
-  SampleRow row;
-  VemoVec3 normal[VemoTessCoreGenFaceOrient::MaxBatch];
-  Lane2 su3[3], sv3[3];
+  // The odd column's station and v-curve in both lanes.
+  const LaneStation lastAt = Lanes(m_StationU[last], m_StationU[last]);
+  const LaneCurve lastCv = Lanes(m_CurvesV[last], m_CurvesV[last]);
+  VemoVec3 nextPos, nextNormal;  // the odd column's sample of the next row
+  Lane2 pos3[3], su3[3], sv3[3];
+  VemoVec3 normal[2];
   for (unsigned char j = 0; j < m_CountV; ++j) {
-    const Station& bt = m_StationV[j];
-    const VemoTessCoreInfo1_SurfaceBezOne& cu = m_CurvesU[j];
-    const double wv = bt.Weight, dv = bt.WeightDiff;
+    const Station& st = m_StationV[j];
+    const LaneStation bt = Lanes(st, st);
+    const LaneCurve cu = Lanes(m_CurvesU[j], m_CurvesU[j]);
+    VemoElmObjDstTess_SurfacePosNormal* const out = sink.Row(j);
     for (unsigned char p = 0; p < numPair; ++p) {
-      const ColumnPair& cp = pair[p];
-      const Lane2 wu = cp.Weight, du = cp.WeightDiff;
-      const Lane2 d = wu + Both(wv);
-      const Lane2 inv = Both(1.0) / d;
-      const Lane2 invSq = Both(1.0) / (d * d);
-      const Lane2 ndu = -du;
-      const double ndv = -dv;
-      for (unsigned char x = 0; x < 3; ++x) {
-        const Lane2 aPos = Both(cu.Pos[0][x]) * cp.W3[0] + Both(cu.Pos[1][x]) * cp.W3[1] +
-                           Both(cu.Pos[2][x]) * cp.W3[2] + Both(cu.Pos[3][x]) * cp.W3[3];
-        const Lane2 aDiffU = Both(cu.Diff[0][x]) * cp.W2[0] + Both(cu.Diff[1][x]) * cp.W2[1] +
-                             Both(cu.Diff[2][x]) * cp.W2[2];
-        const Lane2 aDiffV = Both(cu.Cross[0][x]) * cp.W3[0] + Both(cu.Cross[1][x]) * cp.W3[1] +
-                             Both(cu.Cross[2][x]) * cp.W3[2] + Both(cu.Cross[3][x]) * cp.W3[3];
-        const Lane2 bPos = cp.Pos[0][x] * Both(bt.W3[0]) + cp.Pos[1][x] * Both(bt.W3[1]) +
-                           cp.Pos[2][x] * Both(bt.W3[2]) + cp.Pos[3][x] * Both(bt.W3[3]);
-        const Lane2 bDiffV = cp.Diff[0][x] * Both(bt.W2[0]) + cp.Diff[1][x] * Both(bt.W2[1]) +
-                             cp.Diff[2][x] * Both(bt.W2[2]);
-        const Lane2 bDiffU = cp.Cross[0][x] * Both(bt.W3[0]) + cp.Cross[1][x] * Both(bt.W3[1]) +
-                             cp.Cross[2][x] * Both(bt.W3[2]) + cp.Cross[3][x] * Both(bt.W3[3]);
-        const Lane2 n = aPos * Both(wv) + bPos * wu;
-        const Lane2 pos = n * inv;
-        const Lane2 nu = (aDiffU * Both(wv) + bDiffU * wu) + bPos * du;
-        const Lane2 nv = (bDiffV * wu + aDiffV * Both(wv)) + aPos * Both(dv);
-        const Lane2 su = (nu * d + n * ndu) * invSq;
-        const Lane2 sv = (nv * d + n * Both(ndv)) * invSq;
-        for (unsigned char l = 0; l < 2; ++l) row.Pos[2 * p + l][x] = pos[l];
-        su3[x] = su;
-        sv3[x] = sv;
+      BlendPair(cu, pairAt[p], pairCv[p], bt, pos3, su3, sv3);
+      PairNormals(m_Orient, su3, sv3, normal);
+      for (unsigned char l = 0; l < 2; ++l) {
+        out[2 * p + l].Pos = VemoVec3(pos3[0][l], pos3[1][l], pos3[2][l]);
+        out[2 * p + l].Normal = normal[l];
       }
-      PairNormals(m_Orient, su3, sv3, normal + 2 * p);
     }
-    if (m_CountU % 2 == 1) {
-      const unsigned char i = static_cast<unsigned char>(m_CountU - 1);
+    if (oddColumn && j % 2 == 1) {
+      out[last].Pos = nextPos;
+      out[last].Normal = nextNormal;
+    } else if (oddColumn && j + 1 < m_CountV) {
+      // Rows j and j + 1 in the lanes.
+      BlendPair(Lanes(m_CurvesU[j], m_CurvesU[j + 1]), lastAt, lastCv, Lanes(st, m_StationV[j + 1]),
+                pos3, su3, sv3);
+      PairNormals(m_Orient, su3, sv3, normal);
+      out[last].Pos = VemoVec3(pos3[0][0], pos3[1][0], pos3[2][0]);
+      out[last].Normal = normal[0];
+      nextPos = VemoVec3(pos3[0][1], pos3[1][1], pos3[2][1]);
+      nextNormal = normal[1];
+    } else if (oddColumn) {
       Blend blend;
-      blend.D = m_StationU[i].Weight + wv;
+      blend.D = m_StationU[last].Weight + st.Weight;
       blend.Inv = 1.0 / blend.D;
       blend.InvSq = 1.0 / (blend.D * blend.D);
-      ExecMain_Sample(i, j, blend, row.Pos[i], row.Su[i], row.Sv[i]);
-      normal[i] = m_Orient.Normal(row.Su[i], row.Sv[i]);
+      VemoVec3 su, sv;
+      ExecMain_Sample(last, j, blend, out[last].Pos, su, sv);
+      out[last].Normal = m_Orient.Normal(su, sv);
     }
-    sink.PutRow(j, m_CountU, row.Pos, normal);
   }
 }
 

@@ -97,6 +97,8 @@ class ORVALT_SDK_API VemoTessCoreGenFaceStd {
   void MakeFamily(const CurveFamily& family);
   // The outer and inner control points of the curve end `end` of curve b, and its boundary data.
   void MakeCurveEnd_Pos(const CurveEnd& end, VemoTessCoreInfo1_SurfaceBezOne& b) const;
+  // The same, inline in the family loop.
+  void CurveEndPos(const CurveEnd& end, VemoTessCoreInfo1_SurfaceBezOne& b) const;
   BezCrossInfo MakeBez_CrossInit(unsigned char k) const;
   // The cross-derivative control points of the same end; tau is the side's lost tangent part
   // along its main axis (crease and open sides).

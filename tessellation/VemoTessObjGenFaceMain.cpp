@@ -106,7 +106,7 @@ void VemoTessObjGenFaceMain::ToCore_Standard(unsigned long s) {
   VemoTessCoreInfo0_Surface& core = m_In->Src;
   core.NumEdge = one.NumSurfaceVertex;
   for (unsigned char k = 0; k < 4; ++k) core.VertexPos[k] = m_Src->Vertex[one.Unit[k].VertexNo].Pos;
-  for (unsigned char k = 0; k < 4; ++k) ToCore_StandardOuter(s, k);
+  for (unsigned char k = 0; k < 4; ++k) SideOuter(s, k);
   for (unsigned char k = 0; k < 4; ++k) core.Param[k] = VemoTessCoreParamUnit::Of(one.Param[k]);
   core.SurfaceType = one.SurfaceType;
   core.NumSurfaceSubType = one.NumSubType;
@@ -114,17 +114,17 @@ void VemoTessObjGenFaceMain::ToCore_Standard(unsigned long s) {
     core.SurfaceSubType[k] = one.SubType[k];
 }
 
-void VemoTessObjGenFaceMain::ToCore_StandardOuter(unsigned long s, unsigned char k) {
+inline void VemoTessObjGenFaceMain::SideOuter(unsigned long s, unsigned char k) {
   const VemoElmObjSrcTess_SurfaceUnit& unit = m_Src->Surface[s].Unit[k];
   const unsigned char line = StandardLine(m_Info0->Edge[unit.EdgeNo].NumLine, unit.IsRevEdge);
-  ToCore_StandardEdgeTess(s, k, line);
-  ToCore_StandardETypeData(s, k, line);
+  SideEdgeTess(s, k, line);
+  SideETypeData(s, k, line);
 }
 
 // Side points in the side's own direction: a reversed side reads the edge backwards, with the
 // tangents and cross vectors negated.
-void VemoTessObjGenFaceMain::ToCore_StandardEdgeTess(unsigned long s, unsigned char k,
-                                                     unsigned char line) {
+inline void VemoTessObjGenFaceMain::SideEdgeTess(unsigned long s, unsigned char k,
+                                                 unsigned char line) {
   const VemoElmObjSrcTess_SurfaceUnit& unit = m_Src->Surface[s].Unit[k];
   const unsigned long e = unit.EdgeNo;
   const bool rev = unit.IsRevEdge;
@@ -150,8 +150,8 @@ void VemoTessObjGenFaceMain::ToCore_StandardEdgeTess(unsigned long s, unsigned c
 
 // The side's frame (reversed for a reversed side: main axis negated, cross function reversed
 // and negated) and the second derivative of its cubic in side order.
-void VemoTessObjGenFaceMain::ToCore_StandardETypeData(unsigned long s, unsigned char k,
-                                                      unsigned char line) {
+inline void VemoTessObjGenFaceMain::SideETypeData(unsigned long s, unsigned char k,
+                                                  unsigned char line) {
   const VemoElmObjSrcTess_SurfaceUnit& unit = m_Src->Surface[s].Unit[k];
   const unsigned long e = unit.EdgeNo;
   const bool rev = unit.IsRevEdge;
@@ -189,6 +189,20 @@ void VemoTessObjGenFaceMain::ToCore_StandardETypeData(unsigned long s, unsigned 
     if (!se.IsSmooth) d[m] += VemoVecOp::Scale(main, VemoVecOp::Dot(d[m], main));
   }
   for (unsigned char m = 0; m < 2; ++m) out.Diff2[m] = VemoVecOp::Scale(d[m + 1] - d[m], 2.0);
+}
+
+void VemoTessObjGenFaceMain::ToCore_StandardOuter(unsigned long s, unsigned char k) {
+  SideOuter(s, k);
+}
+
+void VemoTessObjGenFaceMain::ToCore_StandardEdgeTess(unsigned long s, unsigned char k,
+                                                     unsigned char line) {
+  SideEdgeTess(s, k, line);
+}
+
+void VemoTessObjGenFaceMain::ToCore_StandardETypeData(unsigned long s, unsigned char k,
+                                                      unsigned char line) {
+  SideETypeData(s, k, line);
 }
 
 // Grid 0 of the result: point u + NU v is sample [u][v].

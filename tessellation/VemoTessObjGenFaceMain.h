@@ -39,6 +39,10 @@ class ORVALT_SDK_API VemoTessObjGenFaceMain {
   void ToCore_StandardOuter(unsigned long s, unsigned char k);
   void ToCore_StandardEdgeTess(unsigned long s, unsigned char k, unsigned char line);
   void ToCore_StandardETypeData(unsigned long s, unsigned char k, unsigned char line);
+  // The same three, inline in the four-sided surface's side loop.
+  void SideOuter(unsigned long s, unsigned char k);
+  void SideEdgeTess(unsigned long s, unsigned char k, unsigned char line);
+  void SideETypeData(unsigned long s, unsigned char k, unsigned char line);
   // The pair generator's grid into the result.
   void FromCore_Rect(unsigned long s);
 
