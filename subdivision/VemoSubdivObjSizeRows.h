@@ -22,7 +22,7 @@ struct VemoSubdivObjSizeRows {
   VemoSubdivObjRecAry<unsigned short> CreaseCounts;  // per crease vertex
   VemoSubdivObjRecAry<unsigned short> NumUnit;       // per surface
   VemoSubdivObjRecAry<bool> HasSubType;              // per surface
-  VemoSubdivObjRecAry<unsigned long> First;          // per coarse face: its first new quad
+  VemoSubdivObjRecAry<unsigned long> First;  // per coarse face: its first new quad, then the count
 };
 
 // The face points of the level after a coarse one, per coarse face, and a row per coarse vertex

@@ -10,23 +10,39 @@ bool IsOpen(const VemoTopoN_EdgeOne& edge) {
   return edge.Side[0].SurfaceNo == gVemoNoElement || edge.Side[1].SurfaceNo == gVemoNoElement;
 }
 
-// Connection k of vertex j, and what it makes: the side of its edge at its end and, when it
-// has a face, the unit at its corner of that face. In a step every side and every unit is made
-// by exactly one connection, so the level needs no pass that derives them from the rings.
-void Link(VemoTopoN_Object& topo, unsigned long j, unsigned short k, unsigned long edge,
-          unsigned char end, unsigned long surface, unsigned short unit) {
-  VemoTopoN_Connect& c = topo.Vertex[j].Connect[k];
+// The rows a step writes its links into, taken once per level: the vertex records, the edge
+// records and the corner units. Every quad of a stepped level has four corners and the unit rows
+// lie back to back, so the units of quad q start at 4 q.
+struct Rows {
+  explicit Rows(VemoTopoN_Object& topo)
+      : Vertex(topo.Vertex.NumVertex() == 0 ? nullptr : &topo.Vertex[0]),
+        Edge(topo.Edge.NumEdge() == 0 ? nullptr : &topo.Edge[0]),
+        Unit(topo.Surface.NumSurface() == 0 ? nullptr : topo.Surface[0].Unit) {}
+
+  VemoTopoN_VertexOne* Vertex;
+  VemoTopoN_EdgeOne* Edge;
+  VemoTopoN_SurfaceUnit* Unit;
+};
+
+// Connection k of vertex j (whose ring is `ring`), and what it makes: the side of its edge at
+// its end and, when it has a face, the unit at its corner of that face. In a step every side and
+// every unit is made by exactly one connection, so the level needs no pass that derives them
+// from the rings.
+inline void Link(const Rows& rows, VemoTopoN_Connect* ring, unsigned long j, unsigned short k,
+                 unsigned long edge, unsigned char end, unsigned long surface,
+                 unsigned short unit) {
+  VemoTopoN_Connect& c = ring[k];
   c.EdgeNo = edge;
   c.EdgeEnd = end;
   c.SurfaceNo = surface;
   c.UnitNo = unit;
-  VemoTopoN_EdgeSide& side = topo.Edge[edge].Side[end];
+  VemoTopoN_EdgeSide& side = rows.Edge[edge].Side[end];
   side.VertexNo = j;
   side.ConnectNo = k;
   side.SurfaceNo = surface;
   side.UnitNo = unit;
   if (surface == gVemoNoElement) return;
-  VemoTopoN_SurfaceUnit& u = topo.Surface[surface].Unit[unit];
+  VemoTopoN_SurfaceUnit& u = rows.Unit[4 * surface + unit];
   u.VertexNo = j;
   u.ConnectNo = k;
   u.EdgeNo = edge;
@@ -59,40 +75,43 @@ void ClearUnits(VemoTopoN_Object& topo) {
 // The ring of the edge point of edge e. With F1 the face along the edge from end 0 to end 1 (at
 // its side i) and F2 the face from end 1 to end 0 (at its side j): the end-0 half, F2's inner
 // edge, the end-1 half, F1's inner edge. An open edge keeps its face's two connections and
-// closes with the half of the other end.
+// closes with the half of the other end. quadEnd(f) is the number after the last quad of face f.
 // Inline in the edge loop: one call per edge point would cost as much as the links themselves.
-inline void EdgeRing(const VemoTopoN_Object& coarse, unsigned long e, const unsigned long* first,
-                     unsigned long numCorner, VemoTopoN_Object& fine, unsigned long point) {
-  const VemoTopoN_EdgeOne& edge = coarse.Edge[e];
+template <class QuadEnd>
+inline void EdgeRing(const VemoTopoN_EdgeOne& edge, unsigned long e, const unsigned long* first,
+                     const QuadEnd& quadEnd, unsigned long numCorner, const Rows& rows,
+                     unsigned long point) {
   const unsigned long half0 = numCorner + 2 * e;
   const unsigned long half1 = half0 + 1;
   const VemoTopoN_EdgeSide& side0 = edge.Side[0];
   const VemoTopoN_EdgeSide& side1 = edge.Side[1];
+  VemoTopoN_Connect* const ring = rows.Vertex[point].Connect;
   // The quad of face f at its corner k, and at corner k + 1.
   auto quadAt = [&](unsigned long f, unsigned short k) { return first[f] + k; };
   auto quadAfter = [&](unsigned long f, unsigned short k) {
-    return first[f] + (k + 1U == coarse.Surface[f].NumSurfaceVertex ? 0U : k + 1U);
+    const unsigned long next = first[f] + k + 1U;
+    return next == quadEnd(f) ? first[f] : next;
   };
 
   if (side0.SurfaceNo != gVemoNoElement && side1.SurfaceNo != gVemoNoElement) {
     const unsigned long f1 = side0.SurfaceNo, f2 = side1.SurfaceNo;
     const unsigned short i = side0.UnitNo, j = side1.UnitNo;
-    Link(fine, point, 0, half0, 1, quadAfter(f2, j), 1);
-    Link(fine, point, 1, quadAt(f2, j), 1, quadAt(f2, j), 3);
-    Link(fine, point, 2, half1, 0, quadAfter(f1, i), 1);
-    Link(fine, point, 3, quadAt(f1, i), 1, quadAt(f1, i), 3);
+    Link(rows, ring, point, 0, half0, 1, quadAfter(f2, j), 1);
+    Link(rows, ring, point, 1, quadAt(f2, j), 1, quadAt(f2, j), 3);
+    Link(rows, ring, point, 2, half1, 0, quadAfter(f1, i), 1);
+    Link(rows, ring, point, 3, quadAt(f1, i), 1, quadAt(f1, i), 3);
   } else if (side0.SurfaceNo != gVemoNoElement) {
     const unsigned long f = side0.SurfaceNo;
     const unsigned short i = side0.UnitNo;
-    Link(fine, point, 0, half1, 0, quadAfter(f, i), 1);
-    Link(fine, point, 1, quadAt(f, i), 1, quadAt(f, i), 3);
-    Link(fine, point, 2, half0, 1, gVemoNoElement, gVemoNoShort);
+    Link(rows, ring, point, 0, half1, 0, quadAfter(f, i), 1);
+    Link(rows, ring, point, 1, quadAt(f, i), 1, quadAt(f, i), 3);
+    Link(rows, ring, point, 2, half0, 1, gVemoNoElement, gVemoNoShort);
   } else {
     const unsigned long f = side1.SurfaceNo;
     const unsigned short j = side1.UnitNo;
-    Link(fine, point, 0, half0, 1, quadAfter(f, j), 1);
-    Link(fine, point, 1, quadAt(f, j), 1, quadAt(f, j), 3);
-    Link(fine, point, 2, half1, 0, gVemoNoElement, gVemoNoShort);
+    Link(rows, ring, point, 0, half0, 1, quadAfter(f, j), 1);
+    Link(rows, ring, point, 1, quadAt(f, j), 1, quadAt(f, j), 3);
+    Link(rows, ring, point, 2, half1, 0, gVemoNoElement, gVemoNoShort);
   }
 }
 
@@ -119,7 +138,7 @@ void VemoSubdivObjStep::Exec(const VemoSubdivObjInfo0_Object& coarse,
 // as many as its old vertex. Crease rows: the edge points of crease edges (2 each), then the
 // vertex points of old crease vertices (their old counts), in vertex order. Every new surface is
 // a quad without sub-types. rows.First[f] is the number of the first quad (and inner edge) of
-// face f.
+// face f, rows.First[nF] the number of quads.
 void VemoSubdivObjStep::Size(const VemoSubdivObjInfo0_Object& coarse,
                              VemoSubdivObjInfo0_Object& fine, VemoSubdivObjSizeRows& rows) const {
   const VemoTopoN_Object& ct = coarse.Topo;
@@ -128,7 +147,7 @@ void VemoSubdivObjStep::Size(const VemoSubdivObjInfo0_Object& coarse,
   const unsigned long nV = ct.Vertex.NumVertex();
   const unsigned long numVertex = nF + nE + nV;
 
-  rows.First.Reset(nF);
+  rows.First.Reset(nF + 1);
   rows.NumConnect.Reset(numVertex);
   rows.HasCrease.Reset(numVertex);
   rows.CreaseCounts.Reset(nE + nV);
@@ -142,6 +161,7 @@ void VemoSubdivObjStep::Size(const VemoSubdivObjInfo0_Object& coarse,
     numCorner += numConnect[f];
     hasCrease[f] = false;
   }
+  rows.First[nF] = numCorner;
   unsigned long numCrease = 0;
   for (unsigned long e = 0; e < nE; ++e) {
     const VemoTopoN_EdgeOne& edge = ct.Edge[e];
@@ -164,22 +184,31 @@ void VemoSubdivObjStep::Size(const VemoSubdivObjInfo0_Object& coarse,
 
 // Face points (the mean of the corners, in corner order), the inner edges (smooth, inside a
 // face) and the origins of the quads. Face point f: connection k is inner edge s_f + k, leaving
-// it as corner 0 of the next quad.
+// it as corner 0 of the next quad. A quad's path is its parent's up to the step, its corner at
+// the step and unset after it, so only the corner differs between the quads of one face.
 void VemoSubdivObjStep::MakeSurface0(const VemoSubdivObjInfo0_Object& coarse,
                                      VemoSubdivObjInfo0_Object& fine, unsigned char step,
                                      const unsigned long* first) const {
+  constexpr unsigned char numPath = VemoSubdivObjInfo0_SurfaceOne::NumPath;
   const VemoTopoN_Object& ct = coarse.Topo;
   VemoTopoN_Object& ft = fine.Topo;
+  const Rows rows(ft);
   for (unsigned long f = 0; f < ct.Surface.NumSurface(); ++f) {
     const VemoTopoN_SurfaceOne& face = ct.Surface[f];
     const unsigned short n = face.NumSurfaceVertex;
-    ft.Vertex[f].Pos = VemoSubdivObjPoint::Face(ct, face);
+    VemoTopoN_VertexOne& point = rows.Vertex[f];
+    point.Pos = VemoSubdivObjPoint::Face(ct, face);
     fine.Geom.Vertex[f].OrgVertexNo = gVemoNoElement;
 
     const VemoSubdivObjInfo0_SurfaceOne& parent = coarse.Geom.Surface[f];
+    unsigned short path[numPath];
+    for (unsigned char i = 0; i < numPath; ++i)
+      path[i] = i < step ? parent.PathNo[i] : gVemoNoShort;
+    const unsigned long org = parent.OrgSurfaceNo;
     const unsigned long s = first[f];
+    VemoTopoN_Connect* const ring = point.Connect;
     for (unsigned short k = 0; k < n; ++k) {
-      VemoTopoN_EdgeOne& inner = ft.Edge[s + k];
+      VemoTopoN_EdgeOne& inner = rows.Edge[s + k];
       inner.IsSmooth = true;
       inner.EdgeType = 0;
       VemoSubdivObjInfo0_EdgeOne& innerOrg = fine.Geom.Edge[s + k];
@@ -188,29 +217,32 @@ void VemoSubdivObjStep::MakeSurface0(const VemoSubdivObjInfo0_Object& coarse,
 
       ft.Surface[s + k].SurfaceType = 0;
       VemoSubdivObjInfo0_SurfaceOne& quad = fine.Geom.Surface[s + k];
-      quad.OrgSurfaceNo = parent.OrgSurfaceNo;
-      for (unsigned char i = 0; i < VemoSubdivObjInfo0_SurfaceOne::NumPath; ++i) {
-        quad.PathNo[i] = i < step ? parent.PathNo[i] : (i == step ? k : gVemoNoShort);
-      }
+      quad.OrgSurfaceNo = org;
+      for (unsigned char i = 0; i < numPath; ++i) quad.PathNo[i] = path[i];
+      if (step < numPath) quad.PathNo[step] = k;
       quad.SubdivType = 0;
-      Link(ft, f, k, s + k, 0, s + (k + 1U == n ? 0U : k + 1U), 0);
+      Link(rows, ring, f, k, s + k, 0, s + (k + 1U == n ? 0U : k + 1U), 0);
     }
   }
 }
 
 // Edge points (the midpoint of a crease, the mean of the ends and the two new face points on a
 // smooth edge), their crease rows (the two halves), their rings and the flags and origins of
-// the halves.
+// the halves. The quads of face f end where those of face f + 1 start (first has a closing
+// entry).
 void VemoSubdivObjStep::MakeEdge0(const VemoSubdivObjInfo0_Object& coarse,
                                   VemoSubdivObjInfo0_Object& fine, const unsigned long* first,
                                   unsigned long numCorner) const {
   const VemoTopoN_Object& ct = coarse.Topo;
   VemoTopoN_Object& ft = fine.Topo;
+  const Rows rows(ft);
   const unsigned long nF = ct.Surface.NumSurface();
-  const auto facePnt = [&ft](unsigned long f) -> const VemoVec3& { return ft.Vertex[f].Pos; };
+  const VemoTopoN_VertexOne* const facePoint = rows.Vertex;
+  const auto facePnt = [facePoint](unsigned long f) -> const VemoVec3& { return facePoint[f].Pos; };
+  const auto quadEnd = [first](unsigned long f) { return first[f + 1]; };
   for (unsigned long e = 0; e < ct.Edge.NumEdge(); ++e) {
     const VemoTopoN_EdgeOne& edge = ct.Edge[e];
-    VemoTopoN_VertexOne& point = ft.Vertex[nF + e];
+    VemoTopoN_VertexOne& point = rows.Vertex[nF + e];
     point.Pos = VemoSubdivObjPoint::Edge(ct, edge, facePnt);
     if (!edge.IsSmooth) {
       point.CreaseEdConnect[0] = 0;
@@ -221,7 +253,7 @@ void VemoSubdivObjStep::MakeEdge0(const VemoSubdivObjInfo0_Object& coarse,
     // The halves of an edge inside a face stay inside it; only pieces of a cage edge count.
     const VemoSubdivObjInfo0_EdgeOne& org = coarse.Geom.Edge[e];
     for (unsigned char h = 0; h < 2; ++h) {
-      VemoTopoN_EdgeOne& half = ft.Edge[numCorner + 2 * e + h];
+      VemoTopoN_EdgeOne& half = rows.Edge[numCorner + 2 * e + h];
       half.IsSmooth = edge.IsSmooth;
       half.EdgeType = 0;
       VemoSubdivObjInfo0_EdgeOne& halfOrg = fine.Geom.Edge[numCorner + 2 * e + h];
@@ -230,7 +262,7 @@ void VemoSubdivObjStep::MakeEdge0(const VemoSubdivObjInfo0_Object& coarse,
                                  ? gVemoNoShort
                                  : static_cast<unsigned short>(2 * org.OrgEdgeSubNo + h);
     }
-    EdgeRing(ct, e, first, numCorner, ft, nF + e);
+    EdgeRing(edge, e, first, quadEnd, numCorner, rows, nF + e);
   }
 }
 
@@ -243,32 +275,39 @@ void VemoSubdivObjStep::MakeVertex0(const VemoSubdivObjInfo0_Object& coarse,
                                     unsigned long numCorner) const {
   const VemoTopoN_Object& ct = coarse.Topo;
   VemoTopoN_Object& ft = fine.Topo;
+  const Rows rows(ft);
   const unsigned long base = ct.Surface.NumSurface() + ct.Edge.NumEdge();
-  const auto facePnt = [&ft](unsigned long f) -> const VemoVec3& { return ft.Vertex[f].Pos; };
+  const VemoTopoN_VertexOne* const facePoint = rows.Vertex;
+  const auto facePnt = [facePoint](unsigned long f) -> const VemoVec3& { return facePoint[f].Pos; };
   for (unsigned long v = 0; v < ct.Vertex.NumVertex(); ++v) {
     const VemoTopoN_VertexOne& vertex = ct.Vertex[v];
-    VemoTopoN_VertexOne& point = ft.Vertex[base + v];
+    VemoTopoN_VertexOne& point = rows.Vertex[base + v];
     point.Pos = VemoSubdivObjPoint::Vertex(ct, vertex, facePnt);
     for (unsigned short i = 0; i < vertex.NumCreaseEdConnect; ++i)
       point.CreaseEdConnect[i] = vertex.CreaseEdConnect[i];
     fine.Geom.Vertex[base + v].OrgVertexNo = coarse.Geom.Vertex[v].OrgVertexNo;
+    VemoTopoN_Connect* const ring = point.Connect;
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
       const unsigned long half = numCorner + 2 * c.EdgeNo + c.EdgeEnd;
       if (c.SurfaceNo == gVemoNoElement) {
-        Link(ft, base + v, k, half, c.EdgeEnd, gVemoNoElement, gVemoNoShort);
+        Link(rows, ring, base + v, k, half, c.EdgeEnd, gVemoNoElement, gVemoNoShort);
       } else {
-        Link(ft, base + v, k, half, c.EdgeEnd, first[c.SurfaceNo] + c.UnitNo, 2);
+        Link(rows, ring, base + v, k, half, c.EdgeEnd, first[c.SurfaceNo] + c.UnitNo, 2);
       }
     }
   }
 }
 
-// Kept for callers outside the step; the edge loop uses EdgeRing directly.
+// Kept for callers outside the step, with a first row of one entry per face; fine is a level
+// sized by the step. The edge loop uses EdgeRing directly.
 void VemoSubdivObjStep::MakeEdgeRing(const VemoTopoN_Object& coarse, unsigned long e,
                                      const unsigned long* first, unsigned long numCorner,
                                      VemoTopoN_Object& fine, unsigned long point) {
-  EdgeRing(coarse, e, first, numCorner, fine, point);
+  const auto quadEnd = [&coarse, first](unsigned long f) {
+    return first[f] + coarse.Surface[f].NumSurfaceVertex;
+  };
+  EdgeRing(coarse.Edge[e], e, first, quadEnd, numCorner, Rows(fine), point);
 }
 
 void VemoSubdivObjStep::MakeTopoEdge(VemoTopoN_Object& topo) {
