@@ -129,6 +129,7 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
   const VemoTopoN_Object& topo = level2.Topo;
   VemoSubdivObjInfo0_Object& part = work.Near2;
   VemoSubdivObjStep::ClearTopoEdgeSurface(part.Topo);
+  VemoTopoN_SurfaceUnit* const units = VemoSubdivObjStep::QuadUnits(part.Topo);
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
     const unsigned long t = work.VertexMap[v];
     if (t == gVemoNoElement) continue;
@@ -147,7 +148,7 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
       into.EdgeEnd = c.EdgeEnd;
       into.SurfaceNo = face;
       into.UnitNo = face == gVemoNoElement ? gVemoNoShort : c.UnitNo;
-      VemoSubdivObjStep::MakeTopoConnect(part.Topo, t, kk);
+      VemoSubdivObjStep::MakeQuadConnect(part.Topo, units, t, kk, into);
       if (!part.Topo.Edge[into.EdgeNo].IsSmooth) to.CreaseEdConnect[numCrease++] = kk;
       ++kk;
     }

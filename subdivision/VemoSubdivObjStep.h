@@ -36,6 +36,19 @@ class ORVALT_SDK_API VemoSubdivObjStep {
     SideOf(topo, j, k, c);
     UnitOf(topo, j, k, c);
   }
+  // The same for connection c, already written, of a level whose surfaces are all quads with
+  // their unit rows back to back from `units` (a stepped level, the part of level 3, the
+  // temporary mesh): the unit of quad q at corner u is units[4 q + u], found without the quad's
+  // record.
+  static void MakeQuadConnect(VemoTopoN_Object& topo, VemoTopoN_SurfaceUnit* units,
+                              unsigned long j, unsigned short k, const VemoTopoN_Connect& c) {
+    SideOf(topo, j, k, c);
+    if (c.SurfaceNo != gVemoNoElement) SetUnit(units[4 * c.SurfaceNo + c.UnitNo], j, k, c);
+  }
+  // Where a level of quads only has its unit rows start, for MakeQuadConnect.
+  static VemoTopoN_SurfaceUnit* QuadUnits(VemoTopoN_Object& topo) {
+    return topo.Surface.NumSurface() == 0 ? nullptr : topo.Surface[0].Unit;
+  }
 
  private:
   // The edge side that connection c (slot k of vertex j) makes.
@@ -50,8 +63,10 @@ class ORVALT_SDK_API VemoSubdivObjStep {
   // The corner unit that connection c makes, when it has a face.
   static void UnitOf(VemoTopoN_Object& topo, unsigned long j, unsigned short k,
                      const VemoTopoN_Connect& c) {
-    if (c.SurfaceNo == gVemoNoElement) return;
-    VemoTopoN_SurfaceUnit& unit = topo.Surface[c.SurfaceNo].Unit[c.UnitNo];
+    if (c.SurfaceNo != gVemoNoElement) SetUnit(topo.Surface[c.SurfaceNo].Unit[c.UnitNo], j, k, c);
+  }
+  static void SetUnit(VemoTopoN_SurfaceUnit& unit, unsigned long j, unsigned short k,
+                      const VemoTopoN_Connect& c) {
     unit.VertexNo = j;
     unit.ConnectNo = k;
     unit.EdgeNo = c.EdgeNo;

@@ -391,6 +391,7 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
   // Slot k of vertex t, and the edge side and corner unit it makes; the slots are written in
   // vertex and slot order.
   VemoSubdivObjStep::ClearTopoEdgeSurface(topo);
+  VemoTopoN_SurfaceUnit* const units = VemoSubdivObjStep::QuadUnits(topo);
   auto connect = [&](unsigned long t, unsigned short k, unsigned long edge, unsigned char end,
                      const VemoTopoN_Connect* face) {
     VemoTopoN_Connect& to = topo.Vertex[t].Connect[k];
@@ -398,7 +399,7 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
     to.EdgeEnd = end;
     to.SurfaceNo = face == nullptr ? gVemoNoElement : rev.Surface[face->SurfaceNo];
     to.UnitNo = face == nullptr ? gVemoNoShort : face->UnitNo;
-    VemoSubdivObjStep::MakeTopoConnect(topo, t, k);
+    VemoSubdivObjStep::MakeQuadConnect(topo, units, t, k, to);
   };
 
   for (const Region& region : ctx.Regions) {
