@@ -71,10 +71,12 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 }
 
 // Every point is formed before any position is replaced: the vertex points and the edge points
-// read the coarse neighbours. The face points, then the edge points, each once, by the rules and
-// from the inputs the step uses, so they are the step's points bit for bit; the edge points live
-// only while the limits read them. A vertex point is formed by its limit, which walks the same
-// ring and adds up the same face points. The limits go into their row, then into the positions.
+// read the coarse neighbours. The coarse positions are first laid out in a row by vertex, which
+// every rule reads in place of the records (a third of their size, so more of the level stays in
+// cache), and each limit goes straight into its record. The face points, then the edge points,
+// each once, by the rules and from the inputs the step uses, so they are the step's points bit
+// for bit; the edge points live only while the limits read them. A vertex point is formed by its
+// limit, which walks the same ring and adds up the same face points.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
@@ -83,19 +85,21 @@ void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
   const unsigned long nV = ct.Vertex.NumVertex();
   rows.Face.Reset(nF);
   rows.Vertex.Reset(nV);
+  VemoVec3* const before = rows.Vertex.Data();
+  for (unsigned long v = 0; v < nV; ++v) before[v] = ct.Vertex[v].Pos;
+  const VemoSubdivObjPoint::RowPos pos{before};
   VemoVec3* const face = rows.Face.Data();
-  for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct, ct.Surface[f]);
+  for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct.Surface[f], pos);
   const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
   const std::unique_ptr<VemoVec3[]> edgeRow = VemoRow::New<VemoVec3>(nE);
   VemoVec3* const edge = edgeRow.get();
   for (unsigned long e = 0; e < nE; ++e)
-    edge[e] = VemoSubdivObjPoint::Edge(ct, ct.Edge[e], facePnt);
+    edge[e] = VemoSubdivObjPoint::Edge(ct.Edge[e], facePnt, pos);
   const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };
-  VemoVec3* const limit = rows.Vertex.Data();
   for (unsigned long v = 0; v < nV; ++v) {
-    limit[v] = VemoSubdivObjPoint::LimitOfNext(ct, ct.Vertex[v], edgePnt, facePnt);
+    VemoTopoN_VertexOne& vertex = ct.Vertex[v];
+    vertex.Pos = VemoSubdivObjPoint::LimitOfNext(ct, vertex, before[v], edgePnt, facePnt, pos);
   }
-  for (unsigned long v = 0; v < nV; ++v) ct.Vertex[v].Pos = limit[v];
 }
 
 // The face points, then the vertex points (which read the face points and the coarse level).

@@ -23,7 +23,7 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
   // The same limits without the finer level: its face, edge and vertex points, the only ones a
   // limit reads, are formed by the rules of the step (the face points into `rows`, the edge
   // points into a row of the call's own, each vertex point by its limit), so the limits are
-  // those of ExecMain bit for bit. rows.Vertex is left holding the limits.
+  // those of ExecMain bit for bit. rows.Vertex is left holding the positions before the limits.
   void ExecNext(VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjPointRows& rows) const;
   // `topo` becomes a copy of the cage topology with CagePos = the cage level's positions and Pos =
   // the limit positions, and `limit` points at it and holds the limit points. Level 2 and the

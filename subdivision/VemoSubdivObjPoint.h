@@ -9,16 +9,36 @@
 #include "foundation/VemoVecOp.h"
 
 struct VemoSubdivObjPoint {
+  // The positions a rule reads, vertex by vertex: the level's own (Pos of its records) or a row
+  // of them laid out by vertex number.
+  struct LevelPos {
+    const VemoTopoN_Vertex& Vertex;
+    const VemoVec3& operator()(unsigned long v) const { return Vertex[v].Pos; }
+  };
+  struct RowPos {
+    const VemoVec3* Row;
+    const VemoVec3& operator()(unsigned long v) const { return Row[v]; }
+  };
+
   // The vertex at the other end of connection c.
   static const VemoVec3& OtherEnd(const VemoTopoN_Object& topo, const VemoTopoN_Connect& c) {
-    return topo.Vertex[topo.Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo].Pos;
+    return OtherEnd(topo, c, LevelPos{topo.Vertex});
+  }
+  template <class Pos>
+  static const VemoVec3& OtherEnd(const VemoTopoN_Object& topo, const VemoTopoN_Connect& c,
+                                  const Pos& pos) {
+    return pos(topo.Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo);
   }
 
   // The mean of the corners, summed in corner order.
   static VemoVec3 Face(const VemoTopoN_Object& topo, const VemoTopoN_SurfaceOne& face) {
+    return Face(face, LevelPos{topo.Vertex});
+  }
+  template <class Pos>
+  static VemoVec3 Face(const VemoTopoN_SurfaceOne& face, const Pos& pos) {
     const unsigned short n = face.NumSurfaceVertex;
     VemoVec3 sum(0.0, 0.0, 0.0);
-    for (unsigned short k = 0; k < n; ++k) sum += topo.Vertex[face.Unit[k].VertexNo].Pos;
+    for (unsigned short k = 0; k < n; ++k) sum += pos(face.Unit[k].VertexNo);
     return sum / static_cast<double>(n);
   }
 
@@ -27,8 +47,12 @@ struct VemoSubdivObjPoint {
   template <class FacePnt>
   static VemoVec3 Edge(const VemoTopoN_Object& topo, const VemoTopoN_EdgeOne& edge,
                        const FacePnt& facePnt) {
-    const VemoVec3& a = topo.Vertex[edge.Side[0].VertexNo].Pos;
-    const VemoVec3& b = topo.Vertex[edge.Side[1].VertexNo].Pos;
+    return Edge(edge, facePnt, LevelPos{topo.Vertex});
+  }
+  template <class FacePnt, class Pos>
+  static VemoVec3 Edge(const VemoTopoN_EdgeOne& edge, const FacePnt& facePnt, const Pos& pos) {
+    const VemoVec3& a = pos(edge.Side[0].VertexNo);
+    const VemoVec3& b = pos(edge.Side[1].VertexNo);
     if (!edge.IsSmooth) return VemoVecOp::Scale(b + a, 0.5);
     const VemoVec3& f1 = facePnt(edge.Side[0].SurfaceNo);
     const VemoVec3& f2 = facePnt(edge.Side[1].SurfaceNo);
@@ -40,23 +64,29 @@ struct VemoSubdivObjPoint {
   template <class FacePnt>
   static VemoVec3 Vertex(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
                          const FacePnt& facePnt) {
+    return Vertex(topo, vertex, vertex.Pos, facePnt, LevelPos{topo.Vertex});
+  }
+  // The same with the positions read through pos, `at` being the vertex's own.
+  template <class FacePnt, class Pos>
+  static VemoVec3 Vertex(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
+                         const VemoVec3& at, const FacePnt& facePnt, const Pos& pos) {
     const unsigned short numCrease = vertex.NumCreaseEdConnect;
     if (numCrease == 2) {
-      const VemoVec3& a = OtherEnd(topo, vertex.Connect[vertex.CreaseEdConnect[0]]);
-      const VemoVec3& b = OtherEnd(topo, vertex.Connect[vertex.CreaseEdConnect[1]]);
-      return VemoVecOp::Scale((VemoVecOp::Scale(vertex.Pos, 6.0) + a) + b, 0.125);
+      const VemoVec3& a = OtherEnd(topo, vertex.Connect[vertex.CreaseEdConnect[0]], pos);
+      const VemoVec3& b = OtherEnd(topo, vertex.Connect[vertex.CreaseEdConnect[1]], pos);
+      return VemoVecOp::Scale((VemoVecOp::Scale(at, 6.0) + a) + b, 0.125);
     }
-    if (numCrease > 2) return vertex.Pos;
+    if (numCrease > 2) return at;
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
-      sumEdge += OtherEnd(topo, c);
+      sumEdge += OtherEnd(topo, c, pos);
       // Every open edge is a crease, so a smoothed ring has a face at every connection; the
       // test only keeps a malformed ring from reading outside the level.
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
     }
-    return VertexSmooth(vertex.Pos, vertex.NumConnect, sumEdge, sumFace);
+    return VertexSmooth(at, vertex.NumConnect, sumEdge, sumFace);
   }
 
   // The smooth rule from the sums over the ring: sumEdge of the edge ends, sumFace of the new
@@ -89,10 +119,17 @@ struct VemoSubdivObjPoint {
   template <class EdgePnt, class FacePnt>
   static VemoVec3 LimitOfNext(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
                               const EdgePnt& edgePnt, const FacePnt& facePnt) {
+    return LimitOfNext(topo, vertex, vertex.Pos, edgePnt, facePnt, LevelPos{topo.Vertex});
+  }
+  // The same with the positions read through pos, `at` being the vertex's own.
+  template <class EdgePnt, class FacePnt, class Pos>
+  static VemoVec3 LimitOfNext(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
+                              const VemoVec3& at, const EdgePnt& edgePnt, const FacePnt& facePnt,
+                              const Pos& pos) {
     const unsigned short numCrease = vertex.NumCreaseEdConnect;
-    if (numCrease > 2) return vertex.Pos;
+    if (numCrease > 2) return at;
     if (numCrease == 2) {
-      return LimitCrease(Vertex(topo, vertex, facePnt),
+      return LimitCrease(Vertex(topo, vertex, at, facePnt, pos),
                          edgePnt(vertex.Connect[vertex.CreaseEdConnect[0]].EdgeNo),
                          edgePnt(vertex.Connect[vertex.CreaseEdConnect[1]].EdgeNo));
     }
@@ -101,11 +138,11 @@ struct VemoSubdivObjPoint {
     VemoVec3 sumFace(0.0, 0.0, 0.0);
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
-      sumEnd += OtherEnd(topo, c);
+      sumEnd += OtherEnd(topo, c, pos);
       sumEdge += edgePnt(c.EdgeNo);
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
     }
-    const VemoVec3 vertexPnt = VertexSmooth(vertex.Pos, vertex.NumConnect, sumEnd, sumFace);
+    const VemoVec3 vertexPnt = VertexSmooth(at, vertex.NumConnect, sumEnd, sumFace);
     return LimitSmooth(vertexPnt, vertex.NumConnect, sumEdge, sumFace);
   }
 };

@@ -35,7 +35,7 @@ struct VemoSubdivObjPointRows {
   }
 
   VemoSubdivObjRecAry<VemoVec3> Face;
-  // MakeNextPoints leaves the vertex points here; after ExecNext it holds the limits only (each
+  // MakeNextPoints leaves the vertex points here; ExecNext the positions the limits replace (each
   // vertex point is formed inside its limit and kept nowhere).
   VemoSubdivObjRecAry<VemoVec3> Vertex;
 };
