@@ -54,6 +54,14 @@ unsigned long NumRegionSurface(unsigned long n) { return kQuadsPerCorner * n; }
 // Whether border vertex k of a region is a cage corner.
 bool IsCorner(unsigned long k) { return k % kStepsPerSide == kAtCorner; }
 
+// The slot through which the border walk reached border vertex k (not the first), of n
+// connections, from the slot it left through: the walk's turn undone (see WalkBorderBy).
+unsigned long ArrivalSlot(unsigned long k, unsigned long leave, unsigned long n) {
+  if (IsCorner(k)) return leave + 1 == n ? 0 : leave + 1;
+  if (n == 4) return (leave + 2) % 4;
+  return leave == 0 ? n - 1 : leave - 1;
+}
+
 // The end of edge e at which vertex v sits.
 unsigned char EndOf(const VemoTopoN_Object& topo, unsigned long e, unsigned long v) {
   return topo.Edge[e].Side[0].VertexNo == v ? 0 : 1;
@@ -100,6 +108,10 @@ struct VemoSubdivObjTmp::CutMap {
   unsigned long Edge(unsigned long t) const { return Geom.Edge[t].OrgEdgeNo; }
   unsigned long& Surface(unsigned long t) { return Geom.Surface[t].OrgSurfaceNo; }
   unsigned long Surface(unsigned long t) const { return Geom.Surface[t].OrgSurfaceNo; }
+  // The slot through which the border walk left the start vertex of border edge t, kept beside
+  // the edge's number in its piece field.
+  unsigned short& Slot(unsigned long t) { return Geom.Edge[t].OrgEdgeSubNo; }
+  unsigned short Slot(unsigned long t) const { return Geom.Edge[t].OrgEdgeSubNo; }
 
   VemoSubdivObjInfo0_Geom& Geom;
   const unsigned long NumVertex;
@@ -238,7 +250,8 @@ void VemoSubdivObjTmp::Tmp_Param1Border(Context& ctx) const {
 // connections, and through f + 1 at a vertex of an open cage edge.
 namespace {
 
-// The walk of WalkBorder, storing each border vertex and edge through put(i, vertex, edge).
+// The walk of WalkBorder, storing each border vertex and edge through put(i, vertex, edge,
+// slot), slot being the one the edge leaves the vertex through.
 template <class Put>
 void WalkBorderBy(const VemoTopoN_Object& level3, unsigned long start, unsigned short slot,
                   unsigned long numCorner, Put put) {
@@ -247,7 +260,7 @@ void WalkBorderBy(const VemoTopoN_Object& level3, unsigned long start, unsigned 
   unsigned long leave = slot;
   for (unsigned long i = 0; i < numBorder; ++i) {
     const VemoTopoN_Connect& c = level3.Vertex[at].Connect[leave];
-    put(i, at, c.EdgeNo);
+    put(i, at, c.EdgeNo, static_cast<unsigned short>(leave));
     const VemoTopoN_EdgeSide& arrive = level3.Edge[c.EdgeNo].Side[1 - c.EdgeEnd];
     const unsigned long f = arrive.ConnectNo;
     const unsigned long n = level3.Vertex[arrive.VertexNo].NumConnect;
@@ -267,16 +280,17 @@ void WalkBorderBy(const VemoTopoN_Object& level3, unsigned long start, unsigned 
 void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long start,
                                   unsigned short slot, const Region& region, CutMap& map) {
   WalkBorderBy(level3, start, slot, region.NumCorner,
-               [&](unsigned long i, unsigned long vertex, unsigned long edge) {
+               [&](unsigned long i, unsigned long vertex, unsigned long edge, unsigned short slot) {
                  map.Vertex(region.Vertex + i) = vertex;
                  map.Edge(region.Edge + i) = edge;
+                 map.Slot(region.Edge + i) = slot;
                });
 }
 
 void VemoSubdivObjTmp::WalkBorder(const VemoTopoN_Object& level3, unsigned long start,
                                   unsigned short slot, const Region& region, TmpMap& map) {
   WalkBorderBy(level3, start, slot, region.NumCorner,
-               [&](unsigned long i, unsigned long vertex, unsigned long edge) {
+               [&](unsigned long i, unsigned long vertex, unsigned long edge, unsigned short) {
                  map.Vertex[region.Vertex + i] = vertex;
                  map.Edge[region.Edge + i] = edge;
                });
@@ -411,13 +425,22 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
       const VemoTopoN_VertexOne& from = l3.Vertex[w];
       const unsigned long out = region.Edge + i;
       const unsigned long in = region.Edge + (i == 0 ? numBorder - 1 : i - 1);
-      const unsigned char outEnd = EndOf(l3, map.Edge(out), w);
-      const unsigned char inEnd = EndOf(l3, map.Edge(in), w);
       const unsigned long c3 = from.NumConnect;
-      const unsigned long outSlot = l3.Edge[map.Edge(out)].Side[outEnd].ConnectNo;
+      // The walk kept the slot it left through; every later vertex it reached through the slot
+      // its turn undoes, the first through the side of the edge it closed with.
+      const unsigned long outSlot = map.Slot(out);
+      const unsigned char outEnd = from.Connect[outSlot].EdgeEnd;
+      unsigned long inSlot;
+      unsigned char inEnd;
+      if (i == 0) {
+        inEnd = EndOf(l3, map.Edge(in), w);
+        inSlot = l3.Edge[map.Edge(in)].Side[inEnd].ConnectNo;
+      } else {
+        inSlot = ArrivalSlot(i, outSlot, c3);
+        inEnd = from.Connect[inSlot].EdgeEnd;
+      }
       connect(t, kOutgoingSlot, out, outEnd, &from.Connect[outSlot]);
       if (!IsCorner(i)) {
-        const unsigned long inSlot = l3.Edge[map.Edge(in)].Side[inEnd].ConnectNo;
         const VemoTopoN_Connect& innerEdge = from.Connect[inSlot == 0 ? c3 - 1 : inSlot - 1];
         connect(t, kInnerEdgeSlot, rev.Edge[innerEdge.EdgeNo], innerEdge.EdgeEnd,
                 &from.Connect[outSlot + 1 == c3 ? 0 : outSlot + 1]);

@@ -47,7 +47,9 @@ class ORVALT_SDK_API VemoSubdivObjTmp {
     unsigned long NumSurface;
   };
 
-  // Fills `tmp` from the cage level and level 3; `rows` is scratch for the sizing.
+  // Fills `tmp` from the cage level and level 3 (or its part around the non-standard faces), as
+  // the step makes it: no edge joins a vertex to itself, and each edge side is the one its
+  // connection makes. `rows` is scratch for the sizing.
   void Exec(const VemoSubdivObjInfo0_Object& cage, const VemoSubdivObjInfo0_Object& level3,
             VemoSubdivObjInfo0_Object& tmp, VemoSubdivObjSizeRows& rows) const;
   // The same with scratch rows of its own.
