@@ -40,8 +40,8 @@ class ORVALT_SDK_API VemoSubdivObjStep {
   // their unit rows back to back from `units` (a stepped level, the part of level 3, the
   // temporary mesh): the unit of quad q at corner u is units[4 q + u], found without the quad's
   // record.
-  static void MakeQuadConnect(VemoTopoN_Object& topo, VemoTopoN_SurfaceUnit* units,
-                              unsigned long j, unsigned short k, const VemoTopoN_Connect& c) {
+  static void MakeQuadConnect(VemoTopoN_Object& topo, VemoTopoN_SurfaceUnit* units, unsigned long j,
+                              unsigned short k, const VemoTopoN_Connect& c) {
     SideOf(topo, j, k, c);
     if (c.SurfaceNo != gVemoNoElement) SetUnit(units[4 * c.SurfaceNo + c.UnitNo], j, k, c);
   }
