@@ -84,7 +84,10 @@ void VemoLastObjConvShareFacing::FindSuspects(const VemoElmObjDstTess_Object& sr
   m_Suspect.clear();
   ForEachUnfolded(src, dst, true, [&](const unsigned long* no, const VemoVec3& area) {
     for (unsigned char k = 0; k < 3; ++k) {
-      if (VemoVecOp::Dot(dst.Vertex[no[k]].Normal, area) < 0.0) m_Suspect.push_back(no[k]);
+      // Within the turning window of square to a triangle is enough: such a normal can be
+      // nearly square to its whole fan, where it turns part of the way.
+      if (VemoVecOp::Dot(dst.Vertex[no[k]].Normal, area) < kTurnCos * area.Length())
+        m_Suspect.push_back(no[k]);
     }
   });
   std::sort(m_Suspect.begin(), m_Suspect.end());

@@ -51,7 +51,8 @@ class ORVALT_SDK_API VemoLastObjConvShareFacing {
   void ForEachUnfolded(const VemoElmObjDstTess_Object& src,
                        const VemoElmObjDstIdxFaceShare_Object& dst, bool judgedOnly, F f) const;
   // The vertices of judged surfaces whose normal faces against at least one of their triangles
-  // there, sorted: only they can face against the sum.
+  // there, or stands within the turning window of square to it, sorted: only they can face
+  // against the sum or stand near square to it.
   void FindSuspects(const VemoElmObjDstTess_Object& src,
                     const VemoElmObjDstIdxFaceShare_Object& dst);
   // The sum of the area vectors of every suspect's triangles.

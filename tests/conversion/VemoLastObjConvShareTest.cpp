@@ -890,11 +890,12 @@ Cage ThinQuadPair(unsigned char level, bool crease) {
 // A flat result whose middle grid point of surface 0 carries a normal pointing through the
 // plane, into the back. Every other normal is a tag near +z, and every triangle faces +z.
 struct FlippedGridPoint {
-  explicit FlippedGridPoint(const Cage& cage) : hand(cage), res(hand.Result()) {
+  explicit FlippedGridPoint(const Cage& cage, const VemoVec3& normal = VemoVec3(0.3, -0.2, -0.9))
+      : hand(cage), res(hand.Result()) {
     VemoElmObjDstTess_SurfaceInnerTess& grid = res.Surface[0].InnerTess[0];
     VemoElmObjDstTess_SurfacePosNormal& p =
         grid.Pos[grid.NumU / 2 + static_cast<unsigned long>(grid.NumU) * (grid.NumV / 2)];
-    p.Normal = VemoVec3(0.3, -0.2, -0.9);
+    p.Normal = normal;
     flipped = p.NormalNo;
     c.Run(res, false);
   }
@@ -938,5 +939,34 @@ INSTANTIATE_TEST_SUITE_P(HandMade, LastConvShareFacing,
                                            FacingCase{ThinQuadPair(2, true), false},
                                            FacingCase{TwoQuads(4, true), false}),
                          [](const auto& info) { return info.param.cage.name; });
+
+// The grid point's normal tilted through square to its triangles (which face +z), in steps of
+// 1e-4 in its cosine with +z: from 0.05 on it keeps its bits, from 0 down it takes +z, and
+// between it turns smoothly, never by more than half a degree a step (it flipped by 90 degrees
+// at 0 when only a normal against a triangle was judged).
+TEST(LastConvShareFacing, NormalNearSquareToItsTrianglesTurnsContinuously) {
+  const Cage cage = ThinQuadPair(4, true);
+  VemoVec3 last(0.0, 0.0, 0.0);
+  for (int k = 0; k <= 1000; ++k) {
+    const double c = 0.08 - 1e-4 * k;
+    const double s = std::sqrt(1.0 - c * c);
+    const VemoVec3 given(0.6 * s, -0.8 * s, c);
+    const FlippedGridPoint f(cage, given);
+    const VemoVec3 n = f.c.out.Vertex[f.flipped].Normal;
+    SCOPED_TRACE(testing::Message() << "cosine " << c);
+    EXPECT_NEAR(n.Length(), 1.0, 1e-12);
+    if (c >= 0.05) {
+      for (unsigned char i = 0; i < 3; ++i) EXPECT_EQ(n[i], given[i]);
+    } else if (c <= 0.0) {
+      for (unsigned char i = 0; i < 3; ++i) EXPECT_EQ(n[i], i == 2 ? 1.0 : 0.0);
+    }
+    if (k > 0) {
+      const double dot = n[0] * last[0] + n[1] * last[1] + n[2] * last[2];
+      const double deg = std::acos(std::min(1.0, dot)) * 180.0 / 3.14159265358979323846;
+      EXPECT_LE(deg, 0.5);
+    }
+    last = n;
+  }
+}
 
 }  // namespace
