@@ -298,7 +298,7 @@ void VemoSubdivObjBezierLine::ExecMain() {
   VemoVec3 row[3];
   if (RotationRows(axis, row)) {
     TranformRows(origin, row);
-    ExecCore();
+    ExecCore(true);
     InvTranformRows(origin, row);
     return;
   }
@@ -411,7 +411,14 @@ void VemoSubdivObjBezierLine::InvTranform(const VemoMat3x4& toWorld) {
   }
 }
 
-void VemoSubdivObjBezierLine::ExecCore() {
+void VemoSubdivObjBezierLine::ExecCore() { ExecCore(false); }
+
+// Points moved by the rotation's rows start at exactly zero and have no negative zero
+// coordinate (each is a sum with a translation that is never -0): where all their steps are
+// zero they are all +0, whose fit at the sample parameters gives the +0 controls of the
+// straight segment, and a step with a NaN comes from a point that leaves the fit's controls not
+// finite. So there the fit needs no length test of its own.
+void VemoSubdivObjBezierLine::ExecCore(bool isRowFrame) {
   const VemoVec3* q = LocalPnt;
   LocalCurve[0] = q[0];
   LocalCurve[3] = q[4];
@@ -420,7 +427,8 @@ void VemoSubdivObjBezierLine::ExecCore() {
     // The sample parameters are taken whatever the chord lengths: of those only whether their
     // sum is positive counts, and the fit at the known parameters folds its parameter terms.
     for (unsigned char k = 0; k < 3; ++k) Param[k] = kSampleParam[k];
-    isFitted = HasPositiveLength(q) && InnerControls(q, kSampleParam, LocalCurve[1], LocalCurve[2]);
+    isFitted = (isRowFrame || HasPositiveLength(q)) &&
+               InnerControls(q, kSampleParam, LocalCurve[1], LocalCurve[2]);
   } else {
     double len[4];
     if (m_Metric != nullptr) {

@@ -78,6 +78,8 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   void TranformRows(const VemoVec3& origin, const VemoVec3* const row);
   void InvTranformRows(const VemoVec3& origin, const VemoVec3* const row);
   void ExecCore();
+  // The same for points moved by RotationRows' rows (see the definition).
+  void ExecCore(bool isRowFrame);
   // The parameters of the three inner points (see the class comment).
   void MakeParam(double* const t) const;
   void Calc(double* const t, VemoVec3* const y, VemoVec3& slope, VemoVec3& intercept);
