@@ -49,8 +49,26 @@ class ORVALT_SDK_API VemoAxis2 {
   }
   // Internal: each frame vector's dots with the world X, Y and Z axes, the rows of the frame's
   // world-to-local rotation as a matrix product forms them (the products by zero keep the signs
-  // of zero elements); false where an element is not finite.
+  // of zero elements); false where an element is not finite. A finite vector's dot with a world
+  // axis is its element there plus products by zero, whose sum is -0 only where all three
+  // elements carry a negative sign: so each row is the vector plus that sum, which changes
+  // nothing but the sign of a zero element, and the sum, NaN for an element that is not finite,
+  // also tells whether the row is finite.
   ORVALT_SDK_LOCAL static bool WorldDots(const VemoVec3* frame, VemoVec3* rows) {
+    double zero[3];
+    for (unsigned char i = 0; i < 3; ++i) {
+      const VemoVec3& f = frame[i];
+      zero[i] = f.X() * 0.0 + f.Y() * 0.0 + f.Z() * 0.0;
+    }
+    if (!(zero[0] == 0.0 && zero[1] == 0.0 && zero[2] == 0.0)) return AxisDots(frame, rows);
+    for (unsigned char i = 0; i < 3; ++i) {
+      const VemoVec3& f = frame[i];
+      rows[i] = VemoVec3(f.X() + zero[i], f.Y() + zero[i], f.Z() + zero[i]);
+    }
+    return true;
+  }
+  // Internal: WorldDots as the matrix product forms each dot, term by term.
+  ORVALT_SDK_LOCAL static bool AxisDots(const VemoVec3* frame, VemoVec3* rows) {
     bool isFinite = true;
     for (unsigned char i = 0; i < 3; ++i) {
       const VemoVec3& f = frame[i];

@@ -176,3 +176,35 @@ TEST(VemoMat3x4, FrameMatricesAreTheProductsBitForBit) {
     }
   }
 }
+
+// The rows of a frame's rotation come out as the term-by-term dots do, bit for bit, signs of
+// zero, infinities and NaNs included.
+TEST(VemoMat3x4, WorldDotsAreTheTermByTermDotsBitForBit) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double values[] = {0.0, -0.0, 1.5, -2.25, 4e-310, -1e300, -inf, nan};
+  const VemoVec3 others[] = {VemoVec3(0.6, -0.0, 0.8), VemoVec3(-0.0, -0.0, -0.0),
+                             VemoVec3(-0.0, -1.0, -0.0)};
+  for (const double x : values) {
+    for (const double y : values) {
+      for (const double z : values) {
+        for (unsigned char at = 0; at < 3; ++at) {
+          VemoVec3 frame[3] = {others[0], others[1], others[2]};
+          frame[at] = VemoVec3(x, y, z);
+          VemoVec3 rows[3];
+          VemoVec3 expected[3];
+          const bool isFinite = VemoAxis2::WorldDots(frame, rows);
+          EXPECT_EQ(isFinite, VemoAxis2::AxisDots(frame, expected));
+          for (unsigned char i = 0; i < 3; ++i) {
+            for (unsigned char j = 0; j < 3; ++j) {
+              const double a = rows[i][j];
+              const double b = expected[i][j];
+              EXPECT_TRUE((std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0)
+                  << x << " " << y << " " << z << " row " << int(i) << "," << int(j);
+            }
+          }
+        }
+      }
+    }
+  }
+}
