@@ -337,19 +337,27 @@ void VemoSubdivObjBezierLine::TranformRows(const VemoVec3& origin, const VemoVec
 }
 
 // world = rows^T . c + (0 + origin): the transpose of the rotation and the world matrix's
-// translation column, x and y in lanes.
+// translation column, x and y in lanes. The fit's start is the moved first point, zero where it is
+// finite: the finite rows' products with zeros sum to a zero, which adds nothing to the
+// translation (0 + origin is never -0), so that control is the translation itself.
 void VemoSubdivObjBezierLine::InvTranformRows(const VemoVec3& origin, const VemoVec3* const row) {
   const Lane2 r0 = XY(row[0]);
   const Lane2 r1 = XY(row[1]);
   const Lane2 r2 = XY(row[2]);
   const Lane2 move = Both(0.0) + XY(origin);
   const double moveZ = 0.0 + origin.Z();
-  for (unsigned char k = 0; k < 4; ++k) {
-    const VemoVec3& c = LocalCurve[k];
+  auto toWorld = [&](const VemoVec3& c) {
     const Lane2 xy = r0 * Both(c.X()) + r1 * Both(c.Y()) + r2 * Both(c.Z()) + move;
-    Curve[k] = VemoVec3(xy[0], xy[1],
-                        row[0].Z() * c.X() + row[1].Z() * c.Y() + row[2].Z() * c.Z() + moveZ);
+    return VemoVec3(xy[0], xy[1],
+                    row[0].Z() * c.X() + row[1].Z() * c.Y() + row[2].Z() * c.Z() + moveZ);
+  };
+  const VemoVec3& start = LocalCurve[0];
+  if (start.X() == 0.0 && start.Y() == 0.0 && start.Z() == 0.0) {
+    Curve[0] = VemoVec3(move[0], move[1], moveZ);
+  } else {
+    Curve[0] = toWorld(start);
   }
+  for (unsigned char k = 1; k < 4; ++k) Curve[k] = toWorld(LocalCurve[k]);
 }
 
 void VemoSubdivObjBezierLine::MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis) {
