@@ -27,22 +27,29 @@ constexpr unsigned char kCenter = 2;
 VemoVec3 Unit(const VemoVec3& v) { return v.Normalize(); }
 
 // The edge's derivative d at a station, passed through VemoVecOp::PlainOrScaled once for the
-// normals of both sides.
+// normals of both sides, and its length (that of the scaled vector where d is plain).
 struct Derivative {
   explicit Derivative(const VemoVec3& d)
-      : Scaled(VemoVecOp::PlainOrScaled(d)), ScaledLength(Scaled.Length()) {}
+      : Scaled(VemoVecOp::PlainOrScaled(d)),
+        ScaledLength(Scaled.Length()),
+        Length(VemoVecOp::IsPlain(d) ? ScaledLength : d.Length()) {}
   VemoVec3 Scaled;
   double ScaledLength;
+  double Length;
 };
 
 // The unit normal of the surface spanned by the edge's derivative d and a cross vector.
 VemoVec3 SideNormal(const Derivative& d, const VemoVec3& v) {
   return VemoSubdivObjUnit::OfCross(d.Scaled, d.ScaledLength, v);
 }
+// The same, and the cross vector's length.
+VemoVec3 SideNormal(const Derivative& d, const VemoVec3& v, double& vLength) {
+  return VemoSubdivObjUnit::OfCross(d.Scaled, d.ScaledLength, v, vLength);
+}
 
-// dLength: the length of the edge's derivative.
-bool IsNearPlane(double dLength, const VemoVec3& v, const VemoVec3& n) {
-  return std::fabs(VemoVecOp::Dot(v, n)) < kPlaneBound * std::max(v.Length(), dLength);
+// dLength, vLength: the lengths of the edge's derivative and of v.
+bool IsNearPlane(double dLength, const VemoVec3& v, double vLength, const VemoVec3& n) {
+  return std::fabs(VemoVecOp::Dot(v, n)) < kPlaneBound * std::max(vLength, dLength);
 }
 
 }  // namespace
@@ -257,14 +264,16 @@ bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA, co
 bool VemoSubdivObjMakeInner::CheckCore(const VemoVec3& d, const VemoVec3& vA, const VemoVec3& vB,
                                        VemoVec3& n) {
   const Derivative derivative(d);
-  const VemoVec3 nA = SideNormal(derivative, vA);
-  const VemoVec3 nB = SideNormal(derivative, vB);
+  double lengthA;
+  double lengthB;
+  const VemoVec3 nA = SideNormal(derivative, vA, lengthA);
+  const VemoVec3 nB = SideNormal(derivative, vB, lengthB);
   n = Unit(nA - nB);
   const bool isFolded =
       nA.LengthSquared() > 0.0 && nB.LengthSquared() > 0.0 && n.LengthSquared() == 0.0;
   if (isFolded) return false;
-  const double dLength = d.Length();
-  return IsNearPlane(dLength, vA, n) && IsNearPlane(dLength, vB, n);
+  return IsNearPlane(derivative.Length, vA, lengthA, n) &&
+         IsNearPlane(derivative.Length, vB, lengthB, n);
 }
 
 void VemoSubdivObjMakeInner::CorrectCore(const VemoVec3& d, VemoVec3& vA, VemoVec3& vB) {

@@ -35,6 +35,13 @@ struct VemoSubdivObjUnit {
     const VemoVec3 q = VemoVecOp::PlainOrScaled(b);
     return Of(VemoVecOp::Cross(p, q), pLen * q.Length());
   }
+  // The same, and b's length into bLen: that of a plain b is the one the normal is measured with.
+  static VemoVec3 OfCross(const VemoVec3& p, double pLen, const VemoVec3& b, double& bLen) {
+    const VemoVec3 q = VemoVecOp::PlainOrScaled(b);
+    const double qLen = q.Length();
+    bLen = VemoVecOp::IsPlain(b) ? qLen : b.Length();
+    return Of(VemoVecOp::Cross(p, q), pLen * qLen);
+  }
 
   // Of(d x (n x d), |d|^2) for a unit n: the part of n across d, normalised; zero where n lies
   // along d to within the near-zero sine or d is zero. d is scaled as in OfCross.
