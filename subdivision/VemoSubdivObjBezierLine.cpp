@@ -125,6 +125,26 @@ double FitGain(const double* t) {
   return gain;
 }
 
+// Whether FitGain(t) certainly lies below bound, for parameters increasing inside (0, 1). Each
+// sample moves by at most 1 / den for a unit change of a point (the end weights are below 1), so
+// the mean pairs' values b and difference e stay within 1 / den_min and the controls b + e tb / D
+// and b - e (1 - tb) / D within (1 + max(tb, 1 - tb) / D) / den_min, D the span of the mean
+// parameters. Checked without a quotient, with a margin far above the rounding of either form.
+bool IsGainBelow(const double* t, double bound) {
+  double den[3];
+  for (unsigned char k = 0; k < 3; ++k) {
+    double cube;
+    double coCube;
+    SampleTerms(t[k], den[k], cube, coCube);
+  }
+  const double ta = 0.5 * (t[0] + t[1]);
+  const double tb = 0.5 * (t[2] + t[1]);
+  const double span = tb - ta;
+  const double least = VemoExactMath::Min(VemoExactMath::Min(den[0], den[1]), den[2]);
+  const double reach = span + VemoExactMath::Max(tb, 1.0 - tb);
+  return span > 0.0 && least > 0.0 && reach * (1.0 + 1e-9) < bound * (span * least);
+}
+
 // The line through the mid points of the first and the last two (parameter, value) pairs: its
 // slope and its value at 0; for values or for lanes of them.
 template <class Value>
@@ -492,6 +512,8 @@ void VemoSubdivObjBezierLine::MakeParam(double* const t) const {
   // Only parameters strictly inside (0, 1) and increasing have a finite gain; the others are
   // left to the degenerate-set handling of the fit.
   if (!(t[0] > 0.0 && t[0] < t[1] && t[1] < t[2] && t[2] < 1.0)) return;
+  // Most parameters lie far from steep: a bound tells without the exact gain.
+  if (IsGainBelow(t, kSteepFrom)) return;
   const double gain = FitGain(t);
   if (!std::isfinite(gain)) return;
   const double w = VemoSmoothStep::Across(gain, kSteepFrom, kSteepTo);

@@ -344,3 +344,60 @@ TEST(VemoSubdivObjBezierLine, ChordFrameMovesThePointsAsItsMatricesDo) {
     }
   }
 }
+
+namespace {
+
+// The largest factor by which a unit change of one of the five points moves inner control point
+// 1 or 2 of the fit at inner parameters t, from the fit's definition in long double.
+long double FitGainOf(const double* t) {
+  long double gain = 0.0L;
+  for (int j = 0; j < 5; ++j) {
+    long double r[3];
+    for (int k = 0; k < 3; ++k) {
+      const long double s = 1.0L - t[k];
+      const long double den = 3.0L * t[k] * s;
+      const long double y = j == k + 1 ? 1.0L : 0.0L;
+      const long double ends = j == 0 ? s * s * s : j == 4 ? t[k] * t[k] * t[k] : 0.0L;
+      r[k] = (y - ends) / den;
+    }
+    const long double a = 0.5L * (r[0] + r[1]);
+    const long double b = 0.5L * (r[1] + r[2]);
+    const long double ta = 0.5L * (t[0] + t[1]);
+    const long double tb = 0.5L * (t[1] + t[2]);
+    const long double slope = (a - b) / (ta - tb);
+    const long double intercept = b - slope * tb;
+    gain = std::fmax(gain, std::fmax(std::fabs(intercept), std::fabs(intercept + slope)));
+  }
+  return gain;
+}
+
+}  // namespace
+
+// DampSteep leaves the chord-length parameters exactly where the fit's gain stays below the
+// steep window and moves them where it lies above, on a sweep of ever more bunched points.
+TEST(VemoSubdivObjBezierLine, DampSteepActsExactlyAboveTheSteepGain) {
+  int below = 0, above = 0;
+  for (int i = 0; i <= 400; ++i) {
+    const double u = i / 400.0;
+    const VemoVec3 p[5] = {VemoVec3(0, 0, 0), VemoVec3(0.25 + 0.62 * u, 0.01, 0),
+                           VemoVec3(0.5 + 0.43 * u, 0.012, 0.001),
+                           VemoVec3(0.75 + 0.22 * u, 0.013, 0), VemoVec3(1, 0.0135, 0)};
+    VemoSubdivObjBezierLine plain, damp;
+    damp.DampSteep = true;
+    plain.Exec(p);
+    damp.Exec(p);
+    const long double gain = FitGainOf(plain.Param);
+    if (std::fabs(gain - 30.0L) < 0.01L) continue;
+    const bool same = plain.Param[0] == damp.Param[0] && plain.Param[1] == damp.Param[1] &&
+                      plain.Param[2] == damp.Param[2];
+    if (gain < 30.0L) {
+      ++below;
+      EXPECT_TRUE(same) << "u " << u << " gain " << static_cast<double>(gain);
+    } else {
+      ++above;
+      EXPECT_FALSE(same) << "u " << u << " gain " << static_cast<double>(gain);
+    }
+  }
+  EXPECT_GT(below, 20);
+  EXPECT_GT(above, 20);
+}
