@@ -15,10 +15,6 @@
 
 namespace {
 
-bool IsFinite(const VemoVec3& v) {
-  return std::isfinite(v.X()) && std::isfinite(v.Y()) && std::isfinite(v.Z());
-}
-
 // Two values side by side, each lane taking the very operations one value would: the compiler
 // issues one vector instruction for both where it has lanes, which keeps every lane's bits.
 #if defined(__GNUC__)
@@ -196,8 +192,11 @@ inline bool InnerControls(const VemoVec3* q, const double* t, VemoVec3& c1, Vemo
   LineFit(t, rz, slopeZ, interceptZ);
   c1 = VemoVec3(intercept[0], intercept[1], interceptZ);
   const Lane2 end = intercept + slope;
-  c2 = VemoVec3(end[0], end[1], interceptZ + slopeZ);
-  return IsFinite(c1) && IsFinite(c2);
+  const double endZ = interceptZ + slopeZ;
+  c2 = VemoVec3(end[0], end[1], endZ);
+  // Products by zero are zeros exactly for finite values and NaN otherwise.
+  const Lane2 zero = intercept * Both(0.0) + end * Both(0.0) + Lane2{interceptZ, endZ} * Both(0.0);
+  return zero[0] == 0.0 && zero[1] == 0.0;
 }
 
 // Whether the lengths of the four steps between the five points sum to a positive total: some
