@@ -266,6 +266,33 @@ inline VemoVec3 ReferenceAcross(const VemoVec3* pnt, const VemoVec3& m, const do
   return OtherReference(pnt, m, ref, status);
 }
 
+// local = rows . p + (rows . (-origin) + 0), the translation column as the frame build forms it.
+// Rows 0 and 1 go side by side in lanes, row 2 alone. With kFromFirst the origin is the first
+// point, whose image is then its dot with the rows plus the dot with the rows of its negation
+// (the very products and sums, negated) and 0: exactly +0 wherever that translation is finite.
+template <bool kFromFirst>
+inline void MoveByRows(const VemoVec3* pnt, const VemoVec3& origin, const VemoVec3* row,
+                       VemoVec3* local) {
+  const VemoVec3 back = -origin;
+  const Lane2 cx = {row[0].X(), row[1].X()};
+  const Lane2 cy = {row[0].Y(), row[1].Y()};
+  const Lane2 cz = {row[0].Z(), row[1].Z()};
+  const VemoVec3& r2 = row[2];
+  const Lane2 move = cx * Both(back.X()) + cy * Both(back.Y()) + cz * Both(back.Z()) + Both(0.0);
+  const double moveZ = r2.X() * back.X() + r2.Y() * back.Y() + r2.Z() * back.Z() + 0.0;
+  auto toLocal = [&](const VemoVec3& p) {
+    const Lane2 xy = cx * Both(p.X()) + cy * Both(p.Y()) + cz * Both(p.Z()) + move;
+    return VemoVec3(xy[0], xy[1], r2.X() * p.X() + r2.Y() * p.Y() + r2.Z() * p.Z() + moveZ);
+  };
+  const Lane2 zero = move * Both(0.0) + Both(moveZ * 0.0);
+  if (kFromFirst && zero[0] == 0.0 && zero[1] == 0.0) {
+    local[0] = VemoVec3(0.0, 0.0, 0.0);
+  } else {
+    local[0] = toLocal(pnt[0]);
+  }
+  for (unsigned char k = 1; k < 5; ++k) local[k] = toLocal(pnt[k]);
+}
+
 }  // namespace
 
 VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points) {
@@ -316,7 +343,7 @@ void VemoSubdivObjBezierLine::ExecMain() {
   MakeTranformInfo(origin, axis);
   VemoVec3 row[3];
   if (RotationRows(axis, row)) {
-    TranformRows(origin, row);
+    TranformRows(row);
     ExecCore(true);
     InvTranformRows(origin, row);
     return;
@@ -338,21 +365,12 @@ bool VemoSubdivObjBezierLine::RotationRows(const VemoAxis2& axis, VemoVec3* cons
   return status == 0 && VemoAxis2::WorldDots(frame, row);
 }
 
-// local = rows . p + (rows . (-origin) + 0), the translation column as the frame build forms it.
-// Rows 0 and 1 go side by side in lanes, row 2 alone.
 void VemoSubdivObjBezierLine::TranformRows(const VemoVec3& origin, const VemoVec3* const row) {
-  const VemoVec3 back = -origin;
-  const Lane2 cx = {row[0].X(), row[1].X()};
-  const Lane2 cy = {row[0].Y(), row[1].Y()};
-  const Lane2 cz = {row[0].Z(), row[1].Z()};
-  const VemoVec3& r2 = row[2];
-  const Lane2 move = cx * Both(back.X()) + cy * Both(back.Y()) + cz * Both(back.Z()) + Both(0.0);
-  const double moveZ = r2.X() * back.X() + r2.Y() * back.Y() + r2.Z() * back.Z() + 0.0;
-  for (unsigned char k = 0; k < 5; ++k) {
-    const VemoVec3& p = Pnt[k];
-    const Lane2 xy = cx * Both(p.X()) + cy * Both(p.Y()) + cz * Both(p.Z()) + move;
-    LocalPnt[k] = VemoVec3(xy[0], xy[1], r2.X() * p.X() + r2.Y() * p.Y() + r2.Z() * p.Z() + moveZ);
-  }
+  MoveByRows<false>(Pnt, origin, row, LocalPnt);
+}
+
+void VemoSubdivObjBezierLine::TranformRows(const VemoVec3* const row) {
+  MoveByRows<true>(Pnt, Pnt[0], row, LocalPnt);
 }
 
 // world = rows^T . c + (0 + origin): the transpose of the rotation and the world matrix's

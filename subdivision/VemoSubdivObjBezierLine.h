@@ -76,6 +76,8 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoMat3x4 SetInvMatrix(const VemoVec3& origin, const VemoAxis2& axis);
   static bool RotationRows(const VemoAxis2& axis, VemoVec3* const row);
   void TranformRows(const VemoVec3& origin, const VemoVec3* const row);
+  // The same about the first point.
+  void TranformRows(const VemoVec3* const row);
   void InvTranformRows(const VemoVec3& origin, const VemoVec3* const row);
   void ExecCore();
   // The same for points moved by RotationRows' rows (see the definition).
