@@ -20,6 +20,14 @@ struct VemoSubdivObjPoint {
     const VemoVec3& operator()(unsigned long v) const { return Row[v]; }
   };
 
+  // The position at the other end of a connection, through the level's edge records.
+  template <class Pos>
+  struct EndPos {
+    const VemoTopoN_Object& Topo;
+    const Pos& At;
+    const VemoVec3& operator()(const VemoTopoN_Connect& c) const { return OtherEnd(Topo, c, At); }
+  };
+
   // The vertex at the other end of connection c.
   static const VemoVec3& OtherEnd(const VemoTopoN_Object& topo, const VemoTopoN_Connect& c) {
     return OtherEnd(topo, c, LevelPos{topo.Vertex});
@@ -70,10 +78,16 @@ struct VemoSubdivObjPoint {
   template <class FacePnt, class Pos>
   static VemoVec3 Vertex(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
                          const VemoVec3& at, const FacePnt& facePnt, const Pos& pos) {
+    return VertexOfRing(vertex, at, facePnt, EndPos<Pos>{topo, pos});
+  }
+  // The same with the other end of a connection c read as otherEnd(c).
+  template <class FacePnt, class OtherEnd>
+  static VemoVec3 VertexOfRing(const VemoTopoN_VertexOne& vertex, const VemoVec3& at,
+                               const FacePnt& facePnt, const OtherEnd& otherEnd) {
     const unsigned short numCrease = vertex.NumCreaseEdConnect;
     if (numCrease == 2) {
-      const VemoVec3& a = OtherEnd(topo, vertex.Connect[vertex.CreaseEdConnect[0]], pos);
-      const VemoVec3& b = OtherEnd(topo, vertex.Connect[vertex.CreaseEdConnect[1]], pos);
+      const VemoVec3& a = otherEnd(vertex.Connect[vertex.CreaseEdConnect[0]]);
+      const VemoVec3& b = otherEnd(vertex.Connect[vertex.CreaseEdConnect[1]]);
       return VemoVecOp::Scale((VemoVecOp::Scale(at, 6.0) + a) + b, 0.125);
     }
     if (numCrease > 2) return at;
@@ -81,7 +95,7 @@ struct VemoSubdivObjPoint {
     VemoVec3 sumFace(0.0, 0.0, 0.0);
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
-      sumEdge += OtherEnd(topo, c, pos);
+      sumEdge += otherEnd(c);
       // Every open edge is a crease, so a smoothed ring has a face at every connection; the
       // test only keeps a malformed ring from reading outside the level.
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
@@ -126,20 +140,31 @@ struct VemoSubdivObjPoint {
   static VemoVec3 LimitOfNext(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
                               const VemoVec3& at, const EdgePnt& edgePnt, const FacePnt& facePnt,
                               const Pos& pos) {
+    const auto ringEdgePnt = [&edgePnt](const VemoTopoN_Connect& c) -> const VemoVec3& {
+      return edgePnt(c.EdgeNo);
+    };
+    return LimitOfRing(vertex, at, ringEdgePnt, facePnt, EndPos<Pos>{topo, pos});
+  }
+  // The same with the edge point and the other end of a connection c read as edgePnt(c) and
+  // otherEnd(c).
+  template <class EdgePnt, class FacePnt, class OtherEnd>
+  static VemoVec3 LimitOfRing(const VemoTopoN_VertexOne& vertex, const VemoVec3& at,
+                              const EdgePnt& edgePnt, const FacePnt& facePnt,
+                              const OtherEnd& otherEnd) {
     const unsigned short numCrease = vertex.NumCreaseEdConnect;
     if (numCrease > 2) return at;
     if (numCrease == 2) {
-      return LimitCrease(Vertex(topo, vertex, at, facePnt, pos),
-                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[0]].EdgeNo),
-                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[1]].EdgeNo));
+      return LimitCrease(VertexOfRing(vertex, at, facePnt, otherEnd),
+                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[0]]),
+                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[1]]));
     }
     VemoVec3 sumEnd(0.0, 0.0, 0.0);
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
-      sumEnd += OtherEnd(topo, c, pos);
-      sumEdge += edgePnt(c.EdgeNo);
+      sumEnd += otherEnd(c);
+      sumEdge += edgePnt(c);
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
     }
     const VemoVec3 vertexPnt = VertexSmooth(at, vertex.NumConnect, sumEnd, sumFace);
