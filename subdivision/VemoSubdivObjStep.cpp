@@ -49,14 +49,23 @@ inline void Link(const Rows& rows, VemoTopoN_Connect* ring, unsigned long j, uns
   u.IsRevEdge = end != 0;
 }
 
-// Edge sides and corner units not reached from a ring stay without a vertex.
+// Edge sides and corner units not reached from a ring stay without a vertex. Both loops clear
+// four records a round, the constant held once for the four stores.
 void ClearSides(VemoTopoN_Object& topo) {
   const unsigned long numEdge = topo.Edge.NumEdge();
   if (numEdge == 0) return;
-  VemoTopoN_EdgeOne* const edge = &topo.Edge[0];
-  for (unsigned long e = 0; e < numEdge; ++e) {
-    edge[e].Side[0].VertexNo = gVemoNoElement;
-    edge[e].Side[1].VertexNo = gVemoNoElement;
+  VemoTopoN_EdgeOne* edge = &topo.Edge[0];
+  VemoTopoN_EdgeOne* const end = edge + numEdge;
+  const unsigned long none = gVemoNoElement;
+  for (; end - edge >= 4; edge += 4) {
+    for (unsigned char i = 0; i < 4; ++i) {
+      edge[i].Side[0].VertexNo = none;
+      edge[i].Side[1].VertexNo = none;
+    }
+  }
+  for (; edge != end; ++edge) {
+    edge->Side[0].VertexNo = none;
+    edge->Side[1].VertexNo = none;
   }
 }
 
@@ -67,9 +76,12 @@ void ClearUnits(VemoTopoN_Object& topo) {
   if (numSurface == 0) return;
   const VemoTopoN_SurfaceOne& last = topo.Surface[numSurface - 1];
   VemoTopoN_SurfaceUnit* const end = last.Unit + last.NumSurfaceVertex;
-  for (VemoTopoN_SurfaceUnit* unit = topo.Surface[0].Unit; unit != end; ++unit) {
-    unit->VertexNo = gVemoNoElement;
+  VemoTopoN_SurfaceUnit* unit = topo.Surface[0].Unit;
+  const unsigned long none = gVemoNoElement;
+  for (; end - unit >= 4; unit += 4) {
+    for (unsigned char i = 0; i < 4; ++i) unit[i].VertexNo = none;
   }
+  for (; unit != end; ++unit) unit->VertexNo = none;
 }
 
 // The ring of the edge point of edge e. With F1 the face along the edge from end 0 to end 1 (at
