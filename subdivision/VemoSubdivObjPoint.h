@@ -84,13 +84,23 @@ struct VemoSubdivObjPoint {
   template <class FacePnt, class OtherEnd>
   static VemoVec3 VertexOfRing(const VemoTopoN_VertexOne& vertex, const VemoVec3& at,
                                const FacePnt& facePnt, const OtherEnd& otherEnd) {
+    return VertexOfRing(vertex, at, facePnt, otherEnd,
+                        [](unsigned short /*k*/, const VemoTopoN_Connect& /*c*/) {});
+  }
+  // The same, with each(k, c) called once for every connection k of the ring, in ring order:
+  // within the smooth rule's walk, which then serves the caller's pass over the ring too, or
+  // in a walk of its own before the crease rule.
+  template <class FacePnt, class OtherEnd, class Each>
+  static VemoVec3 VertexOfRing(const VemoTopoN_VertexOne& vertex, const VemoVec3& at,
+                               const FacePnt& facePnt, const OtherEnd& otherEnd, const Each& each) {
     const unsigned short numCrease = vertex.NumCreaseEdConnect;
-    if (numCrease == 2) {
+    if (numCrease >= 2) {
+      for (unsigned short k = 0; k < vertex.NumConnect; ++k) each(k, vertex.Connect[k]);
+      if (numCrease > 2) return at;
       const VemoVec3& a = otherEnd(vertex.Connect[vertex.CreaseEdConnect[0]]);
       const VemoVec3& b = otherEnd(vertex.Connect[vertex.CreaseEdConnect[1]]);
       return VemoVecOp::Scale((VemoVecOp::Scale(at, 6.0) + a) + b, 0.125);
     }
-    if (numCrease > 2) return at;
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
     for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
@@ -99,6 +109,7 @@ struct VemoSubdivObjPoint {
       // Every open edge is a crease, so a smoothed ring has a face at every connection; the
       // test only keeps a malformed ring from reading outside the level.
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
+      each(k, c);
     }
     return VertexSmooth(at, vertex.NumConnect, sumEdge, sumFace);
   }

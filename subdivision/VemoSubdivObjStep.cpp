@@ -291,23 +291,29 @@ void VemoSubdivObjStep::MakeVertex0(const VemoSubdivObjInfo0_Object& coarse,
   const unsigned long base = ct.Surface.NumSurface() + ct.Edge.NumEdge();
   const VemoTopoN_VertexOne* const facePoint = rows.Vertex;
   const auto facePnt = [facePoint](unsigned long f) -> const VemoVec3& { return facePoint[f].Pos; };
+  const VemoSubdivObjPoint::LevelPos pos{ct.Vertex};
+  const auto otherEnd = [&ct, &pos](const VemoTopoN_Connect& c) -> const VemoVec3& {
+    return VemoSubdivObjPoint::OtherEnd(ct, c, pos);
+  };
   for (unsigned long v = 0; v < ct.Vertex.NumVertex(); ++v) {
     const VemoTopoN_VertexOne& vertex = ct.Vertex[v];
     VemoTopoN_VertexOne& point = rows.Vertex[base + v];
-    point.Pos = VemoSubdivObjPoint::Vertex(ct, vertex, facePnt);
     for (unsigned short i = 0; i < vertex.NumCreaseEdConnect; ++i)
       point.CreaseEdConnect[i] = vertex.CreaseEdConnect[i];
     fine.Geom.Vertex[base + v].OrgVertexNo = coarse.Geom.Vertex[v].OrgVertexNo;
     VemoTopoN_Connect* const ring = point.Connect;
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
-      const VemoTopoN_Connect& c = vertex.Connect[k];
+    const unsigned long j = base + v;
+    // The ring is linked along the walk that sums it for the point.
+    const auto link = [&rows, ring, j, first, numCorner](unsigned short k,
+                                                         const VemoTopoN_Connect& c) {
       const unsigned long half = numCorner + 2 * c.EdgeNo + c.EdgeEnd;
       if (c.SurfaceNo == gVemoNoElement) {
-        Link(rows, ring, base + v, k, half, c.EdgeEnd, gVemoNoElement, gVemoNoShort);
+        Link(rows, ring, j, k, half, c.EdgeEnd, gVemoNoElement, gVemoNoShort);
       } else {
-        Link(rows, ring, base + v, k, half, c.EdgeEnd, first[c.SurfaceNo] + c.UnitNo, 2);
+        Link(rows, ring, j, k, half, c.EdgeEnd, first[c.SurfaceNo] + c.UnitNo, 2);
       }
-    }
+    };
+    point.Pos = VemoSubdivObjPoint::VertexOfRing(vertex, vertex.Pos, facePnt, otherEnd, link);
   }
 }
 
