@@ -195,8 +195,9 @@ void VemoSubdivObjConvLimit::CopySurfacePosInner(const VemoSubdivObjInfo0_Object
   VemoSubdivObjInfo1_Surface& surface = limit.Geom.Surface;
   for (unsigned long q = 0; q < level2.Topo.Surface.NumSurface(); ++q) {
     const VemoSubdivObjInfo0_SurfaceOne& org = level2.Geom.Surface[q];
-    if (cage.Geom.Surface[org.OrgSurfaceNo].SubdivType != 0 || org.PathNo[1] != 0) continue;
-    if (org.PathNo[0] > 3) continue;
+    // The quad's own path first: three quads in four end there, without a look at the face.
+    if (org.PathNo[1] != 0 || org.PathNo[0] > 3) continue;
+    if (cage.Geom.Surface[org.OrgSurfaceNo].SubdivType != 0) continue;
     CopyGrid(level2.Topo, q, org.PathNo[0], surface[org.OrgSurfaceNo].Unit[0]);
   }
   for (unsigned long q = 0; q < tmp.Topo.Surface.NumSurface(); ++q) {
@@ -217,10 +218,11 @@ void VemoSubdivObjConvLimit::CopySurfacePosRadialOrigin(const VemoSubdivObjInfo0
   VemoSubdivObjInfo1_Surface& surface = limit.Geom.Surface;
   for (unsigned long q = 0; q < tmp.Topo.Surface.NumSurface(); ++q) {
     const VemoSubdivObjInfo0_SurfaceOne& org = tmp.Geom.Surface[q];
-    const unsigned long n = cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex;
     const unsigned short b = org.PathNo[0], c = org.PathNo[1], d = org.PathNo[2];
-    if (b >= n) continue;
+    // The quad's own path first: most quads end there, without a look at the face.
     if (!((c == 0 && (d == 2 || d == 3)) || (c == 1 && d == 1))) continue;
+    const unsigned long n = cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex;
+    if (b >= n) continue;
     VemoSubdivObjInfo1_SurfaceOne& row = surface[org.OrgSurfaceNo];
     VemoSubdivObjInfo1_SurfaceRadial& radial = *row.Unit[b == 0 ? n - 1 : b - 1].Radial;
     if (c == 0 && d == 2) {
