@@ -42,10 +42,15 @@ struct VemoSubdivObjPoint {
   static VemoVec3 Face(const VemoTopoN_Object& topo, const VemoTopoN_SurfaceOne& face) {
     return Face(face, LevelPos{topo.Vertex});
   }
+  // A quad, the common face, takes the same sums in a walk of fixed length.
   template <class Pos>
   static VemoVec3 Face(const VemoTopoN_SurfaceOne& face, const Pos& pos) {
     const unsigned short n = face.NumSurfaceVertex;
     VemoVec3 sum(0.0, 0.0, 0.0);
+    if (n == 4) {
+      for (unsigned short k = 0; k < 4; ++k) sum += pos(face.Unit[k].VertexNo);
+      return sum / 4.0;
+    }
     for (unsigned short k = 0; k < n; ++k) sum += pos(face.Unit[k].VertexNo);
     return sum / static_cast<double>(n);
   }
