@@ -4,6 +4,8 @@
 // for bit.
 #pragma once
 
+#include <type_traits>
+
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
@@ -106,9 +108,20 @@ struct VemoSubdivObjPoint {
       const VemoVec3& b = otherEnd(vertex.Connect[vertex.CreaseEdConnect[1]]);
       return VemoVecOp::Scale((VemoVecOp::Scale(at, 6.0) + a) + b, 0.125);
     }
+    if (vertex.NumConnect == 4)
+      return VertexSmoothRing(vertex, Four(), at, facePnt, otherEnd, each);
+    return VertexSmoothRing(vertex, vertex.NumConnect, at, facePnt, otherEnd, each);
+  }
+  // The smooth rule's walk round a ring of n connections. The common ring of four takes a count
+  // known when it is compiled: the same sums and weights, in a walk of fixed length.
+  using Four = std::integral_constant<unsigned short, 4>;
+  template <class Count, class FacePnt, class OtherEnd, class Each>
+  static VemoVec3 VertexSmoothRing(const VemoTopoN_VertexOne& vertex, Count n, const VemoVec3& at,
+                                   const FacePnt& facePnt, const OtherEnd& otherEnd,
+                                   const Each& each) {
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
+    for (unsigned short k = 0; k < n; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
       sumEdge += otherEnd(c);
       // Every open edge is a crease, so a smoothed ring has a face at every connection; the
@@ -116,7 +129,7 @@ struct VemoSubdivObjPoint {
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
       each(k, c);
     }
-    return VertexSmooth(at, vertex.NumConnect, sumEdge, sumFace);
+    return VertexSmooth(at, n, sumEdge, sumFace);
   }
 
   // The smooth rule from the sums over the ring: sumEdge of the edge ends, sumFace of the new
@@ -174,16 +187,26 @@ struct VemoSubdivObjPoint {
                          edgePnt(vertex.Connect[vertex.CreaseEdConnect[0]]),
                          edgePnt(vertex.Connect[vertex.CreaseEdConnect[1]]));
     }
+    if (vertex.NumConnect == 4)
+      return LimitSmoothRing(vertex, Four(), at, edgePnt, facePnt, otherEnd);
+    return LimitSmoothRing(vertex, vertex.NumConnect, at, edgePnt, facePnt, otherEnd);
+  }
+  // The smooth limit's walk round a ring of n connections, a ring of four with its count known
+  // when it is compiled.
+  template <class Count, class EdgePnt, class FacePnt, class OtherEnd>
+  static VemoVec3 LimitSmoothRing(const VemoTopoN_VertexOne& vertex, Count n, const VemoVec3& at,
+                                  const EdgePnt& edgePnt, const FacePnt& facePnt,
+                                  const OtherEnd& otherEnd) {
     VemoVec3 sumEnd(0.0, 0.0, 0.0);
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
+    for (unsigned short k = 0; k < n; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
       sumEnd += otherEnd(c);
       sumEdge += edgePnt(c);
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
     }
-    const VemoVec3 vertexPnt = VertexSmooth(at, vertex.NumConnect, sumEnd, sumFace);
-    return LimitSmooth(vertexPnt, vertex.NumConnect, sumEdge, sumFace);
+    const VemoVec3 vertexPnt = VertexSmooth(at, n, sumEnd, sumFace);
+    return LimitSmooth(vertexPnt, n, sumEdge, sumFace);
   }
 };
