@@ -219,21 +219,29 @@ void VemoSubdivObjStep::MakeSurface0(const VemoSubdivObjInfo0_Object& coarse,
     const unsigned long org = parent.OrgSurfaceNo;
     const unsigned long s = first[f];
     VemoTopoN_Connect* const ring = point.Connect;
-    for (unsigned short k = 0; k < n; ++k) {
-      VemoTopoN_EdgeOne& inner = rows.Edge[s + k];
-      inner.IsSmooth = true;
-      inner.EdgeType = 0;
-      VemoSubdivObjInfo0_EdgeOne& innerOrg = fine.Geom.Edge[s + k];
-      innerOrg.OrgEdgeNo = gVemoNoElement;
-      innerOrg.OrgEdgeSubNo = gVemoNoShort;
+    // The corners of a quad, the common face, in a walk of fixed length.
+    const auto corners = [&](auto count) {
+      for (unsigned short k = 0; k < count; ++k) {
+        VemoTopoN_EdgeOne& inner = rows.Edge[s + k];
+        inner.IsSmooth = true;
+        inner.EdgeType = 0;
+        VemoSubdivObjInfo0_EdgeOne& innerOrg = fine.Geom.Edge[s + k];
+        innerOrg.OrgEdgeNo = gVemoNoElement;
+        innerOrg.OrgEdgeSubNo = gVemoNoShort;
 
-      ft.Surface[s + k].SurfaceType = 0;
-      VemoSubdivObjInfo0_SurfaceOne& quad = fine.Geom.Surface[s + k];
-      quad.OrgSurfaceNo = org;
-      for (unsigned char i = 0; i < numPath; ++i) quad.PathNo[i] = path[i];
-      if (step < numPath) quad.PathNo[step] = k;
-      quad.SubdivType = 0;
-      Link(rows, ring, f, k, s + k, 0, s + (k + 1U == n ? 0U : k + 1U), 0);
+        ft.Surface[s + k].SurfaceType = 0;
+        VemoSubdivObjInfo0_SurfaceOne& quad = fine.Geom.Surface[s + k];
+        quad.OrgSurfaceNo = org;
+        for (unsigned char i = 0; i < numPath; ++i) quad.PathNo[i] = path[i];
+        if (step < numPath) quad.PathNo[step] = k;
+        quad.SubdivType = 0;
+        Link(rows, ring, f, k, s + k, 0, s + (k + 1U == count ? 0U : k + 1U), 0);
+      }
+    };
+    if (n == 4) {
+      corners(VemoSubdivObjPoint::Four());
+    } else {
+      corners(n);
     }
   }
 }
