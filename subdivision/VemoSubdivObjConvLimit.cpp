@@ -72,10 +72,9 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 // every rule reads in place of the records (a third of their size, so more of the level stays in
 // cache), and each limit goes straight into its record. The face points, then the edge points,
 // each once, by the rules and from the inputs the step uses, so they are the step's points bit
-// for bit. Every edge keeps three points in rows.Edge: its edge point, then the positions at its
-// ends 1 and 0, so a ring reads the point and the other end of each connection from one place
-// (slot 1 + end flag) and walks no edge record. A vertex point is formed by its limit, which
-// walks the same ring and adds up the same face points.
+// for bit; the edge points go into a row kept in `rows`, so repeated runs take no fresh memory
+// for them. A vertex point is formed by its limit, which walks the same ring and adds up the
+// same face points.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
@@ -84,7 +83,7 @@ void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
   const unsigned long nV = ct.Vertex.NumVertex();
   rows.Face.Reset(nF);
   rows.Vertex.Reset(nV);
-  rows.Edge.Reset(3 * nE);
+  rows.Edge.Reset(nE);
   VemoVec3* const before = rows.Vertex.Data();
   for (unsigned long v = 0; v < nV; ++v) before[v] = ct.Vertex[v].Pos;
   const VemoSubdivObjPoint::RowPos pos{before};
@@ -92,22 +91,12 @@ void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
   for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct.Surface[f], pos);
   const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
   VemoVec3* const edge = rows.Edge.Data();
-  for (unsigned long e = 0; e < nE; ++e) {
-    const VemoTopoN_EdgeOne& one = ct.Edge[e];
-    VemoVec3* const three = edge + 3 * e;
-    three[0] = VemoSubdivObjPoint::Edge(one, facePnt, pos);
-    three[1] = before[one.Side[1].VertexNo];
-    three[2] = before[one.Side[0].VertexNo];
-  }
-  const auto edgePnt = [edge](const VemoTopoN_Connect& c) -> const VemoVec3& {
-    return edge[3 * c.EdgeNo];
-  };
-  const auto otherEnd = [edge](const VemoTopoN_Connect& c) -> const VemoVec3& {
-    return edge[3 * c.EdgeNo + 1 + c.EdgeEnd];
-  };
+  for (unsigned long e = 0; e < nE; ++e)
+    edge[e] = VemoSubdivObjPoint::Edge(ct.Edge[e], facePnt, pos);
+  const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };
   for (unsigned long v = 0; v < nV; ++v) {
     VemoTopoN_VertexOne& vertex = ct.Vertex[v];
-    vertex.Pos = VemoSubdivObjPoint::LimitOfRing(vertex, before[v], edgePnt, facePnt, otherEnd);
+    vertex.Pos = VemoSubdivObjPoint::LimitOfNext(ct, vertex, before[v], edgePnt, facePnt, pos);
   }
 }
 

@@ -26,7 +26,7 @@ struct VemoSubdivObjSizeRows {
 };
 
 // The face points of the level after a coarse one, per coarse face, a row per coarse vertex and
-// three points per coarse edge. Deep copies.
+// the edge points, per coarse edge. Deep copies.
 struct VemoSubdivObjPointRows {
   void Reset() {
     Face.Reset();
@@ -38,6 +38,6 @@ struct VemoSubdivObjPointRows {
   // MakeNextPoints leaves the vertex points here; ExecNext the positions the limits replace (each
   // vertex point is formed inside its limit and kept nowhere).
   VemoSubdivObjRecAry<VemoVec3> Vertex;
-  // ExecNext's edge points, each followed by the positions at its edge's ends 1 and 0.
+  // ExecNext's edge points, per coarse edge.
   VemoSubdivObjRecAry<VemoVec3> Edge;
 };
