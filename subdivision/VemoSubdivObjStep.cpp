@@ -282,10 +282,8 @@ void VemoSubdivObjStep::MakeEdge0(const VemoSubdivObjInfo0_Object& coarse,
                                  ? gVemoNoShort
                                  : static_cast<unsigned short>(2 * org.OrgEdgeSubNo + h);
     }
+    EdgeRing(edge, e, first, quadEnd, numCorner, rows, nF + e);
   }
-  // The rings in a pass of their own, which keeps fewer values live at once.
-  for (unsigned long e = 0; e < ct.Edge.NumEdge(); ++e)
-    EdgeRing(ct.Edge[e], e, first, quadEnd, numCorner, rows, nF + e);
 }
 
 // Vertex points, by the count of crease connections: two take the crease rule, three or more
