@@ -8,11 +8,18 @@
 
 struct VemoTopoN_Rows {
   // True when `ary` has `rows` rows of the lengths counts[0..rows-1] (counts read only when
-  // rows is not 0).
+  // rows is not 0). The lengths are compared eight rows a round, their differences gathered
+  // without a branch, as a layout held again almost always matches.
   template <class T>
   static bool Has(const VemoJagAry<T>& ary, unsigned long rows, const unsigned short* counts) {
     if (ary.NumRow() != rows) return false;
-    for (unsigned long i = 0; i < rows; ++i) {
+    unsigned long i = 0;
+    for (; i + 8 <= rows; i += 8) {
+      unsigned int differ = 0;
+      for (unsigned char j = 0; j < 8; ++j) differ |= ary[i + j].NumV() ^ counts[i + j];
+      if (differ != 0) return false;
+    }
+    for (; i < rows; ++i) {
       if (ary[i].NumV() != counts[i]) return false;
     }
     return true;

@@ -1,10 +1,7 @@
 // Limit positions and the gathering of limit points.
 #include "subdivision/VemoSubdivObjConvLimit.h"
 
-#include <memory>
-
 #include "foundation/VemoConst.h"
-#include "foundation/VemoRow.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjPoint.h"
 
@@ -75,8 +72,9 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 // every rule reads in place of the records (a third of their size, so more of the level stays in
 // cache), and each limit goes straight into its record. The face points, then the edge points,
 // each once, by the rules and from the inputs the step uses, so they are the step's points bit
-// for bit; the edge points live only while the limits read them. A vertex point is formed by its
-// limit, which walks the same ring and adds up the same face points.
+// for bit; the edge points go into a row kept in `rows`, so repeated runs take no fresh memory
+// for them. A vertex point is formed by its limit, which walks the same ring and adds up the
+// same face points.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
@@ -85,14 +83,14 @@ void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
   const unsigned long nV = ct.Vertex.NumVertex();
   rows.Face.Reset(nF);
   rows.Vertex.Reset(nV);
+  rows.Edge.Reset(nE);
   VemoVec3* const before = rows.Vertex.Data();
   for (unsigned long v = 0; v < nV; ++v) before[v] = ct.Vertex[v].Pos;
   const VemoSubdivObjPoint::RowPos pos{before};
   VemoVec3* const face = rows.Face.Data();
   for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct.Surface[f], pos);
   const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
-  const std::unique_ptr<VemoVec3[]> edgeRow = VemoRow::New<VemoVec3>(nE);
-  VemoVec3* const edge = edgeRow.get();
+  VemoVec3* const edge = rows.Edge.Data();
   for (unsigned long e = 0; e < nE; ++e)
     edge[e] = VemoSubdivObjPoint::Edge(ct.Edge[e], facePnt, pos);
   const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };
@@ -186,8 +184,9 @@ void VemoSubdivObjConvLimit::CopySurfacePosInner(const VemoSubdivObjInfo0_Object
   VemoSubdivObjInfo1_Surface& surface = limit.Geom.Surface;
   for (unsigned long q = 0; q < level2.Topo.Surface.NumSurface(); ++q) {
     const VemoSubdivObjInfo0_SurfaceOne& org = level2.Geom.Surface[q];
-    if (cage.Geom.Surface[org.OrgSurfaceNo].SubdivType != 0 || org.PathNo[1] != 0) continue;
-    if (org.PathNo[0] > 3) continue;
+    // The quad's own path first: three quads in four end there, without a look at the face.
+    if (org.PathNo[1] != 0 || org.PathNo[0] > 3) continue;
+    if (cage.Geom.Surface[org.OrgSurfaceNo].SubdivType != 0) continue;
     CopyGrid(level2.Topo, q, org.PathNo[0], surface[org.OrgSurfaceNo].Unit[0]);
   }
   for (unsigned long q = 0; q < tmp.Topo.Surface.NumSurface(); ++q) {
@@ -208,10 +207,11 @@ void VemoSubdivObjConvLimit::CopySurfacePosRadialOrigin(const VemoSubdivObjInfo0
   VemoSubdivObjInfo1_Surface& surface = limit.Geom.Surface;
   for (unsigned long q = 0; q < tmp.Topo.Surface.NumSurface(); ++q) {
     const VemoSubdivObjInfo0_SurfaceOne& org = tmp.Geom.Surface[q];
-    const unsigned long n = cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex;
     const unsigned short b = org.PathNo[0], c = org.PathNo[1], d = org.PathNo[2];
-    if (b >= n) continue;
+    // The quad's own path first: most quads end there, without a look at the face.
     if (!((c == 0 && (d == 2 || d == 3)) || (c == 1 && d == 1))) continue;
+    const unsigned long n = cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex;
+    if (b >= n) continue;
     VemoSubdivObjInfo1_SurfaceOne& row = surface[org.OrgSurfaceNo];
     VemoSubdivObjInfo1_SurfaceRadial& radial = *row.Unit[b == 0 ? n - 1 : b - 1].Radial;
     if (c == 0 && d == 2) {

@@ -4,6 +4,8 @@
 // for bit.
 #pragma once
 
+#include <type_traits>
+
 #include "elements/VemoTopoN_Object.h"
 #include "foundation/VemoConst.h"
 #include "foundation/VemoVecOp.h"
@@ -20,6 +22,14 @@ struct VemoSubdivObjPoint {
     const VemoVec3& operator()(unsigned long v) const { return Row[v]; }
   };
 
+  // The position at the other end of a connection, through the level's edge records.
+  template <class Pos>
+  struct EndPos {
+    const VemoTopoN_Object& Topo;
+    const Pos& At;
+    const VemoVec3& operator()(const VemoTopoN_Connect& c) const { return OtherEnd(Topo, c, At); }
+  };
+
   // The vertex at the other end of connection c.
   static const VemoVec3& OtherEnd(const VemoTopoN_Object& topo, const VemoTopoN_Connect& c) {
     return OtherEnd(topo, c, LevelPos{topo.Vertex});
@@ -34,10 +44,15 @@ struct VemoSubdivObjPoint {
   static VemoVec3 Face(const VemoTopoN_Object& topo, const VemoTopoN_SurfaceOne& face) {
     return Face(face, LevelPos{topo.Vertex});
   }
+  // A quad, the common face, takes the same sums in a walk of fixed length.
   template <class Pos>
   static VemoVec3 Face(const VemoTopoN_SurfaceOne& face, const Pos& pos) {
     const unsigned short n = face.NumSurfaceVertex;
     VemoVec3 sum(0.0, 0.0, 0.0);
+    if (n == 4) {
+      for (unsigned short k = 0; k < 4; ++k) sum += pos(face.Unit[k].VertexNo);
+      return sum / 4.0;
+    }
     for (unsigned short k = 0; k < n; ++k) sum += pos(face.Unit[k].VertexNo);
     return sum / static_cast<double>(n);
   }
@@ -70,23 +85,51 @@ struct VemoSubdivObjPoint {
   template <class FacePnt, class Pos>
   static VemoVec3 Vertex(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
                          const VemoVec3& at, const FacePnt& facePnt, const Pos& pos) {
+    return VertexOfRing(vertex, at, facePnt, EndPos<Pos>{topo, pos});
+  }
+  // The same with the other end of a connection c read as otherEnd(c).
+  template <class FacePnt, class OtherEnd>
+  static VemoVec3 VertexOfRing(const VemoTopoN_VertexOne& vertex, const VemoVec3& at,
+                               const FacePnt& facePnt, const OtherEnd& otherEnd) {
+    return VertexOfRing(vertex, at, facePnt, otherEnd,
+                        [](unsigned short /*k*/, const VemoTopoN_Connect& /*c*/) {});
+  }
+  // The same, with each(k, c) called once for every connection k of the ring, in ring order:
+  // within the smooth rule's walk, which then serves the caller's pass over the ring too, or
+  // in a walk of its own before the crease rule.
+  template <class FacePnt, class OtherEnd, class Each>
+  static VemoVec3 VertexOfRing(const VemoTopoN_VertexOne& vertex, const VemoVec3& at,
+                               const FacePnt& facePnt, const OtherEnd& otherEnd, const Each& each) {
     const unsigned short numCrease = vertex.NumCreaseEdConnect;
-    if (numCrease == 2) {
-      const VemoVec3& a = OtherEnd(topo, vertex.Connect[vertex.CreaseEdConnect[0]], pos);
-      const VemoVec3& b = OtherEnd(topo, vertex.Connect[vertex.CreaseEdConnect[1]], pos);
+    if (numCrease >= 2) {
+      for (unsigned short k = 0; k < vertex.NumConnect; ++k) each(k, vertex.Connect[k]);
+      if (numCrease > 2) return at;
+      const VemoVec3& a = otherEnd(vertex.Connect[vertex.CreaseEdConnect[0]]);
+      const VemoVec3& b = otherEnd(vertex.Connect[vertex.CreaseEdConnect[1]]);
       return VemoVecOp::Scale((VemoVecOp::Scale(at, 6.0) + a) + b, 0.125);
     }
-    if (numCrease > 2) return at;
+    if (vertex.NumConnect == 4)
+      return VertexSmoothRing(vertex, Four(), at, facePnt, otherEnd, each);
+    return VertexSmoothRing(vertex, vertex.NumConnect, at, facePnt, otherEnd, each);
+  }
+  // The smooth rule's walk round a ring of n connections. The common ring of four takes a count
+  // known when it is compiled: the same sums and weights, in a walk of fixed length.
+  using Four = std::integral_constant<unsigned short, 4>;
+  template <class Count, class FacePnt, class OtherEnd, class Each>
+  static VemoVec3 VertexSmoothRing(const VemoTopoN_VertexOne& vertex, Count n, const VemoVec3& at,
+                                   const FacePnt& facePnt, const OtherEnd& otherEnd,
+                                   const Each& each) {
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
+    for (unsigned short k = 0; k < n; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
-      sumEdge += OtherEnd(topo, c, pos);
+      sumEdge += otherEnd(c);
       // Every open edge is a crease, so a smoothed ring has a face at every connection; the
       // test only keeps a malformed ring from reading outside the level.
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
+      each(k, c);
     }
-    return VertexSmooth(at, vertex.NumConnect, sumEdge, sumFace);
+    return VertexSmooth(at, n, sumEdge, sumFace);
   }
 
   // The smooth rule from the sums over the ring: sumEdge of the edge ends, sumFace of the new
@@ -126,23 +169,44 @@ struct VemoSubdivObjPoint {
   static VemoVec3 LimitOfNext(const VemoTopoN_Object& topo, const VemoTopoN_VertexOne& vertex,
                               const VemoVec3& at, const EdgePnt& edgePnt, const FacePnt& facePnt,
                               const Pos& pos) {
+    const auto ringEdgePnt = [&edgePnt](const VemoTopoN_Connect& c) -> const VemoVec3& {
+      return edgePnt(c.EdgeNo);
+    };
+    return LimitOfRing(vertex, at, ringEdgePnt, facePnt, EndPos<Pos>{topo, pos});
+  }
+  // The same with the edge point and the other end of a connection c read as edgePnt(c) and
+  // otherEnd(c).
+  template <class EdgePnt, class FacePnt, class OtherEnd>
+  static VemoVec3 LimitOfRing(const VemoTopoN_VertexOne& vertex, const VemoVec3& at,
+                              const EdgePnt& edgePnt, const FacePnt& facePnt,
+                              const OtherEnd& otherEnd) {
     const unsigned short numCrease = vertex.NumCreaseEdConnect;
     if (numCrease > 2) return at;
     if (numCrease == 2) {
-      return LimitCrease(Vertex(topo, vertex, at, facePnt, pos),
-                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[0]].EdgeNo),
-                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[1]].EdgeNo));
+      return LimitCrease(VertexOfRing(vertex, at, facePnt, otherEnd),
+                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[0]]),
+                         edgePnt(vertex.Connect[vertex.CreaseEdConnect[1]]));
     }
+    if (vertex.NumConnect == 4)
+      return LimitSmoothRing(vertex, Four(), at, edgePnt, facePnt, otherEnd);
+    return LimitSmoothRing(vertex, vertex.NumConnect, at, edgePnt, facePnt, otherEnd);
+  }
+  // The smooth limit's walk round a ring of n connections, a ring of four with its count known
+  // when it is compiled.
+  template <class Count, class EdgePnt, class FacePnt, class OtherEnd>
+  static VemoVec3 LimitSmoothRing(const VemoTopoN_VertexOne& vertex, Count n, const VemoVec3& at,
+                                  const EdgePnt& edgePnt, const FacePnt& facePnt,
+                                  const OtherEnd& otherEnd) {
     VemoVec3 sumEnd(0.0, 0.0, 0.0);
     VemoVec3 sumEdge(0.0, 0.0, 0.0);
     VemoVec3 sumFace(0.0, 0.0, 0.0);
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
+    for (unsigned short k = 0; k < n; ++k) {
       const VemoTopoN_Connect& c = vertex.Connect[k];
-      sumEnd += OtherEnd(topo, c, pos);
-      sumEdge += edgePnt(c.EdgeNo);
+      sumEnd += otherEnd(c);
+      sumEdge += edgePnt(c);
       if (c.SurfaceNo != gVemoNoElement) sumFace += facePnt(c.SurfaceNo);
     }
-    const VemoVec3 vertexPnt = VertexSmooth(at, vertex.NumConnect, sumEnd, sumFace);
-    return LimitSmooth(vertexPnt, vertex.NumConnect, sumEdge, sumFace);
+    const VemoVec3 vertexPnt = VertexSmooth(at, n, sumEnd, sumFace);
+    return LimitSmooth(vertexPnt, n, sumEdge, sumFace);
   }
 };

@@ -49,14 +49,23 @@ inline void Link(const Rows& rows, VemoTopoN_Connect* ring, unsigned long j, uns
   u.IsRevEdge = end != 0;
 }
 
-// Edge sides and corner units not reached from a ring stay without a vertex.
+// Edge sides and corner units not reached from a ring stay without a vertex. Both loops clear
+// four records a round, the constant held once for the four stores.
 void ClearSides(VemoTopoN_Object& topo) {
   const unsigned long numEdge = topo.Edge.NumEdge();
   if (numEdge == 0) return;
-  VemoTopoN_EdgeOne* const edge = &topo.Edge[0];
-  for (unsigned long e = 0; e < numEdge; ++e) {
-    edge[e].Side[0].VertexNo = gVemoNoElement;
-    edge[e].Side[1].VertexNo = gVemoNoElement;
+  VemoTopoN_EdgeOne* edge = &topo.Edge[0];
+  VemoTopoN_EdgeOne* const end = edge + numEdge;
+  const unsigned long none = gVemoNoElement;
+  for (; end - edge >= 4; edge += 4) {
+    for (unsigned char i = 0; i < 4; ++i) {
+      edge[i].Side[0].VertexNo = none;
+      edge[i].Side[1].VertexNo = none;
+    }
+  }
+  for (; edge != end; ++edge) {
+    edge->Side[0].VertexNo = none;
+    edge->Side[1].VertexNo = none;
   }
 }
 
@@ -67,9 +76,12 @@ void ClearUnits(VemoTopoN_Object& topo) {
   if (numSurface == 0) return;
   const VemoTopoN_SurfaceOne& last = topo.Surface[numSurface - 1];
   VemoTopoN_SurfaceUnit* const end = last.Unit + last.NumSurfaceVertex;
-  for (VemoTopoN_SurfaceUnit* unit = topo.Surface[0].Unit; unit != end; ++unit) {
-    unit->VertexNo = gVemoNoElement;
+  VemoTopoN_SurfaceUnit* unit = topo.Surface[0].Unit;
+  const unsigned long none = gVemoNoElement;
+  for (; end - unit >= 4; unit += 4) {
+    for (unsigned char i = 0; i < 4; ++i) unit[i].VertexNo = none;
   }
+  for (; unit != end; ++unit) unit->VertexNo = none;
 }
 
 // The ring of the edge point of edge e. With F1 the face along the edge from end 0 to end 1 (at
@@ -207,21 +219,29 @@ void VemoSubdivObjStep::MakeSurface0(const VemoSubdivObjInfo0_Object& coarse,
     const unsigned long org = parent.OrgSurfaceNo;
     const unsigned long s = first[f];
     VemoTopoN_Connect* const ring = point.Connect;
-    for (unsigned short k = 0; k < n; ++k) {
-      VemoTopoN_EdgeOne& inner = rows.Edge[s + k];
-      inner.IsSmooth = true;
-      inner.EdgeType = 0;
-      VemoSubdivObjInfo0_EdgeOne& innerOrg = fine.Geom.Edge[s + k];
-      innerOrg.OrgEdgeNo = gVemoNoElement;
-      innerOrg.OrgEdgeSubNo = gVemoNoShort;
+    // The corners of a quad, the common face, in a walk of fixed length.
+    const auto corners = [&](auto count) {
+      for (unsigned short k = 0; k < count; ++k) {
+        VemoTopoN_EdgeOne& inner = rows.Edge[s + k];
+        inner.IsSmooth = true;
+        inner.EdgeType = 0;
+        VemoSubdivObjInfo0_EdgeOne& innerOrg = fine.Geom.Edge[s + k];
+        innerOrg.OrgEdgeNo = gVemoNoElement;
+        innerOrg.OrgEdgeSubNo = gVemoNoShort;
 
-      ft.Surface[s + k].SurfaceType = 0;
-      VemoSubdivObjInfo0_SurfaceOne& quad = fine.Geom.Surface[s + k];
-      quad.OrgSurfaceNo = org;
-      for (unsigned char i = 0; i < numPath; ++i) quad.PathNo[i] = path[i];
-      if (step < numPath) quad.PathNo[step] = k;
-      quad.SubdivType = 0;
-      Link(rows, ring, f, k, s + k, 0, s + (k + 1U == n ? 0U : k + 1U), 0);
+        ft.Surface[s + k].SurfaceType = 0;
+        VemoSubdivObjInfo0_SurfaceOne& quad = fine.Geom.Surface[s + k];
+        quad.OrgSurfaceNo = org;
+        for (unsigned char i = 0; i < numPath; ++i) quad.PathNo[i] = path[i];
+        if (step < numPath) quad.PathNo[step] = k;
+        quad.SubdivType = 0;
+        Link(rows, ring, f, k, s + k, 0, s + (k + 1U == count ? 0U : k + 1U), 0);
+      }
+    };
+    if (n == 4) {
+      corners(VemoSubdivObjPoint::Four());
+    } else {
+      corners(n);
     }
   }
 }
@@ -279,23 +299,29 @@ void VemoSubdivObjStep::MakeVertex0(const VemoSubdivObjInfo0_Object& coarse,
   const unsigned long base = ct.Surface.NumSurface() + ct.Edge.NumEdge();
   const VemoTopoN_VertexOne* const facePoint = rows.Vertex;
   const auto facePnt = [facePoint](unsigned long f) -> const VemoVec3& { return facePoint[f].Pos; };
+  const VemoSubdivObjPoint::LevelPos pos{ct.Vertex};
+  const auto otherEnd = [&ct, &pos](const VemoTopoN_Connect& c) -> const VemoVec3& {
+    return VemoSubdivObjPoint::OtherEnd(ct, c, pos);
+  };
   for (unsigned long v = 0; v < ct.Vertex.NumVertex(); ++v) {
     const VemoTopoN_VertexOne& vertex = ct.Vertex[v];
     VemoTopoN_VertexOne& point = rows.Vertex[base + v];
-    point.Pos = VemoSubdivObjPoint::Vertex(ct, vertex, facePnt);
     for (unsigned short i = 0; i < vertex.NumCreaseEdConnect; ++i)
       point.CreaseEdConnect[i] = vertex.CreaseEdConnect[i];
     fine.Geom.Vertex[base + v].OrgVertexNo = coarse.Geom.Vertex[v].OrgVertexNo;
     VemoTopoN_Connect* const ring = point.Connect;
-    for (unsigned short k = 0; k < vertex.NumConnect; ++k) {
-      const VemoTopoN_Connect& c = vertex.Connect[k];
+    const unsigned long j = base + v;
+    // The ring is linked along the walk that sums it for the point.
+    const auto link = [&rows, ring, j, first, numCorner](unsigned short k,
+                                                         const VemoTopoN_Connect& c) {
       const unsigned long half = numCorner + 2 * c.EdgeNo + c.EdgeEnd;
       if (c.SurfaceNo == gVemoNoElement) {
-        Link(rows, ring, base + v, k, half, c.EdgeEnd, gVemoNoElement, gVemoNoShort);
+        Link(rows, ring, j, k, half, c.EdgeEnd, gVemoNoElement, gVemoNoShort);
       } else {
-        Link(rows, ring, base + v, k, half, c.EdgeEnd, first[c.SurfaceNo] + c.UnitNo, 2);
+        Link(rows, ring, j, k, half, c.EdgeEnd, first[c.SurfaceNo] + c.UnitNo, 2);
       }
-    }
+    };
+    point.Pos = VemoSubdivObjPoint::VertexOfRing(vertex, vertex.Pos, facePnt, otherEnd, link);
   }
 }
 

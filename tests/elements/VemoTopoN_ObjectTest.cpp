@@ -378,6 +378,32 @@ TEST(TopoNSizing, SameLayoutKeepsTheArrays) {
   ExpectOwnRows(t);
 }
 
+// Row lengths are compared several rows at a time: a layout that differs from the held one in
+// a single row, anywhere among rows that fill whole rounds or leave a tail, is not taken for the
+// held layout, in the vertex and the surface part alike.
+TEST(TopoNSizing, LayoutDifferingInOneRowIsNotTheHeldOne) {
+  for (unsigned long n = 2; n <= 27; ++n) {
+    for (unsigned long p = 0; p < n; ++p) {
+      const std::vector<unsigned short> held(n, 4);
+      std::vector<unsigned short> other(held);
+      other[p] = 3;
+      const std::unique_ptr<bool[]> noFlags(new bool[n]());
+      VemoTopoN_Object t;
+      t.Reset(n, held.data(), noFlags.get(), 0, nullptr, 0, n, held.data(), noFlags.get(), 0,
+              nullptr);
+      t.Reset(n, other.data(), noFlags.get(), 0, nullptr, 0, n, other.data(), noFlags.get(), 0,
+              nullptr);
+      for (unsigned long i = 0; i < n; ++i) {
+        ASSERT_EQ(t.Vertex.AryConnect()[i].NumV(), other[i]) << n << " rows, row " << i;
+        ASSERT_EQ(t.Vertex[i].NumConnect, other[i]);
+        ASSERT_EQ(t.Surface.AryUnit()[i].NumV(), other[i]) << n << " rows, row " << i;
+        ASSERT_EQ(t.Surface[i].NumSurfaceVertex, other[i]);
+      }
+      ExpectOwnRows(t);
+    }
+  }
+}
+
 // A copy into an object of the source's layout reuses the target's arrays and is a whole,
 // independent copy.
 TEST(TopoNCopyRows, CopyIntoTheSameLayoutKeepsTheTargetsArrays) {
