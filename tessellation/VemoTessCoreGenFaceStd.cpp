@@ -217,41 +217,96 @@ Lane2 Sqrt(const Lane2& a) {
 #endif
 }
 
+// Lane masks: all bits set in a lane where a test holds, none where it fails.
+#if defined(__GNUC__)
+typedef long long Mask2 __attribute__((vector_size(16)));
+Mask2 AtLeast(const Lane2& a, const Lane2& b) { return a >= b; }
+Mask2 AtMost(const Lane2& a, const Lane2& b) { return a <= b; }
+Mask2 Below(const Lane2& a, const Lane2& b) { return a < b; }
+// a where m is set, else b, bit for bit (vector casts keep the bits).
+Lane2 Select(const Mask2& m, const Lane2& a, const Lane2& b) {
+  return reinterpret_cast<Lane2>((reinterpret_cast<Mask2>(a) & m) |
+                                 (reinterpret_cast<Mask2>(b) & ~m));
+}
+// -a where m is set (the sign bit turned, as negation does), else a.
+Lane2 NegateWhere(const Mask2& m, const Lane2& a) {
+  const long long sign = static_cast<long long>(1ULL << 63);
+  return reinterpret_cast<Lane2>(reinterpret_cast<Mask2>(a) ^ (m & Mask2{sign, sign}));
+}
+// Bit l set for lane l whose mask is clear.
+unsigned Clear(const Mask2& m) { return (m[0] == 0 ? 1u : 0u) | (m[1] == 0 ? 2u : 0u); }
+#else
+struct Mask2 {
+  bool V[2];
+  bool operator[](int l) const { return V[l]; }
+};
+inline Mask2 operator&(const Mask2& a, const Mask2& b) {
+  return Mask2{{a[0] && b[0], a[1] && b[1]}};
+}
+Mask2 AtLeast(const Lane2& a, const Lane2& b) { return Mask2{{a[0] >= b[0], a[1] >= b[1]}}; }
+Mask2 AtMost(const Lane2& a, const Lane2& b) { return Mask2{{a[0] <= b[0], a[1] <= b[1]}}; }
+Mask2 Below(const Lane2& a, const Lane2& b) { return Mask2{{a[0] < b[0], a[1] < b[1]}}; }
+Lane2 Select(const Mask2& m, const Lane2& a, const Lane2& b) {
+  return Lane2{{m[0] ? a[0] : b[0], m[1] ? a[1] : b[1]}};
+}
+Lane2 NegateWhere(const Mask2& m, const Lane2& a) {
+  return Lane2{{m[0] ? -a[0] : a[0], m[1] ? -a[1] : a[1]}};
+}
+unsigned Clear(const Mask2& m) { return (m[0] ? 0u : 1u) | (m[1] ? 0u : 2u); }
+#endif
+
 // The normals of a pair of samples from their derivatives' coordinates, lane by lane as
-// VemoTessCoreGenFaceOrient::Normals takes a plain pair; a lane that is not plain goes through
-// Normal. Inline in the row loops, where the lanes come from.
+// VemoTessCoreGenFaceOrient::Normals takes a plain pair, into n3 by coordinate. Gives the lanes
+// that are not plain (bit l for lane l), whose normals the caller takes from Normal. The plain
+// test and the turn to the face's side are lane masks, so a row of plain pairs runs without
+// branches. Inline in the row loops, where the lanes come from.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void
-PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv,
-            VemoVec3* out) {
+inline unsigned
+PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv, Lane2* n3) {
   const Lane2 sa = su[0] * su[0] + su[1] * su[1] + su[2] * su[2];
   const Lane2 sb = sv[0] * sv[0] + sv[1] * sv[1] + sv[2] * sv[2];
   const Lane2 c[3] = {su[1] * sv[2] - su[2] * sv[1], su[2] * sv[0] - su[0] * sv[2],
                       su[0] * sv[1] - su[1] * sv[0]};
   const Lane2 sc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
   const Lane2 least = Both(VemoIndex::NearZero * VemoIndex::NearZero) * sa * sb;
-  bool plain[2];
-  Lane2 sq;
-  for (unsigned char l = 0; l < 2; ++l) {
-    plain[l] = VemoTessCoreGenFaceOrient::IsPlainSquare(sa[l]) &&
-               VemoTessCoreGenFaceOrient::IsPlainSquare(sb[l]) && sc[l] >= least[l];
-    sq[l] = plain[l] ? sc[l] : 1.0;
-  }
-  const Lane2 len = Sqrt(sq);
+  // VemoTessCoreGenFaceOrient::IsPlainSquare of both squares, and a cross product clear of zero.
+  const Lane2 low = Both(1e-100), high = Both(1e100);
+  const Mask2 plain = AtLeast(sa, low) & AtMost(sa, high) & AtLeast(sb, low) & AtMost(sb, high) &
+                      AtLeast(sc, least);
+  const Lane2 len = Sqrt(Select(plain, sc, Both(1.0)));
   const Lane2 u[3] = {c[0] / len, c[1] / len, c[2] / len};
   const VemoVec3& facing = orient.Facing();
   const Lane2 dot = u[0] * Both(facing.X()) + u[1] * Both(facing.Y()) + u[2] * Both(facing.Z());
-  for (unsigned char l = 0; l < 2; ++l) {
-    if (!plain[l]) {
-      out[l] = orient.Normal(VemoVec3(su[0][l], su[1][l], su[2][l]),
-                             VemoVec3(sv[0][l], sv[1][l], sv[2][l]));
-      continue;
-    }
-    const VemoVec3 n(u[0][l], u[1][l], u[2][l]);
-    out[l] = dot[l] < 0.0 ? -n : n;
-  }
+  const Mask2 back = Below(dot, Both(0.0));
+  for (unsigned char x = 0; x < 3; ++x) n3[x] = NegateWhere(back, u[x]);
+  return Clear(plain);
+}
+
+// Lane l of three coordinates.
+VemoVec3 LaneVec(const Lane2* v3, unsigned char l) {
+  return VemoVec3(v3[0][l], v3[1][l], v3[2][l]);
+}
+
+// The samples of a blended pair into a and b: positions, and normals with the lanes that are
+// not plain through Normal.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void
+PutPair(const VemoTessCoreGenFaceOrient& orient, const Lane2* pos3, const Lane2* su3,
+        const Lane2* sv3, VemoElmObjDstTess_SurfacePosNormal& a,
+        VemoElmObjDstTess_SurfacePosNormal& b) {
+  Lane2 n3[3];
+  const unsigned odd = PairNormals(orient, su3, sv3, n3);
+  a.Pos = LaneVec(pos3, 0);
+  a.Normal = LaneVec(n3, 0);
+  b.Pos = LaneVec(pos3, 1);
+  b.Normal = LaneVec(n3, 1);
+  if (odd == 0) return;
+  if (odd & 1u) a.Normal = orient.Normal(LaneVec(su3, 0), LaneVec(sv3, 0));
+  if (odd & 2u) b.Normal = orient.Normal(LaneVec(su3, 1), LaneVec(sv3, 1));
 }
 
 // One curve of a family and one grid station, coordinate by coordinate in two lanes: the same
@@ -576,8 +631,8 @@ void VemoTessCoreGenFaceStd::ExecMain(Sink& sink) const {
 // Rows by v with the columns two at a time, as ExecMain_Sample gives each sample (the same
 // operations in the same order, lane by lane), written in place into the sink's rows. Each
 // column pair's own data is laid out lane by lane once, before the rows, and each row's in both
-// lanes once per row; an odd last column takes its samples two rows at a time, a last odd row's
-// alone.
+// lanes once per row; an odd last column takes its samples two rows at a time (the second
+// written ahead into the next row), a last odd row's alone.
 template <class Sink>
 void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
   const unsigned char numPair = m_CountU / 2;
@@ -592,9 +647,7 @@ void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
   // The odd column's station and v-curve in both lanes.
   const LaneStation lastAt = Lanes(m_StationU[last], m_StationU[last]);
   const LaneCurve lastCv = Lanes(m_CurvesV[last], m_CurvesV[last]);
-  VemoVec3 nextPos, nextNormal;  // the odd column's sample of the next row
   Lane2 pos3[3], su3[3], sv3[3];
-  VemoVec3 normal[2];
   for (unsigned char j = 0; j < m_CountV; ++j) {
     const Station& st = m_StationV[j];
     const LaneStation bt = Lanes(st, st);
@@ -602,25 +655,16 @@ void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
     VemoElmObjDstTess_SurfacePosNormal* const out = sink.Row(j);
     for (unsigned char p = 0; p < numPair; ++p) {
       BlendPair(cu, pairAt[p], pairCv[p], bt, pos3, su3, sv3);
-      PairNormals(m_Orient, su3, sv3, normal);
-      for (unsigned char l = 0; l < 2; ++l) {
-        out[2 * p + l].Pos = VemoVec3(pos3[0][l], pos3[1][l], pos3[2][l]);
-        out[2 * p + l].Normal = normal[l];
-      }
+      PutPair(m_Orient, pos3, su3, sv3, out[2 * p], out[2 * p + 1]);
     }
-    if (oddColumn && j % 2 == 1) {
-      out[last].Pos = nextPos;
-      out[last].Normal = nextNormal;
-    } else if (oddColumn && j + 1 < m_CountV) {
+    // The odd column's sample of an odd row was written with the row before.
+    if (!oddColumn || j % 2 == 1) continue;
+    if (j + 1 < m_CountV) {
       // Rows j and j + 1 in the lanes.
       BlendPair(Lanes(m_CurvesU[j], m_CurvesU[j + 1]), lastAt, lastCv, Lanes(st, m_StationV[j + 1]),
                 pos3, su3, sv3);
-      PairNormals(m_Orient, su3, sv3, normal);
-      out[last].Pos = VemoVec3(pos3[0][0], pos3[1][0], pos3[2][0]);
-      out[last].Normal = normal[0];
-      nextPos = VemoVec3(pos3[0][1], pos3[1][1], pos3[2][1]);
-      nextNormal = normal[1];
-    } else if (oddColumn) {
+      PutPair(m_Orient, pos3, su3, sv3, out[last], sink.Row(j + 1)[last]);
+    } else {
       Blend blend;
       blend.D = m_StationU[last].Weight + st.Weight;
       blend.Inv = 1.0 / blend.D;
