@@ -2,12 +2,10 @@
 #include "tessellation/VemoTessCoreGenFaceStd.h"
 
 #include <cmath>
-#if defined(__GNUC__) && defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "elements/VemoElmObjDstTess_Surface.h"
 #include "foundation/VemoIndex.h"
+#include "foundation/VemoLane2.h"
 #include "foundation/VemoVecOp.h"
 
 namespace {
@@ -188,81 +186,8 @@ class ResultSink {
   const VemoTessCoreGenFaceOrient& m_Orient;
 };
 
-// Two samples of a grid row side by side: every operation is taken lane by lane, the same
-// operation on the same operands as for one sample, so each lane keeps every bit (the compiler
-// issues one vector instruction for both where it can).
-#if defined(__GNUC__)
-typedef double Lane2 __attribute__((vector_size(16)));
-#else
-struct Lane2 {
-  double V[2];
-  double& operator[](int l) { return V[l]; }
-  double operator[](int l) const { return V[l]; }
-};
-inline Lane2 operator+(const Lane2& a, const Lane2& b) { return Lane2{{a[0] + b[0], a[1] + b[1]}}; }
-inline Lane2 operator-(const Lane2& a, const Lane2& b) { return Lane2{{a[0] - b[0], a[1] - b[1]}}; }
-inline Lane2 operator*(const Lane2& a, const Lane2& b) { return Lane2{{a[0] * b[0], a[1] * b[1]}}; }
-inline Lane2 operator/(const Lane2& a, const Lane2& b) { return Lane2{{a[0] / b[0], a[1] / b[1]}}; }
-inline Lane2 operator-(const Lane2& a) { return Lane2{{-a[0], -a[1]}}; }
-#endif
-
-Lane2 Both(double s) { return Lane2{s, s}; }
-
-// Both lanes' square roots; one sqrtpd gives the bits of two sqrtsd.
-Lane2 Sqrt(const Lane2& a) {
-#if defined(__GNUC__) && defined(__SSE2__)
-  return static_cast<Lane2>(_mm_sqrt_pd(static_cast<__m128d>(a)));
-#else
-  return Lane2{std::sqrt(a[0]), std::sqrt(a[1])};
-#endif
-}
-
-// Lane masks: all bits set in a lane where a test holds, none where it fails.
-#if defined(__GNUC__)
-typedef long long Mask2 __attribute__((vector_size(16)));
-Mask2 AtLeast(const Lane2& a, const Lane2& b) { return a >= b; }
-Mask2 AtMost(const Lane2& a, const Lane2& b) { return a <= b; }
-Mask2 Below(const Lane2& a, const Lane2& b) { return a < b; }
-// a where m is set, else b, bit for bit (vector casts keep the bits).
-Lane2 Select(const Mask2& m, const Lane2& a, const Lane2& b) {
-  return reinterpret_cast<Lane2>((reinterpret_cast<Mask2>(a) & m) |
-                                 (reinterpret_cast<Mask2>(b) & ~m));
-}
-// -a where m is set (the sign bit turned, as negation does), else a.
-Lane2 NegateWhere(const Mask2& m, const Lane2& a) {
-  const long long sign = static_cast<long long>(1ULL << 63);
-  return reinterpret_cast<Lane2>(reinterpret_cast<Mask2>(a) ^ (m & Mask2{sign, sign}));
-}
-// Bit l set for lane l whose mask is clear.
-unsigned Clear(const Mask2& m) { return (m[0] == 0 ? 1u : 0u) | (m[1] == 0 ? 2u : 0u); }
-// |a|, the sign bit cleared as std::fabs clears it.
-Lane2 Abs(const Lane2& a) {
-  const long long sign = static_cast<long long>(1ULL << 63);
-  return reinterpret_cast<Lane2>(reinterpret_cast<Mask2>(a) & ~Mask2{sign, sign});
-}
-// A mask set in lane 0 where a holds and in lane 1 where b does.
-Mask2 Masks(bool a, bool b) { return Mask2{a ? -1LL : 0LL, b ? -1LL : 0LL}; }
-#else
-struct Mask2 {
-  bool V[2];
-  bool operator[](int l) const { return V[l]; }
-};
-inline Mask2 operator&(const Mask2& a, const Mask2& b) {
-  return Mask2{{a[0] && b[0], a[1] && b[1]}};
-}
-Mask2 AtLeast(const Lane2& a, const Lane2& b) { return Mask2{{a[0] >= b[0], a[1] >= b[1]}}; }
-Mask2 AtMost(const Lane2& a, const Lane2& b) { return Mask2{{a[0] <= b[0], a[1] <= b[1]}}; }
-Mask2 Below(const Lane2& a, const Lane2& b) { return Mask2{{a[0] < b[0], a[1] < b[1]}}; }
-Lane2 Select(const Mask2& m, const Lane2& a, const Lane2& b) {
-  return Lane2{{m[0] ? a[0] : b[0], m[1] ? a[1] : b[1]}};
-}
-Lane2 NegateWhere(const Mask2& m, const Lane2& a) {
-  return Lane2{{m[0] ? -a[0] : a[0], m[1] ? -a[1] : a[1]}};
-}
-unsigned Clear(const Mask2& m) { return (m[0] ? 0u : 1u) | (m[1] ? 0u : 2u); }
-Lane2 Abs(const Lane2& a) { return Lane2{{std::fabs(a[0]), std::fabs(a[1])}}; }
-Mask2 Masks(bool a, bool b) { return Mask2{{a, b}}; }
-#endif
+// Two samples side by side (VemoLane2): every operation lane by lane, so each keeps every bit.
+using namespace VemoLane2;
 
 // The normals of a pair of samples from their derivatives' coordinates, lane by lane as
 // VemoTessCoreGenFaceOrient::Normals takes a plain pair, into n3 by coordinate. Gives the lanes
@@ -274,28 +199,13 @@ __attribute__((always_inline))
 #endif
 inline unsigned
 PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv, Lane2* n3) {
-  const Lane2 sa = su[0] * su[0] + su[1] * su[1] + su[2] * su[2];
-  const Lane2 sb = sv[0] * sv[0] + sv[1] * sv[1] + sv[2] * sv[2];
-  const Lane2 c[3] = {su[1] * sv[2] - su[2] * sv[1], su[2] * sv[0] - su[0] * sv[2],
-                      su[0] * sv[1] - su[1] * sv[0]};
-  const Lane2 sc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
-  const Lane2 least = Both(VemoIndex::NearZero * VemoIndex::NearZero) * sa * sb;
-  // VemoTessCoreGenFaceOrient::IsPlainSquare of both squares, and a cross product clear of zero.
-  const Lane2 low = Both(1e-100), high = Both(1e100);
-  const Mask2 plain = AtLeast(sa, low) & AtMost(sa, high) & AtLeast(sb, low) & AtMost(sb, high) &
-                      AtLeast(sc, least);
-  const Lane2 len = Sqrt(Select(plain, sc, Both(1.0)));
-  const Lane2 u[3] = {c[0] / len, c[1] / len, c[2] / len};
+  Lane2 u[3];
+  const unsigned odd = UnitCross(su, sv, u);
   const VemoVec3& facing = orient.Facing();
   const Lane2 dot = u[0] * Both(facing.X()) + u[1] * Both(facing.Y()) + u[2] * Both(facing.Z());
   const Mask2 back = Below(dot, Both(0.0));
   for (unsigned char x = 0; x < 3; ++x) n3[x] = NegateWhere(back, u[x]);
-  return Clear(plain);
-}
-
-// Lane l of three coordinates.
-VemoVec3 LaneVec(const Lane2* v3, unsigned char l) {
-  return VemoVec3(v3[0][l], v3[1][l], v3[2][l]);
+  return odd;
 }
 
 // The samples of a blended pair into a and b: positions, and normals with the lanes that are
@@ -416,10 +326,7 @@ template <class A>
 void Lay(const A& a, const A& b, unsigned char n, Lane2* to) {
   for (unsigned char k = 0; k < n; ++k) to[k] = Lane2{a[k], b[k]};
 }
-
-void Lay(const VemoVec3& a, const VemoVec3& b, Lane2* to) {
-  for (unsigned char x = 0; x < 3; ++x) to[x] = Lane2{a[x], b[x]};
-}
+using VemoLane2::Lay;
 
 // A linear, quadratic or cubic function with lane weights w, as Weigh1, Weigh2 and Weigh3.
 Lane2 Weigh1(const Lane2* c, const Lane2* w) { return c[0] * w[0] + c[1] * w[1]; }

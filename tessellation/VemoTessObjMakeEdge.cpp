@@ -7,6 +7,7 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
+#include "foundation/VemoLane2.h"
 #include "foundation/VemoRow.h"
 #include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
@@ -297,9 +298,12 @@ void VemoTessObjMakeEdge::GetCrossTess(unsigned char edgeType, unsigned short nu
   }
 }
 
-// Cross = main + q(i/n) sub of the line's frame; normal = tangent x cross, normalised.
+// Cross = main + q(i/n) sub of the line's frame; normal = tangent x cross, normalised. The points
+// go two at a time in vector lanes (VemoLane2), each as one alone; a pair whose normals are
+// not plain takes them from UnitCross, as does a last odd point.
 void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
                                          const VemoBezier3& q) {
+  using VemoLane2::Lane2;
   const VemoTessUtil& tu = *m_Tu;
   const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
   VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[e];
@@ -314,12 +318,41 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
     if (side.SurfaceNo == gVemoNoElement) continue;
     flat = flat && m_Info0->Surface[side.SurfaceNo].IsFlat;
   }
-  for (unsigned short j = 0; j < count; ++j) {
+  const VemoVec3 zero(0.0, 0.0, 0.0);
+  unsigned short j = 0;
+  for (; j + 1 < count; j += 2) {
+    unsigned char n[2], i[2], t[2];
+    for (unsigned char l = 0; l < 2; ++l) {
+      GetCrossTess(se.EdgeType, ie.NumLine, line, ie.TessLevel, static_cast<unsigned short>(j + l),
+                   n[l], i[l], t[l]);
+    }
+    const Lane2 qv = Lane2{tu.LineD3.Pos(q, i[0], n[0]), tu.LineD3.Pos(q, i[1], n[1])};
+    Lane2 cross[3];
+    for (unsigned char x = 0; x < 3; ++x) {
+      cross[x] = VemoLane2::Both(main[x]) + VemoLane2::Both(sub[x]) * qv;
+    }
+    row[j].Cross = VemoLane2::LaneVec(cross, 0);
+    row[j + 1].Cross = VemoLane2::LaneVec(cross, 1);
+    if (flat) {
+      row[j].Normal = row[j + 1].Normal = zero;
+      continue;
+    }
+    Lane2 tan[3], unit[3];
+    VemoLane2::Lay(ie.Tan[t[0]], ie.Tan[t[1]], tan);
+    const unsigned odd = VemoLane2::UnitCross(tan, cross, unit);
+    for (unsigned char l = 0; l < 2; ++l) {
+      unsigned char status;
+      row[j + l].Normal = (odd >> l) & 1u
+                              ? VemoVecOp::UnitCross(ie.Tan[t[l]], row[j + l].Cross, status)
+                              : VemoLane2::LaneVec(unit, l);
+    }
+  }
+  for (; j < count; ++j) {
     unsigned char n, i, t;
     GetCrossTess(se.EdgeType, ie.NumLine, line, ie.TessLevel, j, n, i, t);
     VemoVec3 cross = main + VemoVecOp::Scale(sub, tu.LineD3.Pos(q, i, n));
     unsigned char status;
-    row[j].Normal = flat ? VemoVec3(0.0, 0.0, 0.0) : VemoVecOp::UnitCross(ie.Tan[t], cross, status);
+    row[j].Normal = flat ? zero : VemoVecOp::UnitCross(ie.Tan[t], cross, status);
     row[j].Cross = cross;
   }
 }
