@@ -25,6 +25,28 @@ unsigned short ExtRole(unsigned short numLine, unsigned short line) {
   return numLine == 6 ? line / 2 : line;
 }
 
+// The inner samples 1 .. n - 1 of segment b at i/n into out[0 .. n - 2], as table.Pos gives each
+// (the same products and sums in the same order), two samples at a time in vector lanes.
+template <class Table, unsigned char D>
+void PosPairs(const Table& table, const VemoBezierSegment<VemoVec3, D>& b, unsigned char n,
+              VemoVec3* out) {
+  using VemoLane2::Lane2;
+  unsigned char i = 1;
+  for (; i + 1 < n; i += 2) {
+    const double* const wa = table.At(i, n).W;
+    const double* const wb = table.At(static_cast<unsigned char>(i + 1), n).W;
+    Lane2 r[3];
+    for (unsigned char x = 0; x < 3; ++x) {
+      r[x] = VemoLane2::Both(b[0][x]) * Lane2{wa[0], wb[0]};
+      for (unsigned char k = 1; k <= D; ++k)
+        r[x] = r[x] + VemoLane2::Both(b[k][x]) * Lane2{wa[k], wb[k]};
+    }
+    out[i - 1] = VemoLane2::LaneVec(r, 0);
+    out[i] = VemoLane2::LaneVec(r, 1);
+  }
+  if (i < n) out[i - 1] = table.Pos(b, i, n);
+}
+
 }  // namespace
 
 VemoTessObjMakeEdge::VemoTessObjMakeEdge() : m_Src(nullptr), m_Info0(nullptr), m_Tu(nullptr) {}
@@ -182,12 +204,11 @@ void VemoTessObjMakeEdge::ExecEdge_Main(const unsigned char* levels) {
 
     const VemoBezier3Line3 c = Edge_BezPos(e);
     const VemoBezier2Line3 t = Edge_BezTan(c);
-    for (unsigned short k = 0; k + 1 < L; ++k) {
-      ie.Pos[k] = tu.LineD3.Pos(c, static_cast<unsigned char>(k + 1), L);
-    }
-    for (unsigned short k = 0; k <= L; ++k) {
-      ie.Tan[k] = tu.LineD2.Pos(t, static_cast<unsigned char>(k), L);
-    }
+    // Inner samples i and i + 1 of the cubic and of its derivative two at a time.
+    PosPairs(tu.LineD3, c, L, ie.Pos);
+    ie.Tan[0] = t[0];
+    PosPairs(tu.LineD2, t, L, ie.Tan + 1);
+    if (L > 0) ie.Tan[L] = t[2];
 
     Edge_EnableInfo enable[2] = {{false, false, false}, {false, false, false}};
     if (se.EdgeType == VemoElmObjInfo_EdgeKind::Ext) Edge_EnableCross_Ext(e, enable);
