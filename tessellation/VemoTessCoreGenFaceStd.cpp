@@ -2,12 +2,10 @@
 #include "tessellation/VemoTessCoreGenFaceStd.h"
 
 #include <cmath>
-#if defined(__GNUC__) && defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "elements/VemoElmObjDstTess_Surface.h"
 #include "foundation/VemoIndex.h"
+#include "foundation/VemoLane2.h"
 #include "foundation/VemoVecOp.h"
 
 namespace {
@@ -188,70 +186,46 @@ class ResultSink {
   const VemoTessCoreGenFaceOrient& m_Orient;
 };
 
-// Two samples of a grid row side by side: every operation is taken lane by lane, the same
-// operation on the same operands as for one sample, so each lane keeps every bit (the compiler
-// issues one vector instruction for both where it can).
-#if defined(__GNUC__)
-typedef double Lane2 __attribute__((vector_size(16)));
-#else
-struct Lane2 {
-  double V[2];
-  double& operator[](int l) { return V[l]; }
-  double operator[](int l) const { return V[l]; }
-};
-inline Lane2 operator+(const Lane2& a, const Lane2& b) { return Lane2{{a[0] + b[0], a[1] + b[1]}}; }
-inline Lane2 operator-(const Lane2& a, const Lane2& b) { return Lane2{{a[0] - b[0], a[1] - b[1]}}; }
-inline Lane2 operator*(const Lane2& a, const Lane2& b) { return Lane2{{a[0] * b[0], a[1] * b[1]}}; }
-inline Lane2 operator/(const Lane2& a, const Lane2& b) { return Lane2{{a[0] / b[0], a[1] / b[1]}}; }
-inline Lane2 operator-(const Lane2& a) { return Lane2{{-a[0], -a[1]}}; }
-#endif
-
-Lane2 Both(double s) { return Lane2{s, s}; }
-
-// Both lanes' square roots; one sqrtpd gives the bits of two sqrtsd.
-Lane2 Sqrt(const Lane2& a) {
-#if defined(__GNUC__) && defined(__SSE2__)
-  return static_cast<Lane2>(_mm_sqrt_pd(static_cast<__m128d>(a)));
-#else
-  return Lane2{std::sqrt(a[0]), std::sqrt(a[1])};
-#endif
-}
+// Two samples side by side (VemoLane2): every operation lane by lane, so each keeps every bit.
+using namespace VemoLane2;
 
 // The normals of a pair of samples from their derivatives' coordinates, lane by lane as
-// VemoTessCoreGenFaceOrient::Normals takes a plain pair; a lane that is not plain goes through
-// Normal. Inline in the row loops, where the lanes come from.
+// VemoTessCoreGenFaceOrient::Normals takes a plain pair, into n3 by coordinate. Gives the lanes
+// that are not plain (bit l for lane l), whose normals the caller takes from Normal. The plain
+// test and the turn to the face's side are lane masks, so a row of plain pairs runs without
+// branches. Inline in the row loops, where the lanes come from.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline unsigned
+PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv, Lane2* n3) {
+  Lane2 u[3];
+  const unsigned odd = UnitCross(su, sv, u);
+  const VemoVec3& facing = orient.Facing();
+  const Lane2 dot = u[0] * Both(facing.X()) + u[1] * Both(facing.Y()) + u[2] * Both(facing.Z());
+  const Mask2 back = Below(dot, Both(0.0));
+  for (unsigned char x = 0; x < 3; ++x) n3[x] = NegateWhere(back, u[x]);
+  return odd;
+}
+
+// The samples of a blended pair into a and b: positions, and normals with the lanes that are
+// not plain through Normal.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
 inline void
-PairNormals(const VemoTessCoreGenFaceOrient& orient, const Lane2* su, const Lane2* sv,
-            VemoVec3* out) {
-  const Lane2 sa = su[0] * su[0] + su[1] * su[1] + su[2] * su[2];
-  const Lane2 sb = sv[0] * sv[0] + sv[1] * sv[1] + sv[2] * sv[2];
-  const Lane2 c[3] = {su[1] * sv[2] - su[2] * sv[1], su[2] * sv[0] - su[0] * sv[2],
-                      su[0] * sv[1] - su[1] * sv[0]};
-  const Lane2 sc = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
-  const Lane2 least = Both(VemoIndex::NearZero * VemoIndex::NearZero) * sa * sb;
-  bool plain[2];
-  Lane2 sq;
-  for (unsigned char l = 0; l < 2; ++l) {
-    plain[l] = VemoTessCoreGenFaceOrient::IsPlainSquare(sa[l]) &&
-               VemoTessCoreGenFaceOrient::IsPlainSquare(sb[l]) && sc[l] >= least[l];
-    sq[l] = plain[l] ? sc[l] : 1.0;
-  }
-  const Lane2 len = Sqrt(sq);
-  const Lane2 u[3] = {c[0] / len, c[1] / len, c[2] / len};
-  const VemoVec3& facing = orient.Facing();
-  const Lane2 dot = u[0] * Both(facing.X()) + u[1] * Both(facing.Y()) + u[2] * Both(facing.Z());
-  for (unsigned char l = 0; l < 2; ++l) {
-    if (!plain[l]) {
-      out[l] = orient.Normal(VemoVec3(su[0][l], su[1][l], su[2][l]),
-                             VemoVec3(sv[0][l], sv[1][l], sv[2][l]));
-      continue;
-    }
-    const VemoVec3 n(u[0][l], u[1][l], u[2][l]);
-    out[l] = dot[l] < 0.0 ? -n : n;
-  }
+PutPair(const VemoTessCoreGenFaceOrient& orient, const Lane2* pos3, const Lane2* su3,
+        const Lane2* sv3, VemoElmObjDstTess_SurfacePosNormal& a,
+        VemoElmObjDstTess_SurfacePosNormal& b) {
+  Lane2 n3[3];
+  const unsigned odd = PairNormals(orient, su3, sv3, n3);
+  a.Pos = LaneVec(pos3, 0);
+  a.Normal = LaneVec(n3, 0);
+  b.Pos = LaneVec(pos3, 1);
+  b.Normal = LaneVec(n3, 1);
+  if (odd == 0) return;
+  if (odd & 1u) a.Normal = orient.Normal(LaneVec(su3, 0), LaneVec(sv3, 0));
+  if (odd & 2u) b.Normal = orient.Normal(LaneVec(su3, 1), LaneVec(sv3, 1));
 }
 
 // One curve of a family and one grid station, coordinate by coordinate in two lanes: the same
@@ -333,6 +307,74 @@ BlendPair(const LaneCurve& cu, const LaneStation& at, const LaneCurve& cv, const
     su3[x] = (nu * d + n * ndu) * invSq;
     sv3[x] = (nv * d + n * ndv) * invSq;
   }
+}
+
+// The two sides of a family in lanes, lane 0 the side the curves start on and lane 1 the side
+// they end on: each side's functions, their slopes and tau, its frame, and whether it is
+// smooth and whether it runs against the family.
+struct LaneSides {
+  Lane2 R0[3], R1[4], S0[4], S1[3];
+  Lane2 SlopeQz[3], SlopeR0[2], SlopeR1[3], SlopeS0[3], SlopeS1[2];
+  Lane2 Tau[3];
+  Lane2 Diff2[2][3];
+  Lane2 Main[3], Sub[3];
+  Mask2 Smooth, Against;
+};
+
+// Coefficients a[0..n) in lane 0 and b[0..n) in lane 1.
+template <class A>
+void Lay(const A& a, const A& b, unsigned char n, Lane2* to) {
+  for (unsigned char k = 0; k < n; ++k) to[k] = Lane2{a[k], b[k]};
+}
+using VemoLane2::Lay;
+
+// A linear, quadratic or cubic function with lane weights w, as Weigh1, Weigh2 and Weigh3.
+Lane2 Weigh1(const Lane2* c, const Lane2* w) { return c[0] * w[0] + c[1] * w[1]; }
+Lane2 Weigh2(const Lane2* c, const Lane2* w) { return c[0] * w[0] + c[1] * w[1] + c[2] * w[2]; }
+Lane2 Weigh3(const Lane2* c, const Lane2* w) {
+  return c[0] * w[0] + c[1] * w[1] + c[2] * w[2] + c[3] * w[3];
+}
+
+// The slopes of a side's cubics qz, r1, s0 and quadratics r0, s1: their control differences
+// times the factor of their degree. T is double, or Lane2 for two sides at once.
+template <class T>
+void Slopes(const T* qz, const T* r0, const T* r1, const T* s0, const T* s1, const T& cubic,
+            const T& quadratic, T* dqz, T* dr0, T* dr1, T* ds0, T* ds1) {
+  for (unsigned char c = 0; c < 3; ++c) {
+    dqz[c] = cubic * (qz[c + 1] - qz[c]);
+    dr1[c] = cubic * (r1[c + 1] - r1[c]);
+    ds0[c] = cubic * (s0[c + 1] - s0[c]);
+  }
+  for (unsigned char c = 0; c < 2; ++c) {
+    dr0[c] = quadratic * (r0[c + 1] - r0[c]);
+    ds1[c] = quadratic * (s1[c + 1] - s1[c]);
+  }
+}
+
+// The lanes of the sides side[0] and side[1] of src with their tau, and the slopes of their
+// functions, lane by lane as MakeBez_CrossInit takes them.
+LaneSides LaySides(const VemoTessCoreInfo0_Surface& src, const unsigned char* side,
+                   const bool* against, const VemoBezier2* tau) {
+  LaneSides to;
+  const VemoElmObjSrcTess_SurfaceParam& pa = src.Param[side[0]];
+  const VemoElmObjSrcTess_SurfaceParam& pb = src.Param[side[1]];
+  Lay(pa.R0, pb.R0, 3, to.R0);
+  Lay(pa.R1, pb.R1, 4, to.R1);
+  Lay(pa.S0, pb.S0, 4, to.S0);
+  Lay(pa.S1, pb.S1, 3, to.S1);
+  Lane2 qz[4];
+  Lay(src.Edge[side[0]].ETypeData[0].Qz, src.Edge[side[1]].ETypeData[0].Qz, 4, qz);
+  Slopes(qz, to.R0, to.R1, to.S0, to.S1, Both(kSlopeOfCubic), Both(kSlopeOfQuadratic), to.SlopeQz,
+         to.SlopeR0, to.SlopeR1, to.SlopeS0, to.SlopeS1);
+  Lay(tau[0], tau[1], 3, to.Tau);
+  const VemoTessCoreInfo0_SurfaceETypeData& fa = src.Edge[side[0]].ETypeData[0];
+  const VemoTessCoreInfo0_SurfaceETypeData& fb = src.Edge[side[1]].ETypeData[0];
+  for (unsigned char m = 0; m < 2; ++m) Lay(fa.Diff2[m], fb.Diff2[m], to.Diff2[m]);
+  Lay(fa.QAxis.MainAxis(), fb.QAxis.MainAxis(), to.Main);
+  Lay(fa.QAxis.SubAxis(), fb.QAxis.SubAxis(), to.Sub);
+  to.Smooth = Masks(src.Edge[side[0]].IsSmooth, src.Edge[side[1]].IsSmooth);
+  to.Against = Masks(against[0], against[1]);
+  return to;
 }
 
 }  // namespace
@@ -425,22 +467,103 @@ VemoTessCoreGenFaceStd::CurveEnd VemoTessCoreGenFaceStd::CurveFamily::At(unsigne
   return e;
 }
 
+// Both ends of each curve at once, the start in lane 0 and the end in lane 1, each as
+// CurveEndPos and MakeCurveEnd_Cross make it (the same operations in the same order, lane by
+// lane); what those decide by a branch (a near-zero R0, a smooth side, a side against the
+// family) is taken for both lanes and chosen by lane. A family of one curve is made end by end
+// through them: laying its sides out in lanes costs more than the lanes save on one curve.
 void VemoTessCoreGenFaceStd::MakeFamily(const CurveFamily& family) {
   const VemoTessUtil& tu = *m_Tu;
-  const BezCrossInfo info[2] = {MakeBez_CrossInit(family.Ends[0].Side),
-                                MakeBez_CrossInit(family.Ends[1].Side)};
   const VemoBezier2 tau[2] = {SideTau(*m_Src, family.Ends[0].Side),
                               SideTau(*m_Src, family.Ends[1].Side)};
-  for (unsigned char j = 0; j < family.Count; ++j) {
-    VemoTessCoreInfo1_SurfaceBezOne& b = family.Curves[j];
+  if (family.Count == 1) {
+    VemoTessCoreInfo1_SurfaceBezOne& b = family.Curves[0];
     for (unsigned char end = 0; end < 2; ++end) {
-      // Curve ends lie strictly inside their sides, so every one has its rows in the tables.
-      CurveEnd e = family.At(j, end);
+      CurveEnd e = family.At(0, end);
       e.W1 = tu.LineD1.At(e.Numer, e.Num).W;
       e.W2 = tu.LineD2.At(e.Numer, e.Num).W;
       e.W3 = tu.LineD3.At(e.Numer, e.Num).W;
       CurveEndPos(e, b);
-      MakeCurveEnd_Cross(e, info[end], tau[end], b);
+      MakeCurveEnd_Cross(e, MakeBez_CrossInit(e.Side), tau[end], b);
+    }
+    b.Diff = DiffNet(b.Pos);
+    return;
+  }
+  const unsigned char side[2] = {family.Ends[0].Side, family.Ends[1].Side};
+  const bool against[2] = {family.Ends[0].IsAgainst, family.Ends[1].IsAgainst};
+  const LaneSides ls = LaySides(*m_Src, side, against, tau);
+  const VemoTessCoreInfo0_SurfaceEdgeOne& sa = m_Src->Edge[side[0]];
+  const VemoTessCoreInfo0_SurfaceEdgeOne& sb = m_Src->Edge[side[1]];
+  const Lane2 zero = Both(0.0);
+  for (unsigned char j = 0; j < family.Count; ++j) {
+    VemoTessCoreInfo1_SurfaceBezOne& b = family.Curves[j];
+    // Curve ends lie strictly inside their sides, so every one has its rows in the tables.
+    const CurveEnd ea = family.At(j, 0), eb = family.At(j, 1);
+    Lane2 w1[2], w2[3], w3[4];
+    Lay(tu.LineD1.At(ea.Numer, ea.Num).W, tu.LineD1.At(eb.Numer, eb.Num).W, 2, w1);
+    Lay(tu.LineD2.At(ea.Numer, ea.Num).W, tu.LineD2.At(eb.Numer, eb.Num).W, 3, w2);
+    Lay(tu.LineD3.At(ea.Numer, ea.Num).W, tu.LineD3.At(eb.Numer, eb.Num).W, 4, w3);
+    Lane2 p[3], t[3], q[3];
+    Lay(sa.TessPnt[ea.Point].Pos, sb.TessPnt[eb.Point].Pos, p);
+    Lay(sa.TessPnt[ea.Point].Tan[0], sb.TessPnt[eb.Point].Tan[0], t);
+    for (unsigned char x = 0; x < 3; ++x) t[x] = t[x] * Both(3.0);
+    Lay(sa.TessQ[0][ea.Point].Cross, sb.TessQ[0][eb.Point].Cross, q);
+
+    // The end points and inner control points.
+    const Lane2 r0 = Weigh2(ls.R0, w2);
+    const Lane2 r1 = Weigh3(ls.R1, w3);
+    const Lane2 s0 = Weigh3(ls.S0, w3);
+    const Lane2 s1 = Weigh2(ls.S1, w2);
+    const Lane2 sr = s1 * r1;
+    const Mask2 flat = Below(Abs(r0), Both(VemoIndex::NearZero));
+    const Lane2 rq = Select(flat, zero, r1 / r0);
+    const Lane2 sq = Select(flat, s0, s0 + sr / r0);
+    Lane2 inner[3];
+    for (unsigned char x = 0; x < 3; ++x) inner[x] = (p[x] + t[x] * rq) + q[x] * sq;
+
+    // Their derivatives along the sides.
+    const Lane2 dqz = Weigh2(ls.SlopeQz, w2);
+    const Lane2 dr0 = Weigh1(ls.SlopeR0, w1);
+    const Lane2 dr1 = Weigh2(ls.SlopeR1, w2);
+    const Lane2 ds0 = Weigh2(ls.SlopeS0, w2);
+    const Lane2 ds1 = Weigh1(ls.SlopeS1, w1);
+    const Lane2 r0Sq = r0 * r0;
+    const Lane2 rqd = Select(flat, zero, (dr1 * r0 - dr0 * r1) / r0Sq);
+    const Lane2 sqd = Select(flat, ds0, ds0 + ((ds1 * r1 + s1 * dr1) * r0 - sr * dr0) / r0Sq);
+    // SideDiff: the projected tangent's derivative d2 and the side's own derivative x0.
+    Lane2 d2[3];
+    for (unsigned char x = 0; x < 3; ++x) d2[x] = ls.Diff2[0][x] * w1[0] + ls.Diff2[1][x] * w1[1];
+    const Lane2 dm = d2[0] * ls.Main[0] + d2[1] * ls.Main[1] + d2[2] * ls.Main[2];
+    const Lane2 tw = Weigh2(ls.Tau, w2);
+    Lane2 x0[3], xi[3];
+    for (unsigned char x = 0; x < 3; ++x) {
+      d2[x] = Select(ls.Smooth, d2[x], d2[x] - ls.Main[x] * dm);
+      x0[x] = Select(ls.Smooth, t[x], t[x] + ls.Main[x] * tw);
+    }
+    const Lane2 sqdqz = sq * dqz;
+    for (unsigned char x = 0; x < 3; ++x) {
+      Lane2 v = x0[x];
+      v = v + t[x] * rqd;
+      v = v + d2[x] * rq;
+      v = v + q[x] * sqd;
+      v = v + ls.Sub[x] * sqdqz;
+      x0[x] = NegateWhere(ls.Against, x0[x]);
+      xi[x] = NegateWhere(ls.Against, v);
+    }
+
+    for (unsigned char l = 0; l < 2; ++l) {
+      b.Pos[l == 0 ? 0 : 3] = LaneVec(p, l);
+      b.Pos[1 + l] = LaneVec(inner, l);
+      b.Cross[l == 0 ? 0 : 3] = LaneVec(x0, l);
+      b.Cross[1 + l] = LaneVec(xi, l);
+      b.Tan[l] = LaneVec(t, l);
+      b.Q[l] = LaneVec(q, l);
+      b.R0[l] = r0[l];
+      b.R1[l] = r1[l];
+      b.S1[l] = s1[l];
+      b.RQ[l] = rq[l];
+      b.SR[l] = sr[l];
+      b.SQ[l] = sq[l];
     }
     b.Diff = DiffNet(b.Pos);
   }
@@ -487,15 +610,9 @@ VemoTessCoreGenFaceStd::BezCrossInfo VemoTessCoreGenFaceStd::MakeBez_CrossInit(
   const VemoBezier3& qz = m_Src->Edge[k].ETypeData[0].Qz;
   const VemoElmObjSrcTess_SurfaceParam& param = m_Src->Param[k];
   BezCrossInfo info;
-  for (unsigned char c = 0; c < 3; ++c) {
-    info.SlopeQz[c] = kSlopeOfCubic * (qz[c + 1] - qz[c]);
-    info.SlopeR1[c] = kSlopeOfCubic * (param.R1[c + 1] - param.R1[c]);
-    info.SlopeS0[c] = kSlopeOfCubic * (param.S0[c + 1] - param.S0[c]);
-  }
-  for (unsigned char c = 0; c < 2; ++c) {
-    info.SlopeR0[c] = kSlopeOfQuadratic * (param.R0[c + 1] - param.R0[c]);
-    info.SlopeS1[c] = kSlopeOfQuadratic * (param.S1[c + 1] - param.S1[c]);
-  }
+  Slopes(&qz[0], &param.R0[0], &param.R1[0], &param.S0[0], &param.S1[0], kSlopeOfCubic,
+         kSlopeOfQuadratic, &info.SlopeQz[0], &info.SlopeR0[0], &info.SlopeR1[0], &info.SlopeS0[0],
+         &info.SlopeS1[0]);
   return info;
 }
 
@@ -576,8 +693,8 @@ void VemoTessCoreGenFaceStd::ExecMain(Sink& sink) const {
 // Rows by v with the columns two at a time, as ExecMain_Sample gives each sample (the same
 // operations in the same order, lane by lane), written in place into the sink's rows. Each
 // column pair's own data is laid out lane by lane once, before the rows, and each row's in both
-// lanes once per row; an odd last column takes its samples two rows at a time, a last odd row's
-// alone.
+// lanes once per row; an odd last column takes its samples two rows at a time (the second
+// written ahead into the next row), a last odd row's alone.
 template <class Sink>
 void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
   const unsigned char numPair = m_CountU / 2;
@@ -592,9 +709,7 @@ void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
   // The odd column's station and v-curve in both lanes.
   const LaneStation lastAt = Lanes(m_StationU[last], m_StationU[last]);
   const LaneCurve lastCv = Lanes(m_CurvesV[last], m_CurvesV[last]);
-  VemoVec3 nextPos, nextNormal;  // the odd column's sample of the next row
   Lane2 pos3[3], su3[3], sv3[3];
-  VemoVec3 normal[2];
   for (unsigned char j = 0; j < m_CountV; ++j) {
     const Station& st = m_StationV[j];
     const LaneStation bt = Lanes(st, st);
@@ -602,25 +717,16 @@ void VemoTessCoreGenFaceStd::ExecMain_ByV(Sink& sink) const {
     VemoElmObjDstTess_SurfacePosNormal* const out = sink.Row(j);
     for (unsigned char p = 0; p < numPair; ++p) {
       BlendPair(cu, pairAt[p], pairCv[p], bt, pos3, su3, sv3);
-      PairNormals(m_Orient, su3, sv3, normal);
-      for (unsigned char l = 0; l < 2; ++l) {
-        out[2 * p + l].Pos = VemoVec3(pos3[0][l], pos3[1][l], pos3[2][l]);
-        out[2 * p + l].Normal = normal[l];
-      }
+      PutPair(m_Orient, pos3, su3, sv3, out[2 * p], out[2 * p + 1]);
     }
-    if (oddColumn && j % 2 == 1) {
-      out[last].Pos = nextPos;
-      out[last].Normal = nextNormal;
-    } else if (oddColumn && j + 1 < m_CountV) {
+    // The odd column's sample of an odd row was written with the row before.
+    if (!oddColumn || j % 2 == 1) continue;
+    if (j + 1 < m_CountV) {
       // Rows j and j + 1 in the lanes.
       BlendPair(Lanes(m_CurvesU[j], m_CurvesU[j + 1]), lastAt, lastCv, Lanes(st, m_StationV[j + 1]),
                 pos3, su3, sv3);
-      PairNormals(m_Orient, su3, sv3, normal);
-      out[last].Pos = VemoVec3(pos3[0][0], pos3[1][0], pos3[2][0]);
-      out[last].Normal = normal[0];
-      nextPos = VemoVec3(pos3[0][1], pos3[1][1], pos3[2][1]);
-      nextNormal = normal[1];
-    } else if (oddColumn) {
+      PutPair(m_Orient, pos3, su3, sv3, out[last], sink.Row(j + 1)[last]);
+    } else {
       Blend blend;
       blend.D = m_StationU[last].Weight + st.Weight;
       blend.Inv = 1.0 / blend.D;

@@ -19,11 +19,11 @@ struct VemoTessCoreParamUnit {
   // 0 for a side whose functions are all zero or not finite.
   static int Exponent(const VemoBezier2& r0, const VemoBezier3& r1, const VemoBezier3& s0,
                       const VemoBezier2& s1) {
+    // The largest magnitude, NaNs passed over as VemoExactMath::Max passes them: without a
+    // branch per coefficient (the maximum of magnitudes is one value whatever the order).
     double m = 0.0;
-    for (unsigned char k = 0; k < 3; ++k)
-      m = VemoExactMath::Max(m, VemoExactMath::Max(std::fabs(r0[k]), std::fabs(s1[k])));
-    for (unsigned char k = 0; k < 4; ++k)
-      m = VemoExactMath::Max(m, VemoExactMath::Max(std::fabs(r1[k]), std::fabs(s0[k])));
+    for (unsigned char k = 0; k < 3; ++k) m = AbsMax(AbsMax(m, r0[k]), s1[k]);
+    for (unsigned char k = 0; k < 4; ++k) m = AbsMax(AbsMax(m, r1[k]), s0[k]);
     if ((m >= kLow && m <= kHigh) || m == 0.0 || !std::isfinite(m)) return 0;
     return -VemoExactMath::Ilogb(m);
   }
@@ -43,6 +43,11 @@ struct VemoTessCoreParamUnit {
   }
 
  private:
+  // |x| where it is above m, else m (so m where x is a NaN).
+  static double AbsMax(double m, double x) {
+    const double a = std::fabs(x);
+    return a > m ? a : m;
+  }
   static constexpr double kLow = 1.0 / 16.0;
   static constexpr double kHigh = 16.0;
 };

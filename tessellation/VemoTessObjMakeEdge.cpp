@@ -7,6 +7,7 @@
 #include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjSideRule.h"
 #include "foundation/VemoConst.h"
+#include "foundation/VemoLane2.h"
 #include "foundation/VemoRow.h"
 #include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
@@ -22,6 +23,28 @@ const VemoVec3 kZero(0.0, 0.0, 0.0);
 // Role of a line of an extended edge: 0 start half, 1 end half, 2 whole edge.
 unsigned short ExtRole(unsigned short numLine, unsigned short line) {
   return numLine == 6 ? line / 2 : line;
+}
+
+// The inner samples 1 .. n - 1 of segment b at i/n into out[0 .. n - 2], as table.Pos gives each
+// (the same products and sums in the same order), two samples at a time in vector lanes.
+template <class Table, unsigned char D>
+void PosPairs(const Table& table, const VemoBezierSegment<VemoVec3, D>& b, unsigned char n,
+              VemoVec3* out) {
+  using VemoLane2::Lane2;
+  unsigned char i = 1;
+  for (; i + 1 < n; i += 2) {
+    const double* const wa = table.At(i, n).W;
+    const double* const wb = table.At(static_cast<unsigned char>(i + 1), n).W;
+    Lane2 r[3];
+    for (unsigned char x = 0; x < 3; ++x) {
+      r[x] = VemoLane2::Both(b[0][x]) * Lane2{wa[0], wb[0]};
+      for (unsigned char k = 1; k <= D; ++k)
+        r[x] = r[x] + VemoLane2::Both(b[k][x]) * Lane2{wa[k], wb[k]};
+    }
+    out[i - 1] = VemoLane2::LaneVec(r, 0);
+    out[i] = VemoLane2::LaneVec(r, 1);
+  }
+  if (i < n) out[i - 1] = table.Pos(b, i, n);
 }
 
 }  // namespace
@@ -181,12 +204,11 @@ void VemoTessObjMakeEdge::ExecEdge_Main(const unsigned char* levels) {
 
     const VemoBezier3Line3 c = Edge_BezPos(e);
     const VemoBezier2Line3 t = Edge_BezTan(c);
-    for (unsigned short k = 0; k + 1 < L; ++k) {
-      ie.Pos[k] = tu.LineD3.Pos(c, static_cast<unsigned char>(k + 1), L);
-    }
-    for (unsigned short k = 0; k <= L; ++k) {
-      ie.Tan[k] = tu.LineD2.Pos(t, static_cast<unsigned char>(k), L);
-    }
+    // Inner samples i and i + 1 of the cubic and of its derivative two at a time.
+    PosPairs(tu.LineD3, c, L, ie.Pos);
+    ie.Tan[0] = t[0];
+    PosPairs(tu.LineD2, t, L, ie.Tan + 1);
+    if (L > 0) ie.Tan[L] = t[2];
 
     Edge_EnableInfo enable[2] = {{false, false, false}, {false, false, false}};
     if (se.EdgeType == VemoElmObjInfo_EdgeKind::Ext) Edge_EnableCross_Ext(e, enable);
@@ -297,9 +319,12 @@ void VemoTessObjMakeEdge::GetCrossTess(unsigned char edgeType, unsigned short nu
   }
 }
 
-// Cross = main + q(i/n) sub of the line's frame; normal = tangent x cross, normalised.
+// Cross = main + q(i/n) sub of the line's frame; normal = tangent x cross, normalised. The points
+// go two at a time in vector lanes (VemoLane2), each as one alone; a pair whose normals are
+// not plain takes them from UnitCross, as does a last odd point.
 void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
                                          const VemoBezier3& q) {
+  using VemoLane2::Lane2;
   const VemoTessUtil& tu = *m_Tu;
   const VemoElmObjSrcTess_EdgeOne& se = m_Src->Edge[e];
   VemoTessObjInfo0_EdgeOne& ie = m_Info0->Edge[e];
@@ -314,12 +339,41 @@ void VemoTessObjMakeEdge::Edge_ExecCross(unsigned long e, unsigned short line,
     if (side.SurfaceNo == gVemoNoElement) continue;
     flat = flat && m_Info0->Surface[side.SurfaceNo].IsFlat;
   }
-  for (unsigned short j = 0; j < count; ++j) {
+  const VemoVec3 zero(0.0, 0.0, 0.0);
+  unsigned short j = 0;
+  for (; j + 1 < count; j += 2) {
+    unsigned char n[2], i[2], t[2];
+    for (unsigned char l = 0; l < 2; ++l) {
+      GetCrossTess(se.EdgeType, ie.NumLine, line, ie.TessLevel, static_cast<unsigned short>(j + l),
+                   n[l], i[l], t[l]);
+    }
+    const Lane2 qv = Lane2{tu.LineD3.Pos(q, i[0], n[0]), tu.LineD3.Pos(q, i[1], n[1])};
+    Lane2 cross[3];
+    for (unsigned char x = 0; x < 3; ++x) {
+      cross[x] = VemoLane2::Both(main[x]) + VemoLane2::Both(sub[x]) * qv;
+    }
+    row[j].Cross = VemoLane2::LaneVec(cross, 0);
+    row[j + 1].Cross = VemoLane2::LaneVec(cross, 1);
+    if (flat) {
+      row[j].Normal = row[j + 1].Normal = zero;
+      continue;
+    }
+    Lane2 tan[3], unit[3];
+    VemoLane2::Lay(ie.Tan[t[0]], ie.Tan[t[1]], tan);
+    const unsigned odd = VemoLane2::UnitCross(tan, cross, unit);
+    for (unsigned char l = 0; l < 2; ++l) {
+      unsigned char status;
+      row[j + l].Normal = (odd >> l) & 1u
+                              ? VemoVecOp::UnitCross(ie.Tan[t[l]], row[j + l].Cross, status)
+                              : VemoLane2::LaneVec(unit, l);
+    }
+  }
+  for (; j < count; ++j) {
     unsigned char n, i, t;
     GetCrossTess(se.EdgeType, ie.NumLine, line, ie.TessLevel, j, n, i, t);
     VemoVec3 cross = main + VemoVecOp::Scale(sub, tu.LineD3.Pos(q, i, n));
     unsigned char status;
-    row[j].Normal = flat ? VemoVec3(0.0, 0.0, 0.0) : VemoVecOp::UnitCross(ie.Tan[t], cross, status);
+    row[j].Normal = flat ? zero : VemoVecOp::UnitCross(ie.Tan[t], cross, status);
     row[j].Cross = cross;
   }
 }

@@ -51,4 +51,34 @@ TEST(VemoTessCoreParamUnit, ScalesTheRPairOfSidesFarFromUnitSize) {
   EXPECT_EQ(VemoTessCoreParamUnit::Exponent(inf.R0, inf.R1, inf.S0, inf.S1), 0);
 }
 
+// A NaN coefficient is passed over, as VemoExactMath::Max passes it, wherever it stands.
+TEST(VemoTessCoreParamUnit, PassesOverNaNCoefficients) {
+  const double nan = std::nan("");
+  for (double f : {1e-6, 1.0, 1e6}) {
+    SCOPED_TRACE(f);
+    const VemoElmObjSrcTess_SurfaceParam p = Side(f);
+    const int want = VemoTessCoreParamUnit::Exponent(p.R0, p.R1, p.S0, p.S1);
+    for (unsigned char k = 0; k < 14; ++k) {
+      VemoElmObjSrcTess_SurfaceParam q = p;
+      double* const at = k < 3    ? &q.R0[k]
+                         : k < 7  ? &q.R1[k - 3]
+                         : k < 11 ? &q.S0[k - 7]
+                                  : &q.S1[k - 11];
+      const bool largest = at == &q.R0[1];
+      *at = nan;
+      if (largest) continue;  // R0[1], the largest: the next largest decides without it
+      EXPECT_EQ(VemoTessCoreParamUnit::Exponent(q.R0, q.R1, q.S0, q.S1), want);
+    }
+  }
+  VemoElmObjSrcTess_SurfaceParam all = Side(1.0);
+  for (unsigned char k = 0; k < 3; ++k) all.R0[k] = nan, all.S1[k] = nan;
+  for (unsigned char k = 0; k < 4; ++k) all.R1[k] = nan, all.S0[k] = nan;
+  EXPECT_EQ(VemoTessCoreParamUnit::Exponent(all.R0, all.R1, all.S0, all.S1), 0);
+  // Only R1[0] a number: it decides.
+  all.R1[0] = -1e6;
+  int e;
+  std::frexp(1e6, &e);
+  EXPECT_EQ(VemoTessCoreParamUnit::Exponent(all.R0, all.R1, all.S0, all.S1), 1 - e);
+}
+
 }  // namespace
