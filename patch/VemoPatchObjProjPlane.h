@@ -17,8 +17,9 @@
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
 
 // Holds the network it reads and the patch source it writes, owning neither, so copying copies
-// the two pointers (and the table of leg directions a step keeps while it runs). Nothing is kept
-// after Exec; the only allocations are the patch source's own topology and rows.
+// the two pointers (and the table of leg directions and the pointers to the station row a step
+// keeps while it runs). Nothing is kept after Exec; the only allocations are the patch source's
+// own topology and rows and, while Exec runs, one row of the stations of every edge piece.
 //
 // Pieces of an edge: the whole edge; an extended edge also its start half (end 0 to its centre)
 // and its end half. A smooth or open edge has one frame per piece, a crease edge with surfaces
@@ -32,7 +33,10 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
     unsigned char Reaf[2][2];
   };
 
-  VemoPatchObjProjPlane() : m_Info(nullptr), m_Src(nullptr) { ClearLegUnits(); }
+  VemoPatchObjProjPlane()
+      : m_Info(nullptr), m_Src(nullptr), m_PieceStations(nullptr), m_EdgeStations(nullptr) {
+    ClearLegUnits();
+  }
   VemoPatchObjProjPlane(const VemoPatchObjProjPlane&) = default;
   VemoPatchObjProjPlane& operator=(const VemoPatchObjProjPlane&) = default;
 
@@ -195,6 +199,20 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   static constexpr unsigned char kNumStation = 4;
   using StationSet = VemoVec3[2][kNumStation];
   void Stations(unsigned long e, Piece piece, const bool* const sides, StationSet& st) const;
+  // The sub-axis step averages the very vectors the main-axis step takes as stations, and both
+  // run through the edges in order: the first keeps them, per piece of an edge one StationSet
+  // (side rows as AveSubAxis0 gives them, not turned round), for the second to read back.
+  // Pieces of edge e in the row: a standard edge 1, an extended one 3 (start, end, whole half).
+  static unsigned char NumPieceOf(unsigned char edgeType);
+  unsigned long NumPiece() const;
+  // Piece's place among its edge's sets.
+  static unsigned char PieceSlot(Piece piece);
+  // Sets m_EdgeStations to edge e's sets at `next` (none without a row) and moves next past
+  // them.
+  void EnterEdgeStations(unsigned long e, StationSet*& next) const;
+  // The vectors to average side `side` of a piece into: the edge's kept row when there is one,
+  // else scratch.
+  VemoVec3* StationRow(Piece piece, unsigned char side, VemoVec3* const scratch) const;
   // Whether the cross function of a side would pass through infinity: two neighbouring stations
   // less than a right angle apart across the main axis lie on different sides of the sub axis.
   static bool IsStationBehind(const VemoAxis2& axis, const StationSet& st);
@@ -340,6 +358,10 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   const VemoSubdiv2GenObjInfo_Object* m_Info;
   VemoElmObjSrcParam_Object* m_Src;
   mutable LegUnitCache m_LegUnits;
+  // Exec's station row (not owned; null outside Exec) and the sets of the edge a step is at
+  // (null between edges).
+  StationSet* m_PieceStations;
+  mutable StationSet* m_EdgeStations;
 };
 
 // The readers of the network, inline: the frame steps call them for every vector they gather.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/VemoConst.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVecOp.h"
 #include "patch/VemoPatchObjProjPlane.h"
@@ -19,7 +20,15 @@ void VemoPatchObjProjPlane::Stations(unsigned long e, Piece piece, const bool* c
       for (unsigned char i = 0; i < kNumStation; ++i) row[i] = VemoVec3(0.0, 0.0, 0.0);
       continue;
     }
-    AveSubAxis0(e, side, piece, sum, row);
+    if (m_EdgeStations == nullptr) {
+      AveSubAxis0(e, side, piece, sum, row);
+    } else if (NetEdge(e).Side[side].SurfaceNo == gVemoNoElement) {
+      // A side without a surface, which the sub axis of an open piece leaves out.
+      for (unsigned char i = 0; i < kNumStation; ++i) row[i] = VemoVec3(0.0, 0.0, 0.0);
+    } else {
+      const VemoVec3* const kept = m_EdgeStations[PieceSlot(piece)][side];
+      for (unsigned char i = 0; i < kNumStation; ++i) row[i] = kept[i];
+    }
     if (side == 1) {
       for (unsigned char i = 0; i < kNumStation; ++i) row[i] = -row[i];
     }

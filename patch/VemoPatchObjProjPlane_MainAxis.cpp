@@ -47,7 +47,9 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
   NormalCache cache;
   std::fill(cache.Surface, cache.Surface + NormalCache::kSize, gVemoNoElement);
   ClearLegUnits();
+  StationSet* next = m_PieceStations;
   for (unsigned long e = 0; e < numEdge; ++e) {
+    EnterEdgeStations(e, next);
     const VemoTopoN_EdgeOne& one = NetEdge(e);
     const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
                            one.Side[1].SurfaceNo == gVemoNoElement;
@@ -74,6 +76,7 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
       }
     }
   }
+  m_EdgeStations = nullptr;
 }
 
 namespace {
