@@ -40,6 +40,32 @@ constexpr double kFrontCos = 0.02;
 // Corners of a surface whose differences a side normal keeps: the most an n-gon has.
 constexpr unsigned short kMaxGatheredCorner = VemoElmObjInfo_SlotCount::MaxNPolySides;
 
+// Element (r, c) of the unit linear part of VemoMat3x4::Translation.
+constexpr double UnitElement(unsigned char r, unsigned char c) { return r == c ? 1.0 : 0.0; }
+
+// The x and y parts of Tranform(curve, rotation), each formed with the operations that give it
+// there (the rows of Multiply(Translation(-curve[0]), rotation), then Point): the plane cubic
+// needs neither the matrix's last row nor the points' z parts.
+VemoBezier3Line2 PlaneOfCurve(const VemoBezier3Line3& curve, const VemoMat3x4& rotation) {
+  const VemoVec3 back = -curve[0];
+  double m[2][4];
+  for (unsigned char i = 0; i < 2; ++i) {
+    for (unsigned char j = 0; j < 3; ++j) {
+      m[i][j] = rotation[i][0] * UnitElement(0, j) + rotation[i][1] * UnitElement(1, j) +
+                rotation[i][2] * UnitElement(2, j);
+    }
+    m[i][3] = rotation[i][0] * back[0] + rotation[i][1] * back[1] + rotation[i][2] * back[2] +
+              rotation[i][3];
+  }
+  VemoBezier3Line2 q;
+  for (unsigned char k = 0; k < 4; ++k) {
+    const VemoVec3& p = curve[k];
+    q[k] = VemoVec2(m[0][0] * p[0] + m[0][1] * p[1] + m[0][2] * p[2] + m[0][3],
+                    m[1][0] * p[0] + m[1][1] * p[1] + m[1][2] * p[2] + m[1][3]);
+  }
+  return q;
+}
+
 }  // namespace
 
 void VemoPatchObjProjPlane::EdgeMainAxis() {
@@ -319,9 +345,7 @@ void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3
   const VemoAxis2 work(VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[0]), sub);
   // The frame's rotation once, for the curve into the frame and the direction back out.
   const VemoMat3x4 rotation = Rotation(work);
-  const VemoBezier3Line3 local = Tranform(curve, rotation);
-  VemoBezier3Line2 q;
-  for (unsigned char k = 0; k < 4; ++k) q[k] = VemoVec2(local[k].X(), local[k].Y());
+  VemoBezier3Line2 q = PlaneOfCurve(curve, rotation);
   // The direction does not depend on the curve's size; at unit size the near-zero tests judge
   // the curve's shape.
   VemoPatchObjProjPlane_Unit::ToUnitSize(q);
