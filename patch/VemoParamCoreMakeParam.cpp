@@ -7,6 +7,7 @@
 #include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
 
 namespace {
 
@@ -36,12 +37,22 @@ double LeastOfQuadratic(double b0, double b1, double b2) {
   return VemoExactMath::Min(atEnd, (b0 * b2 - b1 * b1) / ((b0 + b2) - 2.0 * b1));
 }
 
+// VemoExactMath::Max(m, size) for a size and an m that is not a NaN.
+double LargerSize(double m, double size) { return VemoPatchObjProjPlane_Unit::LargerSize(m, size); }
+
 // The largest size of a Bezier function's control values, which bounds the function.
 template <unsigned char Degree>
 double Largest(const VemoBezierSegment<double, Degree>& b) {
   double m = 0.0;
-  for (unsigned char k = 0; k <= Degree; ++k) m = VemoExactMath::Max(m, std::fabs(b[k]));
+  for (unsigned char k = 0; k <= Degree; ++k) m = LargerSize(m, std::fabs(b[k]));
   return m;
+}
+
+// The largest of m and the sizes of a's components, NaNs passed over: VemoExactMath::Max(m,
+// VemoVecOp::LargestComponent(a)) for an m that is not a NaN.
+double LargerComponent(double m, const VemoVec3& a) {
+  return LargerSize(LargerSize(LargerSize(m, std::fabs(a.X())), std::fabs(a.Y())),
+                    std::fabs(a.Z()));
 }
 
 // The mean size of R0's three control values, and the sign of their sum (+1 for a zero sum).
@@ -161,7 +172,7 @@ double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& q
   // length and free of roots; the stations below use the length itself.
   double most = 0.0;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
-    most = VemoExactMath::Max(most, VemoVecOp::LargestComponent(Pnt[4 + i]));
+    most = LargerComponent(most, Pnt[4 + i]);
   if (!(most > 0.0)) return 0.0;
   const bool isOneSign = (f.R0[0] > 0.0 && f.R0[1] > 0.0 && f.R0[2] > 0.0) ||
                          (f.R0[0] < 0.0 && f.R0[1] < 0.0 && f.R0[2] < 0.0);
@@ -290,8 +301,7 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
 // other set's are then plain), otherwise the power of two that brings it to [1, 2).
 int VemoParamCoreMakeParam::QzExponent(const VemoVec3* p, unsigned char n) {
   double m = 0.0;
-  for (unsigned char k = 0; k < n; ++k)
-    m = VemoExactMath::Max(m, VemoVecOp::LargestComponent(p[k]));
+  for (unsigned char k = 0; k < n; ++k) m = LargerComponent(m, p[k]);
   if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m))
     return -VemoExactMath::Ilogb(m);
   return 0;

@@ -255,7 +255,8 @@ VemoVec3 VemoPatchObjProjPlane::SurfaceNormal(unsigned long f) const {
   for (unsigned short k = 1; k < n; ++k) {
     const VemoVec3 d = corner(k) - origin;
     if (gathered) diffs[k] = d;
-    largest = VemoExactMath::Max(largest, VemoPatchObjProjPlane_Unit::Largest(d));
+    largest =
+        VemoPatchObjProjPlane_Unit::LargerSize(largest, VemoPatchObjProjPlane_Unit::Largest(d));
   }
   const int scale = VemoPatchObjProjPlane_Unit::Exponent(largest);
   const auto scaled = [&](unsigned short k) {

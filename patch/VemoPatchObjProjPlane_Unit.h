@@ -26,9 +26,15 @@ class ORVALT_SDK_API VemoPatchObjProjPlane_Unit {
     return VemoVec3(VemoExactMath::Scalbn(v.X(), e), VemoExactMath::Scalbn(v.Y(), e),
                     VemoExactMath::Scalbn(v.Z(), e));
   }
+  // VemoExactMath::Max(m, size) for a size (a std::fabs value, so never -0) and an m that is not
+  // a NaN: a NaN size leaves m. One maximum instruction in place of two tests.
+  static double LargerSize(double m, double size) { return size > m ? size : m; }
+  // The largest size of v's components, NaNs passed over (0 when all are NaN): Exponent gives
+  // for it what it gives for the nested maxima of the sizes.
   static double Largest(const VemoVec3& v) {
-    return VemoExactMath::Max(VemoExactMath::Max(std::fabs(v.X()), std::fabs(v.Y())),
-                              std::fabs(v.Z()));
+    double m = LargerSize(0.0, std::fabs(v.X()));
+    m = LargerSize(m, std::fabs(v.Y()));
+    return LargerSize(m, std::fabs(v.Z()));
   }
 
   // The direction of a raw vector; zero only for the zero vector (or one that is not finite).
@@ -50,7 +56,7 @@ class ORVALT_SDK_API VemoPatchObjProjPlane_Unit {
   static void ToUnitSize(VemoBezier3Line2& q) {
     double m = 0.0;
     for (unsigned char k = 0; k < 4; ++k)
-      m = VemoExactMath::Max(m, VemoExactMath::Max(std::fabs(q[k].X()), std::fabs(q[k].Y())));
+      m = LargerSize(LargerSize(m, std::fabs(q[k].X())), std::fabs(q[k].Y()));
     const int e = Exponent(m);
     for (unsigned char k = 0; k < 4; ++k)
       q[k] = VemoVec2(VemoExactMath::Scalbn(q[k].X(), e), VemoExactMath::Scalbn(q[k].Y(), e));

@@ -1,0 +1,76 @@
+// The maxima of sizes the frame normalisations and the Qz samples take in place of
+// VemoExactMath::Max: the same bits for every size, a NaN size passed over as Max passes it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "foundation/VemoExactMath.h"
+#include "foundation/VemoVec3.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
+
+namespace {
+
+using Unit = VemoPatchObjProjPlane_Unit;
+
+std::uint64_t Bits(double x) {
+  std::uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+// Sizes of every class: zero, subnormal, normal, the largest finite, infinite and NaN.
+std::vector<double> Sizes() {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  return {0.0,
+          std::numeric_limits<double>::denorm_min(),
+          1e-310,
+          std::numeric_limits<double>::min(),
+          1e-50,
+          0.5,
+          1.0,
+          std::nextafter(1.0, 2.0),
+          3.0,
+          1e50,
+          std::numeric_limits<double>::max(),
+          inf,
+          nan};
+}
+
+TEST(ProjPlaneUnit, LargerSizeIsMaxForEverySizeAndNonNaNRunningMaximum) {
+  for (double m : Sizes()) {
+    if (std::isnan(m)) continue;
+    for (double size : Sizes()) {
+      EXPECT_EQ(Bits(Unit::LargerSize(m, size)), Bits(VemoExactMath::Max(m, size)))
+          << m << " " << size;
+    }
+  }
+}
+
+// Largest differs from the nested maxima only where every component is NaN (0 for NaN), where
+// Exponent gives 0 for both; it never gives a NaN.
+TEST(ProjPlaneUnit, LargestGivesTheExponentOfTheNestedMaxima) {
+  for (double x : Sizes()) {
+    for (double y : Sizes()) {
+      for (double z : Sizes()) {
+        for (double sign : {1.0, -1.0}) {
+          const VemoVec3 v(sign * x, y, -z);
+          const double nested = VemoExactMath::Max(
+              VemoExactMath::Max(std::fabs(v.X()), std::fabs(v.Y())), std::fabs(v.Z()));
+          const double largest = Unit::Largest(v);
+          EXPECT_FALSE(std::isnan(largest));
+          if (!std::isnan(nested)) {
+            EXPECT_EQ(Bits(largest), Bits(nested));
+          }
+          EXPECT_EQ(Unit::Exponent(largest), Unit::Exponent(nested));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
