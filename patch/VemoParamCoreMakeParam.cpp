@@ -29,6 +29,20 @@ constexpr double kPlainHigh = 1e50;
 // itself, which the product by 1 would return unchanged.
 double ScaledBy(double x, int n) { return n == 0 ? x : VemoExactMath::Scalbn(x, n); }
 
+// The Bernstein rows of the inner stations 1/3 and 2/3, looked up once for all four stations of
+// a side; Pos forms a quadratic's value there as VemoTessUtil_LineD2::Pos does.
+struct QuadraticStations {
+  explicit QuadraticStations(const VemoTessUtil_LineD2& line)
+      : Row{line.At(1, kLevel).W, line.At(2, kLevel).W} {}
+  double Pos(const VemoBezier2& b, unsigned char i) const {
+    if (i == 0) return b[0];
+    if (i == kLevel) return b[2];
+    const double* const w = Row[i - 1];
+    return b[0] * w[0] + b[1] * w[1] + b[2] * w[2];
+  }
+  const double* Row[2];
+};
+
 // The least value on [0, 1] of the quadratic with control values b0, b1, b2: at an end, or at
 // the vertex where b1 lies under both ends. Symmetric in b0 and b2, to the bit.
 double LeastOfQuadratic(double b0, double b1, double b2) {
@@ -258,7 +272,7 @@ VemoBezier2 VemoParamCoreMakeParam::GuardR0(const VemoBezier2& r0) {
 // x / e overflows or underflows, even on a side of subnormal size beside cross vectors of
 // ordinary size.
 VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
-  const VemoTessUtil_LineD2& line = gVemoTessUtil->LineD2;
+  const QuadraticStations line(gVemoTessUtil->LineD2);
   const VemoParamCoreInfo1_SurfaceOne& f = Info1->Side[a].SurfaceOne;
   const int ex = QzExponent(Pnt, 4);
   VemoBezier2 dz;
@@ -270,9 +284,9 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   }
   VemoBezier3 q;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
-    const double e = ScaledBy(line.Pos(f.R0, i, kLevel), ex);
-    const double h = ScaledBy(line.Pos(f.S1, i, kLevel), ex);
-    const double c = ScaledBy(line.Pos(dz, i, kLevel), ex);
+    const double e = ScaledBy(line.Pos(f.R0, i), ex);
+    const double h = ScaledBy(line.Pos(f.S1, i), ex);
+    const double c = ScaledBy(line.Pos(dz, i), ex);
     // Each cross vector by its own power: q does not change with the vector's size, and one
     // power for all would leave a short vector beside long ones subnormal (e / d overflowing).
     const int exCross = QzExponent(Pnt + 4 + i, 1);
@@ -281,8 +295,7 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
     // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the
     // tangent's plane part and of the whole cross vector, which also bounds q.
     const double d = h * v.X() + v.Y() * e;
-    const bool isFlatE =
-        std::fabs(e) <= NegligibleRatio * ScaledBy(line.Pos(legSize, i, kLevel), ex);
+    const bool isFlatE = std::fabs(e) <= NegligibleRatio * ScaledBy(line.Pos(legSize, i), ex);
     // d / e is the cross vector's part along the cross direction; compared squared first, so
     // that nearly every sample needs no root (the scaled lengths keep every square plain).
     const double size2 = e * e * v.LengthSquared();
