@@ -42,38 +42,11 @@ void VemoPatchObjProjPlane::Exec(const VemoSubdiv2GenObjInfo_Object& info,
   m_PieceStations = nullptr;
 }
 
-unsigned char VemoPatchObjProjPlane::NumPieceOf(unsigned char edgeType) {
-  if (edgeType == VemoElmObjInfo_EdgeKind::Std) return 1;
-  if (edgeType == VemoElmObjInfo_EdgeKind::Ext) return 3;
-  return 0;
-}
-
 unsigned long VemoPatchObjProjPlane::NumPiece() const {
   const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
   unsigned long n = 0;
   for (unsigned long e = 0; e < numEdge; ++e) n += NumPieceOf(NetEdge(e).EdgeType);
   return n;
-}
-
-unsigned char VemoPatchObjProjPlane::PieceSlot(Piece piece) {
-  switch (piece) {
-    case Piece::ExtEnd:
-      return 1;
-    case Piece::ExtAll:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
-void VemoPatchObjProjPlane::EnterEdgeStations(unsigned long e, StationSet*& next) const {
-  m_EdgeStations = next;
-  if (next != nullptr) next += NumPieceOf(NetEdge(e).EdgeType);
-}
-
-VemoVec3* VemoPatchObjProjPlane::StationRow(Piece piece, unsigned char side,
-                                            VemoVec3* const scratch) const {
-  return m_EdgeStations != nullptr ? m_EdgeStations[PieceSlot(piece)][side] : scratch;
 }
 
 void VemoPatchObjProjPlane::CopyEdge() {

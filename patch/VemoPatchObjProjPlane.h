@@ -5,6 +5,7 @@
 #pragma once
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjSrcParam_Object.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoBezier.h"
@@ -446,4 +447,31 @@ inline VemoVec3 VemoPatchObjProjPlane::LegOutUnit(unsigned long s, unsigned shor
   unsigned char end;
   const unsigned long e = LegOutEnd(s, k, end).EdgeNo;
   return LegUnitAtEnd(e, end);
+}
+
+inline unsigned char VemoPatchObjProjPlane::NumPieceOf(unsigned char edgeType) {
+  if (edgeType == VemoElmObjInfo_EdgeKind::Std) return 1;
+  if (edgeType == VemoElmObjInfo_EdgeKind::Ext) return 3;
+  return 0;
+}
+
+inline unsigned char VemoPatchObjProjPlane::PieceSlot(Piece piece) {
+  switch (piece) {
+    case Piece::ExtEnd:
+      return 1;
+    case Piece::ExtAll:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+inline void VemoPatchObjProjPlane::EnterEdgeStations(unsigned long e, StationSet*& next) const {
+  m_EdgeStations = next;
+  if (next != nullptr) next += NumPieceOf(NetEdge(e).EdgeType);
+}
+
+inline VemoVec3* VemoPatchObjProjPlane::StationRow(Piece piece, unsigned char side,
+                                                   VemoVec3* const scratch) const {
+  return m_EdgeStations != nullptr ? m_EdgeStations[PieceSlot(piece)][side] : scratch;
 }
