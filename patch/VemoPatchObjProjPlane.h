@@ -293,6 +293,9 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   static bool IsWaby(const VemoBezier3Line2& q);
   static VemoVec2 MainAxis_NonWavy(const VemoBezier3Line2& q);
   static VemoVec2 MainAxis_Wavy(const VemoBezier3Line2& q);
+  // The sign of v's angle from start, std::atan2(start x v, start . v), where the two parts
+  // settle it without the angle (-1 or +1, the angle then not 0); 0 where only the angle tells.
+  static int AngleSign(const VemoVec2& start, const VemoVec2& v);
 
   // Reading the network. The Net forms are inline, for the frame steps, which call them for
   // every vector they gather; the others are the same readers out of line.

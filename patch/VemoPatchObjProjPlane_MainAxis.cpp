@@ -460,6 +460,15 @@ VemoVec2 VemoPatchObjProjPlane::MainAxis_NonWavy(const VemoBezier3Line2& q) {
 // inflection and back after it, so its extremes lie among the end tangents and the tangents at
 // the zeros of the curvature; where an inflection reaches an end this is MainAxis_NonWavy's
 // result, so the direction follows the curve continuously across the wavy test.
+// atan2(y, x) is not 0 and has the sign of y where y is at least 1e-150 in size and x under
+// 1e150: then y / x, and so the angle, stays above the least normal number.
+int VemoPatchObjProjPlane::AngleSign(const VemoVec2& start, const VemoVec2& v) {
+  const double y = Cross2(start, v);
+  const double x = start.X() * v.X() + start.Y() * v.Y();
+  if (!(std::fabs(y) >= 1e-150 && std::fabs(x) < 1e150)) return 0;
+  return y < 0.0 ? -1 : 1;
+}
+
 VemoVec2 VemoPatchObjProjPlane::MainAxis_Wavy(const VemoBezier3Line2& q) {
   const VemoVec2 d0 = q[1] - q[0];
   const VemoVec2 d1 = q[2] - q[1];
@@ -513,27 +522,44 @@ VemoVec2 VemoPatchObjProjPlane::MainAxis_Wavy(const VemoBezier3Line2& q) {
       }
     }
   }
-  // Angles measured from the start tangent; the extremes over the ends and the zeros.
+  // Angles measured from the start tangent; the extremes over the ends and the zeros. The lower
+  // extreme starts at 0 and only goes below it, the upper only above: where the sign of a
+  // direction's angle settles a comparison, the angle (an atan2) is not taken.
   const VemoVec2 start = d0.Normalize();
   const VemoVec2 end = d2.Normalize();
   const auto angle = [&](const VemoVec2& v) {
     return std::atan2(Cross2(start, v), start.X() * v.X() + start.Y() * v.Y());
   };
-  VemoVec2 lowDir = start, highDir = start;
-  double low = 0.0, high = 0.0;
+  // A direction and, once taken, its angle.
+  struct Extreme {
+    VemoVec2 Dir;
+    bool Moved;     // Dir has passed the start: the angle lies beyond 0
+    bool HasAngle;  // Angle holds the angle of Dir
+    double Angle;
+  };
+  Extreme low{start, false, true, 0.0};
+  Extreme high{start, false, true, 0.0};
+  const auto angleOf = [&](Extreme& x) {
+    if (!x.HasAngle) {
+      x.Angle = angle(x.Dir);
+      x.HasAngle = true;
+    }
+    return x.Angle;
+  };
   const auto consider = [&](const VemoVec2& v) {
     if (!(v.X() != 0.0 || v.Y() != 0.0)) return;
-    const double phi = angle(v);
-    if (phi < low) {
-      low = phi;
-      lowDir = v;
-    }
-    if (phi > high) {
-      high = phi;
-      highDir = v;
-    }
+    const int sign = AngleSign(start, v);
+    Extreme phi{v, true, false, 0.0};
+    const bool below = sign > 0                 ? false
+                       : sign < 0 && !low.Moved ? true
+                                                : angleOf(phi) < angleOf(low);
+    const bool above = sign < 0                  ? false
+                       : sign > 0 && !high.Moved ? true
+                                                 : angleOf(phi) > angleOf(high);
+    if (below) low = phi;
+    if (above) high = phi;
   };
   consider(end);
   for (int k = 0; k < numRoot; ++k) consider(tangent(roots[k]).Normalize());
-  return (lowDir + highDir).Normalize();
+  return (low.Dir + high.Dir).Normalize();
 }
