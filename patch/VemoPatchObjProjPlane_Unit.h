@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "foundation/VemoBezier.h"
 #include "foundation/VemoExactMath.h"
@@ -37,14 +39,30 @@ class ORVALT_SDK_API VemoPatchObjProjPlane_Unit {
     return LargerSize(m, std::fabs(v.Z()));
   }
 
+  // Scaled(v, Exponent(Largest(v))): v with its largest size brought to [1, 2). Where that size
+  // is a normal number whose power lies in Scalbn's range of plain products (nearly always), the
+  // power is read straight from its exponent bits; the steps give the same power and products.
+  static VemoVec3 ToUnitScale(const VemoVec3& v) {
+    const double m = Largest(v);
+    std::uint64_t bits;
+    std::memcpy(&bits, &m, sizeof bits);
+    // m is a size, so its sign bit is clear: the top bits are its biased exponent.
+    const unsigned biased = static_cast<unsigned>(bits >> 52);
+    if (biased - 1u < 2045u) {
+      const double p = VemoExactMath::PowerOfTwo(1023 - static_cast<int>(biased));
+      return VemoVec3(v.X() * p, v.Y() * p, v.Z() * p);
+    }
+    return Scaled(v, Exponent(m));
+  }
+
   // The direction of a raw vector; zero only for the zero vector (or one that is not finite).
-  static VemoVec3 Of(const VemoVec3& v) { return Scaled(v, Exponent(Largest(v))).Normalize(); }
+  static VemoVec3 Of(const VemoVec3& v) { return ToUnitScale(v).Normalize(); }
 
   // unit((d x s) x d), the part of s across d; zero where s lies along d to within the near-zero
   // sine, or either is zero.
   static VemoVec3 AcrossChord(const VemoVec3& d, const VemoVec3& s) {
-    const VemoVec3 ds = Scaled(d, Exponent(Largest(d)));
-    const VemoVec3 ss = Scaled(s, Exponent(Largest(s)));
+    const VemoVec3 ds = ToUnitScale(d);
+    const VemoVec3 ss = ToUnitScale(s);
     const VemoVec3 v = VemoVecOp::Cross(VemoVecOp::Cross(ds, ss), ds);
     const double bound = VemoIndex::NearZero * ds.LengthSquared() * ss.Length();
     if (!(v.Length() >= bound) || bound == 0.0) return VemoVec3(0.0, 0.0, 0.0);

@@ -73,4 +73,26 @@ TEST(ProjPlaneUnit, LargestGivesTheExponentOfTheNestedMaxima) {
   }
 }
 
+// ToUnitScale reads the power from the exponent bits where it can: the same components, bit for
+// bit, as the scaling by Exponent's power, over sizes of every class (the largest finite one,
+// whose power lies outside the plain range, among them).
+TEST(ProjPlaneUnit, ToUnitScaleIsTheScalingByExponentsPower) {
+  std::vector<double> values = Sizes();
+  values.push_back(std::ldexp(1.0, 1023));
+  values.push_back(std::ldexp(1.5, 1022));
+  values.push_back(std::ldexp(1.0, -1022));
+  for (double x : values) {
+    for (double y : values) {
+      for (double z : values) {
+        const VemoVec3 v(-x, y, z);
+        const VemoVec3 want = Unit::Scaled(v, Unit::Exponent(Unit::Largest(v)));
+        const VemoVec3 got = Unit::ToUnitScale(v);
+        for (unsigned char k = 0; k < 3; ++k) {
+          EXPECT_EQ(Bits(got[k]), Bits(want[k])) << x << " " << y << " " << z;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
