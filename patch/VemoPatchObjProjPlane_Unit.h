@@ -39,19 +39,24 @@ class ORVALT_SDK_API VemoPatchObjProjPlane_Unit {
     return LargerSize(m, std::fabs(v.Z()));
   }
 
-  // Scaled(v, Exponent(Largest(v))): v with its largest size brought to [1, 2). Where that size
-  // is a normal number whose power lies in Scalbn's range of plain products (nearly always), the
-  // power is read straight from its exponent bits; the steps give the same power and products.
-  static VemoVec3 ToUnitScale(const VemoVec3& v) {
-    const double m = Largest(v);
+  // Where the largest size m is a normal number whose power Exponent(m) lies in Scalbn's range
+  // of plain products (nearly always), that power read straight from m's exponent bits: true and
+  // p = 2^Exponent(m), by which Scalbn multiplies each component.
+  static bool PlainPower(double m, double& p) {
     std::uint64_t bits;
     std::memcpy(&bits, &m, sizeof bits);
     // m is a size, so its sign bit is clear: the top bits are its biased exponent.
     const unsigned biased = static_cast<unsigned>(bits >> 52);
-    if (biased - 1u < 2045u) {
-      const double p = VemoExactMath::PowerOfTwo(1023 - static_cast<int>(biased));
-      return VemoVec3(v.X() * p, v.Y() * p, v.Z() * p);
-    }
+    if (biased - 1u >= 2045u) return false;
+    p = VemoExactMath::PowerOfTwo(1023 - static_cast<int>(biased));
+    return true;
+  }
+
+  // Scaled(v, Exponent(Largest(v))): v with its largest size brought to [1, 2).
+  static VemoVec3 ToUnitScale(const VemoVec3& v) {
+    const double m = Largest(v);
+    double p;
+    if (PlainPower(m, p)) return VemoVec3(v.X() * p, v.Y() * p, v.Z() * p);
     return Scaled(v, Exponent(m));
   }
 
@@ -75,6 +80,11 @@ class ORVALT_SDK_API VemoPatchObjProjPlane_Unit {
     double m = 0.0;
     for (unsigned char k = 0; k < 4; ++k)
       m = LargerSize(LargerSize(m, std::fabs(q[k].X())), std::fabs(q[k].Y()));
+    double p;
+    if (PlainPower(m, p)) {
+      for (unsigned char k = 0; k < 4; ++k) q[k] = VemoVec2(q[k].X() * p, q[k].Y() * p);
+      return;
+    }
     const int e = Exponent(m);
     for (unsigned char k = 0; k < 4; ++k)
       q[k] = VemoVec2(VemoExactMath::Scalbn(q[k].X(), e), VemoExactMath::Scalbn(q[k].Y(), e));

@@ -8,7 +8,9 @@
 #include <limits>
 #include <vector>
 
+#include "foundation/VemoBezier.h"
 #include "foundation/VemoExactMath.h"
+#include "foundation/VemoVec2.h"
 #include "foundation/VemoVec3.h"
 #include "patch/VemoPatchObjProjPlane_Unit.h"
 
@@ -90,6 +92,29 @@ TEST(ProjPlaneUnit, ToUnitScaleIsTheScalingByExponentsPower) {
         for (unsigned char k = 0; k < 3; ++k) {
           EXPECT_EQ(Bits(got[k]), Bits(want[k])) << x << " " << y << " " << z;
         }
+      }
+    }
+  }
+}
+
+// The same for a planar cubic: every coordinate scaled by the power of its largest size.
+TEST(ProjPlaneUnit, ToUnitSizeIsTheScalingByExponentsPower) {
+  std::vector<double> values = Sizes();
+  values.push_back(std::ldexp(1.0, 1023));
+  values.push_back(std::ldexp(1.0, -1022));
+  for (double a : values) {
+    for (double b : values) {
+      const VemoVec2 p[4] = {VemoVec2(a, -0.25), VemoVec2(1.0, b), VemoVec2(-b, 0.0),
+                             VemoVec2(0.5, -a)};
+      VemoBezier3Line2 got(p);
+      VemoPatchObjProjPlane_Unit::ToUnitSize(got);
+      double m = 0.0;
+      for (const VemoVec2& c : p)
+        m = VemoExactMath::Max(m, VemoExactMath::Max(std::fabs(c.X()), std::fabs(c.Y())));
+      const int e = Unit::Exponent(m);
+      for (unsigned char k = 0; k < 4; ++k) {
+        EXPECT_EQ(Bits(got[k].X()), Bits(VemoExactMath::Scalbn(p[k].X(), e))) << a << " " << b;
+        EXPECT_EQ(Bits(got[k].Y()), Bits(VemoExactMath::Scalbn(p[k].Y(), e))) << a << " " << b;
       }
     }
   }
