@@ -7,6 +7,7 @@
 #include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoTessUtil.h"
 #include "foundation/VemoVecOp.h"
+#include "patch/VemoPatchObjProjPlane_Unit.h"
 
 namespace {
 
@@ -28,6 +29,20 @@ constexpr double kPlainHigh = 1e50;
 // itself, which the product by 1 would return unchanged.
 double ScaledBy(double x, int n) { return n == 0 ? x : VemoExactMath::Scalbn(x, n); }
 
+// The Bernstein rows of the inner stations 1/3 and 2/3, looked up once for all four stations of
+// a side; Pos forms a quadratic's value there as VemoTessUtil_LineD2::Pos does.
+struct QuadraticStations {
+  explicit QuadraticStations(const VemoTessUtil_LineD2& line)
+      : Row{line.At(1, kLevel).W, line.At(2, kLevel).W} {}
+  double Pos(const VemoBezier2& b, unsigned char i) const {
+    if (i == 0) return b[0];
+    if (i == kLevel) return b[2];
+    const double* const w = Row[i - 1];
+    return b[0] * w[0] + b[1] * w[1] + b[2] * w[2];
+  }
+  const double* Row[2];
+};
+
 // The least value on [0, 1] of the quadratic with control values b0, b1, b2: at an end, or at
 // the vertex where b1 lies under both ends. Symmetric in b0 and b2, to the bit.
 double LeastOfQuadratic(double b0, double b1, double b2) {
@@ -36,12 +51,22 @@ double LeastOfQuadratic(double b0, double b1, double b2) {
   return VemoExactMath::Min(atEnd, (b0 * b2 - b1 * b1) / ((b0 + b2) - 2.0 * b1));
 }
 
+// VemoExactMath::Max(m, size) for a size and an m that is not a NaN.
+double LargerSize(double m, double size) { return VemoPatchObjProjPlane_Unit::LargerSize(m, size); }
+
 // The largest size of a Bezier function's control values, which bounds the function.
 template <unsigned char Degree>
 double Largest(const VemoBezierSegment<double, Degree>& b) {
   double m = 0.0;
-  for (unsigned char k = 0; k <= Degree; ++k) m = VemoExactMath::Max(m, std::fabs(b[k]));
+  for (unsigned char k = 0; k <= Degree; ++k) m = LargerSize(m, std::fabs(b[k]));
   return m;
+}
+
+// The largest of m and the sizes of a's components, NaNs passed over: VemoExactMath::Max(m,
+// VemoVecOp::LargestComponent(a)) for an m that is not a NaN.
+double LargerComponent(double m, const VemoVec3& a) {
+  return LargerSize(LargerSize(LargerSize(m, std::fabs(a.X())), std::fabs(a.Y())),
+                    std::fabs(a.Z()));
 }
 
 // The mean size of R0's three control values, and the sign of their sum (+1 for a zero sum).
@@ -161,7 +186,7 @@ double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& q
   // length and free of roots; the stations below use the length itself.
   double most = 0.0;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
-    most = VemoExactMath::Max(most, VemoVecOp::LargestComponent(Pnt[4 + i]));
+    most = LargerComponent(most, Pnt[4 + i]);
   if (!(most > 0.0)) return 0.0;
   const bool isOneSign = (f.R0[0] > 0.0 && f.R0[1] > 0.0 && f.R0[2] > 0.0) ||
                          (f.R0[0] < 0.0 && f.R0[1] < 0.0 && f.R0[2] < 0.0);
@@ -247,7 +272,7 @@ VemoBezier2 VemoParamCoreMakeParam::GuardR0(const VemoBezier2& r0) {
 // x / e overflows or underflows, even on a side of subnormal size beside cross vectors of
 // ordinary size.
 VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
-  const VemoTessUtil_LineD2& line = gVemoTessUtil->LineD2;
+  const QuadraticStations line(gVemoTessUtil->LineD2);
   const VemoParamCoreInfo1_SurfaceOne& f = Info1->Side[a].SurfaceOne;
   const int ex = QzExponent(Pnt, 4);
   VemoBezier2 dz;
@@ -259,9 +284,9 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
   }
   VemoBezier3 q;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
-    const double e = ScaledBy(line.Pos(f.R0, i, kLevel), ex);
-    const double h = ScaledBy(line.Pos(f.S1, i, kLevel), ex);
-    const double c = ScaledBy(line.Pos(dz, i, kLevel), ex);
+    const double e = ScaledBy(line.Pos(f.R0, i), ex);
+    const double h = ScaledBy(line.Pos(f.S1, i), ex);
+    const double c = ScaledBy(line.Pos(dz, i), ex);
     // Each cross vector by its own power: q does not change with the vector's size, and one
     // power for all would leave a short vector beside long ones subnormal (e / d overflowing).
     const int exCross = QzExponent(Pnt + 4 + i, 1);
@@ -270,8 +295,7 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
     // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the
     // tangent's plane part and of the whole cross vector, which also bounds q.
     const double d = h * v.X() + v.Y() * e;
-    const bool isFlatE =
-        std::fabs(e) <= NegligibleRatio * ScaledBy(line.Pos(legSize, i, kLevel), ex);
+    const bool isFlatE = std::fabs(e) <= NegligibleRatio * ScaledBy(line.Pos(legSize, i), ex);
     // d / e is the cross vector's part along the cross direction; compared squared first, so
     // that nearly every sample needs no root (the scaled lengths keep every square plain).
     const double size2 = e * e * v.LengthSquared();
@@ -290,8 +314,7 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
 // other set's are then plain), otherwise the power of two that brings it to [1, 2).
 int VemoParamCoreMakeParam::QzExponent(const VemoVec3* p, unsigned char n) {
   double m = 0.0;
-  for (unsigned char k = 0; k < n; ++k)
-    m = VemoExactMath::Max(m, VemoVecOp::LargestComponent(p[k]));
+  for (unsigned char k = 0; k < n; ++k) m = LargerComponent(m, p[k]);
   if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m))
     return -VemoExactMath::Ilogb(m);
   return 0;

@@ -3,6 +3,7 @@
 #include "patch/VemoPatchObjProjPlane.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
 #include "elements/VemoElmObjInfo_Kind.h"
@@ -27,6 +28,9 @@ void VemoPatchObjProjPlane::Exec(const VemoSubdiv2GenObjInfo_Object& info,
   src.Geom.Reset(src.Topo);
   m_Info = &info;
   m_Src = &src;
+  // Left unset: the sub-axis step writes every set the main-axis step reads.
+  const std::unique_ptr<StationSet[]> stations(new StationSet[NumPiece()]);
+  m_PieceStations = stations.get();
 
   CopyEdge();
   CopySurface();
@@ -35,6 +39,14 @@ void VemoPatchObjProjPlane::Exec(const VemoSubdiv2GenObjInfo_Object& info,
   EdgeMainAxis();
   NonStdSubAxis();
   NonStdMainAxis();
+  m_PieceStations = nullptr;
+}
+
+unsigned long VemoPatchObjProjPlane::NumPiece() const {
+  const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
+  unsigned long n = 0;
+  for (unsigned long e = 0; e < numEdge; ++e) n += NumPieceOf(NetEdge(e).EdgeType);
+  return n;
 }
 
 void VemoPatchObjProjPlane::CopyEdge() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "elements/VemoElmObjInfo_EdgeOuter.h"
+#include "elements/VemoElmObjInfo_Kind.h"
 #include "elements/VemoElmObjSrcParam_Object.h"
 #include "foundation/VemoAxis2.h"
 #include "foundation/VemoBezier.h"
@@ -17,8 +18,9 @@
 #include "subdivision/VemoSubdiv2GenObjInfo.h"
 
 // Holds the network it reads and the patch source it writes, owning neither, so copying copies
-// the two pointers (and the table of leg directions a step keeps while it runs). Nothing is kept
-// after Exec; the only allocations are the patch source's own topology and rows.
+// the two pointers (and the table of leg directions and the pointers to the station row a step
+// keeps while it runs). Nothing is kept after Exec; the only allocations are the patch source's
+// own topology and rows and, while Exec runs, one row of the stations of every edge piece.
 //
 // Pieces of an edge: the whole edge; an extended edge also its start half (end 0 to its centre)
 // and its end half. A smooth or open edge has one frame per piece, a crease edge with surfaces
@@ -32,7 +34,10 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
     unsigned char Reaf[2][2];
   };
 
-  VemoPatchObjProjPlane() : m_Info(nullptr), m_Src(nullptr) { ClearLegUnits(); }
+  VemoPatchObjProjPlane()
+      : m_Info(nullptr), m_Src(nullptr), m_PieceStations(nullptr), m_EdgeStations(nullptr) {
+    ClearLegUnits();
+  }
   VemoPatchObjProjPlane(const VemoPatchObjProjPlane&) = default;
   VemoPatchObjProjPlane& operator=(const VemoPatchObjProjPlane&) = default;
 
@@ -195,6 +200,20 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   static constexpr unsigned char kNumStation = 4;
   using StationSet = VemoVec3[2][kNumStation];
   void Stations(unsigned long e, Piece piece, const bool* const sides, StationSet& st) const;
+  // The sub-axis step averages the very vectors the main-axis step takes as stations, and both
+  // run through the edges in order: the first keeps them, per piece of an edge one StationSet
+  // (side rows as AveSubAxis0 gives them, not turned round), for the second to read back.
+  // Pieces of edge e in the row: a standard edge 1, an extended one 3 (start, end, whole half).
+  static unsigned char NumPieceOf(unsigned char edgeType);
+  unsigned long NumPiece() const;
+  // Piece's place among its edge's sets.
+  static unsigned char PieceSlot(Piece piece);
+  // Sets m_EdgeStations to edge e's sets at `next` (none without a row) and moves next past
+  // them.
+  void EnterEdgeStations(unsigned long e, StationSet*& next) const;
+  // The vectors to average side `side` of a piece into: the edge's kept row when there is one,
+  // else scratch.
+  VemoVec3* StationRow(Piece piece, unsigned char side, VemoVec3* const scratch) const;
   // Whether the cross function of a side would pass through infinity: two neighbouring stations
   // less than a right angle apart across the main axis lie on different sides of the sub axis.
   static bool IsStationBehind(const VemoAxis2& axis, const StationSet& st);
@@ -274,6 +293,9 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   static bool IsWaby(const VemoBezier3Line2& q);
   static VemoVec2 MainAxis_NonWavy(const VemoBezier3Line2& q);
   static VemoVec2 MainAxis_Wavy(const VemoBezier3Line2& q);
+  // The sign of v's angle from start, std::atan2(start x v, start . v), where the two parts
+  // settle it without the angle (-1 or +1, the angle then not 0); 0 where only the angle tells.
+  static int AngleSign(const VemoVec2& start, const VemoVec2& v);
 
   // Reading the network. The Net forms are inline, for the frame steps, which call them for
   // every vector they gather; the others are the same readers out of line.
@@ -340,6 +362,10 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   const VemoSubdiv2GenObjInfo_Object* m_Info;
   VemoElmObjSrcParam_Object* m_Src;
   mutable LegUnitCache m_LegUnits;
+  // Exec's station row (not owned; null outside Exec) and the sets of the edge a step is at
+  // (null between edges).
+  StationSet* m_PieceStations;
+  mutable StationSet* m_EdgeStations;
 };
 
 // The readers of the network, inline: the frame steps call them for every vector they gather.
@@ -424,4 +450,31 @@ inline VemoVec3 VemoPatchObjProjPlane::LegOutUnit(unsigned long s, unsigned shor
   unsigned char end;
   const unsigned long e = LegOutEnd(s, k, end).EdgeNo;
   return LegUnitAtEnd(e, end);
+}
+
+inline unsigned char VemoPatchObjProjPlane::NumPieceOf(unsigned char edgeType) {
+  if (edgeType == VemoElmObjInfo_EdgeKind::Std) return 1;
+  if (edgeType == VemoElmObjInfo_EdgeKind::Ext) return 3;
+  return 0;
+}
+
+inline unsigned char VemoPatchObjProjPlane::PieceSlot(Piece piece) {
+  switch (piece) {
+    case Piece::ExtEnd:
+      return 1;
+    case Piece::ExtAll:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+inline void VemoPatchObjProjPlane::EnterEdgeStations(unsigned long e, StationSet*& next) const {
+  m_EdgeStations = next;
+  if (next != nullptr) next += NumPieceOf(NetEdge(e).EdgeType);
+}
+
+inline VemoVec3* VemoPatchObjProjPlane::StationRow(Piece piece, unsigned char side,
+                                                   VemoVec3* const scratch) const {
+  return m_EdgeStations != nullptr ? m_EdgeStations[PieceSlot(piece)][side] : scratch;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/VemoConst.h"
 #include "foundation/VemoIndex.h"
 #include "foundation/VemoVecOp.h"
 #include "patch/VemoPatchObjProjPlane.h"
@@ -19,7 +20,15 @@ void VemoPatchObjProjPlane::Stations(unsigned long e, Piece piece, const bool* c
       for (unsigned char i = 0; i < kNumStation; ++i) row[i] = VemoVec3(0.0, 0.0, 0.0);
       continue;
     }
-    AveSubAxis0(e, side, piece, sum, row);
+    if (m_EdgeStations == nullptr) {
+      AveSubAxis0(e, side, piece, sum, row);
+    } else if (NetEdge(e).Side[side].SurfaceNo == gVemoNoElement) {
+      // A side without a surface, which the sub axis of an open piece leaves out.
+      for (unsigned char i = 0; i < kNumStation; ++i) row[i] = VemoVec3(0.0, 0.0, 0.0);
+    } else {
+      const VemoVec3* const kept = m_EdgeStations[PieceSlot(piece)][side];
+      for (unsigned char i = 0; i < kNumStation; ++i) row[i] = kept[i];
+    }
     if (side == 1) {
       for (unsigned char i = 0; i < kNumStation; ++i) row[i] = -row[i];
     }
@@ -31,9 +40,22 @@ void VemoPatchObjProjPlane::Stations(unsigned long e, Piece piece, const bool* c
 // the sub axis: the cross function turns the one behind round, q stays near zero there, and the
 // normal keeps facing the frame's. Two stations less than a right angle apart must lie on the
 // same side, and neither on the axis.
+namespace {
+
+// A sub part at least this large: the product of two of them stays a normal number.
+constexpr double kClearlyInFront = 1e-150;
+
+}  // namespace
+
 bool VemoPatchObjProjPlane::IsStationBehind(const VemoAxis2& axis, const StationSet& st) {
   const VemoVec3 third = VemoVecOp::Cross(axis.MainAxis(), axis.SubAxis());
   for (unsigned char side = 0; side < 2; ++side) {
+    // Every station clearly in front of the sub axis (the usual case): each product of two
+    // neighbours' sub parts is then above zero, and no pair of the side can lie behind.
+    bool inFront = true;
+    for (unsigned char i = 0; i < kNumStation; ++i)
+      inFront = inFront && VemoVecOp::Dot(st[side][i], axis.SubAxis()) >= kClearlyInFront;
+    if (inFront) continue;
     for (unsigned char i = 0; i + 1 < kNumStation; ++i) {
       const VemoVec3& a = st[side][i];
       const VemoVec3& b = st[side][i + 1];

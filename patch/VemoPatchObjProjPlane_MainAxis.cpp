@@ -40,6 +40,32 @@ constexpr double kFrontCos = 0.02;
 // Corners of a surface whose differences a side normal keeps: the most an n-gon has.
 constexpr unsigned short kMaxGatheredCorner = VemoElmObjInfo_SlotCount::MaxNPolySides;
 
+// Element (r, c) of the unit linear part of VemoMat3x4::Translation.
+constexpr double UnitElement(unsigned char r, unsigned char c) { return r == c ? 1.0 : 0.0; }
+
+// The x and y parts of Tranform(curve, rotation), each formed with the operations that give it
+// there (the rows of Multiply(Translation(-curve[0]), rotation), then Point): the plane cubic
+// needs neither the matrix's last row nor the points' z parts.
+VemoBezier3Line2 PlaneOfCurve(const VemoBezier3Line3& curve, const VemoMat3x4& rotation) {
+  const VemoVec3 back = -curve[0];
+  double m[2][4];
+  for (unsigned char i = 0; i < 2; ++i) {
+    for (unsigned char j = 0; j < 3; ++j) {
+      m[i][j] = rotation[i][0] * UnitElement(0, j) + rotation[i][1] * UnitElement(1, j) +
+                rotation[i][2] * UnitElement(2, j);
+    }
+    m[i][3] = rotation[i][0] * back[0] + rotation[i][1] * back[1] + rotation[i][2] * back[2] +
+              rotation[i][3];
+  }
+  VemoBezier3Line2 q;
+  for (unsigned char k = 0; k < 4; ++k) {
+    const VemoVec3& p = curve[k];
+    q[k] = VemoVec2(m[0][0] * p[0] + m[0][1] * p[1] + m[0][2] * p[2] + m[0][3],
+                    m[1][0] * p[0] + m[1][1] * p[1] + m[1][2] * p[2] + m[1][3]);
+  }
+  return q;
+}
+
 }  // namespace
 
 void VemoPatchObjProjPlane::EdgeMainAxis() {
@@ -47,7 +73,9 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
   NormalCache cache;
   std::fill(cache.Surface, cache.Surface + NormalCache::kSize, gVemoNoElement);
   ClearLegUnits();
+  StationSet* next = m_PieceStations;
   for (unsigned long e = 0; e < numEdge; ++e) {
+    EnterEdgeStations(e, next);
     const VemoTopoN_EdgeOne& one = NetEdge(e);
     const bool nonCrease = one.IsSmooth || one.Side[0].SurfaceNo == gVemoNoElement ||
                            one.Side[1].SurfaceNo == gVemoNoElement;
@@ -74,6 +102,7 @@ void VemoPatchObjProjPlane::EdgeMainAxis() {
       }
     }
   }
+  m_EdgeStations = nullptr;
 }
 
 namespace {
@@ -226,7 +255,8 @@ VemoVec3 VemoPatchObjProjPlane::SurfaceNormal(unsigned long f) const {
   for (unsigned short k = 1; k < n; ++k) {
     const VemoVec3 d = corner(k) - origin;
     if (gathered) diffs[k] = d;
-    largest = VemoExactMath::Max(largest, VemoPatchObjProjPlane_Unit::Largest(d));
+    largest =
+        VemoPatchObjProjPlane_Unit::LargerSize(largest, VemoPatchObjProjPlane_Unit::Largest(d));
   }
   const int scale = VemoPatchObjProjPlane_Unit::Exponent(largest);
   const auto scaled = [&](unsigned short k) {
@@ -316,9 +346,7 @@ void VemoPatchObjProjPlane::MainAxisProc(const VemoBezier3Line3& curve, VemoVec3
   const VemoAxis2 work(VemoPatchObjProjPlane_Unit::Of(curve[3] - curve[0]), sub);
   // The frame's rotation once, for the curve into the frame and the direction back out.
   const VemoMat3x4 rotation = Rotation(work);
-  const VemoBezier3Line3 local = Tranform(curve, rotation);
-  VemoBezier3Line2 q;
-  for (unsigned char k = 0; k < 4; ++k) q[k] = VemoVec2(local[k].X(), local[k].Y());
+  VemoBezier3Line2 q = PlaneOfCurve(curve, rotation);
   // The direction does not depend on the curve's size; at unit size the near-zero tests judge
   // the curve's shape.
   VemoPatchObjProjPlane_Unit::ToUnitSize(q);
@@ -432,6 +460,15 @@ VemoVec2 VemoPatchObjProjPlane::MainAxis_NonWavy(const VemoBezier3Line2& q) {
 // inflection and back after it, so its extremes lie among the end tangents and the tangents at
 // the zeros of the curvature; where an inflection reaches an end this is MainAxis_NonWavy's
 // result, so the direction follows the curve continuously across the wavy test.
+// atan2(y, x) is not 0 and has the sign of y where y is at least 1e-150 in size and x under
+// 1e150: then y / x, and so the angle, stays above the least normal number.
+int VemoPatchObjProjPlane::AngleSign(const VemoVec2& start, const VemoVec2& v) {
+  const double y = Cross2(start, v);
+  const double x = start.X() * v.X() + start.Y() * v.Y();
+  if (!(std::fabs(y) >= 1e-150 && std::fabs(x) < 1e150)) return 0;
+  return y < 0.0 ? -1 : 1;
+}
+
 VemoVec2 VemoPatchObjProjPlane::MainAxis_Wavy(const VemoBezier3Line2& q) {
   const VemoVec2 d0 = q[1] - q[0];
   const VemoVec2 d1 = q[2] - q[1];
@@ -485,27 +522,44 @@ VemoVec2 VemoPatchObjProjPlane::MainAxis_Wavy(const VemoBezier3Line2& q) {
       }
     }
   }
-  // Angles measured from the start tangent; the extremes over the ends and the zeros.
+  // Angles measured from the start tangent; the extremes over the ends and the zeros. The lower
+  // extreme starts at 0 and only goes below it, the upper only above: where the sign of a
+  // direction's angle settles a comparison, the angle (an atan2) is not taken.
   const VemoVec2 start = d0.Normalize();
   const VemoVec2 end = d2.Normalize();
   const auto angle = [&](const VemoVec2& v) {
     return std::atan2(Cross2(start, v), start.X() * v.X() + start.Y() * v.Y());
   };
-  VemoVec2 lowDir = start, highDir = start;
-  double low = 0.0, high = 0.0;
+  // A direction and, once taken, its angle.
+  struct Extreme {
+    VemoVec2 Dir;
+    bool Moved;     // Dir has passed the start: the angle lies beyond 0
+    bool HasAngle;  // Angle holds the angle of Dir
+    double Angle;
+  };
+  Extreme low{start, false, true, 0.0};
+  Extreme high{start, false, true, 0.0};
+  const auto angleOf = [&](Extreme& x) {
+    if (!x.HasAngle) {
+      x.Angle = angle(x.Dir);
+      x.HasAngle = true;
+    }
+    return x.Angle;
+  };
   const auto consider = [&](const VemoVec2& v) {
     if (!(v.X() != 0.0 || v.Y() != 0.0)) return;
-    const double phi = angle(v);
-    if (phi < low) {
-      low = phi;
-      lowDir = v;
-    }
-    if (phi > high) {
-      high = phi;
-      highDir = v;
-    }
+    const int sign = AngleSign(start, v);
+    Extreme phi{v, true, false, 0.0};
+    const bool below = sign > 0                 ? false
+                       : sign < 0 && !low.Moved ? true
+                                                : angleOf(phi) < angleOf(low);
+    const bool above = sign < 0                  ? false
+                       : sign > 0 && !high.Moved ? true
+                                                 : angleOf(phi) > angleOf(high);
+    if (below) low = phi;
+    if (above) high = phi;
   };
   consider(end);
   for (int k = 0; k < numRoot; ++k) consider(tangent(roots[k]).Normalize());
-  return (lowDir + highDir).Normalize();
+  return (low.Dir + high.Dir).Normalize();
 }

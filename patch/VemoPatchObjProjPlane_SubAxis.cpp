@@ -41,7 +41,9 @@ void NoSurface(VemoVec3& sum, VemoVec3* const unit4) {
 void VemoPatchObjProjPlane::EdgeSubAxis() {
   const unsigned long numEdge = m_Src->Topo.Edge.NumEdge();
   ClearLegUnits();
+  StationSet* next = m_PieceStations;
   for (unsigned long e = 0; e < numEdge; ++e) {
+    EnterEdgeStations(e, next);
     const VemoTopoN_EdgeOne& one = NetEdge(e);
     const bool open =
         one.Side[0].SurfaceNo == gVemoNoElement || one.Side[1].SurfaceNo == gVemoNoElement;
@@ -63,6 +65,7 @@ void VemoPatchObjProjPlane::EdgeSubAxis() {
       }
     }
   }
+  m_EdgeStations = nullptr;
 }
 
 void VemoPatchObjProjPlane::EdgeSubAxis_StdSmooth(unsigned long e) {
@@ -156,10 +159,10 @@ VemoVec3 VemoPatchObjProjPlane::EdgeSubAxis_ExtCrease_All(unsigned long e,
 
 VemoVec3 VemoPatchObjProjPlane::SubAxisOfSides(unsigned long e, Piece piece,
                                                const bool* const sides) const {
-  VemoVec3 s = kZero, a, unit4[4];
+  VemoVec3 s = kZero, a, scratch[4];
   for (unsigned char side = 0; side < 2; ++side) {
     if (!sides[side]) continue;
-    AveSubAxis0(e, side, piece, a, unit4);
+    AveSubAxis0(e, side, piece, a, StationRow(piece, side, scratch));
     s += Signed(a.Normalize(), side);
   }
   return AcrossChord(Chord(e, piece), s);
@@ -167,8 +170,8 @@ VemoVec3 VemoPatchObjProjPlane::SubAxisOfSides(unsigned long e, Piece piece,
 
 VemoVec3 VemoPatchObjProjPlane::SubAxisOfSide(unsigned long e, unsigned char side,
                                               Piece piece) const {
-  VemoVec3 a, unit4[4];
-  AveSubAxis0(e, side, piece, a, unit4);
+  VemoVec3 a, scratch[4];
+  AveSubAxis0(e, side, piece, a, StationRow(piece, side, scratch));
   return AcrossChord(Chord(e, piece), Signed(a.Normalize(), side));
 }
 

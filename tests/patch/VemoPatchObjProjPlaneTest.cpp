@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -26,6 +27,9 @@ struct VemoPatchObjProjPlaneTestAccess {
     return VemoPatchObjProjPlane::MainAxisCore(q);
   }
   static bool IsWaby(const VemoBezier3Line2& q) { return VemoPatchObjProjPlane::IsWaby(q); }
+  static int AngleSign(const VemoVec2& start, const VemoVec2& v) {
+    return VemoPatchObjProjPlane::AngleSign(start, v);
+  }
   static void FrameProc(const VemoBezier3Line3& c, VemoAxis2& a) {
     VemoPatchObjProjPlane::FrameProc(c, a);
   }
@@ -309,6 +313,37 @@ TEST(MainAxisRule, TheWavyRuleDiffersFromTheMeanTangentOnAnSShape) {
   const VemoVec2 mean =
       Unit2(Unit2(1, 0.8).X() + Unit2(1, 0.3).X(), Unit2(1, 0.8).Y() + Unit2(1, 0.3).Y());
   EXPECT_GT(std::fabs(got.Y() - mean.Y()), 0.1);
+}
+
+// Where AngleSign gives a sign, atan2 of the two parts gives a nonzero angle of that sign: the
+// wavy rule then settles its comparisons with 0 without the angle. Parts of every size, signed
+// zeros, infinities and NaNs included.
+TEST(MainAxisRule, AngleSignIsTheSignOfTheAngleWhereItGivesOne) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double values[] = {0.0,   -0.0,   1e-320, -1e-320, 1e-300, 1e-151, 1e-150, -1e-150,
+                           1e-20, 0.5,    -0.5,   1.0,     -1.0,   3.0,    1e100,  1e149,
+                           1e150, -1e150, 1e300,  inf,     -inf,   nan};
+  int settled = 0;
+  for (double sx : values) {
+    for (double sy : values) {
+      for (double vx : values) {
+        for (double vy : values) {
+          const VemoVec2 start(sx, sy), v(vx, vy);
+          const int sign = Access::AngleSign(start, v);
+          if (sign == 0) continue;
+          ++settled;
+          const double phi = std::atan2(sx * vy - sy * vx, sx * vx + sy * vy);
+          if (sign > 0) {
+            EXPECT_GT(phi, 0.0) << sx << " " << sy << " " << vx << " " << vy;
+          } else {
+            EXPECT_LT(phi, 0.0) << sx << " " << sy << " " << vx << " " << vy;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(settled, 0);
 }
 
 // An S-shaped bottom edge of one flat quad, laid in the world at an angle: the frame follows the
