@@ -124,11 +124,12 @@ void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned
 }
 
 // Rings in level-2 order, faces outside the part dropped; edge sides and corner units from the
-// rings, so every edge and quad keeps its orientation and corner order.
+// rings, so every edge and quad keeps its orientation and corner order. The ends of a part
+// edge and the corners of a part quad are part vertices that keep it in their rings, so every
+// side and unit is written and none is cleared first.
 void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& work) const {
   const VemoTopoN_Object& topo = level2.Topo;
   VemoSubdivObjInfo0_Object& part = work.Near2;
-  VemoSubdivObjStep::ClearTopoEdgeSurface(part.Topo);
   VemoTopoN_SurfaceUnit* const units = VemoSubdivObjStep::QuadUnits(part.Topo);
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
     const unsigned long t = work.VertexMap[v];

@@ -403,8 +403,9 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
   const TmpRevMap& rev = ctx.Rev;
   VemoTopoN_Object& topo = ctx.Tmp.Topo;
   // Slot k of vertex t, and the edge side and corner unit it makes; the slots are written in
-  // vertex and slot order.
-  VemoSubdivObjStep::ClearTopoEdgeSurface(topo);
+  // vertex and slot order. Both ends of every edge and all four corners of every quad are
+  // region vertices whose rings hold them, so every side and unit is written and none is
+  // cleared first.
   VemoTopoN_SurfaceUnit* const units = VemoSubdivObjStep::QuadUnits(topo);
   auto connect = [&](unsigned long t, unsigned short k, unsigned long edge, unsigned char end,
                      const VemoTopoN_Connect* face) {
