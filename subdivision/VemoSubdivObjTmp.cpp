@@ -448,12 +448,21 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
       }
       connect(t, static_cast<unsigned short>(topo.Vertex[t].NumConnect - 1), in, inEnd, nullptr);
     }
+    // Every connection of an inner vertex has its quad.
+    const unsigned long* const revEdge = rev.Edge;
+    const unsigned long* const revSurface = rev.Surface;
     for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
       const unsigned long t = region.Vertex + numBorder + i;
       const VemoTopoN_VertexOne& from = l3.Vertex[map.Vertex(t)];
+      VemoTopoN_Connect* const row = topo.Vertex[t].Connect;
       for (unsigned short k = 0; k < from.NumConnect; ++k) {
         const VemoTopoN_Connect& c = from.Connect[k];
-        connect(t, k, rev.Edge[c.EdgeNo], c.EdgeEnd, &c);
+        VemoTopoN_Connect& to = row[k];
+        to.EdgeNo = revEdge[c.EdgeNo];
+        to.EdgeEnd = c.EdgeEnd;
+        to.SurfaceNo = revSurface[c.SurfaceNo];
+        to.UnitNo = c.UnitNo;
+        VemoSubdivObjStep::MakeQuadConnect(topo, units, t, k, to);
       }
     }
   }
