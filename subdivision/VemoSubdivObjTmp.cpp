@@ -304,18 +304,25 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
   const VemoTopoN_Object& topo = level3.Topo;
   CutMap& map = ctx.Map;
   TmpRevMap& rev = ctx.Rev;
-  for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
+  const unsigned long numVertex = topo.Vertex.NumVertex();
+  const VemoSubdivObjInfo0_SurfaceOne* const quads =
+      level3.Geom.Surface.Num() == 0 ? nullptr : &level3.Geom.Surface[0];
+  Region* const regions = ctx.Regions.data();
+  for (unsigned long v = 0; v < numVertex; ++v) {
     const VemoTopoN_VertexOne& vertex = topo.Vertex[v];
-    if (vertex.NumConnect == 0 || vertex.Connect[0].SurfaceNo == gVemoNoElement) continue;
-    const unsigned long face = level3.Geom.Surface[vertex.Connect[0].SurfaceNo].OrgSurfaceNo;
-    Region& region = ctx.Regions[face];
+    const unsigned short n = vertex.NumConnect;
+    if (n == 0) continue;
+    const VemoTopoN_Connect* const ring = vertex.Connect;
+    if (ring[0].SurfaceNo == gVemoNoElement) continue;
+    const unsigned long face = quads[ring[0].SurfaceNo].OrgSurfaceNo;
+    Region& region = regions[face];
     if (region.NumCorner == 0) continue;
-    bool inner = true;
-    for (unsigned short k = 1; k < vertex.NumConnect && inner; ++k) {
-      const unsigned long quad = vertex.Connect[k].SurfaceNo;
-      inner = quad != gVemoNoElement && level3.Geom.Surface[quad].OrgSurfaceNo == face;
+    unsigned short k = 1;
+    while (k < n && ring[k].SurfaceNo != gVemoNoElement &&
+           quads[ring[k].SurfaceNo].OrgSurfaceNo == face) {
+      ++k;
     }
-    if (!inner || region.NumInnerVertex == NumInnerVertex(region.NumCorner)) continue;
+    if (k != n || region.NumInnerVertex == NumInnerVertex(region.NumCorner)) continue;
     map.Vertex(region.Vertex + NumBorder(region.NumCorner) + region.NumInnerVertex++) = v;
   }
 
