@@ -131,26 +131,34 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
   const VemoTopoN_Object& topo = level2.Topo;
   VemoSubdivObjInfo0_Object& part = work.Near2;
   VemoTopoN_SurfaceUnit* const units = VemoSubdivObjStep::QuadUnits(part.Topo);
+  const unsigned long* const vertexMap = work.VertexMap.Data();
+  const unsigned long* const edgeMap = work.EdgeMap.Data();
+  const unsigned long* const surfaceMap = work.SurfaceMap.Data();
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
-    const unsigned long t = work.VertexMap[v];
+    const unsigned long t = vertexMap[v];
     if (t == gVemoNoElement) continue;
     const VemoTopoN_VertexOne& from = topo.Vertex[v];
     VemoTopoN_VertexOne& to = part.Topo.Vertex[t];
     to.Pos = from.Pos;
     part.Geom.Vertex[t].OrgVertexNo = level2.Geom.Vertex[v].OrgVertexNo;
+    VemoTopoN_Connect* const row = to.Connect;
+    unsigned short* const creaseRow = to.CreaseEdConnect;
+    const VemoTopoN_Connect* const ring = from.Connect;
+    const unsigned short n = from.NumConnect;
     unsigned short kk = 0, numCrease = 0;
-    for (unsigned short k = 0; k < from.NumConnect; ++k) {
-      const VemoTopoN_Connect& c = from.Connect[k];
-      if (work.EdgeMap[c.EdgeNo] == gVemoNoElement) continue;
+    for (unsigned short k = 0; k < n; ++k) {
+      const VemoTopoN_Connect& c = ring[k];
+      const unsigned long edge = edgeMap[c.EdgeNo];
+      if (edge == gVemoNoElement) continue;
       const unsigned long face =
-          c.SurfaceNo == gVemoNoElement ? gVemoNoElement : work.SurfaceMap[c.SurfaceNo];
-      VemoTopoN_Connect& into = to.Connect[kk];
-      into.EdgeNo = work.EdgeMap[c.EdgeNo];
+          c.SurfaceNo == gVemoNoElement ? gVemoNoElement : surfaceMap[c.SurfaceNo];
+      VemoTopoN_Connect& into = row[kk];
+      into.EdgeNo = edge;
       into.EdgeEnd = c.EdgeEnd;
       into.SurfaceNo = face;
       into.UnitNo = face == gVemoNoElement ? gVemoNoShort : c.UnitNo;
       VemoSubdivObjStep::MakeQuadConnect(part.Topo, units, t, kk, into);
-      if (!part.Topo.Edge[into.EdgeNo].IsSmooth) to.CreaseEdConnect[numCrease++] = kk;
+      if (!part.Topo.Edge[edge].IsSmooth) creaseRow[numCrease++] = kk;
       ++kk;
     }
   }
