@@ -25,15 +25,17 @@ bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
   const unsigned long numVertex = topo.Vertex.NumVertex();
   const unsigned long numEdge = topo.Edge.NumEdge();
   const unsigned long numSurface = topo.Surface.NumSurface();
+  if (numSurface == 0) return false;
+  // Level 2 is a stepped level: every surface is a quad, the unit rows back to back.
+  const VemoTopoN_SurfaceUnit* const units = topo.Surface[0].Unit;
+  constexpr unsigned short kCorners = 4;
   work.InRegion.Reset(numVertex, false);
+  bool* const inRegion = work.InRegion.Data();
   bool any = false;
   for (unsigned long q = 0; q < numSurface; ++q) {
     if (cage.Geom.Surface[level2.Geom.Surface[q].OrgSurfaceNo].SubdivType == 0) continue;
     any = true;
-    const VemoTopoN_SurfaceOne& quad = topo.Surface[q];
-    for (unsigned short k = 0; k < quad.NumSurfaceVertex; ++k) {
-      work.InRegion[quad.Unit[k].VertexNo] = true;
-    }
+    for (unsigned short k = 0; k < kCorners; ++k) inRegion[units[kCorners * q + k].VertexNo] = true;
   }
   if (!any) return false;
 
@@ -42,18 +44,20 @@ bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
   work.VertexMap.Reset(numVertex, gVemoNoElement);
   work.EdgeMap.Reset(numEdge, gVemoNoElement);
   work.SurfaceMap.Reset(numSurface, gVemoNoElement);
+  unsigned long* const vertexMap = work.VertexMap.Data();
+  unsigned long* const edgeMap = work.EdgeMap.Data();
+  unsigned long* const surfaceMap = work.SurfaceMap.Data();
   unsigned long numPartSurface = 0, numPartEdge = 0;
   for (unsigned long q = 0; q < numSurface; ++q) {
-    const VemoTopoN_SurfaceOne& quad = topo.Surface[q];
-    bool near = false;
-    for (unsigned short k = 0; k < quad.NumSurfaceVertex && !near; ++k) {
-      near = work.InRegion[quad.Unit[k].VertexNo];
+    const VemoTopoN_SurfaceUnit* const quad = units + kCorners * q;
+    if (!inRegion[quad[0].VertexNo] && !inRegion[quad[1].VertexNo] && !inRegion[quad[2].VertexNo] &&
+        !inRegion[quad[3].VertexNo]) {
+      continue;
     }
-    if (!near) continue;
-    work.SurfaceMap[q] = numPartSurface++;
-    for (unsigned short k = 0; k < quad.NumSurfaceVertex; ++k) {
-      work.VertexMap[quad.Unit[k].VertexNo] = 0;
-      unsigned long& edge = work.EdgeMap[quad.Unit[k].EdgeNo];
+    surfaceMap[q] = numPartSurface++;
+    for (unsigned short k = 0; k < kCorners; ++k) {
+      vertexMap[quad[k].VertexNo] = 0;
+      unsigned long& edge = edgeMap[quad[k].EdgeNo];
       if (edge == gVemoNoElement) ++numPartEdge;
       edge = 0;
     }
