@@ -64,16 +64,17 @@ bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
   }
   unsigned long numPartVertex = 0;
   for (unsigned long v = 0; v < numVertex; ++v) {
-    if (work.VertexMap[v] != gVemoNoElement) work.VertexMap[v] = numPartVertex++;
+    if (vertexMap[v] != gVemoNoElement) vertexMap[v] = numPartVertex++;
   }
   VemoTopoN_Edge& partEdge = work.Near2.Topo.Edge;
   partEdge.Reset(numPartEdge);
+  VemoTopoN_EdgeOne* const partEdges = numPartEdge == 0 ? nullptr : &partEdge[0];
   unsigned long t = 0;
   for (unsigned long e = 0; e < numEdge; ++e) {
-    if (work.EdgeMap[e] == gVemoNoElement) continue;
-    work.EdgeMap[e] = t;
-    partEdge[t].IsSmooth = IsSmooth(level2, e, work);
-    partEdge[t].EdgeType = 0;
+    if (edgeMap[e] == gVemoNoElement) continue;
+    edgeMap[e] = t;
+    partEdges[t].IsSmooth = IsSmooth(level2, e, work);
+    partEdges[t].EdgeType = 0;
     ++t;
   }
   Size(level2, numPartVertex, numPartEdge, numPartSurface, work);
