@@ -35,7 +35,8 @@ bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
   for (unsigned long q = 0; q < numSurface; ++q) {
     if (cage.Geom.Surface[level2.Geom.Surface[q].OrgSurfaceNo].SubdivType == 0) continue;
     any = true;
-    for (unsigned short k = 0; k < kCorners; ++k) inRegion[units[kCorners * q + k].VertexNo] = true;
+    const VemoTopoN_SurfaceUnit* const quad = topo.Surface[q].Unit;
+    for (unsigned short k = 0; k < kCorners; ++k) inRegion[quad[k].VertexNo] = true;
   }
   if (!any) return false;
 
