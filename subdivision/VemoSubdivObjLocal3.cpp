@@ -168,15 +168,21 @@ void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& wo
       ++kk;
     }
   }
-  for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
-    const unsigned long t = work.EdgeMap[e];
+  const unsigned long numEdge = topo.Edge.NumEdge();
+  const VemoSubdivObjInfo0_EdgeOne* const edgeFrom = level2.Geom.Edge.Data();
+  VemoSubdivObjInfo0_EdgeOne* const edgeTo = part.Geom.Edge.Data();
+  for (unsigned long e = 0; e < numEdge; ++e) {
+    const unsigned long t = edgeMap[e];
     if (t == gVemoNoElement) continue;
-    part.Geom.Edge[t] = level2.Geom.Edge[e];
+    edgeTo[t] = edgeFrom[e];
   }
-  for (unsigned long q = 0; q < topo.Surface.NumSurface(); ++q) {
-    const unsigned long t = work.SurfaceMap[q];
+  const unsigned long numSurface = topo.Surface.NumSurface();
+  const VemoSubdivObjInfo0_SurfaceOne* const surfaceFrom = level2.Geom.Surface.Data();
+  VemoSubdivObjInfo0_SurfaceOne* const surfaceTo = part.Geom.Surface.Data();
+  for (unsigned long q = 0; q < numSurface; ++q) {
+    const unsigned long t = surfaceMap[q];
     if (t == gVemoNoElement) continue;
     part.Topo.Surface[t].SurfaceType = 0;
-    part.Geom.Surface[t] = level2.Geom.Surface[q];
+    surfaceTo[t] = surfaceFrom[q];
   }
 }
