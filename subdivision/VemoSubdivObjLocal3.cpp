@@ -25,15 +25,18 @@ bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
   const unsigned long numVertex = topo.Vertex.NumVertex();
   const unsigned long numEdge = topo.Edge.NumEdge();
   const unsigned long numSurface = topo.Surface.NumSurface();
+  if (numSurface == 0) return false;
+  // Level 2 is a stepped level: every surface is a quad, the unit rows back to back.
+  const VemoTopoN_SurfaceUnit* const units = topo.Surface[0].Unit;
+  constexpr unsigned short kCorners = 4;
   work.InRegion.Reset(numVertex, false);
+  bool* const inRegion = work.InRegion.Data();
   bool any = false;
   for (unsigned long q = 0; q < numSurface; ++q) {
     if (cage.Geom.Surface[level2.Geom.Surface[q].OrgSurfaceNo].SubdivType == 0) continue;
     any = true;
-    const VemoTopoN_SurfaceOne& quad = topo.Surface[q];
-    for (unsigned short k = 0; k < quad.NumSurfaceVertex; ++k) {
-      work.InRegion[quad.Unit[k].VertexNo] = true;
-    }
+    const VemoTopoN_SurfaceUnit* const quad = topo.Surface[q].Unit;
+    for (unsigned short k = 0; k < kCorners; ++k) inRegion[quad[k].VertexNo] = true;
   }
   if (!any) return false;
 
@@ -42,34 +45,37 @@ bool VemoSubdivObjLocal3::Select(const VemoSubdivObjInfo0_Object& cage,
   work.VertexMap.Reset(numVertex, gVemoNoElement);
   work.EdgeMap.Reset(numEdge, gVemoNoElement);
   work.SurfaceMap.Reset(numSurface, gVemoNoElement);
+  unsigned long* const vertexMap = work.VertexMap.Data();
+  unsigned long* const edgeMap = work.EdgeMap.Data();
+  unsigned long* const surfaceMap = work.SurfaceMap.Data();
   unsigned long numPartSurface = 0, numPartEdge = 0;
   for (unsigned long q = 0; q < numSurface; ++q) {
-    const VemoTopoN_SurfaceOne& quad = topo.Surface[q];
-    bool near = false;
-    for (unsigned short k = 0; k < quad.NumSurfaceVertex && !near; ++k) {
-      near = work.InRegion[quad.Unit[k].VertexNo];
+    const VemoTopoN_SurfaceUnit* const quad = units + kCorners * q;
+    if (!inRegion[quad[0].VertexNo] && !inRegion[quad[1].VertexNo] && !inRegion[quad[2].VertexNo] &&
+        !inRegion[quad[3].VertexNo]) {
+      continue;
     }
-    if (!near) continue;
-    work.SurfaceMap[q] = numPartSurface++;
-    for (unsigned short k = 0; k < quad.NumSurfaceVertex; ++k) {
-      work.VertexMap[quad.Unit[k].VertexNo] = 0;
-      unsigned long& edge = work.EdgeMap[quad.Unit[k].EdgeNo];
+    surfaceMap[q] = numPartSurface++;
+    for (unsigned short k = 0; k < kCorners; ++k) {
+      vertexMap[quad[k].VertexNo] = 0;
+      unsigned long& edge = edgeMap[quad[k].EdgeNo];
       if (edge == gVemoNoElement) ++numPartEdge;
       edge = 0;
     }
   }
   unsigned long numPartVertex = 0;
   for (unsigned long v = 0; v < numVertex; ++v) {
-    if (work.VertexMap[v] != gVemoNoElement) work.VertexMap[v] = numPartVertex++;
+    if (vertexMap[v] != gVemoNoElement) vertexMap[v] = numPartVertex++;
   }
   VemoTopoN_Edge& partEdge = work.Near2.Topo.Edge;
   partEdge.Reset(numPartEdge);
+  VemoTopoN_EdgeOne* const partEdges = numPartEdge == 0 ? nullptr : &partEdge[0];
   unsigned long t = 0;
   for (unsigned long e = 0; e < numEdge; ++e) {
-    if (work.EdgeMap[e] == gVemoNoElement) continue;
-    work.EdgeMap[e] = t;
-    partEdge[t].IsSmooth = IsSmooth(level2, e, work);
-    partEdge[t].EdgeType = 0;
+    if (edgeMap[e] == gVemoNoElement) continue;
+    edgeMap[e] = t;
+    partEdges[t].IsSmooth = IsSmooth(level2, e, work);
+    partEdges[t].EdgeType = 0;
     ++t;
   }
   Size(level2, numPartVertex, numPartEdge, numPartSurface, work);
@@ -124,44 +130,59 @@ void VemoSubdivObjLocal3::Size(const VemoSubdivObjInfo0_Object& level2, unsigned
 }
 
 // Rings in level-2 order, faces outside the part dropped; edge sides and corner units from the
-// rings, so every edge and quad keeps its orientation and corner order.
+// rings, so every edge and quad keeps its orientation and corner order. The ends of a part
+// edge and the corners of a part quad are part vertices that keep it in their rings, so every
+// side and unit is written and none is cleared first.
 void VemoSubdivObjLocal3::Fill(const VemoSubdivObjInfo0_Object& level2, Work& work) const {
   const VemoTopoN_Object& topo = level2.Topo;
   VemoSubdivObjInfo0_Object& part = work.Near2;
-  VemoSubdivObjStep::ClearTopoEdgeSurface(part.Topo);
   VemoTopoN_SurfaceUnit* const units = VemoSubdivObjStep::QuadUnits(part.Topo);
+  const unsigned long* const vertexMap = work.VertexMap.Data();
+  const unsigned long* const edgeMap = work.EdgeMap.Data();
+  const unsigned long* const surfaceMap = work.SurfaceMap.Data();
   for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
-    const unsigned long t = work.VertexMap[v];
+    const unsigned long t = vertexMap[v];
     if (t == gVemoNoElement) continue;
     const VemoTopoN_VertexOne& from = topo.Vertex[v];
     VemoTopoN_VertexOne& to = part.Topo.Vertex[t];
     to.Pos = from.Pos;
     part.Geom.Vertex[t].OrgVertexNo = level2.Geom.Vertex[v].OrgVertexNo;
+    VemoTopoN_Connect* const row = to.Connect;
+    unsigned short* const creaseRow = to.CreaseEdConnect;
+    const VemoTopoN_Connect* const ring = from.Connect;
+    const unsigned short n = from.NumConnect;
     unsigned short kk = 0, numCrease = 0;
-    for (unsigned short k = 0; k < from.NumConnect; ++k) {
-      const VemoTopoN_Connect& c = from.Connect[k];
-      if (work.EdgeMap[c.EdgeNo] == gVemoNoElement) continue;
+    for (unsigned short k = 0; k < n; ++k) {
+      const VemoTopoN_Connect& c = ring[k];
+      const unsigned long edge = edgeMap[c.EdgeNo];
+      if (edge == gVemoNoElement) continue;
       const unsigned long face =
-          c.SurfaceNo == gVemoNoElement ? gVemoNoElement : work.SurfaceMap[c.SurfaceNo];
-      VemoTopoN_Connect& into = to.Connect[kk];
-      into.EdgeNo = work.EdgeMap[c.EdgeNo];
+          c.SurfaceNo == gVemoNoElement ? gVemoNoElement : surfaceMap[c.SurfaceNo];
+      VemoTopoN_Connect& into = row[kk];
+      into.EdgeNo = edge;
       into.EdgeEnd = c.EdgeEnd;
       into.SurfaceNo = face;
       into.UnitNo = face == gVemoNoElement ? gVemoNoShort : c.UnitNo;
       VemoSubdivObjStep::MakeQuadConnect(part.Topo, units, t, kk, into);
-      if (!part.Topo.Edge[into.EdgeNo].IsSmooth) to.CreaseEdConnect[numCrease++] = kk;
+      if (!part.Topo.Edge[edge].IsSmooth) creaseRow[numCrease++] = kk;
       ++kk;
     }
   }
-  for (unsigned long e = 0; e < topo.Edge.NumEdge(); ++e) {
-    const unsigned long t = work.EdgeMap[e];
+  const unsigned long numEdge = topo.Edge.NumEdge();
+  const VemoSubdivObjInfo0_EdgeOne* const edgeFrom = level2.Geom.Edge.Data();
+  VemoSubdivObjInfo0_EdgeOne* const edgeTo = part.Geom.Edge.Data();
+  for (unsigned long e = 0; e < numEdge; ++e) {
+    const unsigned long t = edgeMap[e];
     if (t == gVemoNoElement) continue;
-    part.Geom.Edge[t] = level2.Geom.Edge[e];
+    edgeTo[t] = edgeFrom[e];
   }
-  for (unsigned long q = 0; q < topo.Surface.NumSurface(); ++q) {
-    const unsigned long t = work.SurfaceMap[q];
+  const unsigned long numSurface = topo.Surface.NumSurface();
+  const VemoSubdivObjInfo0_SurfaceOne* const surfaceFrom = level2.Geom.Surface.Data();
+  VemoSubdivObjInfo0_SurfaceOne* const surfaceTo = part.Geom.Surface.Data();
+  for (unsigned long q = 0; q < numSurface; ++q) {
+    const unsigned long t = surfaceMap[q];
     if (t == gVemoNoElement) continue;
     part.Topo.Surface[t].SurfaceType = 0;
-    part.Geom.Surface[t] = level2.Geom.Surface[q];
+    surfaceTo[t] = surfaceFrom[q];
   }
 }

@@ -34,6 +34,7 @@ class ORVALT_SDK_API VemoSubdivObjLocal3 {
   };
 
   // near3 = the part of level 3 (level 2 before its limits); empty without non-standard faces.
+  // level2 is a stepped level: all its surfaces are quads, their unit rows back to back.
   void Exec(const VemoSubdivObjInfo0_Object& cage, const VemoSubdivObjInfo0_Object& level2,
             VemoSubdivObjInfo0_Object& near3, Work& work) const;
 

@@ -304,18 +304,25 @@ void VemoSubdivObjTmp::Tmp_Param1Inner(Context& ctx) const {
   const VemoTopoN_Object& topo = level3.Topo;
   CutMap& map = ctx.Map;
   TmpRevMap& rev = ctx.Rev;
-  for (unsigned long v = 0; v < topo.Vertex.NumVertex(); ++v) {
+  const unsigned long numVertex = topo.Vertex.NumVertex();
+  const VemoSubdivObjInfo0_SurfaceOne* const quads =
+      level3.Geom.Surface.Num() == 0 ? nullptr : &level3.Geom.Surface[0];
+  Region* const regions = ctx.Regions.data();
+  for (unsigned long v = 0; v < numVertex; ++v) {
     const VemoTopoN_VertexOne& vertex = topo.Vertex[v];
-    if (vertex.NumConnect == 0 || vertex.Connect[0].SurfaceNo == gVemoNoElement) continue;
-    const unsigned long face = level3.Geom.Surface[vertex.Connect[0].SurfaceNo].OrgSurfaceNo;
-    Region& region = ctx.Regions[face];
+    const unsigned short n = vertex.NumConnect;
+    if (n == 0) continue;
+    const VemoTopoN_Connect* const ring = vertex.Connect;
+    if (ring[0].SurfaceNo == gVemoNoElement) continue;
+    const unsigned long face = quads[ring[0].SurfaceNo].OrgSurfaceNo;
+    Region& region = regions[face];
     if (region.NumCorner == 0) continue;
-    bool inner = true;
-    for (unsigned short k = 1; k < vertex.NumConnect && inner; ++k) {
-      const unsigned long quad = vertex.Connect[k].SurfaceNo;
-      inner = quad != gVemoNoElement && level3.Geom.Surface[quad].OrgSurfaceNo == face;
+    unsigned short k = 1;
+    while (k < n && ring[k].SurfaceNo != gVemoNoElement &&
+           quads[ring[k].SurfaceNo].OrgSurfaceNo == face) {
+      ++k;
     }
-    if (!inner || region.NumInnerVertex == NumInnerVertex(region.NumCorner)) continue;
+    if (k != n || region.NumInnerVertex == NumInnerVertex(region.NumCorner)) continue;
     map.Vertex(region.Vertex + NumBorder(region.NumCorner) + region.NumInnerVertex++) = v;
   }
 
@@ -403,8 +410,9 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
   const TmpRevMap& rev = ctx.Rev;
   VemoTopoN_Object& topo = ctx.Tmp.Topo;
   // Slot k of vertex t, and the edge side and corner unit it makes; the slots are written in
-  // vertex and slot order.
-  VemoSubdivObjStep::ClearTopoEdgeSurface(topo);
+  // vertex and slot order. Both ends of every edge and all four corners of every quad are
+  // region vertices whose rings hold them, so every side and unit is written and none is
+  // cleared first.
   VemoTopoN_SurfaceUnit* const units = VemoSubdivObjStep::QuadUnits(topo);
   auto connect = [&](unsigned long t, unsigned short k, unsigned long edge, unsigned char end,
                      const VemoTopoN_Connect* face) {
@@ -447,12 +455,21 @@ void VemoSubdivObjTmp::MakeTmpTopoVertex(Context& ctx) const {
       }
       connect(t, static_cast<unsigned short>(topo.Vertex[t].NumConnect - 1), in, inEnd, nullptr);
     }
+    // Every connection of an inner vertex has its quad.
+    const unsigned long* const revEdge = rev.Edge;
+    const unsigned long* const revSurface = rev.Surface;
     for (unsigned long i = 0; i < region.NumInnerVertex; ++i) {
       const unsigned long t = region.Vertex + numBorder + i;
       const VemoTopoN_VertexOne& from = l3.Vertex[map.Vertex(t)];
+      VemoTopoN_Connect* const row = topo.Vertex[t].Connect;
       for (unsigned short k = 0; k < from.NumConnect; ++k) {
         const VemoTopoN_Connect& c = from.Connect[k];
-        connect(t, k, rev.Edge[c.EdgeNo], c.EdgeEnd, &c);
+        VemoTopoN_Connect& to = row[k];
+        to.EdgeNo = revEdge[c.EdgeNo];
+        to.EdgeEnd = c.EdgeEnd;
+        to.SurfaceNo = revSurface[c.SurfaceNo];
+        to.UnitNo = c.UnitNo;
+        VemoSubdivObjStep::MakeQuadConnect(topo, units, t, k, to);
       }
     }
   }
