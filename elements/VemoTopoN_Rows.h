@@ -8,29 +8,37 @@
 
 struct VemoTopoN_Rows {
   // True when `ary` has `rows` rows of the lengths counts[0..rows-1] (counts read only when
-  // rows is not 0). The lengths are compared eight rows a round, their differences gathered
-  // without a branch, as a layout held again almost always matches.
+  // rows is not 0).
   template <class T>
   static bool Has(const VemoJagAry<T>& ary, unsigned long rows, const unsigned short* counts) {
     if (ary.NumRow() != rows) return false;
-    unsigned long i = 0;
-    for (; i + 8 <= rows; i += 8) {
-      unsigned int differ = 0;
-      for (unsigned char j = 0; j < 8; ++j) differ |= ary[i + j].NumV() ^ counts[i + j];
-      if (differ != 0) return false;
-    }
-    for (; i < rows; ++i) {
-      if (ary[i].NumV() != counts[i]) return false;
-    }
-    return true;
+    return SameLengths(
+        rows, [&ary](unsigned long i) { return ary[i].NumV(); },
+        [counts](unsigned long i) { return counts[i]; });
   }
 
   // True when both arrays have rows of the same lengths.
   template <class T>
   static bool Same(const VemoJagAry<T>& a, const VemoJagAry<T>& b) {
     if (a.NumRow() != b.NumRow()) return false;
-    for (unsigned long i = 0; i < a.NumRow(); ++i) {
-      if (a[i].NumV() != b[i].NumV()) return false;
+    return SameLengths(
+        a.NumRow(), [&a](unsigned long i) { return a[i].NumV(); },
+        [&b](unsigned long i) { return b[i].NumV(); });
+  }
+
+  // True when lengthA(i) == lengthB(i) for every row i below rows. The lengths are compared
+  // eight rows a round, their differences gathered without a branch, as a layout held again
+  // almost always matches.
+  template <class LengthA, class LengthB>
+  static bool SameLengths(unsigned long rows, const LengthA& lengthA, const LengthB& lengthB) {
+    unsigned long i = 0;
+    for (; i + 8 <= rows; i += 8) {
+      unsigned int differ = 0;
+      for (unsigned char j = 0; j < 8; ++j) differ |= lengthA(i + j) ^ lengthB(i + j);
+      if (differ != 0) return false;
+    }
+    for (; i < rows; ++i) {
+      if (lengthA(i) != lengthB(i)) return false;
     }
     return true;
   }

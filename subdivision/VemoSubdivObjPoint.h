@@ -37,7 +37,8 @@ struct VemoSubdivObjPoint {
   template <class Pos>
   static const VemoVec3& OtherEnd(const VemoTopoN_Object& topo, const VemoTopoN_Connect& c,
                                   const Pos& pos) {
-    return pos(topo.Edge[c.EdgeNo].Side[1 - c.EdgeEnd].VertexNo);
+    // The end flag is 0 or 1, so the other end is the flag with its bit flipped.
+    return pos(topo.Edge[c.EdgeNo].Side[c.EdgeEnd ^ 1U].VertexNo);
   }
 
   // The mean of the corners, summed in corner order.

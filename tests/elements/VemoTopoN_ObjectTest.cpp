@@ -380,7 +380,7 @@ TEST(TopoNSizing, SameLayoutKeepsTheArrays) {
 
 // Row lengths are compared several rows at a time: a layout that differs from the held one in
 // a single row, anywhere among rows that fill whole rounds or leave a tail, is not taken for the
-// held layout, in the vertex and the surface part alike.
+// held layout, in the vertex and the surface part alike, whether the part is sized or copied.
 TEST(TopoNSizing, LayoutDifferingInOneRowIsNotTheHeldOne) {
   for (unsigned long n = 2; n <= 27; ++n) {
     for (unsigned long p = 0; p < n; ++p) {
@@ -393,13 +393,19 @@ TEST(TopoNSizing, LayoutDifferingInOneRowIsNotTheHeldOne) {
               nullptr);
       t.Reset(n, other.data(), noFlags.get(), 0, nullptr, 0, n, other.data(), noFlags.get(), 0,
               nullptr);
-      for (unsigned long i = 0; i < n; ++i) {
-        ASSERT_EQ(t.Vertex.AryConnect()[i].NumV(), other[i]) << n << " rows, row " << i;
-        ASSERT_EQ(t.Vertex[i].NumConnect, other[i]);
-        ASSERT_EQ(t.Surface.AryUnit()[i].NumV(), other[i]) << n << " rows, row " << i;
-        ASSERT_EQ(t.Surface[i].NumSurfaceVertex, other[i]);
+      VemoTopoN_Object copy;
+      copy.Reset(n, held.data(), noFlags.get(), 0, nullptr, 0, n, held.data(), noFlags.get(), 0,
+                 nullptr);
+      copy.Reset(t);
+      for (const VemoTopoN_Object* o : {&t, &copy}) {
+        for (unsigned long i = 0; i < n; ++i) {
+          ASSERT_EQ(o->Vertex.AryConnect()[i].NumV(), other[i]) << n << " rows, row " << i;
+          ASSERT_EQ(o->Vertex[i].NumConnect, other[i]);
+          ASSERT_EQ(o->Surface.AryUnit()[i].NumV(), other[i]) << n << " rows, row " << i;
+          ASSERT_EQ(o->Surface[i].NumSurfaceVertex, other[i]);
+        }
+        ExpectOwnRows(*o);
       }
-      ExpectOwnRows(t);
     }
   }
 }
