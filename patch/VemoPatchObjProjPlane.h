@@ -203,7 +203,8 @@ class ORVALT_SDK_API VemoPatchObjProjPlane {
   // The sub-axis step averages the very vectors the main-axis step takes as stations, and both
   // run through the edges in order: the first keeps them, per piece of an edge one StationSet
   // (side rows as AveSubAxis0 gives them, not turned round), for the second to read back.
-  // Pieces of edge e in the row: a standard edge 1, an extended one 3 (start, end, whole half).
+  // Pieces of edge e in the row: a standard edge 1, an extended one 3 (start half, end half,
+  // whole).
   static unsigned char NumPieceOf(unsigned char edgeType);
   unsigned long NumPiece() const;
   // Piece's place among its edge's sets.

@@ -11,6 +11,13 @@
 #include "patch/VemoPatchObjProjPlane.h"
 #include "patch/VemoPatchObjProjPlane_Unit.h"
 
+namespace {
+
+// A sub part at least this large: the product of two of them stays a normal number.
+constexpr double kClearlyInFront = 1e-150;
+
+}  // namespace
+
 void VemoPatchObjProjPlane::Stations(unsigned long e, Piece piece, const bool* const sides,
                                      StationSet& st) const {
   VemoVec3 sum;
@@ -40,13 +47,6 @@ void VemoPatchObjProjPlane::Stations(unsigned long e, Piece piece, const bool* c
 // the sub axis: the cross function turns the one behind round, q stays near zero there, and the
 // normal keeps facing the frame's. Two stations less than a right angle apart must lie on the
 // same side, and neither on the axis.
-namespace {
-
-// A sub part at least this large: the product of two of them stays a normal number.
-constexpr double kClearlyInFront = 1e-150;
-
-}  // namespace
-
 bool VemoPatchObjProjPlane::IsStationBehind(const VemoAxis2& axis, const StationSet& st) {
   const VemoVec3 third = VemoVecOp::Cross(axis.MainAxis(), axis.SubAxis());
   for (unsigned char side = 0; side < 2; ++side) {
