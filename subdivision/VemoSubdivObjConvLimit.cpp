@@ -1,7 +1,10 @@
 // Limit positions and the gathering of limit points.
 #include "subdivision/VemoSubdivObjConvLimit.h"
 
+#include <memory>
+
 #include "foundation/VemoConst.h"
+#include "foundation/VemoRow.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjPoint.h"
 
@@ -72,9 +75,8 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 // every rule reads in place of the records (a third of their size, so more of the level stays in
 // cache), and each limit goes straight into its record. The face points, then the edge points,
 // each once, by the rules and from the inputs the step uses, so they are the step's points bit
-// for bit; the edge points go into a row kept in `rows`, so repeated runs take no fresh memory
-// for them. A vertex point is formed by its limit, which walks the same ring and adds up the
-// same face points.
+// for bit; the edge points live only while the limits read them. A vertex point is formed by its
+// limit, which walks the same ring and adds up the same face points.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
@@ -83,14 +85,14 @@ void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
   const unsigned long nV = ct.Vertex.NumVertex();
   rows.Face.Reset(nF);
   rows.Vertex.Reset(nV);
-  rows.Edge.Reset(nE);
   VemoVec3* const before = rows.Vertex.Data();
   for (unsigned long v = 0; v < nV; ++v) before[v] = ct.Vertex[v].Pos;
   const VemoSubdivObjPoint::RowPos pos{before};
   VemoVec3* const face = rows.Face.Data();
   for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct.Surface[f], pos);
   const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
-  VemoVec3* const edge = rows.Edge.Data();
+  const std::unique_ptr<VemoVec3[]> edgeRow = VemoRow::New<VemoVec3>(nE);
+  VemoVec3* const edge = edgeRow.get();
   for (unsigned long e = 0; e < nE; ++e)
     edge[e] = VemoSubdivObjPoint::Edge(ct.Edge[e], facePnt, pos);
   const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };

@@ -21,9 +21,9 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
   // it in `fine` (the level made from `coarse` by one step), which is only read.
   void ExecMain(VemoSubdivObjInfo0_Object& coarse, const VemoSubdivObjInfo0_Object& fine) const;
   // The same limits without the finer level: its face, edge and vertex points, the only ones a
-  // limit reads, are formed by the rules of the step (the face and edge points into `rows`, each
-  // vertex point by its limit), so the limits are those of ExecMain bit for bit. rows.Vertex is
-  // left holding the positions before the limits.
+  // limit reads, are formed by the rules of the step (the face points into `rows`, the edge
+  // points into a row of the call's own, each vertex point by its limit), so the limits are
+  // those of ExecMain bit for bit. rows.Vertex is left holding the positions before the limits.
   void ExecNext(VemoSubdivObjInfo0_Object& coarse, VemoSubdivObjPointRows& rows) const;
   // `topo` becomes a copy of the cage topology with CagePos = the cage level's positions and Pos =
   // the limit positions, and `limit` points at it and holds the limit points. Level 2 and the

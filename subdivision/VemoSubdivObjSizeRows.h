@@ -25,19 +25,17 @@ struct VemoSubdivObjSizeRows {
   VemoSubdivObjRecAry<unsigned long> First;  // per coarse face: its first new quad, then the count
 };
 
-// The face points of the level after a coarse one, per coarse face, a row per coarse vertex and
-// the edge points, per coarse edge. Deep copies.
+// The face points of the level after a coarse one, per coarse face, and a row per coarse vertex
+// (the edge points live only inside the call that reads them, so they take no row here). Deep
+// copies.
 struct VemoSubdivObjPointRows {
   void Reset() {
     Face.Reset();
     Vertex.Reset();
-    Edge.Reset();
   }
 
   VemoSubdivObjRecAry<VemoVec3> Face;
   // MakeNextPoints leaves the vertex points here; ExecNext the positions the limits replace (each
   // vertex point is formed inside its limit and kept nowhere).
   VemoSubdivObjRecAry<VemoVec3> Vertex;
-  // ExecNext's edge points, per coarse edge.
-  VemoSubdivObjRecAry<VemoVec3> Edge;
 };
