@@ -1,11 +1,14 @@
-// VemoExactMath: inline forms of std::fmax, std::fmin, std::ilogb and std::scalbn that give the
-// library calls' results bit for bit. The common cases (ordered operands, normal numbers, exponents
-// a double can hold) are done in registers; every other operand goes to the library call.
+// VemoExactMath: inline forms of std::fmax, std::fmin, std::ilogb, std::scalbn and std::sqrt that
+// give the library calls' results bit for bit. The common cases (ordered operands, normal numbers,
+// exponents a double can hold) are done in registers; every other operand goes to the library call.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 struct VemoExactMath {
  public:
@@ -31,6 +34,15 @@ struct VemoExactMath {
   static double Scalbn(double x, int n) {
     if (n >= -1022 && n <= 1023) return x * PowerOfTwo(n);
     return std::scalbn(x, n);
+  }
+  // std::sqrt(x): the correctly rounded root in one instruction where SSE2 is there, without the
+  // library's check of a negative x for errno (its NaN is the instruction's).
+  static double Sqrt(double x) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_set_sd(x), _mm_set_sd(x)));
+#else
+    return std::sqrt(x);
+#endif
   }
   // 2^n for -1022 <= n <= 1023, built from its bits.
   static double PowerOfTwo(int n) {

@@ -71,12 +71,12 @@ class ORVALT_SDK_API VemoVec3 {
   double Length() const {
     const double sq = LengthSquared();
     if (sq >= std::numeric_limits<double>::min() && sq <= std::numeric_limits<double>::max())
-      return std::sqrt(sq);
+      return VemoExactMath::Sqrt(sq);
     const double m = VemoExactMath::Max(VemoExactMath::Max(std::fabs(m_V[0]), std::fabs(m_V[1])),
                                         std::fabs(m_V[2]));
     if (std::isnan(sq) || m == 0.0 || std::isinf(m)) return std::isnan(sq) ? sq : m;
     const double x = m_V[0] / m, y = m_V[1] / m, z = m_V[2] / m;
-    return m * std::sqrt(x * x + y * y + z * z);
+    return m * VemoExactMath::Sqrt(x * x + y * y + z * z);
   }
   VemoVec3 Abs() const { return VemoVec3(std::fabs(m_V[0]), std::fabs(m_V[1]), std::fabs(m_V[2])); }
 

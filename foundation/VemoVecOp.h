@@ -37,7 +37,7 @@ struct VemoVecOp {
       return VemoVec3(0.0, 0.0, 0.0);
     }
     status = 0;
-    const double len = std::sqrt(sc);
+    const double len = VemoExactMath::Sqrt(sc);
     return VemoVec3(c.X() / len, c.Y() / len, c.Z() / len);
   }
 

@@ -116,8 +116,10 @@ void VemoSubdivObjMakeEdge::ExecMain() {
     pnt[3] = limit.Pos[2];
     pnt[4] = a.Vertex[edge.Side[1].VertexNo].Pos;
     double reference[3];
-    const double* const ref = MakeReference(edge, reference) ? reference : nullptr;
     const bool isCubic = IsCubic(e);
+    // A cubic fit takes the sample parameters: whether the edge has reference parameters then
+    // decides only the hairpin pass below, where it is asked last.
+    const double* const ref = !isCubic && MakeReference(edge, reference) ? reference : nullptr;
     VemoBezier3Line3 curve = isCubic ? fit.ExecCubic(pnt) : fit.Exec(pnt, ref);
     double middle = fit.Param[1];
     // Chord lengths change under an affine map: on a flattened cage they can leave an end leg
@@ -134,7 +136,10 @@ void VemoSubdivObjMakeEdge::ExecMain() {
         }
       }
     }
-    if (ref != nullptr && edge.IsSmooth && IsHairpin(pnt)) ThroughMiddle(curve, pnt[2], middle);
+    const bool isHairpin = isCubic
+                               ? edge.IsSmooth && IsHairpin(pnt) && MakeReference(edge, reference)
+                               : ref != nullptr && edge.IsSmooth && IsHairpin(pnt);
+    if (isHairpin) ThroughMiddle(curve, pnt[2], middle);
     VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
     outer[Outer::Std_Start_Pos()] = curve[1];
     outer[Outer::Std_End_Pos()] = curve[2];

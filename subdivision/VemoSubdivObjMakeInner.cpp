@@ -140,8 +140,9 @@ void VemoSubdivObjMakeInner::ExecMainU_Standard(unsigned long s) {
   GetEdgePntU_Standard(s, e1, e2, e3, e4);
   GetInnerPntU_Standard(s, grid);
   GetWingVecU_Standard(s, wingStart, wingEnd);
-  m_IsSampleReference = IsSampleReference(s);
+  // A cubic surface's fits take the sample parameters whatever the reference.
   m_IsCubic = IsCubicSurface(s);
+  m_IsSampleReference = !m_IsCubic && IsSampleReference(s);
   ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
   m_IsSampleReference = false;
   m_IsCubic = false;
@@ -156,8 +157,9 @@ void VemoSubdivObjMakeInner::ExecMainV_Standard(unsigned long s) {
   GetEdgePntV_Standard(s, e1, e2, e3, e4);
   GetInnerPntV_Standard(s, grid);
   GetWingVecV_Standard(s, wingStart, wingEnd);
-  m_IsSampleReference = IsSampleReference(s);
+  // A cubic surface's fits take the sample parameters whatever the reference.
   m_IsCubic = IsCubicSurface(s);
+  m_IsSampleReference = !m_IsCubic && IsSampleReference(s);
   ExecCore(e1, e2, e3, e4, grid, wingStart, wingEnd, vecStart, vecEnd, ok);
   m_IsSampleReference = false;
   m_IsCubic = false;

@@ -19,6 +19,7 @@ double (*volatile gFmax)(double, double) = &fmax;
 double (*volatile gFmin)(double, double) = &fmin;
 int (*volatile gIlogb)(double) = &ilogb;
 double (*volatile gScalbn)(double, int) = &scalbn;
+double (*volatile gSqrt)(double) = &sqrt;
 
 std::uint64_t Bits(double x) {
   std::uint64_t b;
@@ -72,6 +73,16 @@ TEST(VemoExactMath, ScalbnIsScalbnAcrossTheExponentRange) {
     for (int n : exponents) {
       EXPECT_TRUE(SameBits(gScalbn(x, n), VemoExactMath::Scalbn(x, n))) << x << " " << n;
     }
+}
+
+TEST(VemoExactMath, SqrtIsSqrtOnEveryOperand) {
+  for (double x : Operands()) EXPECT_TRUE(SameBits(gSqrt(x), VemoExactMath::Sqrt(x))) << x;
+  // Roots that round each way, and the squares of both neighbours of a root.
+  for (double x = 0.1; x < 100.0; x = x * 1.37 + 1e-3) {
+    EXPECT_TRUE(SameBits(gSqrt(x), VemoExactMath::Sqrt(x))) << x;
+    const double r = std::nextafter(gSqrt(x), 0.0);
+    EXPECT_TRUE(SameBits(gSqrt(r * r), VemoExactMath::Sqrt(r * r))) << r;
+  }
 }
 
 TEST(VemoExactMath, PowerOfTwoIsExact) {
