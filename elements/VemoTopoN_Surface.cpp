@@ -57,19 +57,9 @@ void VemoTopoN_Surface::SetRows(VemoTopoN_SurfaceOne* surface, unsigned long num
   // where the one before it ends.
   VemoTopoN_SurfaceUnit* unit = m_AryUnit.NumRow() == 0 ? nullptr : m_AryUnit[0].Get();
   unsigned char* subType = m_ArySubType.NumRow() == 0 ? nullptr : m_ArySubType[0].Get();
-  if (m_ArySubType.NumRow() == 0) {
-    // Without sub-type rows no flag is set (the caller sets exactly as many as there are rows),
-    // so none is read.
-    for (unsigned long s = 0; s < numSurface; ++s) {
-      VemoTopoN_SurfaceOne& one = surface[s];
-      one.Unit = unit;
-      one.NumSurfaceVertex = numUnit[s];
-      unit += numUnit[s];
-      one.SubType = nullptr;
-      one.NumSubType = 0;
-    }
-    return;
-  }
+  // Without sub-type rows no flag is set (the caller sets exactly as many as there are rows), so
+  // none is read.
+  const bool anySubType = m_ArySubType.NumRow() != 0;
   unsigned long row = 0;
   for (unsigned long s = 0; s < numSurface; ++s) {
     VemoTopoN_SurfaceOne& one = surface[s];
@@ -78,7 +68,7 @@ void VemoTopoN_Surface::SetRows(VemoTopoN_SurfaceOne* surface, unsigned long num
     unit += numUnit[s];
     one.SubType = nullptr;
     one.NumSubType = 0;
-    if (hasSubType[s]) {
+    if (anySubType && hasSubType[s]) {
       one.SubType = subType;
       one.NumSubType = static_cast<unsigned char>(subTypeCounts[row]);
       subType += subTypeCounts[row];

@@ -57,26 +57,15 @@ void VemoTopoN_Vertex::SetRows(VemoTopoN_VertexOne* vertex, unsigned long numVer
   // where the one before it ends.
   VemoTopoN_Connect* connect = m_AryConnect.NumRow() == 0 ? nullptr : m_AryConnect[0].Get();
   unsigned short* crease = m_AryCreaseEd.NumRow() == 0 ? nullptr : m_AryCreaseEd[0].Get();
-  if (m_AryCreaseEd.NumRow() == 0) {
-    // Without crease rows no flag is set (the caller sets exactly as many as there are rows), so
-    // none is read.
-    for (unsigned long v = 0; v < numVertex; ++v) {
-      VemoTopoN_VertexOne& one = vertex[v];
-      const unsigned short n = numConnect[v];
-      one.Connect = connect;
-      one.CreaseEdConnect = nullptr;
-      one.NumConnect = n;
-      one.NumCreaseEdConnect = 0;
-      connect += n;
-    }
-    return;
-  }
+  // Without crease rows no flag is set (the caller sets exactly as many as there are rows), so
+  // none is read.
+  const bool anyCrease = m_AryCreaseEd.NumRow() != 0;
   unsigned long row = 0;
   // Each field is written once, from values formed first.
   for (unsigned long v = 0; v < numVertex; ++v) {
     unsigned short* creaseRow = nullptr;
     unsigned short numCrease = 0;
-    if (hasCrease[v]) {
+    if (anyCrease && hasCrease[v]) {
       creaseRow = crease;
       numCrease = creaseCounts[row];
       crease += numCrease;
