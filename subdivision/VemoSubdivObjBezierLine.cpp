@@ -1,5 +1,6 @@
 #include "subdivision/VemoSubdivObjBezierLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #if defined(__GNUC__) && defined(__SSE2__)
@@ -463,12 +464,29 @@ void VemoSubdivObjBezierLine::Exec(const VemoVec3* const a, const VemoVec3* cons
   curves[1] = Exec(b, reference, tolerance);
 }
 
+void VemoSubdivObjBezierLine::Exec(const VemoVec3* const a, const VemoVec3* const b,
+                                   const double* const refA, const double* const refB,
+                                   VemoBezier3Line3* const curves, double (*const param)[3]) {
+  if (ExecPair(a, b, refA, refB, curves, param)) return;
+  curves[0] = Exec(a, refA);
+  std::copy(Param, Param + 3, param[0]);
+  curves[1] = Exec(b, refB);
+  std::copy(Param, Param + 3, param[1]);
+}
+
+bool VemoSubdivObjBezierLine::ExecPair(const VemoVec3* const a, const VemoVec3* const b,
+                                       VemoBezier3Line3* const curves) {
+  double param[2][3];
+  return ExecPair(a, b, m_Reference, m_Reference, curves, param);
+}
+
 // ExecMain's regular path, MakeTranformInfo, RotationRows, TranformRows, ExecCore and
 // InvTranformRows, for two point sets in lanes: every lane takes the operations of one fit in
 // their order. The lanes' masks gather every test that would send a fit elsewhere; only where
 // both pass are the curves written. The parameters are formed per lane by MakeParam.
 bool VemoSubdivObjBezierLine::ExecPair(const VemoVec3* const a, const VemoVec3* const b,
-                                       VemoBezier3Line3* const curves) {
+                                       const double* const refA, const double* const refB,
+                                       VemoBezier3Line3* const curves, double (*const param)[3]) {
 #if defined(__GNUC__)
   using Pair::Both;
   using Pair::L2;
@@ -519,18 +537,25 @@ bool VemoSubdivObjBezierLine::ExecPair(const VemoVec3* const a, const VemoVec3* 
     t[0] = len[0] / total;
     t[1] = t[0] + len[1] / total;
     t[2] = t[1] + len[2] / total;
+    const double* const own = m_Reference;
     for (unsigned char l = 0; l < 2; ++l) {
       double tl[3] = {t[0][l], t[1][l], t[2][l]};
+      m_Reference = l == 0 ? refA : refB;
       MakeParam(tl);
       for (unsigned char k = 0; k < 3; ++k) t[k][l] = tl[k];
     }
+    m_Reference = own;
   }
   P3 c[4];
   c[0] = q[0];
   c[3] = q[4];
   Pair::InnerControls(q, t, c[1], c[2], ok);
   if (VemoLane2::Clear(ok) != 0) return false;
-  for (unsigned char k = 0; k < 3; ++k) Param[k] = t[k][1];
+  for (unsigned char k = 0; k < 3; ++k) {
+    param[0][k] = t[k][0];
+    param[1][k] = t[k][1];
+    Param[k] = t[k][1];
+  }
   // Back to the world.
   const L2 moveW[3] = {Both(0.0) + p[0].V[0], Both(0.0) + p[0].V[1], Both(0.0) + p[0].V[2]};
   const Pair::M2 isStartZero = Pair::Equal(c[0].V[0], Both(0.0)) &
@@ -547,7 +572,10 @@ bool VemoSubdivObjBezierLine::ExecPair(const VemoVec3* const a, const VemoVec3* 
 #else
   (void)a;
   (void)b;
+  (void)refA;
+  (void)refB;
   (void)curves;
+  (void)param;
   return false;
 #endif
 }

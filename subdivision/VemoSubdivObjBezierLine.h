@@ -47,6 +47,10 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   void ExecCubic(const VemoVec3* const a, const VemoVec3* const b, VemoBezier3Line3* const curves);
   void Exec(const VemoVec3* const a, const VemoVec3* const b, const double* const reference,
             double tolerance, VemoBezier3Line3* const curves);
+  // The same with reference parameters of each set's own (either may be null) and
+  // kReferenceTol; the parameters each fit took into param[0] and param[1].
+  void Exec(const VemoVec3* const a, const VemoVec3* const b, const double* const refA,
+            const double* const refB, VemoBezier3Line3* const curves, double (*const param)[3]);
 
   // Largest difference between chord-length and reference parameters that keeps the former
   // whole.
@@ -76,6 +80,9 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   // reference direction from the inner points' mean, a finite rotation, a fit with finite
   // controls); false, nothing written, where either does not.
   bool ExecPair(const VemoVec3* const a, const VemoVec3* const b, VemoBezier3Line3* const curves);
+  // The same with each lane's reference parameters, and their parameters into param.
+  bool ExecPair(const VemoVec3* const a, const VemoVec3* const b, const double* const refA,
+                const double* const refB, VemoBezier3Line3* const curves, double (*const param)[3]);
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);
   VemoVec3 MakeTranformInfoSub(const VemoVec3& main, bool& status);
   // The same with the polygon length of the points already known.

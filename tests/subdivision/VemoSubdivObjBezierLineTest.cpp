@@ -469,5 +469,17 @@ TEST(VemoSubdivObjBezierLine, PairedFitsMatchSingleFitsBitForBit) {
         }
       }
     }
+    // Each set with a reference of its own.
+    for (const double* refA : refs) {
+      for (const double* refB : refs) {
+        one.DampSteep = two.DampSteep = false;
+        double param[2][3];
+        two.Exec(a, b, refA, refB, pair, param);
+        EXPECT_TRUE(SameBits(pair[0], one.Exec(a, refA))) << n;
+        EXPECT_EQ(std::memcmp(param[0], one.Param, sizeof param[0]), 0) << n;
+        EXPECT_TRUE(SameBits(pair[1], one.Exec(b, refB))) << n;
+        EXPECT_EQ(std::memcmp(param[1], one.Param, sizeof param[1]), 0) << n;
+      }
+    }
   }
 }
