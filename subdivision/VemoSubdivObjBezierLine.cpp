@@ -1,5 +1,6 @@
 #include "subdivision/VemoSubdivObjBezierLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #if defined(__GNUC__) && defined(__SSE2__)
@@ -8,6 +9,7 @@
 
 #include "foundation/VemoExactMath.h"
 #include "foundation/VemoIndex.h"
+#include "foundation/VemoLane2.h"
 #include "foundation/VemoSmoothStep.h"
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjUnit.h"
@@ -293,6 +295,112 @@ inline void MoveByRows(const VemoVec3* pnt, const VemoVec3& origin, const VemoVe
   for (unsigned char k = 1; k < 5; ++k) local[k] = toLocal(pnt[k]);
 }
 
+// Two points or vectors by coordinate: lane 0 of one fit, lane 1 of the other. Each operation
+// is the one VemoVec3 and VemoVecOp take on one of them, in the same order.
+#if defined(__GNUC__)
+namespace Pair {
+
+using VemoLane2::Both;
+typedef VemoLane2::Lane2 L2;
+typedef VemoLane2::Mask2 M2;
+
+struct P3 {
+  L2 V[3];
+};
+
+inline P3 Lay(const VemoVec3& a, const VemoVec3& b) {
+  P3 p;
+  VemoLane2::Lay(a, b, p.V);
+  return p;
+}
+inline P3 Add(const P3& a, const P3& b) {
+  return P3{{a.V[0] + b.V[0], a.V[1] + b.V[1], a.V[2] + b.V[2]}};
+}
+inline P3 Sub(const P3& a, const P3& b) {
+  return P3{{a.V[0] - b.V[0], a.V[1] - b.V[1], a.V[2] - b.V[2]}};
+}
+inline P3 Div(const P3& a, const L2& s) { return P3{{a.V[0] / s, a.V[1] / s, a.V[2] / s}}; }
+inline P3 Cross(const P3& a, const P3& b) {
+  return P3{{a.V[1] * b.V[2] - a.V[2] * b.V[1], a.V[2] * b.V[0] - a.V[0] * b.V[2],
+             a.V[0] * b.V[1] - a.V[1] * b.V[0]}};
+}
+inline M2 Equal(const L2& a, const L2& b) {
+  return VemoLane2::AtLeast(a, b) & VemoLane2::AtMost(a, b);
+}
+// The plain root of the sum of squares as VemoVec3::Length takes it; ok keeps the lanes whose
+// sum is plain (the others would take Length's scaled form).
+inline L2 Length(const P3& v, M2& ok) {
+  const L2 sq = v.V[0] * v.V[0] + v.V[1] * v.V[1] + v.V[2] * v.V[2];
+  ok = ok & VemoLane2::AtLeast(sq, Both(std::numeric_limits<double>::min())) &
+       VemoLane2::AtMost(sq, Both(std::numeric_limits<double>::max()));
+  return VemoLane2::Sqrt(sq);
+}
+// VemoSubdivObjUnit::Of(v, ref) for a v that is not negligible against ref (ok keeps those).
+inline P3 Unit(const P3& v, const L2& ref, M2& ok) {
+  const L2 len = Length(v, ok);
+  ok = ok & VemoLane2::Below(Both(VemoSubdivObjUnit::Rel) * ref, len);
+  return Div(v, len);
+}
+// VemoVec3::Normalize for a v at least VemoIndex::NearZero long (ok keeps those).
+inline P3 Normalize(const P3& v, M2& ok) {
+  const L2 len = Length(v, ok);
+  ok = ok & VemoLane2::AtLeast(len, Both(VemoIndex::NearZero));
+  return Div(v, len);
+}
+inline P3 Select(const M2& m, const P3& a, const P3& b) {
+  P3 p;
+  for (unsigned char c = 0; c < 3; ++c) p.V[c] = VemoLane2::Select(m, a.V[c], b.V[c]);
+  return p;
+}
+// rows . p + move, each row's dot summed x, y, z and then the move, as MoveByRows and
+// InvTranformRows form it (cols: the rows by coordinate).
+inline P3 Move(const P3* row, const P3& p, const L2* move) {
+  P3 r;
+  for (unsigned char i = 0; i < 3; ++i)
+    r.V[i] = row[i].V[0] * p.V[0] + row[i].V[1] * p.V[1] + row[i].V[2] * p.V[2] + move[i];
+  return r;
+}
+inline P3 MoveBack(const P3* col, const P3& c, const L2* move) {
+  P3 r;
+  for (unsigned char j = 0; j < 3; ++j)
+    r.V[j] = col[0].V[j] * c.V[0] + col[1].V[j] * c.V[1] + col[2].V[j] * c.V[2] + move[j];
+  return r;
+}
+
+// InnerControls of both lanes at their parameters t; ok keeps the lanes that fit.
+inline void InnerControls(const P3* q, const L2* t, P3& c1, P3& c2, M2& ok) {
+  const M2 same = Equal(t[0] + t[1], t[1] + t[2]);
+  ok = ok & ~same;
+  L2 den[3];
+  P3 y[3];
+  for (unsigned char k = 0; k < 3; ++k) {
+    const L2 sk = Both(1.0) - t[k];
+    den[k] = sk * (Both(3.0) * t[k]);
+    const L2 cube = t[k] * t[k] * t[k];
+    const L2 coCube = sk * sk * sk;
+    ok = ok & ~Equal(den[k], Both(0.0));
+    for (unsigned char c = 0; c < 3; ++c)
+      y[k].V[c] = q[k + 1].V[c] - (cube * q[4].V[c] + coCube * q[0].V[c]);
+  }
+  for (unsigned char k = 0; k < 3; ++k) y[k] = Div(y[k], den[k]);
+  const L2 ta = Both(0.5) * (t[0] + t[1]);
+  const L2 tb = Both(0.5) * (t[2] + t[1]);
+  const L2 d = ta - tb;
+  const L2 shift = -(tb / d);
+  for (unsigned char c = 0; c < 3; ++c) {
+    const L2 a = Both(0.5) * (y[1].V[c] + y[0].V[c]);
+    const L2 b = Both(0.5) * (y[2].V[c] + y[1].V[c]);
+    const L2 e = a - b;
+    const L2 slope = e / d;
+    c1.V[c] = b + e * shift;
+    c2.V[c] = c1.V[c] + slope;
+    ok = ok & Equal(c1.V[c] * Both(0.0) + c2.V[c] * Both(0.0), Both(0.0));
+  }
+}
+
+}  // namespace Pair
+#endif
+
 }  // namespace
 
 VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points) {
@@ -331,6 +439,145 @@ VemoBezier3Line3 VemoSubdivObjBezierLine::Exec(const VemoVec3* const points,
   Exec(points, reference);
   m_Metric = nullptr;
   return Curve;
+}
+
+void VemoSubdivObjBezierLine::ExecCubic(const VemoVec3* const a, const VemoVec3* const b,
+                                        VemoBezier3Line3* const curves) {
+  m_IsCubic = true;
+  if (!ExecPair(a, b, curves)) {
+    curves[0] = ExecCubic(a);
+    curves[1] = ExecCubic(b);
+  }
+  m_IsCubic = false;
+}
+
+void VemoSubdivObjBezierLine::Exec(const VemoVec3* const a, const VemoVec3* const b,
+                                   const double* const reference, double tolerance,
+                                   VemoBezier3Line3* const curves) {
+  m_Reference = reference;
+  m_ReferenceTol = tolerance;
+  const bool isPaired = ExecPair(a, b, curves);
+  m_Reference = nullptr;
+  m_ReferenceTol = kReferenceTol;
+  if (isPaired) return;
+  curves[0] = Exec(a, reference, tolerance);
+  curves[1] = Exec(b, reference, tolerance);
+}
+
+void VemoSubdivObjBezierLine::Exec(const VemoVec3* const a, const VemoVec3* const b,
+                                   const double* const refA, const double* const refB,
+                                   VemoBezier3Line3* const curves, double (*const param)[3]) {
+  if (ExecPair(a, b, refA, refB, curves, param)) return;
+  curves[0] = Exec(a, refA);
+  std::copy(Param, Param + 3, param[0]);
+  curves[1] = Exec(b, refB);
+  std::copy(Param, Param + 3, param[1]);
+}
+
+bool VemoSubdivObjBezierLine::ExecPair(const VemoVec3* const a, const VemoVec3* const b,
+                                       VemoBezier3Line3* const curves) {
+  double param[2][3];
+  return ExecPair(a, b, m_Reference, m_Reference, curves, param);
+}
+
+// ExecMain's regular path, MakeTranformInfo, RotationRows, TranformRows, ExecCore and
+// InvTranformRows, for two point sets in lanes: every lane takes the operations of one fit in
+// their order. The lanes' masks gather every test that would send a fit elsewhere; only where
+// both pass are the curves written. The parameters are formed per lane by MakeParam.
+bool VemoSubdivObjBezierLine::ExecPair(const VemoVec3* const a, const VemoVec3* const b,
+                                       const double* const refA, const double* const refB,
+                                       VemoBezier3Line3* const curves, double (*const param)[3]) {
+#if defined(__GNUC__)
+  using Pair::Both;
+  using Pair::L2;
+  using Pair::P3;
+  Pair::M2 ok = VemoLane2::Masks(true, true);
+  P3 p[5];
+  for (unsigned char k = 0; k < 5; ++k) p[k] = Pair::Lay(a[k], b[k]);
+  // The chord's frame.
+  L2 polygon = Both(0.0);
+  for (unsigned char k = 0; k < 4; ++k)
+    polygon = polygon + Pair::Length(Pair::Sub(p[k + 1], p[k]), ok);
+  const P3 m = Pair::Unit(Pair::Sub(p[4], p[0]), polygon, ok);
+  const P3 mean = Pair::Div(Pair::Add(Pair::Add(p[2], p[1]), p[3]), Both(3.0));
+  const P3 r = Pair::Cross(m, Pair::Sub(mean, p[0]));
+  ok = ok & VemoLane2::Below(Both(VemoSubdivObjUnit::Rel) * polygon, Pair::Length(r, ok));
+  const P3 sub = Pair::Unit(Pair::Cross(r, m), Both(0.0), ok);
+  P3 frame[3];
+  frame[0] = Pair::Normalize(m, ok);
+  frame[1] = Pair::Normalize(Pair::Cross(Pair::Cross(frame[0], sub), frame[0]), ok);
+  frame[2] = Pair::Cross(frame[0], frame[1]);
+  P3 row[3];
+  for (unsigned char i = 0; i < 3; ++i) {
+    const P3& f = frame[i];
+    const L2 zero = f.V[0] * Both(0.0) + f.V[1] * Both(0.0) + f.V[2] * Both(0.0);
+    ok = ok & Pair::Equal(zero, Both(0.0));
+    for (unsigned char c = 0; c < 3; ++c) row[i].V[c] = f.V[c] + zero;
+  }
+  // The points about the first one.
+  const P3 back = P3{{-p[0].V[0], -p[0].V[1], -p[0].V[2]}};
+  const L2 none[3] = {Both(0.0), Both(0.0), Both(0.0)};
+  const P3 moveP = Pair::Move(row, back, none);
+  const L2 move[3] = {moveP.V[0], moveP.V[1], moveP.V[2]};
+  P3 q[5];
+  const Pair::M2 isAtZero = Pair::Equal(move[0] * Both(0.0) + move[2] * Both(0.0), Both(0.0)) &
+                            Pair::Equal(move[1] * Both(0.0) + move[2] * Both(0.0), Both(0.0));
+  q[0] = Pair::Select(isAtZero, P3{{Both(0.0), Both(0.0), Both(0.0)}}, Pair::Move(row, p[0], move));
+  for (unsigned char k = 1; k < 5; ++k) q[k] = Pair::Move(row, p[k], move);
+  // The fit.
+  L2 t[3];
+  if (m_IsCubic) {
+    for (unsigned char k = 0; k < 3; ++k) t[k] = Both(kSampleParam[k]);
+  } else {
+    L2 len[4];
+    for (unsigned char k = 0; k < 4; ++k) len[k] = Pair::Length(Pair::Sub(q[k + 1], q[k]), ok);
+    L2 total = Both(0.0);
+    for (unsigned char k = 0; k < 4; ++k) total = total + len[k];
+    ok = ok & VemoLane2::Below(Both(0.0), total);
+    t[0] = len[0] / total;
+    t[1] = t[0] + len[1] / total;
+    t[2] = t[1] + len[2] / total;
+    const double* const own = m_Reference;
+    for (unsigned char l = 0; l < 2; ++l) {
+      double tl[3] = {t[0][l], t[1][l], t[2][l]};
+      m_Reference = l == 0 ? refA : refB;
+      MakeParam(tl);
+      for (unsigned char k = 0; k < 3; ++k) t[k][l] = tl[k];
+    }
+    m_Reference = own;
+  }
+  P3 c[4];
+  c[0] = q[0];
+  c[3] = q[4];
+  Pair::InnerControls(q, t, c[1], c[2], ok);
+  if (VemoLane2::Clear(ok) != 0) return false;
+  for (unsigned char k = 0; k < 3; ++k) {
+    param[0][k] = t[k][0];
+    param[1][k] = t[k][1];
+    Param[k] = t[k][1];
+  }
+  // Back to the world.
+  const L2 moveW[3] = {Both(0.0) + p[0].V[0], Both(0.0) + p[0].V[1], Both(0.0) + p[0].V[2]};
+  const Pair::M2 isStartZero = Pair::Equal(c[0].V[0], Both(0.0)) &
+                               Pair::Equal(c[0].V[1], Both(0.0)) &
+                               Pair::Equal(c[0].V[2], Both(0.0));
+  P3 w[4];
+  w[0] = Pair::Select(isStartZero, P3{{moveW[0], moveW[1], moveW[2]}},
+                      Pair::MoveBack(row, c[0], moveW));
+  for (unsigned char k = 1; k < 4; ++k) w[k] = Pair::MoveBack(row, c[k], moveW);
+  for (unsigned char l = 0; l < 2; ++l)
+    for (unsigned char k = 0; k < 4; ++k) curves[l][k] = VemoLane2::LaneVec(w[k].V, l);
+  Curve = curves[1];
+  return true;
+#else
+  (void)a;
+  (void)b;
+  (void)refA;
+  (void)refB;
+  (void)curves;
+  (void)param;
+  return false;
+#endif
 }
 
 // Both matrices of the chord's frame come from one build of its axes. A regular frame with a

@@ -40,6 +40,18 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   VemoBezier3Line3 Exec(const VemoVec3* const points, const double* const reference,
                         const VemoSubdivObjWhiten& metric);
 
+  // Two fits side by side, of the points a into curves[0] and of b into curves[1], each as
+  // ExecCubic or Exec(points, reference, tolerance) would make it, bit for bit: both fits' chains
+  // of roots and divisions run in the two lanes of one register. Curve and Param end as after
+  // the fit of b; Pnt, LocalPnt and LocalCurve are left unspecified.
+  void ExecCubic(const VemoVec3* const a, const VemoVec3* const b, VemoBezier3Line3* const curves);
+  void Exec(const VemoVec3* const a, const VemoVec3* const b, const double* const reference,
+            double tolerance, VemoBezier3Line3* const curves);
+  // The same with reference parameters of each set's own (either may be null) and
+  // kReferenceTol; the parameters each fit took into param[0] and param[1].
+  void Exec(const VemoVec3* const a, const VemoVec3* const b, const double* const refA,
+            const double* const refB, VemoBezier3Line3* const curves, double (*const param)[3]);
+
   // Largest difference between chord-length and reference parameters that keeps the former
   // whole.
   static constexpr double kReferenceTol = 0.07;
@@ -64,6 +76,13 @@ class ORVALT_SDK_API VemoSubdivObjBezierLine {
   bool m_IsCubic = false;                         // the running fit's points lie on one cubic
 
   void ExecMain();
+  // The pair of fits in lanes where both take the regular path of ExecMain (a chord with a
+  // reference direction from the inner points' mean, a finite rotation, a fit with finite
+  // controls); false, nothing written, where either does not.
+  bool ExecPair(const VemoVec3* const a, const VemoVec3* const b, VemoBezier3Line3* const curves);
+  // The same with each lane's reference parameters, and their parameters into param.
+  bool ExecPair(const VemoVec3* const a, const VemoVec3* const b, const double* const refA,
+                const double* const refB, VemoBezier3Line3* const curves, double (*const param)[3]);
   void MakeTranformInfo(VemoVec3& origin, VemoAxis2& axis);
   VemoVec3 MakeTranformInfoSub(const VemoVec3& main, bool& status);
   // The same with the polygon length of the points already known.

@@ -101,48 +101,84 @@ VemoVec3 VemoSubdivObjMakeEdge::InPlane(const VemoVec3& leg, const VemoVec3& nor
       VemoSubdivObjUnit::Of(VemoVecOp::Cross(VemoVecOp::Cross(normal, leg), normal), len), len);
 }
 
+// Edges are fitted two at a time where both are cubic or both are not: the two fits run side by
+// side (VemoSubdivObjBezierLine's paired forms), and each edge then goes on alone.
 void VemoSubdivObjMakeEdge::ExecMain() {
   const VemoTopoN_Object& a = Net();
   VemoSubdivObjBezierLine fit;
-  VemoVec3 pnt[5];
   m_IsCageSharp.assign(a.Edge.NumEdge(), 0);
-  for (unsigned long e = 0; e < a.Edge.NumEdge(); ++e) {
-    const VemoTopoN_EdgeOne& edge = a.Edge[e];
-    m_IsCageSharp[e] = edge.IsSmooth ? 0 : 1;
-    const VemoSubdivObjInfo1_EdgeOne& limit = m_Info->Geom.Edge[e];
-    pnt[0] = a.Vertex[edge.Side[0].VertexNo].Pos;
-    pnt[1] = limit.Pos[0];
-    pnt[2] = limit.Pos[1];
-    pnt[3] = limit.Pos[2];
-    pnt[4] = a.Vertex[edge.Side[1].VertexNo].Pos;
-    double reference[3];
-    const bool isCubic = IsCubic(e);
-    // A cubic fit takes the sample parameters: whether the edge has reference parameters then
-    // decides only the hairpin pass below, where it is asked last.
-    const double* const ref = !isCubic && MakeReference(edge, reference) ? reference : nullptr;
-    VemoBezier3Line3 curve = isCubic ? fit.ExecCubic(pnt) : fit.Exec(pnt, ref);
-    double middle = fit.Param[1];
-    // Chord lengths change under an affine map: on a flattened cage they can leave an end leg
-    // far behind its chord, where the clamp would turn it and make the edge a crease. Such a
-    // fit is made again with the lengths measured in the frame of the edge's neighbourhood, and
-    // taken where it keeps moving along its chord in that frame.
-    if (!isCubic && edge.IsSmooth && IsClampedFit(curve)) {
-      VemoSubdivObjWhiten white;
-      if (MakeWhiten(edge, a, white)) {
-        const VemoBezier3Line3 other = fit.Exec(pnt, ref, white);
-        if (white.IsSound(other[0], other[1], other[2], other[3])) {
-          curve = other;
-          middle = fit.Param[1];
-        }
+  struct EdgeFit {
+    VemoVec3 Pnt[5];
+    double Reference[3];
+    const double* Ref;
+    bool IsCubic;
+  };
+  for (unsigned long e0 = 0; e0 < a.Edge.NumEdge(); e0 += 2) {
+    const unsigned char num = e0 + 1 < a.Edge.NumEdge() ? 2 : 1;
+    EdgeFit f[2];
+    for (unsigned char j = 0; j < num; ++j) {
+      const unsigned long e = e0 + j;
+      const VemoTopoN_EdgeOne& edge = a.Edge[e];
+      m_IsCageSharp[e] = edge.IsSmooth ? 0 : 1;
+      const VemoSubdivObjInfo1_EdgeOne& limit = m_Info->Geom.Edge[e];
+      VemoVec3* pnt = f[j].Pnt;
+      pnt[0] = a.Vertex[edge.Side[0].VertexNo].Pos;
+      pnt[1] = limit.Pos[0];
+      pnt[2] = limit.Pos[1];
+      pnt[3] = limit.Pos[2];
+      pnt[4] = a.Vertex[edge.Side[1].VertexNo].Pos;
+      f[j].IsCubic = IsCubic(e);
+      // A cubic fit takes the sample parameters: whether the edge has reference parameters then
+      // decides only the hairpin pass below, where it is asked last.
+      f[j].Ref = !f[j].IsCubic && MakeReference(edge, f[j].Reference) ? f[j].Reference : nullptr;
+    }
+    VemoBezier3Line3 curves[2];
+    double middles[2];
+    if (num == 2 && f[0].IsCubic && f[1].IsCubic) {
+      fit.ExecCubic(f[0].Pnt, f[1].Pnt, curves);
+      middles[0] = middles[1] = VemoSubdivObjBezierLine::kSampleParam[1];
+    } else if (num == 2 && !f[0].IsCubic && !f[1].IsCubic) {
+      double param[2][3];
+      fit.Exec(f[0].Pnt, f[1].Pnt, f[0].Ref, f[1].Ref, curves, param);
+      middles[0] = param[0][1];
+      middles[1] = param[1][1];
+    } else {
+      for (unsigned char j = 0; j < num; ++j) {
+        curves[j] = f[j].IsCubic ? fit.ExecCubic(f[j].Pnt) : fit.Exec(f[j].Pnt, f[j].Ref);
+        middles[j] = fit.Param[1];
       }
     }
-    const bool isHairpin = isCubic
-                               ? edge.IsSmooth && IsHairpin(pnt) && MakeReference(edge, reference)
-                               : ref != nullptr && edge.IsSmooth && IsHairpin(pnt);
-    if (isHairpin) ThroughMiddle(curve, pnt[2], middle);
-    VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
-    outer[Outer::Std_Start_Pos()] = curve[1];
-    outer[Outer::Std_End_Pos()] = curve[2];
+    for (unsigned char j = 0; j < num; ++j) {
+      const unsigned long e = e0 + j;
+      const VemoTopoN_EdgeOne& edge = a.Edge[e];
+      const VemoVec3* pnt = f[j].Pnt;
+      const double* const ref = f[j].Ref;
+      const bool isCubic = f[j].IsCubic;
+      VemoBezier3Line3 curve = curves[j];
+      double middle = middles[j];
+      // Chord lengths change under an affine map: on a flattened cage they can leave an end leg
+      // far behind its chord, where the clamp would turn it and make the edge a crease. Such a
+      // fit is made again with the lengths measured in the frame of the edge's neighbourhood,
+      // and taken where it keeps moving along its chord in that frame.
+      if (!isCubic && edge.IsSmooth && IsClampedFit(curve)) {
+        VemoSubdivObjWhiten white;
+        if (MakeWhiten(edge, a, white)) {
+          const VemoBezier3Line3 other = fit.Exec(pnt, ref, white);
+          if (white.IsSound(other[0], other[1], other[2], other[3])) {
+            curve = other;
+            middle = fit.Param[1];
+          }
+        }
+      }
+      double reference[3];
+      const bool isHairpin = isCubic
+                                 ? edge.IsSmooth && IsHairpin(pnt) && MakeReference(edge, reference)
+                                 : ref != nullptr && edge.IsSmooth && IsHairpin(pnt);
+      if (isHairpin) ThroughMiddle(curve, pnt[2], middle);
+      VemoVec3* outer = m_Gen->Geom.Edge[e].Outer;
+      outer[Outer::Std_Start_Pos()] = curve[1];
+      outer[Outer::Std_End_Pos()] = curve[2];
+    }
   }
 }
 

@@ -338,35 +338,49 @@ VemoBezier3Line3 VemoSubdivObjMakeInner::Fit(VemoSubdivObjBezierLine& fit,
                   m_ReferenceTol);
 }
 
-// Row curve i runs from e1[i] through grid points i, 3 + i, 6 + i to e2[i].
+void VemoSubdivObjMakeInner::Fit(VemoSubdivObjBezierLine& fit, const VemoVec3* const a,
+                                 const VemoVec3* const b, VemoBezier3Line3* const curves) const {
+  if (m_IsCubic) {
+    fit.ExecCubic(a, b, curves);
+    return;
+  }
+  fit.DampSteep = true;
+  fit.Exec(a, b, m_IsSampleReference ? VemoSubdivObjBezierLine::kSampleParam : nullptr,
+           m_ReferenceTol, curves);
+}
+
+// Row curve i runs from e1[i] through grid points i, 3 + i, 6 + i to e2[i]. Rows 0 and 1 are
+// fitted side by side, row 2 alone.
 void VemoSubdivObjMakeInner::MakeThreeBezier(VemoVec3* const e1, VemoVec3* const e2,
                                              VemoVec3* const grid,
                                              VemoBezier3Line3* const rows) const {
   VemoSubdivObjBezierLine fit;
-  VemoVec3 pnt[5];
+  VemoVec3 pnt[3][5];
   for (unsigned char i = 0; i < 3; ++i) {
-    pnt[0] = e1[i];
-    pnt[1] = grid[i];
-    pnt[2] = grid[3 + i];
-    pnt[3] = grid[6 + i];
-    pnt[4] = e2[i];
-    rows[i] = Fit(fit, pnt);
+    pnt[i][0] = e1[i];
+    pnt[i][1] = grid[i];
+    pnt[i][2] = grid[3 + i];
+    pnt[i][3] = grid[6 + i];
+    pnt[i][4] = e2[i];
   }
+  Fit(fit, pnt[0], pnt[1], rows);
+  rows[2] = Fit(fit, pnt[2]);
 }
 
-// Cross curve k - 1 runs from e3[k - 1] through the three row curves at k/3 to e4[k - 1].
+// Cross curve k - 1 runs from e3[k - 1] through the three row curves at k/3 to e4[k - 1]; both
+// are fitted side by side.
 void VemoSubdivObjMakeInner::MakeTwoBezier(VemoVec3* const e3, VemoVec3* const e4,
                                            VemoBezier3Line3* const rows,
                                            VemoBezier3Line3* const cross) const {
   const VemoTessUtil_LineD3& table = gVemoTessUtil->LineD3;
   VemoSubdivObjBezierLine fit;
-  VemoVec3 pnt[5];
+  VemoVec3 pnt[2][5];
   for (unsigned char k = 1; k <= 2; ++k) {
-    pnt[0] = e3[k - 1];
-    for (unsigned char i = 0; i < 3; ++i) pnt[1 + i] = table.Pos(rows[i], k, 3);
-    pnt[4] = e4[k - 1];
-    cross[k - 1] = Fit(fit, pnt);
+    pnt[k - 1][0] = e3[k - 1];
+    for (unsigned char i = 0; i < 3; ++i) pnt[k - 1][1 + i] = table.Pos(rows[i], k, 3);
+    pnt[k - 1][4] = e4[k - 1];
   }
+  Fit(fit, pnt[0], pnt[1], cross);
 }
 
 // The chord tests leave a cross curve that keeps moving along its chord as it is: a stretched

@@ -87,6 +87,9 @@ class ORVALT_SDK_API VemoSubdivObjMakeInner {
   bool IsCubicSurface(unsigned long s) const;
   // One row or cross curve through five points, by the running surface's parameter rule.
   VemoBezier3Line3 Fit(VemoSubdivObjBezierLine& fit, const VemoVec3* const pnt) const;
+  // Two such curves, through a into curves[0] and through b into curves[1], fitted side by side.
+  void Fit(VemoSubdivObjBezierLine& fit, const VemoVec3* const a, const VemoVec3* const b,
+           VemoBezier3Line3* const curves) const;
   void MakeThreeBezier(VemoVec3* const e1, VemoVec3* const e2, VemoVec3* const grid,
                        VemoBezier3Line3* const rows) const;
   void MakeTwoBezier(VemoVec3* const e3, VemoVec3* const e4, VemoBezier3Line3* const rows,

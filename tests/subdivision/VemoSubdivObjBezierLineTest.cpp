@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "foundation/VemoVecOp.h"
 #include "subdivision/VemoSubdivObjUnit.h"
@@ -400,4 +404,82 @@ TEST(VemoSubdivObjBezierLine, DampSteepActsExactlyAboveTheSteepGain) {
   }
   EXPECT_GT(below, 20);
   EXPECT_GT(above, 20);
+}
+
+namespace {
+
+bool SameBits(const VemoBezier3Line3& a, const VemoBezier3Line3& b) {
+  for (unsigned char k = 0; k < 4; ++k)
+    for (unsigned char c = 0; c < 3; ++c)
+      if (std::memcmp(&a[k][c], &b[k][c], sizeof(double)) != 0) return false;
+  return true;
+}
+
+// Point sets of every kind the fits meet: bent, nearly straight, straight, stretched, with
+// coincident points, all at one place, far from unit size and with a NaN.
+std::vector<std::array<VemoVec3, 5>> PairCases() {
+  std::vector<std::array<VemoVec3, 5>> cases;
+  unsigned long long seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(seed >> 11) / 9007199254740992.0 - 0.5;
+  };
+  for (int n = 0; n < 400; ++n) {
+    std::array<VemoVec3, 5> p;
+    const double bend = n % 4 == 0 ? 1e-9 : n % 4 == 1 ? 0.02 : 1.0;
+    const double scale = n % 7 == 0 ? 1e-160 : n % 7 == 1 ? 1e150 : 1.0 + n;
+    for (int k = 0; k < 5; ++k) {
+      const double s = k * (k == 1 && n % 5 == 0 ? 0.01 : 1.0) + 0.3 * next();
+      p[k] = VemoVec3(scale * s, scale * bend * next(), scale * bend * next());
+    }
+    if (n % 11 == 0) p[2] = p[1];
+    if (n % 13 == 0) p[3] = p[4] = p[2] = p[1] = p[0];
+    if (n % 17 == 0) p[2][1] = std::nan("");
+    if (n % 19 == 0) p[4] = p[0];
+    cases.push_back(p);
+  }
+  return cases;
+}
+
+}  // namespace
+
+TEST(VemoSubdivObjBezierLine, PairedFitsMatchSingleFitsBitForBit) {
+  const std::vector<std::array<VemoVec3, 5>> cases = PairCases();
+  const double wide[3] = {0.2, 0.5, 0.8};
+  const double* const refs[3] = {nullptr, VemoSubdivObjBezierLine::kSampleParam, wide};
+  for (std::size_t n = 0; n + 1 < cases.size(); ++n) {
+    const VemoVec3* a = cases[n].data();
+    const VemoVec3* b = cases[n + 1].data();
+    VemoSubdivObjBezierLine one;
+    VemoSubdivObjBezierLine two;
+    VemoBezier3Line3 pair[2];
+    two.ExecCubic(a, b, pair);
+    EXPECT_TRUE(SameBits(pair[0], one.ExecCubic(a))) << n;
+    EXPECT_TRUE(SameBits(pair[1], one.ExecCubic(b))) << n;
+    for (int damp = 0; damp < 2; ++damp) {
+      for (const double* ref : refs) {
+        for (double tol : {VemoSubdivObjBezierLine::kReferenceTol, 0.01}) {
+          one.DampSteep = two.DampSteep = damp != 0;
+          two.Exec(a, b, ref, tol, pair);
+          double param[3];
+          std::copy(two.Param, two.Param + 3, param);
+          EXPECT_TRUE(SameBits(pair[0], one.Exec(a, ref, tol))) << n;
+          EXPECT_TRUE(SameBits(pair[1], one.Exec(b, ref, tol))) << n;
+          EXPECT_EQ(std::memcmp(param, one.Param, sizeof param), 0) << n;
+        }
+      }
+    }
+    // Each set with a reference of its own.
+    for (const double* refA : refs) {
+      for (const double* refB : refs) {
+        one.DampSteep = two.DampSteep = false;
+        double param[2][3];
+        two.Exec(a, b, refA, refB, pair, param);
+        EXPECT_TRUE(SameBits(pair[0], one.Exec(a, refA))) << n;
+        EXPECT_EQ(std::memcmp(param[0], one.Param, sizeof param[0]), 0) << n;
+        EXPECT_TRUE(SameBits(pair[1], one.Exec(b, refB))) << n;
+        EXPECT_EQ(std::memcmp(param[1], one.Param, sizeof param[1]), 0) << n;
+      }
+    }
+  }
 }
