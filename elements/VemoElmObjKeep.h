@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "elements/VemoElmObjCountInfo.h"
+#include "elements/VemoTopoN_Rows.h"
 #include "foundation/VemoExport.h"
 #include "foundation/VemoJagAry.h"
 #include "foundation/VemoJagAry3.h"
@@ -16,20 +17,15 @@ class ORVALT_SDK_API VemoElmObjKeep {
   // Whether a has rows rows with counts[i] elements in row i (counts not read for 0 rows).
   template <class T>
   static bool SameLayout(const VemoJagAry<T>& a, unsigned long rows, const unsigned short* counts) {
-    if (a.NumRow() != rows) return false;
-    for (unsigned long i = 0; i < rows; ++i) {
-      if (a[i].NumV() != counts[i]) return false;
-    }
-    return true;
+    return VemoTopoN_Rows::Has(a, rows, counts);
   }
   // Whether a and b have the same row lengths.
   template <class T, class U>
   static bool SameLayout(const VemoJagAry<T>& a, const VemoJagAry<U>& b) {
     if (a.NumRow() != b.NumRow()) return false;
-    for (unsigned long i = 0; i < a.NumRow(); ++i) {
-      if (a[i].NumV() != b[i].NumV()) return false;
-    }
-    return true;
+    return VemoTopoN_Rows::SameLengths(
+        a.NumRow(), [&a](unsigned long i) { return a[i].NumV(); },
+        [&b](unsigned long i) { return b[i].NumV(); });
   }
   // Whether a has rows rows with subCounts[i] sub-rows in row i, whose leaf counts are
   // leafCounts in order.
@@ -91,11 +87,14 @@ class ORVALT_SDK_API VemoElmObjKeep {
   template <class T, class U, class Conv>
   static void Convert(VemoJagAry<T>& a, const VemoJagAry<U>& from, Conv conv) {
     SizeLike(a, from);
-    for (unsigned long i = 0; i < from.NumRow(); ++i) {
-      VemoJagAry_Base<const U> src = from[i];
-      VemoJagAry_Base<T> dst = a[i];
-      for (unsigned short j = 0; j < src.NumV(); ++j) conv(dst[j], src[j]);
-    }
+    // The rows lie back to back in row order in both arrays: one pass over the block.
+    const unsigned long rows = from.NumRow();
+    if (rows == 0) return;
+    const VemoJagAry_Base<const U> last = from[rows - 1];
+    const U* src = from[0].Get();
+    const U* const end = last.Get() + last.NumV();
+    T* dst = a[0].Get();
+    for (; src != end; ++src, ++dst) conv(*dst, *src);
   }
   // Every element of a set to value.
   template <class T>
@@ -109,10 +108,7 @@ class ORVALT_SDK_API VemoElmObjKeep {
   template <class T>
   static void Copy(VemoJagAry<T>& a, const VemoJagAry<T>& from) {
     if (Retaken(a, from)) return;
-    for (unsigned long i = 0; i < from.NumRow(); ++i) {
-      VemoJagAry_Base<const T> src = from[i];
-      std::copy(src.Get(), src.Get() + src.NumV(), a[i].Get());
-    }
+    VemoTopoN_Rows::Copy(from, a);  // the block in one go
   }
   template <class T>
   static void Copy(VemoJagAry3<T>& a, const VemoJagAry3<T>& from) {

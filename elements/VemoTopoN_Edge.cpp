@@ -2,6 +2,7 @@
 #include "elements/VemoTopoN_Edge.h"
 
 #include <algorithm>
+#include <utility>
 #include "foundation/VemoRow.h"
 
 VemoTopoN_Edge::VemoTopoN_Edge() : m_Edge(nullptr), m_NumEdge(0), m_CapEdge(0) {}
@@ -34,4 +35,10 @@ void VemoTopoN_Edge::Reset(const VemoTopoN_Edge& other) {
   if (&other == this) return;
   Reset(other.m_NumEdge);
   std::copy(other.m_Edge.get(), other.m_Edge.get() + other.m_NumEdge, m_Edge.get());
+}
+
+void VemoTopoN_Edge::Swap(VemoTopoN_Edge& other) noexcept {
+  m_Edge.swap(other.m_Edge);
+  std::swap(m_NumEdge, other.m_NumEdge);
+  std::swap(m_CapEdge, other.m_CapEdge);
 }

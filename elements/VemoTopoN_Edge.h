@@ -49,6 +49,8 @@ class ORVALT_SDK_API VemoTopoN_Edge {
   void Reset(unsigned long numEdge);
   // Deep copy (into the kept array where it fits); does nothing when other is this part.
   void Reset(const VemoTopoN_Edge& other);
+  // Exchanges the records (and their arrays) of the two parts.
+  void Swap(VemoTopoN_Edge& other) noexcept;
 
  private:
   std::unique_ptr<VemoTopoN_EdgeOne[]> m_Edge;

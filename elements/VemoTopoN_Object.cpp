@@ -32,3 +32,9 @@ void VemoTopoN_Object::Reset(const VemoTopoN_Object& other) {
   Edge.Reset(other.Edge);
   Surface.Reset(other.Surface);
 }
+
+void VemoTopoN_Object::Swap(VemoTopoN_Object& other) noexcept {
+  Vertex.Swap(other.Vertex);
+  Edge.Swap(other.Edge);
+  Surface.Swap(other.Surface);
+}

@@ -8,7 +8,7 @@
 #include "foundation/VemoExport.h"
 
 // Copying is deep, part by part (copy constructor, Reset(other), copy assignment); copying an
-// object onto itself does nothing.
+// object onto itself does nothing. Swap exchanges the parts' arrays and copies nothing.
 class ORVALT_SDK_API VemoTopoN_Object {
  public:
   VemoTopoN_Object() = default;
@@ -25,6 +25,8 @@ class ORVALT_SDK_API VemoTopoN_Object {
              unsigned long numSubTypeRow, const unsigned short* subTypeCounts);
   // Deep copy, vertex part first; does nothing when other is this object.
   void Reset(const VemoTopoN_Object& other);
+  // Exchanges the three parts of the two objects, without a copy.
+  void Swap(VemoTopoN_Object& other) noexcept;
 
   VemoTopoN_Vertex Vertex;
   VemoTopoN_Edge Edge;

@@ -2,6 +2,7 @@
 #include "elements/VemoTopoN_Surface.h"
 
 #include <memory>
+#include <utility>
 
 #include "elements/VemoTopoN_Rows.h"
 #include "foundation/VemoRow.h"
@@ -116,4 +117,12 @@ void VemoTopoN_Surface::CopyRecords(const VemoTopoN_Surface& other, VemoTopoN_Su
       one.NumSubType = src.NumSubType;
     }
   }
+}
+
+void VemoTopoN_Surface::Swap(VemoTopoN_Surface& other) noexcept {
+  m_AryUnit.Swap(other.m_AryUnit);
+  m_ArySubType.Swap(other.m_ArySubType);
+  std::swap(m_NumArySubType, other.m_NumArySubType);
+  m_Surface.swap(other.m_Surface);
+  std::swap(m_NumSurface, other.m_NumSurface);
 }

@@ -63,6 +63,9 @@ class ORVALT_SDK_API VemoTopoN_Surface {
              unsigned long numSubTypeRow, const unsigned short* subTypeCounts);
   // Deep copy; does nothing when other is this part. Keeps arrays of the source's layout.
   void Reset(const VemoTopoN_Surface& other);
+  // Exchanges the records and rows of the two parts; the records keep pointing into the rows
+  // they came with.
+  void Swap(VemoTopoN_Surface& other) noexcept;
 
  private:
   // The row pointers and counts of the records, from the held rows.

@@ -2,6 +2,7 @@
 #include "elements/VemoTopoN_Vertex.h"
 
 #include <memory>
+#include <utility>
 
 #include "elements/VemoTopoN_Rows.h"
 #include "foundation/VemoRow.h"
@@ -122,4 +123,12 @@ void VemoTopoN_Vertex::CopyRecords(const VemoTopoN_Vertex& other, VemoTopoN_Vert
     one.Pos = src.Pos;
     one.CagePos = src.CagePos;
   }
+}
+
+void VemoTopoN_Vertex::Swap(VemoTopoN_Vertex& other) noexcept {
+  m_AryConnect.Swap(other.m_AryConnect);
+  m_Vertex.swap(other.m_Vertex);
+  std::swap(m_NumVertex, other.m_NumVertex);
+  m_AryCreaseEd.Swap(other.m_AryCreaseEd);
+  std::swap(m_NumAryCreaseEd, other.m_NumAryCreaseEd);
 }

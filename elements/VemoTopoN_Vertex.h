@@ -65,6 +65,9 @@ class ORVALT_SDK_API VemoTopoN_Vertex {
              unsigned long numCrease, const unsigned short* creaseCounts);
   // Deep copy; does nothing when other is this part. Keeps arrays of the source's layout.
   void Reset(const VemoTopoN_Vertex& other);
+  // Exchanges the records and rows of the two parts; the records keep pointing into the rows
+  // they came with.
+  void Swap(VemoTopoN_Vertex& other) noexcept;
 
  private:
   // The row pointers and counts of the records, from the held rows.

@@ -129,6 +129,22 @@ void VemoSubdivObjConvLimit::PostProc(const VemoElmObjSrcGen_Object& src,
   PostProcMain(src, cage, level2, tmp, limit);
 }
 
+// The copy steps of PostProcMain after the swap: the cage positions are in CagePos already,
+// and the cage's surface part is topo's.
+void VemoSubdivObjConvLimit::PostProcTake(const VemoElmObjSrcGen_Object& /*src*/,
+                                          VemoSubdivObjInfo0_Object& cage,
+                                          const VemoSubdivObjInfo0_Object& level2,
+                                          const VemoSubdivObjInfo0_Object& tmp,
+                                          VemoTopoN_Object& topo,
+                                          VemoSubdivObjInfo1_Object& limit) const {
+  topo.Swap(cage.Topo);
+  limit.Reset(&topo);
+  CopyVertexPos1(level2, limit);
+  CopyEdgePos(level2, limit);
+  CopySurfacePosInner(topo.Surface, cage.Geom.Surface, level2, tmp, limit);
+  CopySurfacePosRadialOrigin(topo.Surface, tmp, limit);
+}
+
 void VemoSubdivObjConvLimit::PostProcMain(const VemoElmObjSrcGen_Object& /*src*/,
                                           const VemoSubdivObjInfo0_Object& cage,
                                           const VemoSubdivObjInfo0_Object& level2,
@@ -183,18 +199,26 @@ void VemoSubdivObjConvLimit::CopySurfacePosInner(const VemoSubdivObjInfo0_Object
                                                  const VemoSubdivObjInfo0_Object& level2,
                                                  const VemoSubdivObjInfo0_Object& tmp,
                                                  VemoSubdivObjInfo1_Object& limit) const {
+  CopySurfacePosInner(cage.Topo.Surface, cage.Geom.Surface, level2, tmp, limit);
+}
+
+void VemoSubdivObjConvLimit::CopySurfacePosInner(const VemoTopoN_Surface& cageSurface,
+                                                 const VemoSubdivObjInfo0_Surface& cageOrigin,
+                                                 const VemoSubdivObjInfo0_Object& level2,
+                                                 const VemoSubdivObjInfo0_Object& tmp,
+                                                 VemoSubdivObjInfo1_Object& limit) const {
   VemoSubdivObjInfo1_Surface& surface = limit.Geom.Surface;
   for (unsigned long q = 0; q < level2.Topo.Surface.NumSurface(); ++q) {
     const VemoSubdivObjInfo0_SurfaceOne& org = level2.Geom.Surface[q];
     // The quad's own path first: three quads in four end there, without a look at the face.
     if (org.PathNo[1] != 0 || org.PathNo[0] > 3) continue;
-    if (cage.Geom.Surface[org.OrgSurfaceNo].SubdivType != 0) continue;
+    if (cageOrigin[org.OrgSurfaceNo].SubdivType != 0) continue;
     CopyGrid(level2.Topo, q, org.PathNo[0], surface[org.OrgSurfaceNo].Unit[0]);
   }
   for (unsigned long q = 0; q < tmp.Topo.Surface.NumSurface(); ++q) {
     const VemoSubdivObjInfo0_SurfaceOne& org = tmp.Geom.Surface[q];
     if (org.PathNo[2] != 0 || org.PathNo[1] > 3) continue;
-    if (org.PathNo[0] >= cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex) continue;
+    if (org.PathNo[0] >= cageSurface[org.OrgSurfaceNo].NumSurfaceVertex) continue;
     CopyGrid(tmp.Topo, q, org.PathNo[1], surface[org.OrgSurfaceNo].Unit[org.PathNo[0]]);
   }
 }
@@ -206,13 +230,19 @@ void VemoSubdivObjConvLimit::CopySurfacePosInner(const VemoSubdivObjInfo0_Object
 void VemoSubdivObjConvLimit::CopySurfacePosRadialOrigin(const VemoSubdivObjInfo0_Object& cage,
                                                         const VemoSubdivObjInfo0_Object& tmp,
                                                         VemoSubdivObjInfo1_Object& limit) const {
+  CopySurfacePosRadialOrigin(cage.Topo.Surface, tmp, limit);
+}
+
+void VemoSubdivObjConvLimit::CopySurfacePosRadialOrigin(const VemoTopoN_Surface& cageSurface,
+                                                        const VemoSubdivObjInfo0_Object& tmp,
+                                                        VemoSubdivObjInfo1_Object& limit) const {
   VemoSubdivObjInfo1_Surface& surface = limit.Geom.Surface;
   for (unsigned long q = 0; q < tmp.Topo.Surface.NumSurface(); ++q) {
     const VemoSubdivObjInfo0_SurfaceOne& org = tmp.Geom.Surface[q];
     const unsigned short b = org.PathNo[0], c = org.PathNo[1], d = org.PathNo[2];
     // The quad's own path first: most quads end there, without a look at the face.
     if (!((c == 0 && (d == 2 || d == 3)) || (c == 1 && d == 1))) continue;
-    const unsigned long n = cage.Topo.Surface[org.OrgSurfaceNo].NumSurfaceVertex;
+    const unsigned long n = cageSurface[org.OrgSurfaceNo].NumSurfaceVertex;
     if (b >= n) continue;
     VemoSubdivObjInfo1_SurfaceOne& row = surface[org.OrgSurfaceNo];
     VemoSubdivObjInfo1_SurfaceRadial& radial = *row.Unit[b == 0 ? n - 1 : b - 1].Radial;

@@ -31,6 +31,12 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
   void PostProc(const VemoElmObjSrcGen_Object& src, const VemoSubdivObjInfo0_Object& cage,
                 const VemoSubdivObjInfo0_Object& level2, const VemoSubdivObjInfo0_Object& tmp,
                 VemoTopoN_Object& topo, VemoSubdivObjInfo1_Object& limit) const;
+  // PostProc without the copy: `topo` takes the cage level's topology over and the cage's
+  // topology is left with topo's former arrays (to be sized again before it is used), so topo
+  // and `limit` come out as PostProc makes them, with no copy of the topology written.
+  void PostProcTake(const VemoElmObjSrcGen_Object& src, VemoSubdivObjInfo0_Object& cage,
+                    const VemoSubdivObjInfo0_Object& level2, const VemoSubdivObjInfo0_Object& tmp,
+                    VemoTopoN_Object& topo, VemoSubdivObjInfo1_Object& limit) const;
   // The copy steps alone, into a record already pointing at and sized from the topology.
   void PostProcMain(const VemoElmObjSrcGen_Object& src, const VemoSubdivObjInfo0_Object& cage,
                     const VemoSubdivObjInfo0_Object& level2, const VemoSubdivObjInfo0_Object& tmp,
@@ -55,6 +61,16 @@ class ORVALT_SDK_API VemoSubdivObjConvLimit {
                            const VemoSubdivObjInfo0_Object& tmp,
                            VemoSubdivObjInfo1_Object& limit) const;
   void CopySurfacePosRadialOrigin(const VemoSubdivObjInfo0_Object& cage,
+                                  const VemoSubdivObjInfo0_Object& tmp,
+                                  VemoSubdivObjInfo1_Object& limit) const;
+  // The two surface steps on the cage's surface part and surface origins given apart, which
+  // PostProcTake reads from the topology it took over.
+  void CopySurfacePosInner(const VemoTopoN_Surface& cageSurface,
+                           const VemoSubdivObjInfo0_Surface& cageOrigin,
+                           const VemoSubdivObjInfo0_Object& level2,
+                           const VemoSubdivObjInfo0_Object& tmp,
+                           VemoSubdivObjInfo1_Object& limit) const;
+  void CopySurfacePosRadialOrigin(const VemoTopoN_Surface& cageSurface,
                                   const VemoSubdivObjInfo0_Object& tmp,
                                   VemoSubdivObjInfo1_Object& limit) const;
 

@@ -49,7 +49,9 @@ void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN
 
 // The part of level 3 is cut from level 2 before level 2 takes its limits. Level 2 and the
 // temporary mesh take their limits from the points of their next levels formed on the fly, so
-// neither level 3 nor the subdivided temporary mesh is built.
+// neither level 3 nor the subdivided temporary mesh is built. `a` takes the cage level's
+// topology over rather than a copy of it (the cage is sized again on the next run), so the
+// cubic marks read it from a.
 void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN_Object& a,
                                    VemoSubdivObjInfo1_Object& info, VemoSubdivObjWork& work) const {
   const VemoSubdivObjFirst first;
@@ -65,8 +67,8 @@ void VemoSubdivObjMain::MakeSubdiv(const VemoElmObjSrcGen_Object& src, VemoTopoN
   const VemoSubdivObjConvLimit limit;
   limit.ExecNext(work.Level2, work.Next);
   limit.ExecNext(work.Tmp, work.Next);
-  limit.PostProc(src, work.Cage, work.Level2, work.Tmp, a, info);
-  MarkCubic(work.Cage.Topo, info);
+  limit.PostProcTake(src, work.Cage, work.Level2, work.Tmp, a, info);
+  MarkCubic(a, info);
 }
 
 void VemoSubdivObjMain::MarkCubic(const VemoTopoN_Object& cage, VemoSubdivObjInfo1_Object& info) {

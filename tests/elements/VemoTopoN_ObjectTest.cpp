@@ -431,6 +431,28 @@ TEST(TopoNCopyRows, CopyIntoTheSameLayoutKeepsTheTargetsArrays) {
   ExpectLShape(dst);
 }
 
+// Swap hands the arrays over as they are: the records still point into the rows they came with.
+TEST(TopoNSwap, SwapExchangesTheArraysWithoutACopy) {
+  VemoTopoN_Object full;
+  SizeLShape(full);
+  FillLShape(full);
+  const VemoTopoN_Connect* connect = full.Vertex.AryConnect()[0].Get();
+  const VemoTopoN_SurfaceUnit* unit = full.Surface.AryUnit()[0].Get();
+  const VemoTopoN_EdgeOne* edge = &full.Edge[0];
+  VemoTopoN_Object empty;
+  empty.Swap(full);
+  ExpectEmpty(full);
+  EXPECT_EQ(empty.Vertex.AryConnect()[0].Get(), connect);
+  EXPECT_EQ(empty.Surface.AryUnit()[0].Get(), unit);
+  EXPECT_EQ(&empty.Edge[0], edge);
+  ExpectOwnRows(empty);
+  ExpectLShape(empty);
+  full.Swap(empty);
+  ExpectEmpty(empty);
+  ExpectOwnRows(full);
+  ExpectLShape(full);
+}
+
 TEST(TopoNSizing, ResetEmptiesEveryPart) {
   VemoTopoN_Object t;
   SizeLShape(t);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "SubdivTestMesh.h"
 #include "subdivision/VemoSubdivObjConvLimit.h"
@@ -306,6 +307,60 @@ TEST(LimitPoints, GatheringWritesEveryPoint) {
     for (unsigned long v = 0; v < run.A.Vertex.NumVertex(); ++v)
       numNaN += std::isnan(run.A.Vertex[v].Pos.X());
     EXPECT_EQ(numNaN, 0u);
+  }
+}
+
+// Every limit point of a record, in a fixed order.
+std::vector<VemoVec3> PointsOf(const VemoSubdivObjInfo1_Object& I, const VemoTopoN_Object& A) {
+  std::vector<VemoVec3> points;
+  for (unsigned long v = 0; v < A.Vertex.NumVertex(); ++v) {
+    points.push_back(A.Vertex[v].Pos);
+    points.push_back(A.Vertex[v].CagePos);
+  }
+  for (unsigned long e = 0; e < I.Geom.Edge.NumEdge(); ++e) {
+    for (const VemoVec3& p : I.Geom.Edge[e].Pos) points.push_back(p);
+  }
+  for (unsigned long s = 0; s < I.Geom.Surface.NumSurface(); ++s) {
+    const VemoTopoN_SurfaceOne& surface = A.Surface[s];
+    const unsigned short numUnit =
+        VemoSubdivObjInfo1_Surface::NumInner(surface.SurfaceType, surface.NumSurfaceVertex);
+    const VemoSubdivObjInfo1_SurfaceOne& row = I.Geom.Surface[s];
+    for (unsigned short u = 0; u < numUnit; ++u) {
+      for (const VemoVec3& p : row.Unit[u].Pos) points.push_back(p);
+      if (surface.SurfaceType != 0) {
+        for (const VemoVec3& p : row.Unit[u].Radial->Pos) points.push_back(p);
+      }
+    }
+    if (surface.SurfaceType != 0) points.push_back(*row.Origin);
+  }
+  return points;
+}
+
+// Taking the cage topology over gives the topology and the points of the copy, bit for bit;
+// the cage is left with the target's former (here empty) arrays.
+TEST(LimitPoints, TakingTheCageTopologyMatchesTheCopy) {
+  const Mesh meshes[] = {shapes::Flower({0, 2}), shapes::QuadBeside({0, 1}),
+                         shapes::QuadGrid(3, 3, shapes::Waves(0.2))};
+  for (const Mesh& mesh : meshes) {
+    Limit run(mesh);
+    VemoSubdivObjInfo0_Object cage(run.Cage);
+    VemoTopoN_Object a;
+    VemoSubdivObjInfo1_Object info;
+    VemoSubdivObjConvLimit().PostProcTake(run.Src, cage, run.Levels.Obj[0], run.Tmp.Obj[0], a,
+                                          info);
+    EXPECT_EQ(cage.Topo.Vertex.NumVertex(), 0u);
+    EXPECT_EQ(info.Topo, &a);
+    ExpectInvariants(a);
+    ASSERT_EQ(a.Edge.NumEdge(), run.A.Edge.NumEdge());
+    for (unsigned long e = 0; e < a.Edge.NumEdge(); ++e) {
+      EXPECT_EQ(a.Edge[e].IsSmooth, run.A.Edge[e].IsSmooth);
+      EXPECT_EQ(a.Edge[e].Side[1].VertexNo, run.A.Edge[e].Side[1].VertexNo);
+    }
+    const std::vector<VemoVec3> took = PointsOf(info, a), copied = PointsOf(run.I, run.A);
+    ASSERT_EQ(took.size(), copied.size());
+    for (size_t k = 0; k < took.size(); ++k) {
+      for (unsigned char c = 0; c < 3; ++c) EXPECT_EQ(took[k][c], copied[k][c]) << "point " << k;
+    }
   }
 }
 
