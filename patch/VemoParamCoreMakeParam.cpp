@@ -283,6 +283,8 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
         std::fabs(f.R0[k]) + std::fabs(3.0 * (Pnt[k + 1].Y() - Pnt[k].Y())) + std::fabs(dz[k]);
   }
   VemoBezier3 q;
+  // Unrolled, the four stations drop their tests for the ends and their divisions overlap.
+#pragma GCC unroll 4
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
     const double e = ScaledBy(line.Pos(f.R0, i), ex);
     const double h = ScaledBy(line.Pos(f.S1, i), ex);
