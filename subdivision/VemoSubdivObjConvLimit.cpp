@@ -19,6 +19,12 @@ const VemoVec3& Corner(const VemoTopoN_Object& topo, unsigned long q, unsigned s
 constexpr unsigned char kGridSlot[8] = {3, 0, 1, 2, 5, 8, 7, 6};
 constexpr unsigned char kGridCentre = 4;
 
+// An edge point of the next level and the vertices at the edge's ends 0 and 1.
+struct EdgeOfNext {
+  VemoVec3 Pnt;
+  unsigned long End[2];
+};
+
 }  // namespace
 
 void VemoSubdivObjConvLimit::Exec(VemoSubdivObjInfo0_ObjectTwo& levels,
@@ -76,7 +82,8 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 // cache), and each limit goes straight into its record. The face points, then the edge points,
 // each once, by the rules and from the inputs the step uses, so they are the step's points bit
 // for bit; the edge points live only while the limits read them. A vertex point is formed by its
-// limit, which walks the same ring and adds up the same face points.
+// limit, which walks the same ring and adds up the same face points; the other end of each ring
+// edge comes from the edge point's record, not from the level's edge records again.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
@@ -91,14 +98,24 @@ void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
   VemoVec3* const face = rows.Face.Data();
   for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct.Surface[f], pos);
   const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
-  const std::unique_ptr<VemoVec3[]> edgeRow = VemoRow::New<VemoVec3>(nE);
-  VemoVec3* const edge = edgeRow.get();
-  for (unsigned long e = 0; e < nE; ++e)
-    edge[e] = VemoSubdivObjPoint::Edge(ct.Edge[e], facePnt, pos);
-  const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };
+  // Each edge point beside the numbers of the edge's ends: a ring reads both from one record.
+  const std::unique_ptr<EdgeOfNext[]> edgeRow = VemoRow::New<EdgeOfNext>(nE);
+  EdgeOfNext* const edge = edgeRow.get();
+  for (unsigned long e = 0; e < nE; ++e) {
+    const VemoTopoN_EdgeOne& record = ct.Edge[e];
+    edge[e].Pnt = VemoSubdivObjPoint::Edge(record, facePnt, pos);
+    edge[e].End[0] = record.Side[0].VertexNo;
+    edge[e].End[1] = record.Side[1].VertexNo;
+  }
+  const auto edgePnt = [edge](const VemoTopoN_Connect& c) -> const VemoVec3& {
+    return edge[c.EdgeNo].Pnt;
+  };
+  const auto otherEnd = [edge, before](const VemoTopoN_Connect& c) -> const VemoVec3& {
+    return before[edge[c.EdgeNo].End[c.EdgeEnd ^ 1U]];
+  };
   for (unsigned long v = 0; v < nV; ++v) {
     VemoTopoN_VertexOne& vertex = ct.Vertex[v];
-    vertex.Pos = VemoSubdivObjPoint::LimitOfNext(ct, vertex, before[v], edgePnt, facePnt, pos);
+    vertex.Pos = VemoSubdivObjPoint::LimitOfRing(vertex, before[v], edgePnt, facePnt, otherEnd);
   }
 }
 
