@@ -69,6 +69,14 @@ double LargerComponent(double m, const VemoVec3& a) {
                     std::fabs(a.Z()));
 }
 
+// 0 where a largest coordinate m lies within [1e-50, 1e50] (products with the other set's are
+// then plain), otherwise the power of two that brings it to [1, 2).
+int PowerForSize(double m) {
+  if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m))
+    return -VemoExactMath::Ilogb(m);
+  return 0;
+}
+
 // The mean size of R0's three control values, and the sign of their sum (+1 for a zero sum).
 double MeanSize(const VemoBezier2& r0) {
   return ((std::fabs(r0[0]) + std::fabs(r0[2])) + std::fabs(r0[1])) / 3.0;
@@ -112,6 +120,7 @@ void VemoParamCoreMakeParam::Tranform(const VemoParamCoreInfo0& in, unsigned cha
   Pnt[3] = in.Pos[(a + 1) % VemoParamCoreInfo0::NumSide].Point(m);
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
     Pnt[4 + i] = in.CrossVec[a][i].Vector(m);
+    CrossSize[i] = LargerComponent(0.0, Pnt[4 + i]);
   }
 }
 
@@ -186,7 +195,7 @@ double VemoParamCoreMakeParam::CrossGrowth(unsigned char a, const VemoBezier3& q
   // length and free of roots; the stations below use the length itself.
   double most = 0.0;
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i)
-    most = LargerComponent(most, Pnt[4 + i]);
+    most = LargerSize(most, CrossSize[i]);
   if (!(most > 0.0)) return 0.0;
   const bool isOneSign = (f.R0[0] > 0.0 && f.R0[1] > 0.0 && f.R0[2] > 0.0) ||
                          (f.R0[0] < 0.0 && f.R0[1] < 0.0 && f.R0[2] < 0.0);
@@ -283,13 +292,15 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
         std::fabs(f.R0[k]) + std::fabs(3.0 * (Pnt[k + 1].Y() - Pnt[k].Y())) + std::fabs(dz[k]);
   }
   VemoBezier3 q;
+  // Unrolled, the four stations drop their tests for the ends and their divisions overlap.
+#pragma GCC unroll 4
   for (unsigned char i = 0; i < VemoParamCoreInfo0::NumCross; ++i) {
     const double e = ScaledBy(line.Pos(f.R0, i), ex);
     const double h = ScaledBy(line.Pos(f.S1, i), ex);
     const double c = ScaledBy(line.Pos(dz, i), ex);
     // Each cross vector by its own power: q does not change with the vector's size, and one
     // power for all would leave a short vector beside long ones subnormal (e / d overflowing).
-    const int exCross = QzExponent(Pnt + 4 + i, 1);
+    const int exCross = PowerForSize(CrossSize[i]);
     const VemoVec3 v(ScaledBy(Pnt[4 + i].X(), exCross), ScaledBy(Pnt[4 + i].Y(), exCross),
                      ScaledBy(Pnt[4 + i].Z(), exCross));
     // d is the plane cross product of (e, -h) and (x, y): measured against the lengths of the
@@ -315,9 +326,7 @@ VemoBezier3 VemoParamCoreMakeParam::MakeQz0(unsigned char a) const {
 int VemoParamCoreMakeParam::QzExponent(const VemoVec3* p, unsigned char n) {
   double m = 0.0;
   for (unsigned char k = 0; k < n; ++k) m = LargerComponent(m, p[k]);
-  if (!(m > kPlainLow && m < kPlainHigh) && m > 0.0 && std::isfinite(m))
-    return -VemoExactMath::Ilogb(m);
-  return 0;
+  return PowerForSize(m);
 }
 
 void VemoParamCoreMakeParam::MakeQz1(unsigned char a, const VemoBezier3& values) {

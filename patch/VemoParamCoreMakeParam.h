@@ -12,8 +12,8 @@
 #include "patch/VemoParamCoreInfo0.h"
 #include "patch/VemoParamCoreInfo1.h"
 
-// Working points and a pointer to the record being filled (not owned): copying copies the
-// eight points and the pointer, which is all there is. Needs the Bernstein tables
+// Working points, their sizes and a pointer to the record being filled (not owned): copying
+// copies the points, the sizes and the pointer, which is all there is. Needs the Bernstein tables
 // (gVemoTessUtil) while Exec runs; allocates nothing.
 class ORVALT_SDK_API VemoParamCoreMakeParam {
  public:
@@ -80,5 +80,7 @@ class ORVALT_SDK_API VemoParamCoreMakeParam {
   static VemoMat3x4 SetMatrix(const VemoVec3& origin, const VemoAxis2& axis);
 
   VemoVec3 Pnt[8];
+  // The largest coordinate size of each cross vector Pnt[4..7], NaNs passed over.
+  double CrossSize[VemoParamCoreInfo0::NumCross];
   VemoParamCoreInfo1* Info1;
 };

@@ -1,6 +1,8 @@
 // Limit positions and the gathering of limit points.
 #include "subdivision/VemoSubdivObjConvLimit.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "foundation/VemoConst.h"
@@ -18,6 +20,43 @@ const VemoVec3& Corner(const VemoTopoN_Object& topo, unsigned long q, unsigned s
 // its corner 0): element 3j + i lies at u = (i + 1)/4, v = (j + 1)/4.
 constexpr unsigned char kGridSlot[8] = {3, 0, 1, 2, 5, 8, 7, 6};
 constexpr unsigned char kGridCentre = 4;
+
+// An edge point of the next level and the vertices at the edge's ends 0 and 1. A level whose
+// vertex numbers fit in 32 bits keeps them so: two records share a 64-byte line.
+template <class Index>
+struct EdgeOfNext {
+  VemoVec3 Pnt;
+  Index End[2];
+};
+
+// The edge points of the next level into a row beside their edges' ends, then every limit, each
+// straight into its record: a ring reads its edge points and the other ends of its edges from
+// that row, its face points from `face` and the coarse positions from `before`.
+template <class Index>
+void EdgesAndLimits(VemoTopoN_Object& ct, const VemoVec3* before, const VemoVec3* face) {
+  const unsigned long nE = ct.Edge.NumEdge();
+  const unsigned long nV = ct.Vertex.NumVertex();
+  const VemoSubdivObjPoint::RowPos pos{before};
+  const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
+  const std::unique_ptr<EdgeOfNext<Index>[]> edgeRow = VemoRow::New<EdgeOfNext<Index>>(nE);
+  EdgeOfNext<Index>* const edge = edgeRow.get();
+  for (unsigned long e = 0; e < nE; ++e) {
+    const VemoTopoN_EdgeOne& record = ct.Edge[e];
+    edge[e].Pnt = VemoSubdivObjPoint::Edge(record, facePnt, pos);
+    edge[e].End[0] = static_cast<Index>(record.Side[0].VertexNo);
+    edge[e].End[1] = static_cast<Index>(record.Side[1].VertexNo);
+  }
+  const auto edgePnt = [edge](const VemoTopoN_Connect& c) -> const VemoVec3& {
+    return edge[c.EdgeNo].Pnt;
+  };
+  const auto otherEnd = [edge, before](const VemoTopoN_Connect& c) -> const VemoVec3& {
+    return before[edge[c.EdgeNo].End[c.EdgeEnd ^ 1U]];
+  };
+  for (unsigned long v = 0; v < nV; ++v) {
+    VemoTopoN_VertexOne& vertex = ct.Vertex[v];
+    vertex.Pos = VemoSubdivObjPoint::LimitOfRing(vertex, before[v], edgePnt, facePnt, otherEnd);
+  }
+}
 
 }  // namespace
 
@@ -76,12 +115,12 @@ void VemoSubdivObjConvLimit::ExecSmooth(unsigned long v, unsigned long point,
 // cache), and each limit goes straight into its record. The face points, then the edge points,
 // each once, by the rules and from the inputs the step uses, so they are the step's points bit
 // for bit; the edge points live only while the limits read them. A vertex point is formed by its
-// limit, which walks the same ring and adds up the same face points.
+// limit, which walks the same ring and adds up the same face points; the other end of each ring
+// edge comes from the edge point's record, not from the level's edge records again.
 void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
                                       VemoSubdivObjPointRows& rows) const {
   VemoTopoN_Object& ct = coarse.Topo;
   const unsigned long nF = ct.Surface.NumSurface();
-  const unsigned long nE = ct.Edge.NumEdge();
   const unsigned long nV = ct.Vertex.NumVertex();
   rows.Face.Reset(nF);
   rows.Vertex.Reset(nV);
@@ -90,15 +129,10 @@ void VemoSubdivObjConvLimit::ExecNext(VemoSubdivObjInfo0_Object& coarse,
   const VemoSubdivObjPoint::RowPos pos{before};
   VemoVec3* const face = rows.Face.Data();
   for (unsigned long f = 0; f < nF; ++f) face[f] = VemoSubdivObjPoint::Face(ct.Surface[f], pos);
-  const auto facePnt = [face](unsigned long f) -> const VemoVec3& { return face[f]; };
-  const std::unique_ptr<VemoVec3[]> edgeRow = VemoRow::New<VemoVec3>(nE);
-  VemoVec3* const edge = edgeRow.get();
-  for (unsigned long e = 0; e < nE; ++e)
-    edge[e] = VemoSubdivObjPoint::Edge(ct.Edge[e], facePnt, pos);
-  const auto edgePnt = [edge](unsigned long e) -> const VemoVec3& { return edge[e]; };
-  for (unsigned long v = 0; v < nV; ++v) {
-    VemoTopoN_VertexOne& vertex = ct.Vertex[v];
-    vertex.Pos = VemoSubdivObjPoint::LimitOfNext(ct, vertex, before[v], edgePnt, facePnt, pos);
+  if (nV <= std::numeric_limits<std::uint32_t>::max()) {
+    EdgesAndLimits<std::uint32_t>(ct, before, face);
+  } else {
+    EdgesAndLimits<unsigned long>(ct, before, face);
   }
 }
 
